@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/event.h"
+
+namespace Engine::Platform {
+
+/// Frames a second that the window aims for; 60 at first. Zero or less leaves the pace to the display.
+int TargetFrameRate();
+void SetTargetFrameRate(int framesPerSecond);
+/// The window draws one frame in this many; 1 at first.
+int RenderFrameInterval();
+void SetRenderFrameInterval(int frames);
+
+/// Opens an http, https or mailto link in the system's browser. Without a window it only raises `UrlOpened`.
+void OpenUrl(const std::string& url);
+Event<const std::string&>& UrlOpened();
+
+}  // namespace Engine::Platform

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+
+/// The part of the window that the game fills, in pixels from its bottom left. A window wider than 3:4 has bars at its
+/// sides, which are no part of the screen.
+namespace Engine::Screen {
+
+inline constexpr int DefaultWidth = 540;
+inline constexpr int DefaultHeight = 960;
+
+int Width();
+int Height();
+Vec2 Size();
+/// Width over height.
+float Aspect();
+/// What no notch or system bar covers.
+Rect SafeArea();
+/// Raised between frames, when the size or the safe area has changed.
+Event<>& Resized();
+
+/// The share of the screen's width and height that a frame is drawn at before it is stretched to fit; 1 at first.
+/// Sizes and positions stay in full pixels whatever it is.
+float RenderScale();
+void SetRenderScale(float scale);
+
+/// For whoever plays the window's part.
+void SetWindowSize(int width, int height);
+void SetSafeInsets(float bottom, float top);
+/// Where the screen lies in the window.
+Rect AreaInWindow();
+
+}  // namespace Engine::Screen

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+/// The data folder or the preferences in it cannot be used. The message is fit to show to the player.
+class StorageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The folder that holds what the game saves. Until `Open` is called it is a temporary one that ends with the world.
+///
+/// Names are relative to it and may have folders ("shop/items.json"). A name with ".." or a root reads as missing and
+/// cannot be written. A write that fails logs an error and returns false.
+namespace DataFolder {
+
+/// Makes the folder if need be and claims it for this run. Throws `StorageError`, also when another run holds it.
+void Open(const std::string& path);
+std::string Path();
+
+bool Exists(std::string_view name);
+std::optional<std::string> Read(std::string_view name);
+/// Writes aside and renames, so that the file is always either the old one or the new one, whole.
+bool Write(std::string_view name, std::string_view contents);
+/// For logs.
+bool Append(std::string_view name, std::string_view contents);
+/// True when the file is gone, or never was there.
+bool Delete(std::string_view name);
+
+}  // namespace DataFolder
+}  // namespace Engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/json.h"
+
+/// The saved preferences: ints, floats and strings by key. Changes stay in memory until a flush, which also comes by
+/// itself when the app pauses or quits. Until `Open` is called nothing reaches the disk.
+///
+/// A key holds one value of one type; reading it as another type gives the fallback.
+namespace Engine::Prefs {
+
+/// Loads the store in the data folder. One that cannot be read is moved aside, with a warning, and started afresh.
+void Open();
+
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0);
+std::string GetString(std::string_view key, std::string_view fallback = {});
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void SetString(std::string_view key, std::string_view value);
+
+bool HasKey(std::string_view key);
+void DeleteKey(std::string_view key);
+void DeleteAll();
+
+/// Writes all changes or none. On failure it logs an error, returns false and keeps the changes for the next flush.
+bool Flush();
+bool HasUnflushedChanges();
+
+/// Every value, flushed or not, as one object.
+Json ToJson();
+/// Sets each member of an object of ints, floats and strings. Throws `JsonError` for anything else.
+void SetAll(const Json& values);
+
+}  // namespace Engine::Prefs
