@@ -58,6 +58,8 @@ private:
     virtual void OnParentChanged() {}
     virtual void OnChildrenChanged() {}
     virtual void OnLayerChanged() {}
+    /// Reaches the components of the object that moved, awake or not, before any other notice of the move.
+    virtual void OnReparented(Keep) {}
 
     void RefreshState();
     void Shutdown();

@@ -1,0 +1,22 @@
+#pragma once
+
+// All that a screen is made of. For tweens add "engine/ui/ui_tweens.h".
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/canvas/canvas_group.h"
+#include "engine/ui/canvas/rect_clip.h"
+#include "engine/ui/canvas/rect_transform.h"
+#include "engine/ui/canvas/safe_area_fitter.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/input_field.h"
+#include "engine/ui/controls/paged_view.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/controls/slider.h"
+#include "engine/ui/controls/toggle.h"
+#include "engine/ui/graphics/box.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/label.h"
+#include "engine/ui/graphics/spotlight.h"
+#include "engine/ui/layout/grid_layout.h"
+#include "engine/ui/layout/linear_layout.h"
+#include "engine/ui/pointer/pointer_handler.h"
+#include "engine/ui/pointer/ui_pointer.h"
