@@ -1,0 +1,78 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "engine/render/image/picture.h"
+
+namespace Engine {
+
+class Batch;
+class Camera;
+class DrawList;
+
+struct DrawStats {
+    int drawCalls = 0;
+    int triangles = 0;
+    /// Those that were in view.
+    int renderers = 0;
+};
+
+struct ShadowSettings {
+    Color color = Color::Hex(0x2b2350, 0.2f);
+    /// In world units, like the rest.
+    Vec2 offset{0.16f, -0.24f};
+    float softness = 0.12f;
+    /// A shadow falls just behind its caster, but at most this far behind its middle: keep backdrops beyond that.
+    float reach = 0.45f;
+    /// What is farther from the camera casts none.
+    float distance = 150;
+};
+
+/// Draws the frames: the cameras in their order, then the overlay. Reach it with `Use<Graphics>()`.
+/// It needs no graphics context until a frame is drawn.
+class Graphics : public Tracked {
+public:
+    /// Raised in each drawn frame after the cameras, with a batch in screen pixels from the bottom left.
+    Event<Batch&> overlay;
+    ShadowSettings shadows;
+
+    Graphics();
+    ~Graphics() override;
+
+    /// From the cheapest up. The lowest draws no shadows and leaves the edges of meshes rough.
+    static std::span<const std::string_view> QualityNames();
+    int QualityLevel() const { return qualityLevel; }
+    /// Clamped to the levels there are.
+    void SetQualityLevel(int level);
+    /// The share of the screen's width and height in pixels that is really drawn, and then stretched.
+    float RenderScale() const { return renderScale; }
+    void SetRenderScale(float scale);
+
+    /// Draws the present state and returns it, at the screen's size.
+    Picture Capture();
+    /// Waits until the last frame is really drawn, for measuring.
+    void Finish();
+    /// Of the last drawn frame.
+    const DrawStats& Stats() const { return stats; }
+
+    /// The enabled cameras, in the order they draw.
+    std::vector<Camera*> Cameras() const;
+
+private:
+    friend class Camera;
+
+    void DrawFrame();
+
+    std::vector<Ref<Camera>> cameras;
+    std::unique_ptr<DrawList> list;
+    DrawStats stats;
+    int qualityLevel;
+    float renderScale = 1;
+};
+
+}  // namespace Engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace Engine {
+
+/// An image to draw with. It lives in memory and reaches the graphics card when a frame first draws it, so it can be
+/// made and filled without one. Its first row is at v = 0.
+class Texture : public std::enable_shared_from_this<Texture> {
+public:
+    enum class Format {
+        /// Four bytes a pixel, with the colour already multiplied by the alpha.
+        Rgba,
+        /// One byte a pixel, such as a glyph's distance field.
+        Single,
+        /// Has no pixels in memory: a camera draws into it.
+        Target,
+    };
+
+    /// Whether it tiles, and has smaller copies for drawing at a distance. Set it before the first draw.
+    bool repeats = false;
+
+    /// Blank when `pixels` is empty.
+    static std::shared_ptr<Texture> Create(int width, int height, Format format,
+                                           std::span<const std::uint8_t> pixels = {});
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    Vec2 Size() const { return Vec2(width, height); }
+    Format GetFormat() const { return format; }
+    std::span<const std::uint8_t> Pixels() const { return pixels; }
+    /// Replaces a rectangle with tightly packed rows. Throws when it does not fit.
+    void Update(int x, int y, int columns, int rows, std::span<const std::uint8_t> source);
+
+private:
+    friend class Device;
+
+    Texture(int width, int height, Format format) : width(width), height(height), format(format) {}
+    int BytesPerPixel() const { return format == Format::Single ? 1 : 4; }
+
+    int width;
+    int height;
+    Format format;
+    std::vector<std::uint8_t> pixels;
+    /// The rows that the graphics card has not seen yet.
+    mutable int staleBegin = 0;
+    mutable int staleEnd = 0;
+};
+
+}  // namespace Engine
