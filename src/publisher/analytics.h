@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/json.h"
+
+namespace Gonflo {
+
+/// The analytics services that an event goes to.
+enum class AnalyticsProviders {
+    PublisherOnly,
+    /// The publisher's and its outside partner's.
+    Both,
+    /// Those two and the engine's own.
+    All,
+};
+
+struct CustomEvent {
+    std::string name;
+    /// An object, or null for none.
+    Engine::Json properties = {};
+    /// Empty for none.
+    std::string type = {};
+    AnalyticsProviders providers = AnalyticsProviders::Both;
+};
+
+struct GameStartedEvent {
+    std::string level;
+    std::string levelDefinitionId;
+    std::string progression;
+};
+
+struct GameFinishedEvent {
+    bool completed = false;
+    std::string level;
+    std::string levelDefinitionId;
+    std::string progression;
+    std::string endReason;
+    int movesUsed = 0;
+    int movesLeft = 0;
+    int extraPlays = 0;
+    int rewardedExtraPlays = 0;
+};
+
+enum class TransactionType { In, Out };
+
+/// Sent by name.
+enum class ItemType { soft_currency, hard_currency, consumable, persistent, other, unknown };
+
+struct ItemTransactionEvent {
+    std::string item;
+    ItemType itemType = ItemType::unknown;
+    TransactionType type = TransactionType::In;
+    int units = 0;
+    double balance = 0;
+    std::string placement;
+    /// Empty for none.
+    std::string subPlacement;
+    std::string level;
+};
+
+}  // namespace Gonflo
