@@ -150,7 +150,8 @@ private:
     int layer = 0;
     bool activeSelf = true;
     bool activeInTree = false;
-    bool underConstruction = false;
+    /// While it is being built, or taken down.
+    bool heldAsleep = false;
     bool persistent = false;
     bool doomed = false;
 };
