@@ -1,0 +1,72 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/curve.h"
+#include "engine/core/object.h"
+#include "framework/forward.h"
+
+namespace Quillmere::Internal {
+
+/// One value that its holders share and that is not saved. Keep it in a settings asset, so that it lasts for the run.
+template <class T>
+class IGlobalValue {
+public:
+    T value{};
+
+    IGlobalValue() = default;
+    explicit IGlobalValue(T value) : value(std::move(value)) {}
+    virtual ~IGlobalValue() = default;
+
+    const T& Get() const { return value; }
+    virtual void Set(T newValue) { value = std::move(newValue); }
+    std::string ToString() const { return fmt::to_string(value); }
+};
+
+/// A switch that can drive others.
+class GlobalBool : public IGlobalValue<bool> {
+public:
+    using IGlobalValue::IGlobalValue;
+
+    bool useList = false;
+    std::vector<GlobalBool*> list;
+
+    /// With `useList`, also writes the listed switches, but not those that they list in turn.
+    void Set(bool newValue) override;
+};
+
+/// Where an object stands relative to its parent.
+struct QZLocalPositions {
+    Engine::Vec3 localPosition{0};
+    Engine::Vec3 localEulerAngles{0};
+    Engine::Vec3 localScale{1};
+
+    static QZLocalPositions Of(const Engine::Object& object);
+    void SetLocalPositions(Engine::Object& object) const;
+};
+
+template <class T>
+using GlobalList = IGlobalValue<std::vector<T>>;
+
+using GlobalBoolForABTests = GlobalBool;
+using GlobalInt = IGlobalValue<int>;
+using GlobalFloat = IGlobalValue<float>;
+using GlobalString = IGlobalValue<std::string>;
+using GlobalColor = IGlobalValue<Engine::Color>;
+using GlobalVec3 = IGlobalValue<Engine::Vec3>;
+using GlobalSceneObject = IGlobalValue<Engine::Ref<Engine::Object>>;
+using GlobalCurve = IGlobalValue<Engine::AnimationCurve>;
+using GlobalTransformPosRotScale = IGlobalValue<QZLocalPositions>;
+using GlobalListInt = GlobalList<int>;
+using GlobalListFloat = GlobalList<float>;
+using GlobalListString = GlobalList<std::string>;
+using GlobalListColor = GlobalList<Engine::Color>;
+using GlobalListVec3 = GlobalList<Engine::Vec3>;
+using GlobalListSceneObject = GlobalList<Engine::Ref<Engine::Object>>;
+using GlobalListGlobalbool = GlobalList<GlobalBool*>;
+
+}  // namespace Quillmere::Internal
