@@ -61,7 +61,8 @@ public:
     using Listener = GameEventListener<Args...>;
 
     void Raise(Args... args) {
-        NotifyListeners([&](IQZGameEventListener& listener) { static_cast<Listener&>(listener).OnEventRaised(args...); });
+        NotifyListeners(
+            [&](IQZGameEventListener& listener) { static_cast<Listener&>(listener).OnEventRaised(args...); });
     }
 
     /// Adds a listener beside `owner`, which calls `response` (a lambda, or a member function of `owner`) while their
