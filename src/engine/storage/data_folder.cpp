@@ -1,0 +1,102 @@
+#include "engine/storage/data_folder.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/storage/files.h"
+
+namespace Engine::DataFolder {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Folder {
+    std::string path;
+    std::optional<Files::TemporaryFolder> temporary;
+    /// Holds the lock. The system lets go of it however the run ends, so none is ever left stale.
+    int claim = -1;
+
+    ~Folder() { Release(); }
+    void Release() {
+        if (claim >= 0) close(std::exchange(claim, -1));
+    }
+};
+
+std::string PathOf(std::string_view name) { return fs::path(Path()) / name; }
+
+/// Runs `change` on the path of that file, and logs what went wrong.
+template <class Change>
+bool Apply(std::string_view name, Change change) {
+    const std::error_code error =
+        Files::StaysInside(name) ? change(PathOf(name)) : std::make_error_code(std::errc::invalid_argument);
+    if (error) Log::Error("Could not write {} in the data folder: {}", name, error.message());
+    return !error;
+}
+
+std::error_code MakeParent(const std::string& path) {
+    std::error_code error;
+    fs::create_directories(fs::path(path).parent_path(), error);
+    return error;
+}
+
+}  // namespace
+
+void Open(const std::string& path) {
+    Folder& folder = Use<Folder>();
+    folder.Release();
+    std::error_code error;
+    fs::create_directories(path, error);
+    if (!error) folder.claim = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder.claim < 0) {
+        const std::string reason = error ? error.message() : std::strerror(errno);
+        throw StorageError(fmt::format("Cannot use the data folder {}: {}", path, reason));
+    }
+    if (flock(folder.claim, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        throw StorageError(fmt::format("The game is already running on the data folder {}", path));
+    folder.path = fs::absolute(path);
+}
+
+std::string Path() {
+    Folder& folder = Use<Folder>();
+    if (folder.path.empty()) folder.path = folder.temporary.emplace().Path();
+    return folder.path;
+}
+
+bool Exists(std::string_view name) {
+    std::error_code missing;
+    return Files::StaysInside(name) && fs::exists(PathOf(name), missing);
+}
+
+std::optional<std::string> Read(std::string_view name) {
+    return Files::StaysInside(name) ? Files::Read(PathOf(name)) : std::nullopt;
+}
+
+bool Write(std::string_view name, std::string_view contents) {
+    return Apply(name, [&](const std::string& path) {
+        const std::error_code error = MakeParent(path);
+        return error ? error : Files::Replace(path, contents);
+    });
+}
+
+bool Append(std::string_view name, std::string_view contents) {
+    return Apply(name, [&](const std::string& path) {
+        const std::error_code error = MakeParent(path);
+        return error ? error : Files::Append(path, contents);
+    });
+}
+
+bool Delete(std::string_view name) {
+    return Apply(name, [](const std::string& path) {
+        std::error_code error;
+        fs::remove(path, error);
+        return error;
+    });
+}
+
+}  // namespace Engine::DataFolder

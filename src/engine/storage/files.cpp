@@ -1,0 +1,87 @@
+#include "engine/storage/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+
+namespace Engine::Files {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr mode_t FileMode = 0644;
+
+std::error_code LastError() { return {errno, std::generic_category()}; }
+
+class OpenFile {
+public:
+    OpenFile(const std::string& path, int flags) : descriptor(open(path.c_str(), flags | O_CLOEXEC, FileMode)) {}
+    OpenFile(const OpenFile&) = delete;
+    ~OpenFile() {
+        if (IsOpen()) close(descriptor);
+    }
+
+    bool IsOpen() const { return descriptor >= 0; }
+
+    const int descriptor;
+};
+
+std::error_code WriteAll(const OpenFile& file, std::string_view contents) {
+    if (!file.IsOpen()) return LastError();
+    while (!contents.empty()) {
+        const ssize_t written = write(file.descriptor, contents.data(), contents.size());
+        if (written < 0 && errno != EINTR) return LastError();
+        if (written > 0) contents.remove_prefix(written);
+    }
+    return {};
+}
+
+}  // namespace
+
+std::optional<std::string> Read(const std::string& path) {
+    const OpenFile file(path, O_RDONLY);
+    if (!file.IsOpen()) return std::nullopt;
+    std::string contents;
+    char block[16384];
+    while (const ssize_t count = read(file.descriptor, block, sizeof block)) {
+        if (count < 0 && errno != EINTR) return std::nullopt;
+        if (count > 0) contents.append(block, count);
+    }
+    return contents;
+}
+
+std::error_code Replace(const std::string& path, std::string_view contents) {
+    const std::string aside = path + ".new";
+    const OpenFile file(aside, O_WRONLY | O_CREAT | O_TRUNC);
+    std::error_code error = WriteAll(file, contents);
+    // Without the sync a power cut could keep the rename and lose the contents.
+    if (!error && (fdatasync(file.descriptor) != 0 || rename(aside.c_str(), path.c_str()) != 0)) error = LastError();
+    if (error) unlink(aside.c_str());
+    return error;
+}
+
+std::error_code Append(const std::string& path, std::string_view contents) {
+    return WriteAll(OpenFile(path, O_WRONLY | O_CREAT | O_APPEND), contents);
+}
+
+bool StaysInside(std::string_view path) {
+    const fs::path parts(path);
+    return !path.empty() && path.find('\0') == path.npos && !parts.has_root_path() &&
+           std::ranges::none_of(parts, [](const fs::path& part) { return part == ".."; });
+}
+
+std::string ExecutableFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
+
+TemporaryFolder::TemporaryFolder() : path(fs::temp_directory_path() / "gonflo-XXXXXX") {
+    if (!mkdtemp(path.data())) throw std::system_error(LastError(), "Could not make a temporary folder");
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
+}
+
+}  // namespace Engine::Files
