@@ -102,18 +102,30 @@ float Opposed(Key less, Key lessLetter, Key more, Key moreLetter) {
 
 }  // namespace
 
-const Finger& GetFinger() { return Present().finger; }
-bool IsHeld(Key key) { return Present().held[std::size_t(key)]; }
-bool WasPressed(Key key) { return Present().pressed[std::size_t(key)]; }
-
-float GetAxis(Axis axis) {
-    return axis == Axis::Horizontal ? Opposed(Key::Left, Key::A, Key::Right, Key::D)
-                                    : Opposed(Key::Down, Key::S, Key::Up, Key::W);
+const Finger& GetFinger() {
+    return Present().finger;
+}
+bool IsHeld(Key key) {
+    return Present().held[std::size_t(key)];
+}
+bool WasPressed(Key key) {
+    return Present().pressed[std::size_t(key)];
 }
 
-const std::string& TypedText() { return Present().typed; }
-void SetTextEntry(bool active) { Present().textEntry = active; }
-bool IsTextEntryActive() { return Present().textEntry; }
+float GetAxis(InputAxis axis) {
+    return axis == InputAxis::Horizontal ? Opposed(Key::Left, Key::A, Key::Right, Key::D)
+                                         : Opposed(Key::Down, Key::S, Key::Up, Key::W);
+}
+
+const std::string& TypedText() {
+    return Present().typed;
+}
+void SetTextEntry(bool active) {
+    Present().textEntry = active;
+}
+bool IsTextEntryActive() {
+    return Present().textEntry;
+}
 
 std::optional<Key> KeyNamed(std::string_view name) {
     std::string lower(name);
@@ -124,22 +136,34 @@ std::optional<Key> KeyNamed(std::string_view name) {
     return std::nullopt;
 }
 
-void PressFinger(Vec2 position) { Present().fingerQueue.push_back({FingerEvent::Kind::Press, position}); }
-void MoveFinger(Vec2 position) { Present().fingerQueue.push_back({FingerEvent::Kind::Move, position}); }
-void LiftFinger() { Present().fingerQueue.push_back({FingerEvent::Kind::Lift}); }
-void CancelFinger() { Present().fingerQueue.push_back({FingerEvent::Kind::Cancel}); }
+void PressFinger(Vec2 position) {
+    Present().fingerQueue.push_back({FingerEvent::Kind::Press, position});
+}
+void MoveFinger(Vec2 position) {
+    Present().fingerQueue.push_back({FingerEvent::Kind::Move, position});
+}
+void LiftFinger() {
+    Present().fingerQueue.push_back({FingerEvent::Kind::Lift});
+}
+void CancelFinger() {
+    Present().fingerQueue.push_back({FingerEvent::Kind::Cancel});
+}
 
 void PressKey(Key key) {
     if (key > Key::Z || !IsTextEntryActive()) Present().keyQueue.push_back({key, true});
 }
 
-void ReleaseKey(Key key) { Present().keyQueue.push_back({key, false}); }
+void ReleaseKey(Key key) {
+    Present().keyQueue.push_back({key, false});
+}
 
 void TapKey(Key key) {
     PressKey(key);
     ReleaseKey(key);
 }
 
-void Type(std::string_view text) { Present().textQueue += text; }
+void Type(std::string_view text) {
+    Present().textQueue += text;
+}
 
 }  // namespace Engine::Input

@@ -23,7 +23,7 @@ enum class Key {
 };
 
 /// The arrows, or W, A, S and D.
-enum class Axis { Horizontal, Vertical };
+enum class InputAxis { Horizontal, Vertical };
 
 /// The one finger, or the mouse with its button down, as this frame sees it. In screen pixels from the bottom left.
 struct Finger {
@@ -48,7 +48,7 @@ bool IsHeld(Key key);
 /// In this frame.
 bool WasPressed(Key key);
 /// -1, 0 or 1.
-float GetAxis(Axis axis);
+float GetAxis(InputAxis axis);
 
 /// The UTF-8 text typed for this frame. Backspace and Enter come as keys.
 const std::string& TypedText();

@@ -36,7 +36,8 @@ struct Request {
         curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(handle, CURLOPT_MAXREDIRS, MostRedirects);
         // To libcurl a time-out of zero means none.
-        curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, std::max(1L, long(std::min(timeoutSeconds, LongestTimeoutSeconds) * 1000)));
+        curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS,
+                         std::max(1L, long(std::min(timeoutSeconds, LongestTimeoutSeconds) * 1000)));
         // Or giving up on a name lookup would block the frame until the lookup returns.
         curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);
         curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, AppendToBody);
@@ -76,11 +77,13 @@ public:
     }
 
     int PendingCount() const {
-        return int(std::ranges::count_if(requests, [](const Request& request) { return request.owner && !request.finished; }));
+        return int(
+            std::ranges::count_if(requests, [](const Request& request) { return request.owner && !request.finished; }));
     }
 
     void WaitForAnswers() {
-        for (Advance(); PendingCount() > 0; Advance()) curl_multi_poll(transfers.get(), nullptr, 0, PollMilliseconds, nullptr);
+        for (Advance(); PendingCount() > 0; Advance())
+            curl_multi_poll(transfers.get(), nullptr, 0, PollMilliseconds, nullptr);
     }
 
 private:
@@ -112,7 +115,8 @@ private:
 
 }  // namespace
 
-void Get(const Tracked& owner, const std::string& url, float timeoutSeconds, std::function<void(const Response&)> done) {
+void Get(const Tracked& owner, const std::string& url, float timeoutSeconds,
+         std::function<void(const Response&)> done) {
     Request& request = Use<Client>().Start(url, timeoutSeconds);
     request.owner = owner;
     request.done = std::move(done);

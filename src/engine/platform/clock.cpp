@@ -27,10 +27,16 @@ DateTime UtcNow() {
     return state.origin + state.Elapsed();
 }
 
-DateTime Now() { return UtcNow().ToLocalTime(); }
-DateTime Today() { return Now().Date(); }
+DateTime Now() {
+    return UtcNow().ToLocalTime();
+}
+DateTime Today() {
+    return Now().Date();
+}
 
-void FollowSystem() { Use<State>() = {.followsSystem = true, .origin = DateTime::UnixEpoch()}; }
+void FollowSystem() {
+    Use<State>() = {.followsSystem = true, .origin = DateTime::UnixEpoch()};
+}
 
 void Set(DateTime now) {
     State& state = Use<State>();
@@ -38,6 +44,8 @@ void Set(DateTime now) {
     state.origin = now.ToUniversalTime() - state.Elapsed();
 }
 
-void Skip(TimeSpan span) { Use<State>().origin += span; }
+void Skip(TimeSpan span) {
+    Use<State>().origin += span;
+}
 
 }  // namespace Engine::Clock

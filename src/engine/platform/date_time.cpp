@@ -40,11 +40,14 @@ std::int64_t UtcTicksOf(std::int64_t localTicks) {
     return localTicks - OffsetAt(localTicks - TimeSpan::TicksPerDay);
 }
 
-DateTime LocalAt(std::int64_t utcTicks) { return DateTime(utcTicks + OffsetAt(utcTicks), DateKind::Local); }
+DateTime LocalAt(std::int64_t utcTicks) {
+    return DateTime(utcTicks + OffsetAt(utcTicks), DateKind::Local);
+}
 
 }  // namespace
 
-DateTime::DateTime(std::int64_t ticks, DateKind kind) : ticks(std::clamp<std::int64_t>(ticks, 0, MaxTicks)), kind(kind) {}
+DateTime::DateTime(std::int64_t ticks, DateKind kind)
+    : ticks(std::clamp<std::int64_t>(ticks, 0, MaxTicks)), kind(kind) {}
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, DateKind kind) : kind(kind) {
     const auto within = [](int value, int least, int most) { return least <= value && value <= most; };
@@ -52,30 +55,49 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
     if (!within(year, 1, LastYear) || !within(month, 1, 12) || !within(day, 1, 31) || !date.ok() ||
         !within(hour, 0, 23) || !within(minute, 0, 59) || !within(second, 0, 59))
         throw std::out_of_range("No such date or time");
-    ticks = UnixEpochTicks + TimeSpan(int(chrono::sys_days(date).time_since_epoch().count()), hour, minute, second).Ticks();
+    ticks =
+        UnixEpochTicks + TimeSpan(int(chrono::sys_days(date).time_since_epoch().count()), hour, minute, second).Ticks();
 }
 
-DateTime DateTime::UnixEpoch() { return DateTime(UnixEpochTicks, DateKind::Utc); }
+DateTime DateTime::UnixEpoch() {
+    return DateTime(UnixEpochTicks, DateKind::Utc);
+}
 
-int DateTime::Year() const { return int(CalendarDay(ticks).year()); }
-int DateTime::Month() const { return int(unsigned(CalendarDay(ticks).month())); }
-int DateTime::Day() const { return int(unsigned(CalendarDay(ticks).day())); }
-int DateTime::DayOfYear() const { return (*this - DateTime(Year(), 1, 1)).Days() + 1; }
-Weekday DateTime::DayOfWeek() const { return Weekday(chrono::weekday(CalendarDay(ticks)).c_encoding()); }
+int DateTime::Year() const {
+    return int(CalendarDay(ticks).year());
+}
+int DateTime::Month() const {
+    return int(unsigned(CalendarDay(ticks).month()));
+}
+int DateTime::Day() const {
+    return int(unsigned(CalendarDay(ticks).day()));
+}
+int DateTime::DayOfYear() const {
+    return (*this - DateTime(Year(), 1, 1)).Days() + 1;
+}
+Weekday DateTime::DayOfWeek() const {
+    return Weekday(chrono::weekday(CalendarDay(ticks)).c_encoding());
+}
 
 DateTime DateTime::ToUniversalTime() const {
     return kind == DateKind::Utc ? *this : DateTime(UtcTicksOf(ticks), DateKind::Utc);
 }
 
-DateTime DateTime::ToLocalTime() const { return kind == DateKind::Local ? *this : LocalAt(ticks); }
+DateTime DateTime::ToLocalTime() const {
+    return kind == DateKind::Local ? *this : LocalAt(ticks);
+}
 
-std::int64_t DateTime::ToUnixSeconds() const { return ToUnixMilliseconds() / 1000; }
+std::int64_t DateTime::ToUnixSeconds() const {
+    return ToUnixMilliseconds() / 1000;
+}
 
 std::int64_t DateTime::ToUnixMilliseconds() const {
     return (ToUniversalTime().ticks - UnixEpochTicks) / TimeSpan::TicksPerMillisecond;
 }
 
-DateTime DateTime::FromUnixSeconds(std::int64_t seconds) { return UnixEpoch().AddSeconds(double(seconds)); }
+DateTime DateTime::FromUnixSeconds(std::int64_t seconds) {
+    return UnixEpoch().AddSeconds(double(seconds));
+}
 
 DateTime DateTime::FromUnixMilliseconds(std::int64_t milliseconds) {
     return UnixEpoch() + TimeSpan::FromMilliseconds(double(milliseconds));
@@ -104,7 +126,8 @@ double DateTime::ToOleDate() const {
 DateTime DateTime::FromOleDate(double days) {
     double whole = 0;
     const double timeOfDay = std::abs(std::modf(days, &whole));
-    return DateTime(OleEpochTicks).AddDays(whole) + TimeSpan::FromMilliseconds(std::round(timeOfDay * MillisecondsPerDay));
+    return DateTime(OleEpochTicks).AddDays(whole) +
+           TimeSpan::FromMilliseconds(std::round(timeOfDay * MillisecondsPerDay));
 }
 
 DateTime DateTime::operator+(TimeSpan span) const {

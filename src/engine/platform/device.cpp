@@ -25,7 +25,8 @@ void Device::Probe() {
     operatingSystem = SDL_GetPlatform();
     systemMemoryMb = SDL_GetSystemRAM();
     processorCount = SDL_GetCPUCount();
-    processorFrequencyMhz = std::atoi(FirstLineOf("/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq").c_str()) / 1000;
+    processorFrequencyMhz =
+        std::atoi(FirstLineOf("/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq").c_str()) / 1000;
     graphicsMemoryMb = systemMemoryMb / SystemMemoryPerGraphicsMemory;
 
     SDL_Locale* preferred = SDL_GetPreferredLocales();

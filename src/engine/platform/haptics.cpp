@@ -15,9 +15,9 @@ struct Preset {
 
 /// In the order of `HapticPreset`.
 constexpr Preset Presets[] = {
-    {"Selection", {0.3f, 0.9f, 0.03f}},   {"Success", {0.7f, 0.7f, 0.2f}},      {"Warning", {0.8f, 0.4f, 0.25f}},
-    {"Failure", {1, 0.2f, 0.4f}},         {"LightImpact", {0.35f, 0.7f, 0.04f}}, {"MediumImpact", {0.6f, 0.5f, 0.08f}},
-    {"HeavyImpact", {1, 0.3f, 0.14f}},    {"SoftImpact", {0.25f, 0.1f, 0.1f}},
+    {"Selection", {0.3f, 0.9f, 0.03f}}, {"Success", {0.7f, 0.7f, 0.2f}},       {"Warning", {0.8f, 0.4f, 0.25f}},
+    {"Failure", {1, 0.2f, 0.4f}},       {"LightImpact", {0.35f, 0.7f, 0.04f}}, {"MediumImpact", {0.6f, 0.5f, 0.08f}},
+    {"HeavyImpact", {1, 0.3f, 0.14f}},  {"SoftImpact", {0.25f, 0.1f, 0.1f}},
 };
 
 struct Motor {
@@ -33,7 +33,9 @@ void Drive(float strength, float frequency, float seconds) {
 }  // namespace
 
 // A controller's two motors give both strength and frequency, and one may be plugged in at any time.
-bool IsSupported() { return true; }
+bool IsSupported() {
+    return true;
+}
 
 void Play(HapticPreset preset) {
     const auto& [name, vibration] = Presets[int(preset)];
@@ -57,9 +59,15 @@ void Stop() {
     Drive(0, 0, 0);
 }
 
-bool IsConstantPlaying() { return Time::RealNow() < Use<Motor>().constantEnds; }
+bool IsConstantPlaying() {
+    return Time::RealNow() < Use<Motor>().constantEnds;
+}
 
-Event<std::string_view>& Played() { return Use<Motor>().played; }
-Event<const Vibration&>& MotorChanged() { return Use<Motor>().changed; }
+Event<std::string_view>& Played() {
+    return Use<Motor>().played;
+}
+Event<const Vibration&>& MotorChanged() {
+    return Use<Motor>().changed;
+}
 
 }  // namespace Engine::Haptics

@@ -16,10 +16,18 @@ struct State {
 
 }  // namespace
 
-int TargetFrameRate() { return Use<State>().targetFrameRate; }
-void SetTargetFrameRate(int framesPerSecond) { Use<State>().targetFrameRate = framesPerSecond; }
-int RenderFrameInterval() { return Use<State>().renderFrameInterval; }
-void SetRenderFrameInterval(int frames) { Use<State>().renderFrameInterval = std::max(frames, 1); }
+int TargetFrameRate() {
+    return Use<State>().targetFrameRate;
+}
+void SetTargetFrameRate(int framesPerSecond) {
+    Use<State>().targetFrameRate = framesPerSecond;
+}
+int RenderFrameInterval() {
+    return Use<State>().renderFrameInterval;
+}
+void SetRenderFrameInterval(int frames) {
+    Use<State>().renderFrameInterval = std::max(frames, 1);
+}
 
 void OpenUrl(const std::string& url) {
     // The system's opener would as gladly run a local file.
@@ -29,6 +37,8 @@ void OpenUrl(const std::string& url) {
         Log::Warning("Not a link that can be opened: {}", url);
 }
 
-Event<const std::string&>& UrlOpened() { return Use<State>().urlOpened; }
+Event<const std::string&>& UrlOpened() {
+    return Use<State>().urlOpened;
+}
 
 }  // namespace Engine::Platform

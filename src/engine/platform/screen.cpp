@@ -21,20 +21,34 @@ struct State {
 
 }  // namespace
 
-int Width() { return std::clamp(int(Height() * WidestAspect), 1, Use<State>().windowWidth); }
-int Height() { return Use<State>().height; }
-Vec2 Size() { return Vec2(Width(), Height()); }
-float Aspect() { return float(Width()) / Height(); }
+int Width() {
+    return std::clamp(int(Height() * WidestAspect), 1, Use<State>().windowWidth);
+}
+int Height() {
+    return Use<State>().height;
+}
+Vec2 Size() {
+    return Vec2(Width(), Height());
+}
+float Aspect() {
+    return float(Width()) / Height();
+}
 
 Rect SafeArea() {
     const State& state = Use<State>();
     return {{0, state.bottomInset}, Size() - Vec2(0, state.topInset)};
 }
 
-Event<>& Resized() { return Use<State>().resized; }
+Event<>& Resized() {
+    return Use<State>().resized;
+}
 
-float RenderScale() { return Use<State>().renderScale; }
-void SetRenderScale(float scale) { Use<State>().renderScale = std::clamp(scale, SmallestRenderScale, 1.f); }
+float RenderScale() {
+    return Use<State>().renderScale;
+}
+void SetRenderScale(float scale) {
+    Use<State>().renderScale = std::clamp(scale, SmallestRenderScale, 1.f);
+}
 
 void SetWindowSize(int width, int height) {
     const Vec2 before = Size();

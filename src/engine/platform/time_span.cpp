@@ -19,10 +19,20 @@ TimeSpan FromUnits(double count, std::int64_t ticksPerUnit) {
 
 }  // namespace
 
-TimeSpan TimeSpan::FromDays(double days) { return FromUnits(days, TicksPerDay); }
-TimeSpan TimeSpan::FromHours(double hours) { return FromUnits(hours, TicksPerHour); }
-TimeSpan TimeSpan::FromMinutes(double minutes) { return FromUnits(minutes, TicksPerMinute); }
-TimeSpan TimeSpan::FromSeconds(double seconds) { return FromUnits(seconds, TicksPerSecond); }
-TimeSpan TimeSpan::FromMilliseconds(double milliseconds) { return FromUnits(milliseconds, TicksPerMillisecond); }
+TimeSpan TimeSpan::FromDays(double days) {
+    return FromUnits(days, TicksPerDay);
+}
+TimeSpan TimeSpan::FromHours(double hours) {
+    return FromUnits(hours, TicksPerHour);
+}
+TimeSpan TimeSpan::FromMinutes(double minutes) {
+    return FromUnits(minutes, TicksPerMinute);
+}
+TimeSpan TimeSpan::FromSeconds(double seconds) {
+    return FromUnits(seconds, TicksPerSecond);
+}
+TimeSpan TimeSpan::FromMilliseconds(double milliseconds) {
+    return FromUnits(milliseconds, TicksPerMillisecond);
+}
 
 }  // namespace Engine

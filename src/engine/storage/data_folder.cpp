@@ -28,7 +28,9 @@ struct Folder {
     }
 };
 
-std::string PathOf(std::string_view name) { return fs::path(Path()) / name; }
+std::string PathOf(std::string_view name) {
+    return fs::path(Path()) / name;
+}
 
 /// Runs `change` on the path of that file, and logs what went wrong.
 template <class Change>

@@ -14,7 +14,9 @@ namespace fs = std::filesystem;
 
 constexpr mode_t FileMode = 0644;
 
-std::error_code LastError() { return {errno, std::generic_category()}; }
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
 
 class OpenFile {
 public:
@@ -73,7 +75,9 @@ bool StaysInside(std::string_view path) {
            std::ranges::none_of(parts, [](const fs::path& part) { return part == ".."; });
 }
 
-std::string ExecutableFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
+std::string ExecutableFolder() {
+    return fs::read_symlink("/proc/self/exe").parent_path();
+}
 
 TemporaryFolder::TemporaryFolder() : path(fs::temp_directory_path() / "gonflo-XXXXXX") {
     if (!mkdtemp(path.data())) throw std::system_error(LastError(), "Could not make a temporary folder");

@@ -80,11 +80,19 @@ std::string GetString(std::string_view key, std::string_view fallback) {
     return value ? *value : std::string(fallback);
 }
 
-void SetInt(std::string_view key, int value) { Set(key, value); }
-void SetFloat(std::string_view key, float value) { Set(key, value); }
-void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+void SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+void SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
+void SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
 
-bool HasKey(std::string_view key) { return Use<Store>().values.contains(key); }
+bool HasKey(std::string_view key) {
+    return Use<Store>().values.contains(key);
+}
 
 void DeleteKey(std::string_view key) {
     Store& store = Use<Store>();
@@ -109,7 +117,9 @@ bool Flush() {
     return true;
 }
 
-bool HasUnflushedChanges() { return !Use<Store>().changed.empty(); }
+bool HasUnflushedChanges() {
+    return !Use<Store>().changed.empty();
+}
 
 Json ToJson() {
     Json all = Json::Object();

@@ -106,7 +106,9 @@ std::string PrefsDatabase::MoveAside(const std::string& path) {
     return aside;
 }
 
-void PrefsDatabase::Execute(const char* sql) { Check(sqlite3_exec(connection.get(), sql, nullptr, nullptr, nullptr)); }
+void PrefsDatabase::Execute(const char* sql) {
+    Check(sqlite3_exec(connection.get(), sql, nullptr, nullptr, nullptr));
+}
 
 int PrefsDatabase::Check(int result) const {
     switch (result) {

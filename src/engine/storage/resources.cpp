@@ -30,7 +30,9 @@ std::optional<std::string> Locate(std::string_view path) {
     return std::nullopt;
 }
 
-bool Exists(std::string_view path) { return Locate(path).has_value(); }
+bool Exists(std::string_view path) {
+    return Locate(path).has_value();
+}
 
 std::optional<std::string> TryText(std::string_view path) {
     const auto location = Locate(path);
@@ -48,7 +50,9 @@ std::vector<std::uint8_t> Bytes(std::string_view path) {
     return {text.begin(), text.end()};
 }
 
-Json LoadJson(std::string_view path) { return Json::Parse(Text(path), path); }
+Json LoadJson(std::string_view path) {
+    return Json::Parse(Text(path), path);
+}
 
 std::vector<std::string> List(std::string_view folder) {
     if (!Files::StaysInside(folder)) return {};
