@@ -11,7 +11,7 @@
 
 namespace Engine {
 
-class QuadBatch;
+class Batch;
 
 /// A text set in a box. Setters are cheap and do nothing for an unchanged value; the work waits until it is asked for.
 /// Only `Draw` needs a graphics device.
@@ -45,8 +45,8 @@ public:
     /// The id of the link under a local point.
     std::optional<std::string> LinkAt(Vec2 point) const;
 
-    /// Adds the text's quads to `batch`, moved by `matrix` and multiplied by `tint`.
-    void Draw(QuadBatch& batch, const Mat4& matrix, Color tint = Color::White) const;
+    /// Under the batch's present transform and tint.
+    void Draw(Batch& batch) const;
 
 private:
     struct Cache;
