@@ -73,6 +73,7 @@ void Object::SetParent(Object* newParent, Keep keep) {
         transform.SetWorldScale(before.scale);
     }
 
+    for (Component* component : components) component->OnReparented(keep);
     Notify(&Component::OnParentChanged, true);
     RefreshActivity();
     for (Object* family : {oldParent, newParent})
