@@ -1,0 +1,25 @@
+#include "engine/tween/tween_player.h"
+
+namespace Engine {
+
+Tween TweenPlayer::Current() {
+    if (!tween.IsAlive() && create) {
+        tween = create().KeepAlive();
+        tween.Pause();
+    }
+    return tween;
+}
+
+void TweenPlayer::TogglePause() {
+    Current().IsPlaying() ? tween.Pause() : tween.Play();
+}
+
+void TweenPlayer::Start() {
+    if (playOnStart && !tween.IsAlive()) Current().Play();
+}
+
+void TweenPlayer::OnDestroy() {
+    tween.Kill();
+}
+
+}  // namespace Engine
