@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "framework/utility/so_singleton.h"
+
+namespace Gonflo {
+
+/// The level that the player is on, from 1.
+class CurrentLevel : public Framework::SOSingleton<CurrentLevel> {
+public:
+    Engine::Event<int> onChangeCurrentLevel;
+
+    static int Get();
+    /// Does not flush. A number below 1 is announced as it is, and reads as 1.
+    static void Set(int level);
+
+    void INIT() override;
+
+private:
+    int level = 1;
+};
+
+}  // namespace Gonflo

@@ -1,0 +1,27 @@
+#include "publisher/local/analytics_log.h"
+
+#include "engine/storage/data_folder.h"
+
+using namespace Engine;
+
+namespace Gonflo {
+
+void AnalyticsLog::Append(const Json& entry) {
+    const std::string line = entry.Dump() + '\n';
+    if (line.size() > MaxBytes / 2) return;
+
+    if (!size) size = DataFolder::Read(FileName).value_or("").size();
+    if (*size + line.size() > MaxBytes) DropOlderHalf();
+    if (DataFolder::Append(FileName, line)) *size += line.size();
+}
+
+void AnalyticsLog::DropOlderHalf() {
+    std::string text = DataFolder::Read(FileName).value_or("");
+    if (text.size() > MaxBytes / 2) {
+        const std::size_t lineEnd = text.find('\n', text.size() - MaxBytes / 2);
+        text.erase(0, lineEnd == std::string::npos ? lineEnd : lineEnd + 1);
+    }
+    if (DataFolder::Write(FileName, text)) size = text.size();
+}
+
+}  // namespace Gonflo

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+
+#include "engine/core/json.h"
+
+namespace Gonflo {
+
+/// A file of JSON lines in the data folder. When it is full it drops its older half.
+class AnalyticsLog {
+public:
+    static constexpr const char* FileName = "analytics.jsonl";
+    static constexpr std::size_t MaxBytes = 512 * 1024;
+
+    void Append(const Engine::Json& entry);
+
+private:
+    void DropOlderHalf();
+
+    /// Unknown until the first entry.
+    std::optional<std::size_t> size;
+};
+
+}  // namespace Gonflo

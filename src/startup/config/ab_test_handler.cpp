@@ -1,0 +1,70 @@
+#include "startup/config/ab_test_handler.h"
+
+#include "engine/platform/platform.h"
+#include "publisher/publisher.h"
+#include "startup/config/global_variables.h"
+#include "startup/config/level_manager.h"
+
+using namespace Engine;
+
+namespace Gonflo {
+namespace {
+
+template <class... Records>
+void Request(Records&... slots) {
+    ((slots = Publisher::Instance().Get<Records>()), ...);
+}
+
+}  // namespace
+
+void ABTestHandlerSO::UpdateZendralRemoteSettings() {
+    LoadRemoteConfig();
+    LoadABTestList();
+    // The shop reads this record as it needs it; asking now has its faults reported with all the others.
+    Publisher::Instance().Get<ABTCoinsPrice>();
+    Publisher::Instance().WarnOfUnknownRecords();
+
+    LevelManager::Instance().INIT_LEVEL_MANAGER(LEVEL_LIST_NAME);
+    GlobalVariables::Instance().OrderMiniGames(miniGamesOrder.miniGamesList);
+    Platform::SetRenderFrameInterval(1);
+    CheckOverrideMaxEnemyHardLevel();
+}
+
+void ABTestHandlerSO::CheckOverrideMaxEnemyHardLevel() {
+    if (counterNoOverrideMaxEnemyHardLevel.ACTIVATED()) HARDER_LEVEL_OVERRIDE_ENNEMY_CAP = false;
+}
+
+void ABTestHandlerSO::LoadRemoteConfig() {
+    GlobalVariables& globals = GlobalVariables::Instance();
+    Request(notifMinutesTest, counterNoOverrideMaxEnemyHardLevel, fixChurnLevels, energy, miniGamesQZFixCollision,
+            incrementalMovesInTransitions, fps30Android60iOS, miniGamesProgressionAtEnd, popupReviveCanBeClosed,
+            hideBannerInGameOnly, miniGamesBadgeInGame, miniGamesFrequency, miniGamesUIButtonBack, rvForMiniGames,
+            miniGamesCarousel, useRemoteMiniGamesList, miniGamesOrder, unlockMiniGames, enemySpeedCoef, lockValueCoef,
+            enemyExplosionTimeCoef, tutorialSettings, balloonSettings, noRopeSounds, noRopeHaptics, showBannerLogic,
+            inflateSlower, inflateSpeedCoef, gradientBalloon, globals.gameConfig, globals.analyticsLogs,
+            globals.remoteLoopConfig, globals.autoQualitySettings, quickWinsV1, quickWinsV2, inflation, weight,
+            lostMoves, ballRotation, ballSpeed, rope, uiPowerups, inGameModes, feverMode, bombMode, hardLvls,
+            loadingScreen, topBorder, miniGamesPopup, testFixs, juiciness, ballSelect, bonusLevel, gameBG, ballText,
+            puzzleLvl, missions, noAdsReward, bannerAd, levelColorTest, rvUpgradeWhenNoCoinsTest, skipItTest,
+            timeCounterConfig, dioramaConfig, lifeEnergy, dailyReward, battlePass, movesDifficulty, brassfoldMaster,
+            visualRework, incrementalTest);
+
+    const int frequency = miniGamesFrequency.MiniGameFreqOnSagaMap();
+    miniGameFreqOnSagaMap = frequency >= 1 ? frequency : MiniGamesFrequency().MiniGameFreqOnSagaMap();
+    lostMovesByEnemy = lostMoves.lostMovesByEnemy;
+    // This test has ended: no cohort goes back to the fixed lists.
+    useRemoteMiniGamesList.ActivatedOnIos = useRemoteMiniGamesList.ActivatedOnAndroid = true;
+}
+
+void ABTestHandlerSO::LoadABTestList() {
+    ABTestList& list = *this;
+    Request(list);
+    if (Publisher::Instance().IsChinaBuild()) list = {};
+
+    PRE_LEVEL_BOOSTER = PRE_LEVEL_BOOSTER_FREQ.size() > 1;
+    if (!PRE_LEVEL_BOOSTER) return;
+    PRE_LEVEL_BOOSTER_FIRST_LEVEL = PRE_LEVEL_BOOSTER_FREQ[0];
+    PRE_LEVEL_BOOSTER_FREQUENCY = PRE_LEVEL_BOOSTER_FREQ[1];
+}
+
+}  // namespace Gonflo

@@ -1,0 +1,44 @@
+#include "startup/telemetry/qz_analytics.h"
+
+#include "engine/storage/prefs.h"
+#include "framework/utility/saved_values.h"
+#include "publisher/publisher.h"
+
+using namespace Engine;
+
+namespace Gonflo::QZAnalytics {
+namespace {
+
+constexpr Framework::GlobalSavedInt SavedGameCount{"GAME_COUNT"};
+constexpr const char* HighScoreKey = "QZKelda_HighScore";
+
+struct State {
+    bool hasGameStarted = false;
+};
+
+}  // namespace
+
+void TrackCustomEvent(std::string eventName, Json properties, std::string type, AnalyticsProviders providers) {
+    Publisher::Instance().TrackCustomEvent({std::move(eventName), std::move(properties), std::move(type), providers});
+}
+
+void OnGameStarted() {
+    Use<State>().hasGameStarted = true;
+    SavedGameCount.Set(SaturatingAdd(GameCount(), 1));
+}
+
+void OnGameFinished(int currentLevel, bool levelComplete, int score) {
+    if (Prefs::GetFloat(HighScoreKey) < float(score)) Prefs::SetFloat(HighScoreKey, float(score));
+    Log::Info("Level {:05} {} with a score of {}", currentLevel, levelComplete ? "completed" : "not completed", score);
+    Use<State>().hasGameStarted = false;
+}
+
+bool HasGameStarted() {
+    return Use<State>().hasGameStarted;
+}
+
+int GameCount() {
+    return SavedGameCount.Get();
+}
+
+}  // namespace Gonflo::QZAnalytics
