@@ -64,6 +64,8 @@ public:
     /// Lifts a nested canvas out of its place in the tree's order.
     void OverrideSorting(int order);
 
+    /// The camera that shows it; null for an overlay.
+    Camera* Viewer() const;
     /// Between the screen and the world positions of the objects under this canvas.
     Vec2 ToScreen(Vec3 position) const;
     Vec3 FromScreen(Vec2 screenPoint) const;
@@ -73,11 +75,12 @@ public:
 private:
     friend class UiSystem;
 
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnReparented(Keep keep) override;
+    void Awake() override;
+    void OnEnable() override { TakePlace(); }
+    void OnParentChanged() override { TakePlace(); }
+    void OnReparented(Keep) override { TakePlace(); }
 
-    Camera* Viewer() const;
+    void TakePlace();
     void FitScreen();
 
     CanvasMode mode;

@@ -44,7 +44,8 @@ public:
     std::array<Vec3, 4> WorldCorners() const;
     Vec3 WorldCenter() const { return transform.TransformPoint({LocalRect().Center(), 0}); }
     /// The box around the corners, in screen pixels, under any kind of canvas.
-    Rect ScreenRect() const;
+    Rect ScreenRect() const { return LocalToScreen(LocalRect()); }
+    Rect LocalToScreen(const Rect& local) const;
     Vec2 LocalToScreen(Vec2 local) const;
     Vec2 ScreenToLocal(Vec2 screenPoint) const;
     /// Null when the parent is no UI object.
@@ -56,6 +57,7 @@ private:
     void OnReparented(Keep keep) override;
 
     Rect ParentRect() const;
+    void FindParent();
     void Apply(Place newPlace);
 
     Place place;

@@ -24,16 +24,18 @@ public:
     void ChangePage(int page);
     void JumpToPage(int page);
 
-    void OnPointerDown(const Pointer&) override {}
+    void OnTouchedWithin() override {}
     void OnEndDrag(const Pointer& pointer) override;
 
 private:
     void Start() override;
+    void LateUpdate() override;
 
     void Show(int page, bool slide);
     void FitPages();
 
     int currentPage = 0;
+    int fittedPages = 0;
 };
 
 }  // namespace Engine

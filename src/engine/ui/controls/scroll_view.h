@@ -8,7 +8,7 @@
 namespace Engine {
 
 /// A window on a longer `content`, dragged along one axis. It clips, and children of the content that are out of view
-/// cost nothing to draw or to hit.
+/// are skipped with all under them, so a child's rectangle should roughly cover what it shows.
 ///
 ///     auto& list = AddUi<ScrollView>(panel, "List", Place::Fill(40));
 ///     list.content.object.Add<ColumnLayout>(20).FitContent();
@@ -41,7 +41,7 @@ public:
     void StopMovement();
     bool IsDragging() const { return dragging; }
 
-    void OnPointerDown(const Pointer&) override;
+    void OnTouchedWithin() override { StopMovement(); }
     bool TakesDrag(Vec2 movement) const override;
     void OnBeginDrag(const Pointer& pointer) override;
     void OnDrag(const Pointer& pointer) override;
@@ -65,6 +65,7 @@ private:
 
     /// The finger's place in the direction in which dragging raises the offset.
     float Along(Vec2 screenPoint) const;
+    void SettleLayout() const;
     void MoveTo(float offset);
     void Coast(float seconds);
 
@@ -72,6 +73,8 @@ private:
     /// The offset, less the finger's place, when the drag began.
     float grip = 0;
     bool dragging = false;
+    /// It has been shown for a frame, so its layouts are awake and report their own changes.
+    bool shown = false;
     std::optional<Glide> glide;
 };
 

@@ -28,6 +28,7 @@ public:
 
 private:
     void Follow(const Pointer& pointer);
+    void PlaceParts();
 
     float min = 0;
     float max = 1;

@@ -21,7 +21,7 @@ class LayoutElement : public UiComponent {
 public:
     Vec2 minSize{0};
     Vec2 preferredSize{-1};
-    /// Its share of the room that a row or column has left over.
+    /// Its share of the room that a row or column has left over, if its place stretches that way.
     float flexible = -1;
     /// Keeps its own place, as a background or a badge should.
     bool ignoreLayout = false;
@@ -57,14 +57,14 @@ public:
     std::vector<RectTransform*> Items() const;
 
 protected:
-    /// The length that `item` asks for.
+    /// The length that `item` asks for; negative if it has no wish.
     static float Measure(const RectTransform& item, int axis);
+    /// Whether `item` leaves its length to the layout.
+    static bool IsElastic(const RectTransform& item, int axis);
     /// Puts the low edge of `item` at `from`, in this object's space.
     static void Put(RectTransform& item, int axis, float from, float length);
 
 private:
-    friend class LayoutQueue;
-
     void OnEnable() override { MarkLayoutDirty(object); }
     void OnChildrenChanged() override { MarkLayoutDirty(object); }
 };

@@ -31,6 +31,8 @@ public:
     /// After the up, if the finger is still on the object.
     virtual void OnPointerClick(const Pointer&) {}
 
+    /// The finger landed on this object or on one under it, whoever gets the press.
+    virtual void OnTouchedWithin() {}
     /// `movement` is the finger's since the press.
     virtual bool TakesDrag(Vec2 /*movement*/) const { return false; }
     virtual void OnBeginDrag(const Pointer&) {}

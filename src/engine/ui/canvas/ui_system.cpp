@@ -1,0 +1,118 @@
+#include "engine/ui/canvas/ui_system.h"
+
+#include "engine/platform/screen.h"
+#include "engine/ui/canvas/canvas_group.h"
+#include "engine/ui/canvas/rect_clip.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/layout/layout.h"
+#include "engine/ui/pointer/pointer_router.h"
+
+namespace Engine {
+namespace {
+
+/// How far, in canvas units, shadows and badges may reach beyond the scrolled item that they belong to.
+constexpr float CullMargin = 400;
+
+Rect Intersection(const Rect& a, const Rect& b) {
+    return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
+}
+
+template <class T>
+T* EnabledOn(const Object& object) {
+    T* component = object.Get<T>();
+    return component && component->Enabled() ? component : nullptr;
+}
+
+/// The part of `content` that the scroll view over it shows, in the content's space.
+std::optional<Rect> WindowOn(const RectTransform& content) {
+    const auto* view = content.Parent() ? content.Parent()->object.Get<ScrollView>() : nullptr;
+    if (!view || &view->content != &content || content.transform.LocalScale() != Vec3(1)) return std::nullopt;
+    const Rect window = Insets(CullMargin).Grow(view->rect.LocalRect());
+    const Vec2 origin = content.transform.LocalPosition();
+    return Rect{window.min - origin, window.max - origin};
+}
+
+bool IsOutside(const RectTransform& item, const Rect& window) {
+    const Vec2 origin = item.transform.LocalPosition();
+    const Rect local = item.LocalRect();
+    return !window.Overlaps({local.min + origin, local.max + origin});
+}
+
+/// Adds what the object's own components do to all under it. False if they hide it.
+bool Inherit(const Object& object, UiNode& node) {
+    if (auto* canvas = object.Get<Canvas>()) {
+        if (!canvas->Enabled()) return false;
+        node.canvasesRaycast &= canvas->raycasts;
+        if (canvas->overrideSorting) {
+            node.sorter = canvas;
+            node.clip = {{}, Screen::Size()};
+        }
+    }
+    if (const auto* group = EnabledOn<CanvasGroup>(object)) {
+        node.alpha = (group->ignoreParentGroups ? 1 : node.alpha) * Clamp01(group->alpha);
+        node.groupsBlockRaycasts = (group->ignoreParentGroups || node.groupsBlockRaycasts) && group->blocksRaycasts;
+    }
+    if (const auto* clip = EnabledOn<RectClip>(object))
+        node.clip = node.VisiblePart(clip->padding.Shrink(clip->rect.LocalRect()));
+    return true;
+}
+
+void CollectUnder(RectTransform& rect, UiNode node, std::vector<UiNode>& nodes) {
+    const Vec3 scale = rect.transform.LocalScale();
+    node.rect = &rect;
+    if (scale.x == 0 || scale.y == 0 || !Inherit(rect.object, node)) return;
+    nodes.push_back(node);
+    if (rect.object.Children().empty()) return;
+
+    const std::optional<Rect> window = WindowOn(rect);
+    for (const Object* child : rect.object.Children()) {
+        auto* childRect = child->ActiveInTree() ? child->Get<RectTransform>() : nullptr;
+        if (childRect && !(window && IsOutside(*childRect, *window))) CollectUnder(*childRect, node, nodes);
+    }
+}
+
+auto SortKey(const UiNode& node) {
+    return std::tuple(node.root->Mode() == CanvasMode::Overlay, node.sorter->sortingLayer, node.sorter->sortingOrder);
+}
+
+}  // namespace
+
+Rect UiNode::VisiblePart(const Rect& local) const {
+    return Intersection(clip, rect->LocalToScreen(local));
+}
+
+bool UiNode::Shows(const Rect& local) const {
+    const Vec2 size = VisiblePart(local).Size();
+    return size.x > 0 && size.y > 0;
+}
+
+UiSystem::UiSystem() {
+    Use<PointerRouter>();
+    World::Current().Schedule(Phase::Layout, *this, [this] { Settle(); });
+}
+
+void UiSystem::Add(Canvas& canvas) {
+    std::erase_if(canvases, [](const Ref<Canvas>& known) { return !known; });
+    canvases.push_back(canvas);
+}
+
+void UiSystem::Settle() {
+    // By index, because whoever hears of a resize may make a canvas.
+    for (std::size_t i = 0; i < canvases.size(); ++i)
+        if (Canvas* canvas = canvases[i]; canvas && canvas->fitsScreen) canvas->FitScreen();
+    FlushLayout();
+}
+
+std::vector<UiNode> UiSystem::Collect() {
+    Settle();
+    std::vector<UiNode> nodes;
+    for (Canvas* canvas : canvases) {
+        if (!canvas || !canvas->IsActiveAndEnabled() || !canvas->IsRoot()) continue;
+        if (canvas->Mode() != CanvasMode::Overlay && !canvas->Viewer()) continue;
+        CollectUnder(canvas->rect, {.root = canvas, .sorter = canvas, .clip = {{}, Screen::Size()}}, nodes);
+    }
+    std::ranges::stable_sort(nodes, {}, SortKey);
+    return nodes;
+}
+
+}  // namespace Engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/canvas/canvas.h"
+
+namespace Engine {
+
+/// A UI object that is showing, with what it inherits from those over it.
+struct UiNode {
+    RectTransform* rect;
+    Canvas* root;
+    /// The canvas whose layer and order it is sorted by.
+    Canvas* sorter;
+    float alpha = 1;
+    /// In screen pixels.
+    Rect clip;
+    bool groupsBlockRaycasts = true;
+    bool canvasesRaycast = true;
+
+    /// The part of a local rectangle that the clip leaves on the screen; empty or inside out when there is none.
+    Rect VisiblePart(const Rect& local) const;
+    bool Shows(const Rect& local) const;
+};
+
+/// The world service behind all canvases: it keeps them fitted to the screen, runs their layout and draws them.
+class UiSystem : public Tracked {
+public:
+    UiSystem();
+
+    void Add(Canvas& canvas);
+    /// Brings canvases and layouts up to date.
+    void Settle();
+    /// Settles, then lists what is showing from back to front. Good until the tree next changes.
+    std::vector<UiNode> Collect();
+
+private:
+    std::vector<Ref<Canvas>> canvases;
+};
+
+}  // namespace Engine
