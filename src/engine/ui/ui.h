@@ -16,6 +16,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/label.h"
 #include "engine/ui/graphics/spotlight.h"
+#include "engine/ui/graphics/ui_particles.h"
 #include "engine/ui/layout/grid_layout.h"
 #include "engine/ui/layout/linear_layout.h"
 #include "engine/ui/pointer/pointer_handler.h"

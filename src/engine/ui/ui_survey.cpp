@@ -13,8 +13,8 @@ constexpr std::array ProbeShares{0.5f, 0.15f, 0.85f};
 
 /// Empty when the node shows no text.
 std::string TextOf(const UiNode& node) {
-    const auto* label = node.rect->object.Get<Label>();
-    if (!label || !label->Enabled() || label->Text().empty()) return {};
+    const auto* label = EnabledOn<Label>(node.rect->object);
+    if (!label || label->Text().empty()) return {};
     const bool faded = node.alpha * label->color.a * label->Style().color.a < FaintestVisibleAlpha;
     return faded || !node.Shows(label->Extent()) ? std::string() : label->PlainText();
 }

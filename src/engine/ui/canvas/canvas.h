@@ -5,6 +5,7 @@
 namespace Engine {
 
 class Camera;
+class Renderer;
 
 enum class CanvasMode {
     /// Covers the screen, over the whole world. Its world units are screen pixels.
@@ -52,7 +53,7 @@ public:
 
     /// The outermost canvas over `object`, or null.
     static Canvas* RootOf(const Object& object);
-    bool IsRoot() const { return RootOf(object) == this; }
+    bool IsRoot() const;
 
     /// These matter only on a root canvas.
     CanvasMode Mode() const { return mode; }
@@ -81,11 +82,13 @@ private:
     void OnReparented(Keep) override { TakePlace(); }
 
     void TakePlace();
+    void Refresh();
     void FitScreen();
 
     CanvasMode mode;
     CanvasScaler scaler;
     bool fitsScreen = false;
+    Ref<Renderer> renderer;
 };
 
 }  // namespace Engine

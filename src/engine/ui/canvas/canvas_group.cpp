@@ -4,8 +4,8 @@ namespace Engine {
 
 bool CanvasGroup::AllowInteraction(const Object& object) {
     for (const Object* above = &object; above; above = above->Parent()) {
-        const auto* group = above->Get<CanvasGroup>();
-        if (!group || !group->Enabled()) continue;
+        const auto* group = EnabledOn<CanvasGroup>(*above);
+        if (!group) continue;
         if (!group->interactable) return false;
         if (group->ignoreParentGroups) break;
     }

@@ -73,6 +73,13 @@ inline RectTransform& RectOf(Object& object) {
     return object.GetOrAdd<RectTransform>();
 }
 
+/// The object's `T` if it is enabled, awake or not; else null.
+template <class T>
+T* EnabledOn(const Object& object) {
+    T* component = object.Get<T>();
+    return component && component->Enabled() ? component : nullptr;
+}
+
 /// A component of a UI object.
 class UiComponent : public Component {
 public:

@@ -1,9 +1,12 @@
 #include "engine/ui/canvas/ui_system.h"
 
 #include "engine/platform/screen.h"
+#include "engine/render/batch/batch.h"
+#include "engine/render/graphics.h"
 #include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/canvas/rect_clip.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/graphics/graphic.h"
 #include "engine/ui/layout/layout.h"
 #include "engine/ui/pointer/pointer_router.h"
 
@@ -13,14 +16,12 @@ namespace {
 /// How far, in canvas units, shadows and badges may reach beyond the scrolled item that they belong to.
 constexpr float CullMargin = 400;
 
-Rect Intersection(const Rect& a, const Rect& b) {
-    return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
+Rect WholeScreen() {
+    return {{}, Screen::Size()};
 }
 
-template <class T>
-T* EnabledOn(const Object& object) {
-    T* component = object.Get<T>();
-    return component && component->Enabled() ? component : nullptr;
+Rect Intersection(const Rect& a, const Rect& b) {
+    return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
 }
 
 /// The part of `content` that the scroll view over it shows, in the content's space.
@@ -45,7 +46,7 @@ bool Inherit(const Object& object, UiNode& node) {
         node.canvasesRaycast &= canvas->raycasts;
         if (canvas->overrideSorting) {
             node.sorter = canvas;
-            node.clip = {{}, Screen::Size()};
+            node.clip = WholeScreen();
         }
     }
     if (const auto* group = EnabledOn<CanvasGroup>(object)) {
@@ -71,6 +72,24 @@ void CollectUnder(RectTransform& rect, UiNode node, std::vector<UiNode>& nodes) 
     }
 }
 
+void CollectCanvas(Canvas& root, std::vector<UiNode>& nodes) {
+    CollectUnder(root.rect, {.root = &root, .sorter = &root, .clip = WholeScreen()}, nodes);
+}
+
+void DrawNode(const UiNode& node, Batch& batch) {
+    for (const Component* component : node.rect->object.Components()) {
+        const auto* graphic = dynamic_cast<const Graphic*>(component);
+        if (!graphic || !graphic->Enabled()) continue;
+        const Color tint = graphic->color.WithAlpha(graphic->color.a * node.alpha);
+        if (tint.a <= 0 || !node.Shows(graphic->Extent())) continue;
+        batch.SetTransform(graphic->transform.LocalToWorld());
+        batch.SetClip(node.clip == WholeScreen() ? std::nullopt : std::optional(node.clip));
+        batch.SetTint(tint);
+        batch.SetAdditive(graphic->additive);
+        graphic->Draw(batch);
+    }
+}
+
 auto SortKey(const UiNode& node) {
     return std::tuple(node.root->Mode() == CanvasMode::Overlay, node.sorter->sortingLayer, node.sorter->sortingOrder);
 }
@@ -88,6 +107,7 @@ bool UiNode::Shows(const Rect& local) const {
 
 UiSystem::UiSystem() {
     Use<PointerRouter>();
+    Use<Graphics>().overlay.Subscribe(*this, &UiSystem::DrawOverlay);
     World::Current().Schedule(Phase::Layout, *this, [this] { Settle(); });
 }
 
@@ -99,7 +119,7 @@ void UiSystem::Add(Canvas& canvas) {
 void UiSystem::Settle() {
     // By index, because whoever hears of a resize may make a canvas.
     for (std::size_t i = 0; i < canvases.size(); ++i)
-        if (Canvas* canvas = canvases[i]; canvas && canvas->fitsScreen) canvas->FitScreen();
+        if (canvases[i]) canvases[i]->Refresh();
     FlushLayout();
 }
 
@@ -109,10 +129,23 @@ std::vector<UiNode> UiSystem::Collect() {
     for (Canvas* canvas : canvases) {
         if (!canvas || !canvas->IsActiveAndEnabled() || !canvas->IsRoot()) continue;
         if (canvas->Mode() != CanvasMode::Overlay && !canvas->Viewer()) continue;
-        CollectUnder(canvas->rect, {.root = canvas, .sorter = canvas, .clip = {{}, Screen::Size()}}, nodes);
+        CollectCanvas(*canvas, nodes);
     }
     std::ranges::stable_sort(nodes, {}, SortKey);
     return nodes;
+}
+
+void UiSystem::Draw(Canvas& root, Batch& batch) {
+    std::vector<UiNode> nodes;
+    CollectCanvas(root, nodes);
+    std::ranges::stable_sort(nodes, {}, SortKey);
+    for (const UiNode& node : nodes) DrawNode(node, batch);
+}
+
+void UiSystem::DrawOverlay(Batch& batch) {
+    for (const UiNode& node : Collect())
+        if (node.root->Mode() == CanvasMode::Overlay) DrawNode(node, batch);
+    batch.Reset();
 }
 
 }  // namespace Engine

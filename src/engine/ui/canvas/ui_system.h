@@ -6,6 +6,8 @@
 
 namespace Engine {
 
+class Batch;
+
 /// A UI object that is showing, with what it inherits from those over it.
 struct UiNode {
     RectTransform* rect;
@@ -33,8 +35,12 @@ public:
     void Settle();
     /// Settles, then lists what is showing from back to front. Good until the tree next changes.
     std::vector<UiNode> Collect();
+    /// Draws the nodes under one root canvas that lies in the scene.
+    static void Draw(Canvas& root, Batch& batch);
 
 private:
+    void DrawOverlay(Batch& batch);
+
     std::vector<Ref<Canvas>> canvases;
 };
 

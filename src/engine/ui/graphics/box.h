@@ -22,9 +22,10 @@ public:
     float softness = 0;
     /// Above 0, only a band this wide along the edge is painted.
     float ringWidth = 0;
-    /// The share of the full turn that is painted, clockwise from `arcStart` degrees past the top.
+    /// Under 1, the shape is that share of a disc or ring, clockwise from `arcStart` degrees past the top.
     float fillAmount = 1;
     float arcStart = 0;
+    bool roundArcEnds = false;
 
     explicit Box(Color color = Color::White, float radius = 0);
 
@@ -37,7 +38,11 @@ public:
     /// Makes it stop the finger.
     Box& Blocking();
 
-    void Draw(QuadBatch& batch, const Mat4& matrix, Color tint) override;
+    Rect Extent() const override { return Insets(softness).Grow(rect.LocalRect()); }
+    void Draw(Batch& batch) const override;
+
+private:
+    void DrawArc(Batch& batch) const;
 };
 
 }  // namespace Engine

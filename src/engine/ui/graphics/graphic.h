@@ -7,13 +7,15 @@
 
 namespace Engine {
 
-class QuadBatch;
+class Batch;
 
 /// Something that a canvas draws in its object's rectangle. Disable it to hide it.
 class Graphic : public UiComponent {
 public:
     /// Multiplies whatever the graphic paints.
     Color color;
+    /// Adds light instead of covering, as a glow does.
+    bool additive = false;
     /// Makes the rectangle stop the finger, as a panel or a dim should. A control needs none: it has its own hit area.
     bool raycastTarget = false;
     /// Given a screen point inside the rectangle; false lets the finger through.
@@ -23,8 +25,10 @@ public:
     virtual bool Stops(Vec2 screenPoint) const { return raycastTarget && (!hitFilter || hitFilter(screenPoint)); }
     /// The length along an axis that a layout gives it when it may choose; negative for no wish.
     virtual float PreferredLength(int /*axis*/) const { return -1; }
-    /// `matrix` takes local units to the batch's, and `tint` is `color` faded by the canvas groups.
-    virtual void Draw(QuadBatch& batch, const Mat4& matrix, Color tint) = 0;
+    /// The local area that it paints in.
+    virtual Rect Extent() const { return rect.LocalRect(); }
+    /// The batch comes with the object's transform, and tinted by `color` and the canvas groups.
+    virtual void Draw(Batch& batch) const = 0;
 };
 
 }  // namespace Engine

@@ -2,47 +2,45 @@
 
 #include <string_view>
 
+#include "engine/render/image/sprite.h"
 #include "engine/ui/graphics/graphic.h"
 
 namespace Engine {
 
-class Sprite;
-class Texture;
-
 /// How a picture with a `fillAmount` under 1 is cut, named for where it starts.
 enum class ImageFill { FromLeft, FromRight, FromBottom, FromTop, Clockwise, CounterClockwise };
 
-/// A picture in its object's rectangle. With no picture it draws nothing.
+/// A picture in its object's rectangle. With no sprite it draws nothing. A sprite with a border is drawn sliced, and
+/// `Sprite(camera.target)` shows what a camera sees.
 class Image : public Graphic {
 public:
-    /// Fits the picture inside the rectangle without distorting it.
+    /// Fits a picture that is not sliced inside the rectangle without distorting it.
     bool preserveAspect = true;
-    /// In the art's own units. With any, the corners keep their size and the rest stretches over the rectangle.
-    Insets slices;
+    /// Canvas units to one unit of a sliced sprite's border.
+    float borderScale = 1;
     ImageFill fill = ImageFill::FromLeft;
     /// The share that is shown. The radial fills start at the top.
     float fillAmount = 1;
 
-    /// `art` is a path as `Sprite::Load` takes it.
-    explicit Image(std::string_view art = {}, Color color = Color::White);
+    explicit Image(Sprite sprite, Color color = Color::White);
+    /// `art` is a sprite's name, such as "icons/coin".
+    explicit Image(std::string_view art = {}, Color color = Color::White) : Image(Sprite(std::string(art)), color) {}
 
-    const Sprite* GetSprite() const { return sprite; }
-    void SetSprite(const Sprite* sprite);
-    /// An empty path shows nothing.
-    void SetArt(std::string_view art);
-    /// Shows a whole texture, such as the one a camera draws into, in place of a sprite.
-    void SetTexture(std::shared_ptr<const Texture> texture);
+    const Sprite& GetSprite() const { return sprite; }
+    void SetSprite(Sprite sprite);
+    void SetArt(std::string_view art) { SetSprite(Sprite(std::string(art))); }
     /// Gives the rectangle the size that the art was drawn at.
-    void SetNativeSize();
+    void SetNativeSize() { rect.SetSize(sprite.NativeSize()); }
 
     float PreferredLength(int axis) const override;
-    void Draw(QuadBatch& batch, const Mat4& matrix, Color tint) override;
+    void Draw(Batch& batch) const override;
 
 private:
-    Vec2 NativeSize() const;
+    Rect PictureArea() const;
+    void DrawBar(Batch& batch, const Rect& area) const;
+    void DrawFan(Batch& batch, const Rect& area) const;
 
-    const Sprite* sprite = nullptr;
-    std::shared_ptr<const Texture> texture;
+    Sprite sprite;
 };
 
 }  // namespace Engine

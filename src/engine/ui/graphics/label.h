@@ -24,16 +24,17 @@ public:
 
     /// The width of the unbroken text, and the height that it takes at the rectangle's present width.
     Vec2 PreferredSize() const { return {PreferredLength(0), PreferredLength(1)}; }
-    /// What the letters cover, in local units.
-    Rect Extent() const { return layout.Extent(); }
+    Rect Extent() const override { return Placed().Extent(); }
     /// The id of the `<link>` under a screen point.
     std::optional<std::string> LinkAt(Vec2 screenPoint) const;
 
     float PreferredLength(int axis) const override;
-    void Draw(QuadBatch& batch, const Mat4& matrix, Color tint) override;
+    void Draw(Batch& batch) const override { Placed().Draw(batch); }
 
 private:
-    TextLayout layout;
+    const TextLayout& Placed() const;
+
+    mutable TextLayout layout;
 };
 
 }  // namespace Engine

@@ -17,7 +17,7 @@ public:
     void Surround(const RectTransform& target, float margin = 0);
 
     bool Stops(Vec2 screenPoint) const override;
-    void Draw(QuadBatch& batch, const Mat4& matrix, Color tint) override;
+    void Draw(Batch& batch) const override;
 };
 
 }  // namespace Engine

@@ -10,32 +10,26 @@ namespace {
 /// Layouts that keep disturbing one another are left for the next frame after this many rounds.
 constexpr int MaxRounds = 16;
 
-template <class T>
-T* EnabledOn(const Object* object) {
-    T* component = object ? object->Get<T>() : nullptr;
-    return component && component->Enabled() ? component : nullptr;
-}
-
 bool IsIgnored(const Object& object) {
-    const auto* element = EnabledOn<LayoutElement>(&object);
+    const auto* element = EnabledOn<LayoutElement>(object);
     return element && element->ignoreLayout;
 }
 
 bool IsFitted(const Object& object, int axis) {
-    const auto* fitter = EnabledOn<ContentFitter>(&object);
+    const auto* fitter = EnabledOn<ContentFitter>(object);
     return fitter && (axis == 0 ? fitter->fitsWidth : fitter->fitsHeight);
 }
 
 /// What the object's layout, or else its text or picture, prefers; negative for nothing.
 float NaturalLength(const Object& object, int axis) {
-    if (const auto* group = EnabledOn<LayoutGroup>(&object)) return group->PreferredLength(axis);
+    if (const auto* group = EnabledOn<LayoutGroup>(object)) return group->PreferredLength(axis);
     const auto* graphic = object.Get<Graphic>();
     return graphic ? graphic->PreferredLength(axis) : -1;
 }
 
 /// Negative for no wish.
 float WishedLength(const RectTransform& item, int axis) {
-    const auto* element = EnabledOn<LayoutElement>(&item.object);
+    const auto* element = EnabledOn<LayoutElement>(item.object);
     float length = element ? element->preferredSize[axis] : -1;
     if (length < 0) {
         const bool fixed = !item.GetPlace().Stretches(axis) && !IsFitted(item.object, axis);
@@ -52,17 +46,18 @@ void SetLength(RectTransform& rect, int axis, float length) {
 
 /// The top of the unbroken chain of layouts that `object` is part of.
 Object& LayoutRoot(Object& object) {
-    return EnabledOn<LayoutGroup>(object.Parent()) ? LayoutRoot(*object.Parent()) : object;
+    Object* parent = object.Parent();
+    return parent && EnabledOn<LayoutGroup>(*parent) ? LayoutRoot(*parent) : object;
 }
 
 bool LaysOut(const Object& object) {
-    return EnabledOn<LayoutGroup>(&object) || EnabledOn<ContentFitter>(&object);
+    return EnabledOn<LayoutGroup>(object) || EnabledOn<ContentFitter>(object);
 }
 
 void Solve(Object& object, int axis, bool sizedByParent) {
     if (!sizedByParent && IsFitted(object, axis))
         if (const float length = WishedLength(RectOf(object), axis); length >= 0) SetLength(RectOf(object), axis, length);
-    auto* group = EnabledOn<LayoutGroup>(&object);
+    auto* group = EnabledOn<LayoutGroup>(object);
     if (!group) return;
     group->Arrange(axis);
     for (Object* child : std::vector(object.Children()))
