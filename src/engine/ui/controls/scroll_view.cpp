@@ -24,7 +24,8 @@ float Resisted(float pull, float viewLength) {
 
 ScrollView::ScrollView(Orientation orientation)
     : orientation(orientation),
-      content(RectOf(AddUi(object, "Content", orientation == Orientation::Vertical ? Place::TopBar(0) : Place::LeftBar(0)))) {
+      content(RectOf(
+          AddUi(object, "Content", orientation == Orientation::Vertical ? Place::TopBar(0) : Place::LeftBar(0)))) {
     object.GetOrAdd<RectClip>();
 }
 
@@ -138,7 +139,8 @@ void ScrollView::Coast(float seconds) {
     const float offset = Offset();
     const float inside = Clamp(offset, 0, MaxOffset());
     if (offset != inside) {
-        const float sprung = elastic && seconds > 0 ? SmoothDamp(offset, inside, velocity, SpringSeconds, seconds) : inside;
+        const float sprung =
+            elastic && seconds > 0 ? SmoothDamp(offset, inside, velocity, SpringSeconds, seconds) : inside;
         const bool arrived = std::abs(sprung - inside) < RestDistance;
         if (arrived) velocity = 0;
         MoveTo(arrived ? inside : sprung);

@@ -33,7 +33,8 @@ bool UiParticles::IsAlive() const {
 Rect UiParticles::Extent() const {
     if (emitter.Particles().empty()) return {};
     const Rect area = emitter.Extent();
-    const Bounds local = Bounds{{area.min, 0}, {area.max, 0}}.Transformed(transform.WorldToLocal() * Space().LocalToWorld());
+    const Bounds local =
+        Bounds{{area.min, 0}, {area.max, 0}}.Transformed(transform.WorldToLocal() * Space().LocalToWorld());
     return {local.min, local.max};
 }
 

@@ -32,7 +32,8 @@ void GridLayout::Arrange(int axis) {
     for (int i = 0; i < count; ++i) {
         const int row = i / perRow;
         const int inRow = alignLastRow ? std::min(perRow, count - row * perRow) : perRow;
-        const float start = area.min[axis] + (area.Size()[axis] - Span(axis, axis == 0 ? inRow : rows)) * alignment[axis];
+        const float start =
+            area.min[axis] + (area.Size()[axis] - Span(axis, axis == 0 ? inRow : rows)) * alignment[axis];
         const int cell = axis == 0 ? i % perRow : rows - 1 - row;
         Put(*items[i], axis, start + float(cell) * (cellSize + spacing)[axis], cellSize[axis]);
     }

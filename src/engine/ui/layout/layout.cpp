@@ -56,7 +56,8 @@ bool LaysOut(const Object& object) {
 
 void Solve(Object& object, int axis, bool sizedByParent) {
     if (!sizedByParent && IsFitted(object, axis))
-        if (const float length = WishedLength(RectOf(object), axis); length >= 0) SetLength(RectOf(object), axis, length);
+        if (const float length = WishedLength(RectOf(object), axis); length >= 0)
+            SetLength(RectOf(object), axis, length);
     auto* group = EnabledOn<LayoutGroup>(object);
     if (!group) return;
     group->Arrange(axis);

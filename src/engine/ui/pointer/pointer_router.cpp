@@ -101,7 +101,8 @@ void PointerRouter::Move(const Pointer& pointer) {
 void PointerRouter::BeginDrag(PointerHandler& handler, const Pointer& pointer) {
     hasDragged = true;
     dragged = handler;
-    if (pressed && pressed != &handler.object) Send(*std::exchange(pressed, nullptr), &PointerHandler::OnPointerUp, pointer);
+    if (pressed && pressed != &handler.object)
+        Send(*std::exchange(pressed, nullptr), &PointerHandler::OnPointerUp, pointer);
     handler.OnBeginDrag(pointer);
     handler.OnDrag(pointer);
 }
