@@ -1,28 +1,23 @@
 #pragma once
 
+#include <map>
 #include <string>
-#include <vector>
 
 #include "engine/render/image/sprite.h"
 
 namespace Engine {
 
-/// The pictures that a text can show between its letters. A world service: `Use<InlineSprites>()`.
-struct InlineSprites {
-    struct Entry {
-        std::string name;
-        Sprite sprite;
-    };
+/// The pictures that a text can show between its letters, as content/art/inline_sprites.json lists them.
+/// A world service.
+class InlineSprites {
+public:
+    InlineSprites();
 
-    /// `<sprite=N>` counts in this list, and `<sprite name="...">` searches it.
-    std::vector<Entry> entries;
+    /// By name or by place in the list. Any other name is taken as the art's own: `<sprite name="icons/heart">`.
+    Sprite Find(const std::string& name) const;
 
-    /// By number or name. A name that is not listed is taken as the art's own: `<sprite name="icons/heart">`.
-    Sprite Find(const std::string& name) const {
-        for (std::size_t i = 0; i < entries.size(); ++i)
-            if (entries[i].name == name || std::to_string(i) == name) return entries[i].sprite;
-        return Sprite(name);
-    }
+private:
+    std::map<std::string, Sprite> sprites;
 };
 
 }  // namespace Engine

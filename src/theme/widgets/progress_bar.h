@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/ui/graphics/label.h"
+#include "theme/palette.h"
+
+namespace Theme {
+
+/// A glossy bar in a dark track, with a text over it.
+class ProgressBar : public Engine::Graphic {
+public:
+    /// From 0 to 1.
+    float fillAmount = 0;
+    Tone tone;
+    Engine::Color trackColor = Palette::Shade;
+    Engine::Ref<Engine::Label> label;
+
+    explicit ProgressBar(Tone tone = Tone::Green) : tone(tone) {}
+
+    /// Fills it and writes "3/10". With nothing to reach, it is full.
+    void SetProgress(std::int64_t current, std::int64_t total);
+
+    void Draw(Engine::Batch& batch) const override;
+};
+
+}  // namespace Theme
