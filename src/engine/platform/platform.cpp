@@ -4,6 +4,9 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/platform/haptics.h"
+#include "engine/storage/prefs.h"
 
 namespace Engine::Platform {
 namespace {
@@ -39,6 +42,19 @@ void OpenUrl(const std::string& url) {
 
 Event<const std::string&>& UrlOpened() {
     return Use<State>().urlOpened;
+}
+
+void SetInBackground(bool inBackground) {
+    World::Current().SetPaused(inBackground);
+    if (!inBackground) return;
+    Input::CancelFinger();
+    Haptics::Stop();
+    Prefs::Flush();
+}
+
+void Quit() {
+    World::Current().Quit();
+    Prefs::Flush();
 }
 
 }  // namespace Engine::Platform

@@ -17,4 +17,9 @@ void SetRenderFrameInterval(int frames);
 void OpenUrl(const std::string& url);
 Event<const std::string&>& UrlOpened();
 
+/// For whoever runs the frames. Each sends the world's notices, and then saves whatever their listeners changed.
+/// Going to the background also takes the finger off the screen and stops the motor.
+void SetInBackground(bool inBackground);
+void Quit();
+
 }  // namespace Engine::Platform

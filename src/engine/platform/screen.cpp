@@ -8,14 +8,12 @@ namespace Engine::Screen {
 namespace {
 
 constexpr float WidestAspect = 3.f / 4;
-constexpr float SmallestRenderScale = 0.1f;
 
 struct State {
     int windowWidth = DefaultWidth;
     int height = DefaultHeight;
     float bottomInset = 0;
     float topInset = 0;
-    float renderScale = 1;
     Event<> resized;
 };
 
@@ -41,13 +39,6 @@ Rect SafeArea() {
 
 Event<>& Resized() {
     return Use<State>().resized;
-}
-
-float RenderScale() {
-    return Use<State>().renderScale;
-}
-void SetRenderScale(float scale) {
-    Use<State>().renderScale = std::clamp(scale, SmallestRenderScale, 1.f);
 }
 
 void SetWindowSize(int width, int height) {

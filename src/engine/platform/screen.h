@@ -20,11 +20,6 @@ Rect SafeArea();
 /// Raised between frames, when the size or the safe area has changed.
 Event<>& Resized();
 
-/// The share of the screen's width and height that a frame is drawn at before it is stretched to fit; 1 at first.
-/// Sizes and positions stay in full pixels whatever it is.
-float RenderScale();
-void SetRenderScale(float scale);
-
 /// For whoever plays the window's part.
 void SetWindowSize(int width, int height);
 void SetSafeInsets(float bottom, float top);

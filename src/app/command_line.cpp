@@ -1,0 +1,64 @@
+#include "app/command_line.h"
+
+#include <CLI/CLI.hpp>
+#include <charconv>
+
+#include "engine/storage/files.h"
+
+using namespace Engine;
+
+namespace Gonflo {
+namespace {
+
+constexpr int SmallestSide = 16;
+constexpr int LargestSide = 8192;
+
+std::optional<int> ParseSide(std::string_view text) {
+    int side = 0;
+    const char* end = std::from_chars(text.begin(), text.end(), side).ptr;
+    return end == text.end() && side >= SmallestSide && side <= LargestSide ? std::optional(side) : std::nullopt;
+}
+
+}  // namespace
+
+std::optional<LaunchOptions> CommandLine::Parse(int count, char** arguments) const {
+    LaunchOptions options;
+    std::string configFile;
+    std::string size;
+
+    CLI::App parser(description);
+    parser.add_option("--data", options.dataFolder, "The folder to save in")->type_name("DIR")->required(requiresDataFolder);
+    parser.add_option("--config", configFile, "The remote configuration, in place of the shipped one")->type_name("FILE");
+    parser.add_option("--size", size, "The screen in pixels, such as 540x960")->type_name("WxH");
+    for (const Option& option : moreOptions)
+        parser.add_option(option.name, option.value, option.help)->type_name(option.placeholder)->capture_default_str();
+    try {
+        parser.parse(count, arguments);
+    } catch (const CLI::CallForHelp& help) {
+        parser.exit(help);
+        return std::nullopt;
+    }
+
+    if (!configFile.empty()) options.configuration = ReadJsonObject(configFile);
+    if (!size.empty()) options.size = ParseScreenSize(size);
+    return options;
+}
+
+ScreenSize ParseScreenSize(const std::string& text) {
+    if (const auto cross = text.find('x'); cross != text.npos) {
+        const auto width = ParseSide(text.substr(0, cross));
+        const auto height = ParseSide(text.substr(cross + 1));
+        if (width && height) return {*width, *height};
+    }
+    throw std::invalid_argument(fmt::format("Not a size like 540x960, with sides of {} to {}: {}", SmallestSide, LargestSide, text));
+}
+
+Json ReadJsonObject(const std::string& path) {
+    const auto text = Files::Read(path);
+    if (!text) throw std::runtime_error("Cannot read " + path);
+    const Json json = Json::Parse(*text, path);
+    if (!json.IsObject()) json.Fail("expected an object");
+    return json;
+}
+
+}  // namespace Gonflo

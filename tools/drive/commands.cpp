@@ -1,0 +1,145 @@
+#include "drive/commands.h"
+
+#include <chrono>
+#include <sstream>
+
+#include "app/command_line.h"
+#include "drive/arguments.h"
+#include "drive/driver.h"
+#include "drive/state.h"
+#include "engine/input/input.h"
+#include "engine/platform/clock.h"
+#include "engine/platform/platform.h"
+#include "engine/platform/screen.h"
+#include "engine/render/graphics.h"
+#include "engine/storage/prefs.h"
+#include "engine/ui/ui_survey.h"
+
+using namespace Engine;
+
+namespace Drive {
+namespace {
+
+Vec2 PointOf(Arguments& arguments) {
+    const float x = float(arguments.Number());
+    return FlipY({x, float(arguments.Number())});
+}
+
+void RunSeconds(Driver& driver, Arguments& arguments) {
+    const double seconds = arguments.Number();
+    if (seconds < 0) throw CommandError("cannot wait a negative time");
+    driver.RunFrames(std::llround(seconds * Driver::FramesPerSecond));
+}
+
+void Down(Driver&, Arguments& arguments) { Input::PressFinger(PointOf(arguments)); }
+void Move(Driver&, Arguments& arguments) { Input::MoveFinger(PointOf(arguments)); }
+void Up(Driver&, Arguments&) { Input::LiftFinger(); }
+
+void Tap(Driver& driver, Arguments& arguments) {
+    const std::string name = arguments.Rest();
+    if (driver.world.IsPaused()) throw CommandError("the app is in the background");
+    for (const UiSurvey::Target& target : UiSurvey::ReachableControls())
+        if (target.name == name || target.text == name) return driver.Tap(target.point);
+    throw CommandError(fmt::format("no button \"{}\" can be reached", name));
+}
+
+void Back(Driver&, Arguments&) { Input::TapKey(Key::Back); }
+
+/// One key, or several held together: "a+f".
+void PressKeys(Driver&, Arguments& arguments) {
+    std::vector<Key> keys;
+    std::istringstream names(arguments.Word());
+    for (std::string name; std::getline(names, name, '+');) {
+        const auto key = Input::KeyNamed(name);
+        if (!key) throw CommandError(fmt::format("no such key: \"{}\"", name));
+        keys.push_back(*key);
+    }
+    std::ranges::for_each(keys, Input::PressKey);
+    std::ranges::for_each(keys, Input::ReleaseKey);
+}
+
+void Type(Driver&, Arguments& arguments) { Input::Type(arguments.Rest()); }
+void Pause(Driver&, Arguments&) { Platform::SetInBackground(true); }
+void Resume(Driver&, Arguments&) { Platform::SetInBackground(false); }
+void Skip(Driver&, Arguments& arguments) { Clock::Skip(TimeSpan::FromSeconds(arguments.Number())); }
+
+void Resize(Driver&, Arguments& arguments) {
+    const auto [width, height] = Gonflo::ParseScreenSize(arguments.Word());
+    Screen::SetWindowSize(width, height);
+}
+
+Json Shot(Driver&, Arguments& arguments) {
+    const std::string path = arguments.Rest();
+    Graphics& graphics = Use<Graphics>();
+    const auto start = std::chrono::steady_clock::now();
+    const Picture picture = graphics.Capture();
+    const std::chrono::duration<float, std::milli> taken = std::chrono::steady_clock::now() - start;
+    if (!picture.SavePng(path)) throw CommandError("could not write " + path);
+    return Json::Object({{"drawCalls", graphics.Stats().drawCalls}, {"ms", taken.count()}});
+}
+
+Json State(Driver&, Arguments&) { return DescribeState(); }
+Json Events(Driver& driver, Arguments&) { return Json::Object({{"events", driver.events.Take()}}); }
+Json SavedPrefs(Driver&, Arguments&) { return Json::Object({{"prefs", Prefs::ToJson()}}); }
+
+void Quit(Driver& driver, Arguments&) {
+    driver.world.RequestQuit();
+    Platform::Quit();
+}
+
+/// Makes a command of an action that has nothing to tell.
+template <void (*Action)(Driver&, Arguments&)>
+Json Done(Driver& driver, Arguments& arguments) {
+    Action(driver, arguments);
+    return Json::Object();
+}
+
+struct Command {
+    /// The name, then a word for each argument. A last word that ends in "..." takes the rest of the line.
+    std::string_view usage;
+    Json (*run)(Driver&, Arguments&);
+
+    bool Accepts(const Arguments& arguments) const {
+        const int wanted = Arguments(usage).Count() - 1;
+        return usage.ends_with("...") ? arguments.Count() >= wanted : arguments.Count() == wanted;
+    }
+};
+
+// clang-format off
+constexpr Command Commands[] = {
+    {"wait SECONDS", Done<RunSeconds>},
+    {"down X Y", Done<Down>},
+    {"move X Y", Done<Move>},
+    {"up", Done<Up>},
+    {"tap NAME...", Done<Tap>},
+    {"back", Done<Back>},
+    {"key KEY", Done<PressKeys>},
+    {"type TEXT...", Done<Type>},
+    {"pause", Done<Pause>},
+    {"resume", Done<Resume>},
+    {"skip SECONDS", Done<Skip>},
+    {"resize WxH", Done<Resize>},
+    {"shot FILE...", Shot},
+    {"state", State},
+    {"events", Events},
+    {"prefs", SavedPrefs},
+    {"quit", Done<Quit>},
+};
+// clang-format on
+
+}  // namespace
+
+Json Execute(Driver& driver, std::string_view line) try {
+    Arguments arguments(line);
+    const std::string name = arguments.Word();
+    for (const Command& command : Commands) {
+        if (Arguments(command.usage).Word() != name) continue;
+        if (!command.Accepts(arguments)) throw CommandError(fmt::format("usage: {}", command.usage));
+        return command.run(driver, arguments);
+    }
+    throw CommandError("no such command: " + name);
+} catch (const std::exception& failure) {
+    return Json::Object({{"error", failure.what()}});
+}
+
+}  // namespace Drive

@@ -1,0 +1,40 @@
+#include "drive/state.h"
+
+#include "drive/driver.h"
+#include "engine/core/scenes.h"
+#include "engine/ui/ui_survey.h"
+
+using namespace Engine;
+
+namespace Drive {
+namespace {
+
+Json Texts() {
+    const std::vector<std::string> texts = UiSurvey::VisibleTexts();
+    return Json::Array({texts.begin(), texts.end()});
+}
+
+Json Buttons() {
+    Json buttons = Json::Array();
+    for (const UiSurvey::Target& target : UiSurvey::ReachableControls()) {
+        const Vec2 point = FlipY(target.point);
+        buttons.Push(Json::Object(
+            {{"name", target.name}, {"text", target.text}, {"x", RoundToInt(point.x)}, {"y", RoundToInt(point.y)}}));
+    }
+    return buttons;
+}
+
+}  // namespace
+
+Json DescribeState() {
+    return Json::Object({
+        {"scene", Use<Scenes>().ActiveIndex()},
+        {"objects", World::Current().ObjectCount()},
+        {"screens", Json::Array()},
+        {"texts", Texts()},
+        {"buttons", Buttons()},
+        {"level", nullptr},
+    });
+}
+
+}  // namespace Drive
