@@ -20,7 +20,7 @@ public:
     bool orthographic = false;
     /// Half the height of an orthographic view.
     float orthographicSize = 5;
-    float nearClip = 0.3f;
+    float nearClip = 1;
     float farClip = 1000;
     /// One bit for each layer that it draws.
     std::uint32_t cullingMask = ~0u;

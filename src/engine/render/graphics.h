@@ -14,6 +14,8 @@ namespace Engine {
 class Batch;
 class Camera;
 class DrawList;
+class Renderer;
+class Texture;
 
 struct DrawStats {
     int drawCalls = 0;
@@ -49,9 +51,6 @@ public:
     int QualityLevel() const { return qualityLevel; }
     /// Clamped to the levels there are.
     void SetQualityLevel(int level);
-    /// The share of the screen's width and height in pixels that is really drawn, and then stretched.
-    float RenderScale() const { return renderScale; }
-    void SetRenderScale(float scale);
 
     /// Draws the present state and returns it, at the screen's size.
     Picture Capture();
@@ -67,12 +66,18 @@ private:
     friend class Camera;
 
     void DrawFrame();
+    void FitFrameToScreen();
+    void DrawCamera(const Camera& camera, std::span<Renderer* const> renderers);
+    void DrawOverlay();
+    void BeginList(const Texture& target);
+    void SubmitList();
 
     std::vector<Ref<Camera>> cameras;
     std::unique_ptr<DrawList> list;
+    /// What the screen shows, at the render scale.
+    std::shared_ptr<Texture> frame;
     DrawStats stats;
     int qualityLevel;
-    float renderScale = 1;
 };
 
 }  // namespace Engine

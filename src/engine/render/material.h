@@ -72,6 +72,9 @@ using MaterialPtr = std::shared_ptr<Material>;
 /// How a surface looks. It is see-through whenever its colour's alpha is below 1.
 class Material : public PropertyBlock, public Tracked {
 public:
+    static constexpr Color UsualHighlight{0.75f, 0.75f, 0.75f};
+    static constexpr Color UsualShade{0.4f, 0.4f, 0.4f};
+
     std::string name;
     bool lit = true;
     /// See-through whatever its colour: for a texture or vertex colours with alpha.

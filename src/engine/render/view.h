@@ -8,6 +8,7 @@ namespace Engine {
 struct View {
     /// Clip space is OpenGL's; view space has x right, y up and z ahead.
     Mat4 worldToView;
+    Mat4 viewToClip;
     Mat4 worldToClip;
     Vec3 position;
     Vec3 right;

@@ -12,6 +12,7 @@ namespace Engine {
 
 class DrawList;
 struct DrawState;
+struct DrawVertex;
 enum class Shader : std::uint8_t;
 
 /// Draws flat things in the plane z = 0 of a transform, with y up. What is drawn later covers what was drawn earlier;
@@ -69,14 +70,12 @@ public:
     DrawList& List() const { return list; }
 
 private:
-    struct Paint;
-
-    void AddQuad(const Paint& paint, const Rect& rect, const Rect& uv);
-    void AddBoxPart(Paint paint, const Rect& part, const Rect& box, float unitsPerEdge);
+    /// `model` gives the corners all but their places and colours.
+    void AddQuad(const DrawState& state, DrawVertex model, const Rect& rect, const Rect& uv, const Fill& fill);
     Vec4 Project(Vec2 point) const { return toClip[0] * point.x + toClip[1] * point.y + toClip[3]; }
     Vec2 PixelsPerAxis(Vec2 at) const;
     std::uint32_t Pack(Color color) const;
-    DrawState StateFor(Shader shader, const Texture* texture, bool opaque) const;
+    DrawState StateFor(Shader shader, const Texture* texture = nullptr) const;
 
     DrawList& list;
     Mat4 projection;

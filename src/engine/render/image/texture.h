@@ -38,7 +38,7 @@ public:
     void Update(int x, int y, int columns, int rows, std::span<const std::uint8_t> source);
 
 private:
-    friend class Device;
+    friend class Gpu;
 
     Texture(int width, int height, Format format) : width(width), height(height), format(format) {}
     int BytesPerPixel() const { return format == Format::Single ? 1 : 4; }

@@ -1,0 +1,71 @@
+#include "engine/render/camera_pass.h"
+
+#include "engine/render/batch/batch.h"
+#include "engine/render/batch/draw_list.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/render/renderer.h"
+
+namespace Engine {
+namespace {
+
+/// Just short of the far plane, in clip space.
+constexpr float BackgroundDepth = 0.999999f;
+constexpr float MinShadowGap = 0.01f;
+/// A caster smaller than this keeps its shadow closer, or the two would come apart.
+constexpr float FullShadowSize = 1.6f;
+
+}  // namespace
+
+CameraPass::CameraPass(const Camera& camera, std::span<Renderer* const> renderers, const ShadowSettings* shadows)
+    : camera(camera), shadows(shadows), view(camera.GetView()) {
+    for (const Renderer* renderer : renderers)
+        if (renderer->IsActiveAndEnabled() && camera.DrawsLayer(renderer->object.Layer()))
+            Log::Guarded([&] { Consider(*renderer); });
+    std::ranges::stable_sort(items, {}, [](const Item& item) { return std::pair(item.order, -item.depth); });
+}
+
+void CameraPass::Consider(const Renderer& renderer) {
+    const Bounds bounds = renderer.WorldBounds();
+    const float depth = view.DepthOf(bounds.Center());
+    if (!std::isfinite(depth)) return;
+    const int order = renderer.IsSolid() ? 0 : renderer.sortingOrder;
+
+    if (shadows && renderer.castShadows && depth <= shadows->distance) {
+        const float behind = Clamp(glm::dot(bounds.Extents(), glm::abs(view.forward)), MinShadowGap, shadows->reach);
+        const Vec2 offset = shadows->offset * std::min(std::max(bounds.Size().x, bounds.Size().y) / FullShadowSize, 1.f);
+        const Vec3 shift = view.right * offset.x + view.up * offset.y + view.forward * behind;
+        if (view.Sees(Bounds::Around(bounds.Center() + shift, bounds.Size() + 2 * shadows->softness)))
+            items.push_back({&renderer, order, depth + behind, true, shift});
+    }
+    if (view.Sees(bounds)) items.push_back({&renderer, order, depth});
+}
+
+int CameraPass::RendererCount() const {
+    return int(std::ranges::count(items, false, &Item::isShadow));
+}
+
+void CameraPass::RecordBackground(DrawList& list) const {
+    const Fill& fill = camera.background;
+    if (fill.top == fill.bottom) return;
+    const auto corner = [&](float x, float y) {
+        return DrawVertex{.position = {x, y, BackgroundDepth, 1}, .color = PackColor(fill.At(y))};
+    };
+    const std::array corners{corner(-1, -1), corner(-1, 1), corner(1, 1), corner(1, -1)};
+    list.Add({Shader::Flat, Layering::Solid}, corners, DrawList::QuadIndices);
+}
+
+void CameraPass::Record(DrawList& list) const {
+    RecordBackground(list);
+    Batch batch(list, view.worldToClip, camera.PixelSize(), true);
+    for (const Item& item : items) {
+        Mat4 placement = item.renderer->transform.LocalToWorld();
+        placement[3] += Vec4(item.shift, 0);
+        batch.Reset();
+        batch.SetTransform(placement);
+        if (item.isShadow) batch.SetTint(shadows->color);
+        Log::Guarded([&] { item.isShadow ? item.renderer->DrawShadow(batch, view) : item.renderer->Draw(batch, view); });
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,26 @@
+#include "engine/render/image/texture.h"
+
+namespace Engine {
+
+std::shared_ptr<Texture> Texture::Create(int width, int height, Format format, std::span<const std::uint8_t> pixels) {
+    if (width <= 0 || height <= 0) throw std::invalid_argument("A texture needs at least one pixel");
+    std::shared_ptr<Texture> texture(new Texture(width, height, format));
+    if (format != Format::Target) texture->pixels.resize(std::size_t(width) * height * texture->BytesPerPixel());
+    if (!pixels.empty()) texture->Update(0, 0, width, height, pixels);
+    return texture;
+}
+
+void Texture::Update(int x, int y, int columns, int rows, std::span<const std::uint8_t> source) {
+    const std::size_t rowBytes = std::size_t(columns) * BytesPerPixel();
+    const bool inside = x >= 0 && y >= 0 && columns >= 0 && rows >= 0 && x + columns <= width && y + rows <= height;
+    if (!inside || pixels.empty() || source.size() < rowBytes * rows)
+        throw std::out_of_range("The pixels do not fit the texture");
+
+    for (int row = 0; row < rows; ++row)
+        std::ranges::copy(source.subspan(row * rowBytes, rowBytes),
+                          pixels.begin() + (std::ptrdiff_t(y + row) * width + x) * BytesPerPixel());
+    staleBegin = staleBegin < staleEnd ? std::min(staleBegin, y) : y;
+    staleEnd = std::max(staleEnd, y + rows);
+}
+
+}  // namespace Engine
