@@ -66,7 +66,7 @@ public:
     template <class T>
     T& CreateFromNew(std::string id = {}) {
         const auto created = std::make_shared<T>();
-        Keep(created);
+        owned.push_back(created);
         RegisterAndInject({*created, std::move(id)});
         return *created;
     }
@@ -76,8 +76,6 @@ public:
         RegisterAndInject({created, std::move(id)});
         return created;
     }
-    /// Keeps an object alive for as long as the container.
-    void Keep(std::shared_ptr<void> object) { owned.push_back(std::move(object)); }
 
 private:
     struct Entry {

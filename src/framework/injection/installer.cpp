@@ -46,14 +46,6 @@ void Installer::Bind(ContainerRegistry registry) {
     registryList.push_back(std::move(registry));
 }
 
-void Installer::Own(std::shared_ptr<void> service) {
-    // When the run ends, objects that are destroyed after the project installer still detach from its services.
-    if (object.IsPersistent())
-        container.Keep(std::move(service));
-    else
-        owned.push_back(std::move(service));
-}
-
 void Installer::SetupSceneObjects() {
     if (object.IsPersistent()) return;
     for (const Object* root : World::Current().Roots()) {

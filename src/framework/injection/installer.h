@@ -27,7 +27,7 @@ public:
     template <class T>
     T& FromNew(std::string id = {}) {
         const auto service = std::make_shared<T>();
-        Own(service);
+        owned.push_back(service);
         return BindObject(*service, std::move(id));
     }
     template <class T>
@@ -58,7 +58,6 @@ private:
     void OnDestroy() final;
 
     void Bind(ContainerRegistry registry);
-    void Own(std::shared_ptr<void> service);
     void SetupSceneObjects();
     void InjectQueue();
 
