@@ -56,8 +56,10 @@ public:
         NoteAttached(id);
     }
 
-    template <class Self, class Owner, class Result, class... Params>
-    void AddListener(Self& owner, Result (Owner::*method)(Params...)) {
+    /// With a member function: `AddListener(*this, &Hud::OnBalloonCreated)`.
+    template <class Self, class Method>
+    requires std::is_member_function_pointer_v<Method>
+    void AddListener(Self& owner, Method method) {
         AddListener(&owner, [&owner, method](Args... args) { (owner.*method)(args...); });
     }
 

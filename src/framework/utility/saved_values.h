@@ -6,36 +6,55 @@
 
 #include "framework/forward.h"
 
+// Values that live in the saved preferences and nowhere else, so that they can be constants:
+//
+//     constexpr GlobalSavedInt GameCount{"GAME_COUNT"};
+//
+// The name is part of the key: renaming a value loses what players have saved. Writing does not flush.
 namespace Quillmere::Internal {
 
-/// A value that lives in the saved preferences and nowhere else, so it can be a constant:
-/// `constexpr GlobalSavedInt GameCount{"GAME_COUNT"};`. Writing does not flush.
-template <class T>
-struct GlobalSaved {
-    /// Part of the key: renaming a value loses what players have saved.
+struct GlobalSavedBool {
     std::string_view name;
-    /// What it reads as until it is first written. A switch starts on.
-    T defaultValue = T(std::is_same_v<T, bool>);
+    bool defaultValue = true;
 
     std::string Key() const;
-    T Get() const;
-    void Set(T value) const;
+    bool Get() const;
+    void Set(bool value) const;
 };
 
-/// A saved list, which is empty until it is first written and when what is stored is unreadable.
-template <class T>
-struct GlobalSavedList {
+struct GlobalSavedInt {
+    std::string_view name;
+    int defaultValue = 0;
+
+    std::string Key() const;
+    int Get() const;
+    void Set(int value) const;
+};
+
+struct GlobalSavedFloat {
+    std::string_view name;
+    float defaultValue = 0;
+
+    std::string Key() const;
+    float Get() const;
+    void Set(float value) const;
+};
+
+/// A list is empty until it is first written, and when what is stored is unreadable.
+struct GlobalSavedListInt {
     std::string_view name;
 
     std::string Key() const;
-    std::vector<T> Get() const;
-    void Set(const std::vector<T>& values) const;
+    std::vector<int> Get() const;
+    void Set(const std::vector<int>& values) const;
 };
 
-using GlobalSavedBool = GlobalSaved<bool>;
-using GlobalSavedInt = GlobalSaved<int>;
-using GlobalSavedFloat = GlobalSaved<float>;
-using GlobalSavedListInt = GlobalSavedList<int>;
-using GlobalSavedListString = GlobalSavedList<std::string>;
+struct GlobalSavedListString {
+    std::string_view name;
+
+    std::string Key() const;
+    std::vector<std::string> Get() const;
+    void Set(const std::vector<std::string>& values) const;
+};
 
 }  // namespace Quillmere::Internal
