@@ -21,7 +21,6 @@ public:
 
 private:
     void Start() override;
-    void OnDestroy() override;
     void OnBottomBannerHeight(float height);
 
     Framework::SignalHub* signalHub = nullptr;

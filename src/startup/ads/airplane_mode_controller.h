@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace Engine {
+class CanvasGroup;
+}
+
+namespace Gonflo {
+
+/// Checks every few seconds that the internet can be reached, and covers the game with a popup while it cannot.
+/// Once offline it checks again only when the player asks.
+class AirplaneModeController : public Engine::Component {
+public:
+    static AirplaneModeController& Build(Engine::Object& root);
+
+    /// Does nothing while a check is under way.
+    void CheckInternet();
+
+private:
+    void Awake() override;
+    void OnChecked(bool isOnline);
+    void ShowPopup();
+    void HidePopup();
+
+    Engine::Ref<Engine::CanvasGroup> group;
+    Engine::Ref<Engine::Object> panel;
+    Engine::Ref<Engine::Object> icon;
+    Engine::RoutineHandle nextCheck;
+    bool checkLoopIsRunning = false;
+};
+
+}  // namespace Gonflo

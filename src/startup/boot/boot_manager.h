@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "framework/injection/injectable.h"
+
+namespace Gonflo {
+
+/// Loads the saved data and readies the inventory.
+class BootManager : public Engine::Component, public Framework::Injectable {
+public:
+    void Inject(Framework::Injector& in) override;
+
+private:
+    void Awake() override;
+    void Start() override;
+    Engine::Routine Boot();
+    void InitializeInventory();
+
+    Framework::InventoryManager* inventoryManager = nullptr;
+    Framework::DataManager* dataManager = nullptr;
+};
+
+}  // namespace Gonflo

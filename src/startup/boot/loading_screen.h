@@ -1,0 +1,10 @@
+#pragma once
+
+#include "startup/feature_switches.h"
+
+/// The game's name over the sky, shown from launch until the first level or map.
+namespace Gonflo::LoadingScreen {
+
+LoadingScreensSwitch& Build(Engine::Object& root);
+
+}  // namespace Gonflo::LoadingScreen
