@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/core.h"
+
+// Components of a line or two each.
+namespace Gonflo {
+
+/// Turns a cue of an animation clip into an event.
+class AnimationEventRelay : public Engine::Component {
+public:
+    Engine::Event<> animationEvent;
+
+    void OnAnimationEvent() const { animationEvent.Raise(); }
+};
+
+/// Deactivates its object as soon as a finger is on the screen.
+class DisableOnFirstTouch : public Engine::Component {
+private:
+    void Update() override;
+};
+
+class OpenURL : public Engine::Component {
+public:
+    std::string url;
+
+    void OnClickedOpenURL();
+};
+
+class DontDestroyMeOnLoad : public Engine::Component {
+private:
+    void Awake() override { object.MakePersistent(); }
+};
+
+/// Logs each step of its life, as an error so that it stands out.
+class ObjectStateDebugger : public Engine::Component {
+private:
+    static void Report(const char* step) { Engine::Log::Error("^^^^^^ {} ^^^^^^^^^^^^^^", step); }
+
+    void Awake() override { Report("awake"); }
+    void Start() override { Report("start"); }
+    void OnEnable() override { Report("enabling"); }
+    void OnDisable() override { Report("disabling"); }
+    void OnDestroy() override { Report("destroy"); }
+};
+
+/// Saves the screen as a PNG in the data folder.
+class ScreenshotMaker : public Engine::Component {
+public:
+    std::string screenName;
+
+    void MakeScreenshot();
+};
+
+/// A value that grows and shrinks with its object.
+class RemoveToLock100 : public Engine::Component {
+public:
+    int value = 0;
+
+    int GetValue() const { return Engine::TruncateToInt(transform.LocalScale().x * float(value)); }
+};
+
+}  // namespace Gonflo
