@@ -1,0 +1,64 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/core.h"
+#include "framework/utility/scene/qz_scene_manager.h"
+
+namespace Gonflo {
+
+/// The life cycle that every level and mini-game goes through: wait, play, win or lose, and leave for the next scene.
+class IGameManager : public Engine::Component {
+public:
+    bool isSuccess = false;
+    /// A revive clears it.
+    bool isGameOver = false;
+    /// The scene that follows, once it has been chosen. It comes in when the level is left.
+    std::optional<QZSceneManager::HeldLoad> nextScene;
+
+    /// Raised when a started level is lost. It lasts for the run.
+    static Engine::Event<>& OnGameEnd();
+
+    /// True from the start of play until the win screen or a loss, climbs included.
+    bool GameHasStarted() const { return gameHasStarted; }
+    /// Raises `gameHasStartedEvent`, before the flag changes, when it does change.
+    void SetGameHasStarted(bool started);
+
+    void OnClickedButtonStart();
+    virtual void ONStart();
+    virtual void OnSuccess();
+    virtual void OnGameOver(const std::string& reason = {});
+    void OnGameWinLose(bool win);
+
+    void OnClickedRetryButtonGameOverUI();
+    virtual void SkipLevel();
+    /// Leaves the level, through the end interstitial, for the next scene.
+    void ReloadLevel();
+
+    void ShowTextScore();
+    void HideTextScore();
+    void AddPoint(int point);
+    void ForceProgression(float progression);
+
+protected:
+    /// The loss has been handled; further ones are ignored until a revive.
+    bool showingPopupContinue = false;
+    bool wasReviveUsed = false;
+
+    void DOAwake();
+    void DOStart();
+    virtual void SetColors(int increment) = 0;
+    virtual void OnLevelFailed();
+    /// Lets `nextScene` in, or loads `fallback` when none was chosen.
+    void EnterNextScene(int fallback);
+
+private:
+    void GameEndedLogic();
+    void MyInterstitialCallback();
+
+    bool gameHasStarted = false;
+    bool isLeaving = false;
+};
+
+}  // namespace Gonflo

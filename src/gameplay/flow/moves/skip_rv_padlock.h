@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/core.h"
+
+namespace Gonflo {
+
+class Level;
+
+/// The button beside the padlock that breaks the room's lock for a rewarded video.
+class SkipRvPadlock : public Engine::Component {
+public:
+    /// `root` is a UI object that fills the HUD's canvas.
+    static SkipRvPadlock& Build(Engine::Object& root);
+    /// Null outside a level, and when the cohort has no use for it.
+    static Engine::Ref<SkipRvPadlock> Instance();
+
+    bool IsShown() const { return isShown; }
+    /// Nothing is offered in a room without a rope.
+    void Show();
+    void Hide();
+    /// Takes the button away, yet counts it as shown, so that `Show` does not bring it back.
+    void ForceHide();
+    void OnClicked();
+
+    Engine::Object& Button() const { return *button; }
+
+private:
+    void Awake() override;
+    void LateUpdate() override;
+    void UnlockRope();
+
+    Engine::Ref<Engine::Object> button;
+    Engine::Ref<Level> room;
+    bool isShown = false;
+};
+
+}  // namespace Gonflo

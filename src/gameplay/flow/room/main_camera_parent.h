@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "framework/utility/singleton_mb.h"
+
+namespace Gonflo {
+
+/// The camera rig of the level scene, which the game manager moves and scales from room to room. It also holds the
+/// materials that colour balloons by their height on the screen.
+class MainCameraParent : public Framework::SingletonMB<MainCameraParent> {
+public:
+    /// Room i blends from colour i at its floor to colour i + 1 at its rope; the list repeats.
+    std::vector<Engine::Color> gradientColors;
+    Engine::MaterialPtr gradientMaterialV0, gradientMaterialV1, gradientMaterialV2;
+    /// For the balloon under the finger.
+    Engine::MaterialPtr transparentGradientMaterial;
+    Engine::MaterialPtr feverGradientMaterial;
+    Engine::MaterialPtr bombGradientMaterial;
+    Engine::Ref<Engine::Object> topGradient, bottomGradient;
+    Engine::Ref<Engine::Camera> mainCamera;
+
+    static MainCameraParent& Build(Engine::Object& root);
+
+    /// The one of the three variants that the cohort uses.
+    const Engine::MaterialPtr& GradientMaterial() const;
+
+    /// Blends the gradient to the colours of that room.
+    void FadeGradientTo(int roomIndex, float seconds);
+    /// Runs through the colours from that room's on, until the scene is left.
+    void CycleGradientFrom(int roomIndex);
+
+private:
+    void Start() override;
+    void LateUpdate() override;
+    void FadeMaterial(Engine::Material& material, int roomIndex, float seconds);
+};
+
+}  // namespace Gonflo

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/core.h"
+#include "engine/core/instantiate.h"
+#include "engine/core/json.h"
+#include "gameplay/rooms/room_shell.h"
+
+namespace Gonflo {
+
+class Level;
+class LevelEnd;
+
+/// Turns the paths of the level lists into rooms. "rooms/first" is content/rooms/first.json:
+///
+///     { "lock": 40, "pieces": [ { "kind": "enemy", "at": [2, -3] } ] }
+///
+/// "lock" is the value of a rope, or any piece: { "kind": "enemyCounter" }. A lock is built at the room's origin.
+/// Whatever is wrong in a file throws a `JsonError` that names the file and the place.
+namespace RoomLoader {
+
+/// Makes a path stand for a template in code, as a mini-game's does.
+void Register(std::string path, Engine::Template<Level> build);
+
+/// Templates: both dress an empty, sleeping `root`.
+Level& BuildRoom(Engine::Object& root, const std::string& path);
+LevelEnd& BuildEndRoom(Engine::Object& root, const std::string& path);
+
+/// For a template with its own kind of `Level`: adds the "lock", if there is one, the shell and the "pieces" of
+/// `description`, whose other fields are left to the caller. A lock made in code must be added before.
+void Furnish(Level& room, const Engine::Json& description, const RoomShell::Options& options = {});
+
+}  // namespace RoomLoader
+}  // namespace Gonflo
