@@ -1,0 +1,45 @@
+#pragma once
+
+#include "gameplay/locks/rope_base.h"
+#include "gameplay/locks/rope_template.h"
+
+namespace Gonflo {
+
+class Collectible;
+class Enemy;
+
+/// A lock that counts what is left to do under its parent, and breaks when nothing is. Payments mean nothing to it.
+class RopeCounter : public RopeBase {
+private:
+    /// Finds the items.
+    virtual void Gather(Engine::Object& room) = 0;
+    /// Forgets those that are done, and says how many are left.
+    virtual int CountLeft() = 0;
+
+    void Awake() final;
+    void Update() final;
+};
+
+class RopeEnemiesCounter : public RopeCounter {
+public:
+    static RopeEnemiesCounter& Build(Engine::Object& root, const RopeSpan& span = {});
+
+private:
+    void Gather(Engine::Object& room) override;
+    int CountLeft() override;
+
+    std::vector<Engine::Ref<Enemy>> enemies;
+};
+
+class RopeCollectibleCounter : public RopeCounter {
+public:
+    static RopeCollectibleCounter& Build(Engine::Object& root, const RopeSpan& span = {});
+
+private:
+    void Gather(Engine::Object& room) override;
+    int CountLeft() override;
+
+    std::vector<Engine::Ref<Collectible>> collectibles;
+};
+
+}  // namespace Gonflo
