@@ -1,13 +1,29 @@
 #include "app/launch.h"
 
+#include "app/lists/lists.h"
+#include "app/scenes/scenes.h"
 #include "engine/platform/window.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/prefs.h"
+#include "engine/storage/resources.h"
+#include "framework/injection/installer.h"
+#include "framework/ui/ui_frame.h"
+#include "publisher/local/local_publisher.h"
+#include "startup/config/constants.h"
 
 using namespace Engine;
 
 namespace Gonflo {
 namespace {
+
+constexpr const char* ShippedConfiguration = "cohorts/default.json";
+
+class ProjectInstaller : public Framework::Installer {
+    void Setup() override {
+        BindServices(*this);
+        BindObject(ListScreens().BuildUIFrame()).Initialize();
+    }
+};
 
 void OpenSavedGame(const LaunchOptions& options) {
     DataFolder::Open(options.dataFolder.empty() ? Platform::UserDataFolder("Gonflo") : options.dataFolder);
@@ -18,8 +34,18 @@ void OpenSavedGame(const LaunchOptions& options) {
 
 }  // namespace
 
-void Launch(const LaunchOptions& options) {
+LocalPublisher& Launch(const LaunchOptions& options) {
     OpenSavedGame(options);
+    return Assemble(options.configuration ? *options.configuration : Resources::LoadJson(ShippedConfiguration));
+}
+
+LocalPublisher& Assemble(Json configuration) {
+    LocalPublisher& publisher = LocalPublisher::Install(std::move(configuration));
+    Framework::ProjectContext::Instance().projectInstallerTemplate = [](Object& root) { root.Add<ProjectInstaller>(); };
+    RegisterTemplates();
+    RegisterScenes();
+    Use<Scenes>().Load(SceneIndex::Boot);
+    return publisher;
 }
 
 }  // namespace Gonflo

@@ -7,6 +7,8 @@
 
 namespace Gonflo {
 
+class LocalPublisher;
+
 struct ScreenSize {
     int width = 0;
     int height = 0;
@@ -24,6 +26,8 @@ struct LaunchOptions {
 
 /// Boots the game in the current world, the same way for a player and for the driver. It runs no frame.
 /// Throws when the game cannot start, with a message fit to print.
-void Launch(const LaunchOptions& options);
+LocalPublisher& Launch(const LaunchOptions& options);
+/// The same without opening a data folder. The next frame brings in the boot scene.
+LocalPublisher& Assemble(Engine::Json configuration);
 
 }  // namespace Gonflo

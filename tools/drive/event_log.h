@@ -7,7 +7,7 @@
 
 namespace Drive {
 
-/// What the game has told the outside world: sounds, haptics, links, complaints.
+/// What the game has told the outside world: analytics, ads, sounds, haptics, links, complaints.
 class EventLog : public Engine::Tracked {
 public:
     /// Listens to the engine. Make it before the game is launched, so that it misses nothing.
@@ -15,6 +15,8 @@ public:
 
     /// `details` are further members of the event.
     void Add(std::string_view kind, std::string_view name, std::initializer_list<Engine::Json::Member> details = {});
+    /// Adds an event that already has its kind and its name.
+    void Record(const Engine::Json& event) { events.Push(event); }
     /// All since the last call, in order.
     Engine::Json Take();
     bool SawException() const { return sawException; }

@@ -3,10 +3,31 @@
 #include "engine/storage/resources.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/wrapping.h"
+#include "theme/materials.h"
 
 using namespace Engine;
 
 namespace Gonflo {
+namespace {
+
+using namespace Theme;
+
+/// No name holds another, because merge balloons find their material by a part of its name.
+constexpr std::pair<const char*, Color> BalloonColors[] = {
+    {"Pink", Palette::Pink},   {"Orange", Palette::Orange}, {"Yellow", Palette::Yellow},
+    {"Green", Palette::Green}, {"Blue", Palette::Blue},     {"Purple", Palette::Purple},
+};
+constexpr Color MergeColors[] = {
+    Palette::Pink,        Palette::Orange, Palette::Yellow,      Palette::Green,       Color::Hex(0x2fd0c8), Palette::Blue,
+    Palette::Purple,      Color::Hex(0xe55ce0), Palette::Red,    Color::Hex(0xa8dc3a), Color::Hex(0x4a4fc4), Palette::Gold,
+};
+
+MaterialPtr Named(std::string name, MaterialPtr material) {
+    material->name = std::move(name);
+    return material;
+}
+
+}  // namespace
 
 GlobalVariables::GlobalVariables() {
     const Json table = Resources::LoadJson("tables/special_rooms.json");
@@ -17,6 +38,26 @@ GlobalVariables::GlobalVariables() {
     survivalLevelPaths = table["survival"].As<Names>();
     survivalNewLevelPaths = table["newSurvival"].As<Names>();
     MakeMaterials();
+}
+
+void GlobalVariables::MakeMaterials() {
+    mergeColorList.assign(std::begin(MergeColors), std::end(MergeColors));
+    for (const auto& [colorName, color] : BalloonColors) {
+        const std::string name = fmt::format("Balloon_{}", colorName);
+        balloonMaterials.push_back(Named(name, Materials::Glossy(color)));
+        propertyBlockMaterial.push_back(Named(name, Materials::Glossy(color)));
+        propertyBlockMaterialBlackOutline.push_back(Named(name, Materials::Outlined(color)));
+    }
+    transparentBalloonMat = Named("TransparentBalloon", Materials::Glossy(Palette::Yellow.WithAlpha(0.5f)));
+
+    ground1Mat = Named("Ground1", Materials::Flat(Color::Hex(0xd6f1ff)));
+    ground2Mat = Named("Ground2", Materials::Flat(Color::Hex(0xe4e9ff)));
+    wallMat1 = Named("Wall1", Materials::Wall());
+    wallMat2 = Named("Wall2", Materials::Matte(Palette::Lilac));
+    enemyMat1 = Named("Enemy1", Materials::Glossy(Color::Hex(0x4a3d85)));
+    enemyMat2 = Named("Enemy2", Materials::Matte(Palette::Ink));
+    sawBladeMaterial = Named("SawBlade", Materials::Metal());
+    pathMaterial = Named("Path", Materials::Flat(Palette::Mist));
 }
 
 void GlobalVariables::INIT() {

@@ -1,0 +1,26 @@
+#include "app/lists/lists.h"
+#include "framework/data/data_handlers.h"
+#include "framework/injection/installer.h"
+#include "framework/inventory/inventory_data.h"
+#include "framework/signals/signal_hub.h"
+#include "framework/ui/queue/screen_queue_manager.h"
+
+namespace Gonflo {
+
+void BindServices(Framework::Installer& project) {
+    project.FromNew<Framework::SignalHub>();
+    project.FromNew<Framework::DataManager>();
+    project.FromNew<Framework::PreferencesDataHandler>();
+
+    // Inventory
+    project.FromNew<Framework::InventoryData>();
+
+    // Audio
+
+    // Screens
+    project.FromNew<Framework::ScreenQueueManager>();
+
+    // Rewards
+}
+
+}  // namespace Gonflo

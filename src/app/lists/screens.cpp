@@ -1,0 +1,50 @@
+#include "app/lists/lists.h"
+#include "startup/ads/rv_not_available_popup.h"
+#include "theme/palette.h"
+
+namespace Gonflo {
+namespace {
+
+using Framework::LayerInfo;
+using Framework::LayerType;
+using Framework::ScreenOptions;
+
+/// The back key or a touch beside the popup closes it.
+constexpr ScreenOptions Dismissable{.closeWithEscape = true, .closeWithBgClick = true};
+
+template <class Screen>
+void Add(LayerInfo& layer, ScreenOptions options = {}) {
+    layer.screens.push_back(Framework::ScreenInfo::Of<Screen>(options));
+}
+
+}  // namespace
+
+Framework::UISettings ListScreens() {
+    // From the bottom up. The frame dims what lies under a popup or a notice, but not under a panel.
+    LayerInfo panels{"Panels", LayerType::Panel};
+    LayerInfo popups{"Popups", LayerType::Popup};
+    LayerInfo notices{"Notices", LayerType::Popup};
+
+    // Level
+
+    // Tutorials
+
+    // Mini-games
+
+    // Rewards
+
+    // Shop
+
+    // Progression
+
+    // Competitions
+
+    // Menus
+
+    // Ads
+    Add<RvNotAvailablePopup>(notices, Dismissable);
+
+    return {.backgroundBlockerColor = Theme::Palette::Dim, .layers = {panels, popups, notices}};
+}
+
+}  // namespace Gonflo

@@ -1,0 +1,43 @@
+#include "app/scenes/scenes.h"
+
+#include "startup/boot/installers.h"
+#include "startup/config/constants.h"
+
+using namespace Engine;
+
+namespace Gonflo {
+namespace {
+
+class Lasting : public Component {
+public:
+    /// An installer passes over what is already persistent.
+    int ExecutionOrder() const override { return Framework::Installer::WakeOrder + 1; }
+
+private:
+    void Awake() override { object.MakePersistent(); }
+};
+
+void RegisterInjected(int index, std::string name, void (*build)(SceneBuilder&)) {
+    Use<Scenes>().Register(index, std::move(name), [build](SceneBuilder& scene) {
+        scene.Add("Installer").Add<SceneInstaller>();
+        build(scene);
+    });
+}
+
+}  // namespace
+
+void RegisterScenes() {
+    Use<Scenes>().Register(SceneIndex::Boot, "Boot", BuildBootScene);
+    Use<Scenes>().Register(SceneIndex::Services, "Services", BuildServicesScene);
+    RegisterInjected(SceneIndex::Router, "Router", BuildRouterScene);
+    RegisterInjected(SceneIndex::Level, "Level", BuildLevelScene);
+    RegisterInjected(SceneIndex::SagaMap, "SagaMap", BuildSagaMapScene);
+    RegisterInjected(SceneIndex::SagaMapWithMiniGames, "SagaMapWithMiniGames", BuildMiniGamesMapScene);
+    RegisterInjected(SceneIndex::ReworkedSagaMap, "ReworkedSagaMap", BuildReworkedMapScene);
+}
+
+Object& AddLasting(SceneBuilder& scene, std::string name) {
+    return scene.Add(std::move(name)).Add<Lasting>().object;
+}
+
+}  // namespace Gonflo

@@ -1,0 +1,31 @@
+#include "app/lists/lists.h"
+#include "app/scenes/scenes.h"
+#include "startup/ads/airplane_mode_controller.h"
+#include "startup/ads/qz_kelda.h"
+#include "startup/boot/boot_manager.h"
+#include "startup/boot/installers.h"
+#include "startup/boot/loading_screen.h"
+#include "startup/boot/so.h"
+
+namespace Gonflo {
+
+// These wake BEFORE remote configuration is applied. A manager that reads it as it wakes belongs in the router scene.
+void BuildServicesScene(Engine::SceneBuilder& scene) {
+    SO& startUp = scene.Add("SO").Add<SO>();
+    startUp.listSosingleton = ListSettingsAssets();
+    scene.Add("Installer").Add<SoInstaller>(startUp);
+    LoadingScreen::Build(scene.Add("LoadingScreen"));
+    AddLasting(scene, "BootManager").Add<BootManager>();
+
+    // Sound
+
+    // Economy
+
+    // Ads
+    AddLasting(scene, "QZKelda").Add<QZKelda>();
+    AirplaneModeController::Build(AddLasting(scene, "AirplaneMode"));
+
+    // Quality
+}
+
+}  // namespace Gonflo

@@ -1,0 +1,85 @@
+#include "startup/ads/airplane_mode_controller.h"
+
+#include "engine/net/http.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/ui_tweens.h"
+#include "framework/localization/qz_localization_manager.h"
+#include "publisher/publisher.h"
+#include "startup/boot/so.h"
+#include "startup/config/ab_test_handler.h"
+#include "theme/kit.h"
+
+using namespace Engine;
+
+namespace Gonflo {
+namespace {
+
+/// Over the UI frame, and under the publisher's own screens.
+constexpr int SortingOrder = 25000;
+constexpr float TimeoutSeconds = 5;
+constexpr float RecheckSeconds = 3;
+constexpr float FadeInSeconds = 0.5f;
+constexpr float FadeOutSeconds = 0.3f;
+
+}  // namespace
+
+AirplaneModeController& AirplaneModeController::Build(Object& root) {
+    constexpr auto Translate = QZLocalizationManager::Translate;
+    auto& controller = root.Add<AirplaneModeController>();
+    Kit::Canvas(root, SortingOrder);
+    controller.group = root.Add<CanvasGroup>();
+    controller.group->alpha = 0;
+    controller.group->interactable = controller.group->blocksRaycasts = false;
+
+    Kit::Dim(root);
+    auto popup = Kit::Popup(root, Translate("No connection"), {880, 860});
+    controller.panel = popup.Root();
+    controller.icon = Kit::Icon(popup, "Icon", "glyphs/wifi_off", 260, Theme::Palette::Pink).At(Anchor::Top, 0, -260).Root();
+    Kit::Body(popup, "Text", Translate("Check your internet connection to keep playing.")).At(Anchor::Top, 0, -490);
+    Kit::Button(popup, "Retry", Translate("Retry"), Theme::Tone::Green, "glyphs/retry")
+        .At(Anchor::Bottom, 0, 150)
+        .OnClick(controller, &AirplaneModeController::CheckInternet);
+    return controller;
+}
+
+void AirplaneModeController::Awake() {
+    object.MakePersistent();
+    SO::OnABTestInitializedEvent().Subscribe(*this, &AirplaneModeController::CheckInternet);
+}
+
+void AirplaneModeController::CheckInternet() {
+    if (checkLoopIsRunning) return;
+    nextCheck.Stop();
+    if (!ABTestHandlerSO::Instance().quickWinsV2.AirplaneMode) return HidePopup();
+
+    checkLoopIsRunning = true;
+    Http::Get(*this, Publisher::Instance().ProbeAddress(), TimeoutSeconds,
+              [this](const Http::Response& response) { OnChecked(!response.IsConnectionError()); });
+}
+
+void AirplaneModeController::OnChecked(bool isOnline) {
+    checkLoopIsRunning = false;
+    if (isOnline) {
+        HidePopup();
+        nextCheck = CallAfter(*this, RecheckSeconds, [this] { CheckInternet(); });
+    } else {
+        ShowPopup();
+    }
+    Publisher::Instance().ReportConnectivity(isOnline);
+}
+
+void AirplaneModeController::ShowPopup() {
+    Tweens::Kill(*group);
+    group->interactable = group->blocksRaycasts = true;
+    Tweens::Fade(*group, 1, FadeInSeconds).Unscaled().SurviveKillAll();
+    Tweens::PunchScale(panel->transform, {0.085f, 0.085f, 0}, 0.5f, 1, 0.2f).SurviveKillAll();
+    Tweens::PunchRotation(icon->transform, {0, 0, 15}, 0.8f).SurviveKillAll();
+}
+
+void AirplaneModeController::HidePopup() {
+    Tweens::Kill(*group);
+    group->interactable = group->blocksRaycasts = false;
+    Tweens::Fade(*group, 0, FadeOutSeconds).Unscaled().SurviveKillAll();
+}
+
+}  // namespace Gonflo

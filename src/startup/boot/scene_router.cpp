@@ -1,0 +1,31 @@
+#include "startup/boot/scene_router.h"
+
+#include "framework/utility/scene/qz_scene_manager.h"
+#include "gameplay/flow/score/current_level.h"
+#include "startup/config/ab_test_handler.h"
+#include "startup/config/constants.h"
+#include "startup/config/level_manager.h"
+
+using namespace Engine;
+
+namespace Gonflo {
+
+int SceneRouter::SagaMapScene() {
+    const ABTestHandlerSO& hub = ABTestHandlerSO::Instance();
+    if (hub.brassfoldMaster.isEnabled && hub.brassfoldMaster.isSagaRework) return SceneIndex::ReworkedSagaMap;
+    return hub.SAGAMAP_MINIGAMES ? SceneIndex::SagaMapWithMiniGames : SceneIndex::SagaMap;
+}
+
+void SceneRouter::Start() {
+    StartRoutine(Route());
+}
+
+Routine SceneRouter::Route() {
+    co_await NextFrame();
+    co_await Until([] { return LevelManager::Instance().IsInit(); });
+    co_await NextFrame();
+    const bool homeIsLocked = CurrentLevel::Get() <= ABTestHandlerSO::Instance().quickWinsV2.unlockHomeLvl;
+    QZSceneManager::LoadScene(homeIsLocked ? SceneIndex::Level : SagaMapScene());
+}
+
+}  // namespace Gonflo

@@ -1,0 +1,90 @@
+#include "startup/game_test.h"
+
+#include "app/launch.h"
+#include "engine/core/scenes.h"
+#include "engine/input/input.h"
+#include "engine/storage/prefs.h"
+#include "engine/storage/resources.h"
+#include "engine/ui/ui_survey.h"
+#include "publisher/local/local_publisher.h"
+#include "startup/config/constants.h"
+
+using namespace Engine;
+using namespace Gonflo;
+
+namespace Testing {
+namespace {
+
+std::optional<Vec2> PointOf(std::string_view name) {
+    for (const UiSurvey::Target& target : UiSurvey::ReachableControls())
+        if (target.name == name || target.text == name) return target.point;
+    return std::nullopt;
+}
+
+Json OverShippedCohort(const Json& changes) {
+    Json cohort = Resources::LoadJson("cohorts/default.json");
+    for (const auto& [name, fields] : changes.Members()) {
+        Json record = fields;
+        if (const Json* shipped = cohort.Find(name))
+            for (const auto& [field, value] : shipped->Members())
+                if (!record.Has(field)) record.Set(field, value);
+        cohort.Set(name, record);
+    }
+    return cohort;
+}
+
+}  // namespace
+
+void GameTest::Launch(std::string_view configuration, std::string_view prefs) {
+    Prefs::SetAll(Json::Parse(prefs));
+    Assemble(OverShippedCohort(Json::Parse(configuration))).reported.Subscribe(*this, [this](const Json& report) {
+        reports.push_back(report);
+    });
+}
+
+void GameTest::Boot(std::string_view configuration, std::string_view prefs) {
+    Launch(configuration, prefs);
+    RunUntil([this] { return Scene() > SceneIndex::Router; });
+    RunFrames();
+}
+
+void GameTest::BootServices(std::string_view configuration, std::string_view prefs) {
+    Launch(configuration, prefs);
+    Use<Scenes>().Register(SceneIndex::Router, "Empty", [](SceneBuilder&) {});
+    RunUntil([this] { return Scene() == SceneIndex::Router; });
+}
+
+void GameTest::RunUntil(const std::function<bool()>& done, float seconds) {
+    for (int frame = 0; frame < seconds / FrameSeconds && !done(); ++frame) RunFrames();
+    EXPECT_TRUE(done()) << "after " << seconds << " s";
+}
+
+void GameTest::Tap(std::string_view name) {
+    const std::optional<Vec2> point = PointOf(name);
+    ASSERT_TRUE(point) << "no control \"" << name << "\" can be reached";
+    Input::PressFinger(*point);
+    RunFrames(2);
+    Input::LiftFinger();
+    RunFrames(2);
+}
+
+bool GameTest::CanTap(std::string_view name) const {
+    return PointOf(name).has_value();
+}
+
+bool GameTest::Shows(std::string_view text) const {
+    return std::ranges::count(UiSurvey::VisibleTexts(), text) > 0;
+}
+
+int GameTest::Scene() const {
+    return Use<Scenes>().ActiveIndex();
+}
+
+std::vector<Json> GameTest::Reported(std::string_view name) const {
+    std::vector<Json> named;
+    for (const Json& report : reports)
+        if (report["name"] == Json(name)) named.push_back(report);
+    return named;
+}
+
+}  // namespace Testing
