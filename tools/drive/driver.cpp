@@ -41,6 +41,8 @@ void Driver::Tap(Vec2 point) {
     RunFrames(TapFramesAfter);
 }
 
-Vec2 FlipY(Vec2 point) { return {point.x, Screen::Height() - point.y}; }
+Vec2 FlipY(Vec2 point) {
+    return {point.x, Screen::Height() - point.y};
+}
 
 }  // namespace Drive

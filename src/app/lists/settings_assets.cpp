@@ -9,9 +9,7 @@ namespace Gonflo {
 std::vector<Engine::Ref<Framework::SOSSingletonBase>> ListSettingsAssets() {
     return {
         // Configuration
-        ABTestHandlerSO::Instance(),
-        LevelManager::Instance(),
-        GlobalVariables::Instance(),
+        ABTestHandlerSO::Instance(), LevelManager::Instance(), GlobalVariables::Instance(),
 
         // Level
         CurrentLevel::Instance(),

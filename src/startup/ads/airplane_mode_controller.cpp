@@ -34,7 +34,8 @@ AirplaneModeController& AirplaneModeController::Build(Object& root) {
     Kit::Dim(root);
     auto popup = Kit::Popup(root, Translate("No connection"), {880, 860});
     controller.panel = popup.Root();
-    controller.icon = Kit::Icon(popup, "Icon", "glyphs/wifi_off", 260, Theme::Palette::Pink).At(Anchor::Top, 0, -260).Root();
+    controller.icon =
+        Kit::Icon(popup, "Icon", "glyphs/wifi_off", 260, Theme::Palette::Pink).At(Anchor::Top, 0, -260).Root();
     Kit::Body(popup, "Text", Translate("Check your internet connection to keep playing.")).At(Anchor::Top, 0, -490);
     Kit::Button(popup, "Retry", Translate("Retry"), Theme::Tone::Green, "glyphs/retry")
         .At(Anchor::Bottom, 0, 150)

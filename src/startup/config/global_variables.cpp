@@ -18,8 +18,8 @@ constexpr std::pair<const char*, Color> BalloonColors[] = {
     {"Green", Palette::Green}, {"Blue", Palette::Blue},     {"Purple", Palette::Purple},
 };
 constexpr Color MergeColors[] = {
-    Palette::Pink,        Palette::Orange, Palette::Yellow,      Palette::Green,       Color::Hex(0x2fd0c8), Palette::Blue,
-    Palette::Purple,      Color::Hex(0xe55ce0), Palette::Red,    Color::Hex(0xa8dc3a), Color::Hex(0x4a4fc4), Palette::Gold,
+    Palette::Pink,   Palette::Orange,      Palette::Yellow, Palette::Green,       Color::Hex(0x2fd0c8), Palette::Blue,
+    Palette::Purple, Color::Hex(0xe55ce0), Palette::Red,    Color::Hex(0xa8dc3a), Color::Hex(0x4a4fc4), Palette::Gold,
 };
 
 MaterialPtr Named(std::string name, MaterialPtr material) {
