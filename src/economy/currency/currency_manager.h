@@ -1,0 +1,34 @@
+#pragma once
+
+#include "economy/currency/currency.h"
+#include "framework/injection/injectable.h"
+#include "framework/utility/singleton_mb.h"
+
+namespace Gonflo {
+
+/// The only way coins and skip tickets change. It lasts for the run. A spend is never refused: check the balance first.
+class CurrencyManager : public Framework::SingletonMB<CurrencyManager>, public Framework::Injectable {
+public:
+    CurrencyManager();
+
+    Currency& CoinCurrency() { return coins; }
+    Currency& SkipItCurrency() { return skipIts; }
+
+    void AddCoins(int amount, const TransactionInfo& info) { Add(coins, amount, info); }
+    void SpendCoins(int amount, const TransactionInfo& info) { Spend(coins, amount, info); }
+    void AddSkipIt(int amount, const TransactionInfo& info) { Add(skipIts, amount, info); }
+    void SpendSkipIt(int amount, const TransactionInfo& info) { Spend(skipIts, amount, info); }
+
+    void Inject(Framework::Injector& in) override;
+
+private:
+    void Awake() override;
+    void Add(Currency& currency, int amount, const TransactionInfo& info);
+    void Spend(Currency& currency, int amount, const TransactionInfo& info);
+
+    Framework::InventoryManager* inventoryManager = nullptr;
+    Currency coins;
+    Currency skipIts;
+};
+
+}  // namespace Gonflo
