@@ -1,0 +1,16 @@
+#pragma once
+
+/// What lies over what. The UI frame's screens are at 10000.
+namespace Gonflo::CanvasOrder {
+
+/// In the scene, behind all that the camera sees.
+inline constexpr int Background = -1000;
+/// The home scenes' pages and the level scene's own canvases.
+inline constexpr int Scene = 10;
+inline constexpr int UIRoot = 100;
+inline constexpr int LevelEnd = 200;
+inline constexpr int Confetti = 11000;
+inline constexpr int LoadingPage = 29500;
+inline constexpr int Fade = 29900;
+
+}  // namespace Gonflo::CanvasOrder

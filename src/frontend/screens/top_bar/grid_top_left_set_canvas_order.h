@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/tween/tween.h"
+#include "frontend/forward.h"
+
+namespace Gonflo {
+
+/// A button of the settings grid, which the grid fades and lifts over the rest of the UI.
+class GridTopLeftElement : public Engine::Component {
+public:
+    Engine::Ref<Engine::Canvas> canvas;
+    Engine::Ref<Engine::CanvasGroup> canvasGroup;
+};
+
+/// The gear in the top left corner, and the settings that slide out from behind it. It is away during play.
+class GridTopLeftSetCanvasOrder : public Engine::Component {
+public:
+    /// `root` is where the gear stands.
+    static GridTopLeftSetCanvasOrder& Build(Engine::Object& root);
+
+    bool IsOpen() const { return isOpen; }
+    void OnClicked();
+    void ForceClose();
+    /// Brings the gear back, closed.
+    void ShowClosed();
+
+private:
+    void Awake() override;
+    void Start() override { ShowClosed(); }
+
+    void OnGameHasStarted(bool isStarted);
+    void SetButtonCanvasSortingOrders(int toAdd);
+    void DOGridSpacing(float spacing);
+
+    Engine::Ref<Engine::GridLayout> grid;
+    Engine::Ref<Engine::Image> imageEngrenage;
+    std::vector<Engine::Ref<Engine::CanvasGroup>> canvaGroups;
+    /// The gear's comes first.
+    std::vector<Engine::Ref<Engine::Canvas>> canvases;
+    Engine::Tween floatTweener;
+    bool isOpen = false;
+};
+
+}  // namespace Gonflo

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "framework/utility/scene_instance.h"
+#include "frontend/forward.h"
+
+namespace Gonflo {
+
+class GridTopLeftSetCanvasOrder;
+
+/// The bar over the level and the home scenes, and the way home from a level. It lasts for the run.
+class TopBorderHandler : public Engine::Component, public Framework::SceneInstance<TopBorderHandler> {
+public:
+    /// Just before the home button loads a map.
+    Engine::Event<> onBackToMainMenu;
+    /// In place of leaving, when leaving would cost a life. Whoever asks the player calls `HomeClicked`.
+    Engine::Event<> onPauseGame;
+
+    /// A screen that covers the bar switches it off.
+    Engine::Ref<Engine::Canvas> canvas;
+    /// The safe area, for more widgets; see `HudLayout`.
+    Engine::Ref<Engine::Object> content;
+    Engine::Ref<Engine::Object> movesCounter;
+    Engine::Ref<Engine::Object> mainMenuButton;
+    Engine::Ref<Engine::Object> backButton;
+    Engine::Ref<Engine::Object> settingsMenu;
+    /// A row that lays out the booster counters of the home screen.
+    Engine::Ref<Engine::Object> uiBoostersParent;
+    /// The icon of the coin counter, where coins fly to.
+    Engine::Ref<Engine::RectTransform> coinDestination;
+
+    /// Each level's moves counter writes into these three. The falling text rests at the anchored position (0, 0).
+    Engine::Ref<Engine::Label> textNumberOfMove;
+    Engine::Ref<Engine::Label> fallingText;
+    Engine::Ref<Engine::CanvasGroup> fallingTextCanvasGroup;
+
+    static TopBorderHandler& Build(Engine::Object& root);
+
+    /// From this level on there is a home button, and the game opens on the map.
+    static int UnlockLvl();
+    /// Whether the player has ever gone home from a level.
+    static bool TutorialDone();
+    /// The map that the home button and the end of a level lead to.
+    static int HomeScene();
+
+    void OnSagaMap(bool open);
+    void OnMiniGamePanelOpened();
+
+    void OnHomeClicked();
+    /// Leaves without asking, after an interstitial if one is due.
+    void HomeClicked();
+    /// Leaves at once.
+    void MyIntyersitialComeBack();
+    void OnBackButtonClicked();
+
+private:
+    void Awake() override { OnSagaMap(false); }
+
+    void OnManagerStart();
+    void OnRevive(bool success);
+    void OnLevelEndStarted();
+
+    Engine::Ref<Engine::Button> button;
+    Engine::Ref<GridTopLeftSetCanvasOrder> settingsGrid;
+};
+
+}  // namespace Gonflo

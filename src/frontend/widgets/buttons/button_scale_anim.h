@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace Gonflo {
+
+/// Makes its object breathe while it is enabled, if the menu settings ask for that.
+class ButtonScaleAnim : public Engine::Component {
+public:
+    float scaleTo = 0.95f;
+
+private:
+    void Awake() override { defaultScale = transform.LocalScale(); }
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Engine::Vec3 defaultScale{1};
+};
+
+using AnimButton = ButtonScaleAnim;
+
+}  // namespace Gonflo
