@@ -39,6 +39,8 @@ public:
 protected:
     Renderer();
 
+    bool IsAdditive() const { return !materials.empty() && materials.front() && materials.front()->additive; }
+
 private:
     friend class CameraPass;
 

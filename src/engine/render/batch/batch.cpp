@@ -6,15 +6,13 @@
 namespace Engine {
 namespace {
 
-/// Lets what lies exactly on a solid surface show.
-constexpr float DepthLift = 1e-6f;
 constexpr float MinW = 1e-4f;
 
 }  // namespace
 
 Batch::Batch(DrawList& list, const Mat4& projection, Vec2 screenSize, bool testDepth)
     : list(list), projection(projection), screenSize(screenSize), testDepth(testDepth) {
-    for (int column = 0; column < 4; ++column) this->projection[column].z -= projection[column].w * DepthLift;
+    for (int column = 0; column < 4; ++column) this->projection[column] = DrawList::Lifted(projection[column]);
     Reset();
 }
 

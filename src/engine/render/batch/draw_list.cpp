@@ -7,9 +7,6 @@ constexpr Rect WholeTarget{{-1, -1}, {1, 1}};
 /// These two bound the search for a group to join.
 constexpr std::size_t MaxGroupsSkipped = 24;
 constexpr std::size_t MaxAreasPerGroup = 256;
-/// A few steps of the depth buffer.
-constexpr float NudgeStep = 4e-7f;
-constexpr int NudgeCount = 64;
 
 Rect AreaOf(std::span<const DrawVertex> vertices) {
     Rect area{Vec2(INFINITY), Vec2(-INFINITY)};
@@ -39,7 +36,6 @@ void DrawList::Begin(Vec2 size) {
     blended.clear();
     indices.clear();
     calls.clear();
-    nudges = 0;
 }
 
 void DrawList::Add(const DrawState& state, std::span<const DrawVertex> added, std::span<const std::uint32_t> corners) {
@@ -78,10 +74,6 @@ void DrawList::End() {
             indices.insert(indices.end(), group.indices.begin(), group.indices.end());
         }
     }
-}
-
-float DrawList::NextDepthNudge() {
-    return float(NudgeCount - nudges++ % NudgeCount) * NudgeStep;
 }
 
 }  // namespace Engine

@@ -88,10 +88,12 @@ public:
     Vec2 ToPixels(Vec4 clip) const { return Vec2(clip) / clip.w * targetSize / 2.f; }
     /// Moves a point across the target and keeps its depth.
     Vec4 Moved(Vec4 clip, Vec2 pixels) const { return clip + Vec4(pixels / targetSize * (2 * clip.w), 0, 0); }
-    /// A slight push into the distance, smaller at each call, that keeps overlapping discs in one plane in order.
-    float NextDepthNudge();
+    /// Brings a point just near enough to show on a solid surface that it lies on.
+    static Vec4 Lifted(Vec4 clip) { return {clip.x, clip.y, clip.z - clip.w * DepthLift, clip.w}; }
 
 private:
+    static constexpr float DepthLift = 1e-6f;
+
     struct Group {
         DrawState state;
         std::vector<std::uint32_t> indices;
@@ -110,7 +112,6 @@ private:
     std::vector<Group> blended;
     std::vector<std::uint32_t> indices;
     std::vector<Call> calls;
-    int nudges = 0;
 };
 
 }  // namespace Engine

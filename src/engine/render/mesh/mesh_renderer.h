@@ -5,6 +5,8 @@
 
 namespace Engine {
 
+struct Surface;
+
 /// Draws a mesh with its materials. It casts a shadow unless told not to.
 class MeshRenderer : public Renderer {
 public:
@@ -21,6 +23,7 @@ private:
     bool IsSolid() const override;
 
     const Material& MaterialOf(int subMesh) const;
+    std::vector<Surface> Surfaces() const;
 };
 
 }  // namespace Engine
