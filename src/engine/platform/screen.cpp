@@ -8,12 +8,14 @@ namespace Engine::Screen {
 namespace {
 
 constexpr float WidestAspect = 3.f / 4;
+constexpr float MinRenderScale = 0.25f;
 
 struct State {
     int windowWidth = DefaultWidth;
     int height = DefaultHeight;
     float bottomInset = 0;
     float topInset = 0;
+    float renderScale = 1;
     Event<> resized;
 };
 
@@ -39,6 +41,14 @@ Rect SafeArea() {
 
 Event<>& Resized() {
     return Use<State>().resized;
+}
+
+float RenderScale() {
+    return Use<State>().renderScale;
+}
+
+void SetRenderScale(float scale) {
+    Use<State>().renderScale = scale > MinRenderScale ? std::min(scale, 1.f) : MinRenderScale;
 }
 
 void SetWindowSize(int width, int height) {

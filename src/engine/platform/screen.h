@@ -20,6 +20,11 @@ Rect SafeArea();
 /// Raised between frames, when the size or the safe area has changed.
 Event<>& Resized();
 
+/// The share of the screen's pixels, along each side, that frames are drawn with. No position or size depends on it.
+float RenderScale();
+/// Clamped to between a quarter and 1.
+void SetRenderScale(float scale);
+
 /// For whoever plays the window's part.
 void SetWindowSize(int width, int height);
 void SetSafeInsets(float bottom, float top);

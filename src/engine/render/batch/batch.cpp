@@ -63,7 +63,8 @@ void Batch::AddQuad(const DrawState& state, DrawVertex model, const Rect& rect, 
 
 void Batch::DrawRect(const Rect& rect, const Fill& fill) {
     DrawState state = StateFor(Shader::Flat);
-    if (!testDepth && !additive && std::min(fill.top.a, fill.bottom.a) * tint.a >= 1) state.layering = Layering::Covering;
+    if (!testDepth && !additive && std::min(fill.top.a, fill.bottom.a) * tint.a >= 1)
+        state.layering = Layering::Covering;
     AddQuad(state, {}, rect, {}, fill);
 }
 
@@ -71,7 +72,8 @@ void Batch::DrawSprite(const Sprite& sprite, const Rect& rect, const Fill& fill,
     if (!sprite) return DrawRect(rect, fill);
     const Vec2 pixels = glm::abs(rect.Size() / part.Size()) * PixelsPerAxis(rect.Center());
     if (const auto image = Use<SpriteAtlas>().Packed(sprite, pixels))
-        AddQuad(StateFor(Shader::Sprite, image->texture), {}, rect, {image->UvAt(part.min), image->UvAt(part.max)}, fill);
+        AddQuad(StateFor(Shader::Sprite, image->texture), {}, rect, {image->UvAt(part.min), image->UvAt(part.max)},
+                fill);
 }
 
 void Batch::DrawSliced(const Sprite& sprite, const Rect& rect, const Fill& fill, float borderScale) {
@@ -122,8 +124,9 @@ void Batch::DrawTriangles(std::span<const Vertex> vertices, std::span<const std:
 
 void Batch::DrawGlyph(const Texture& atlas, const Rect& rect, const Rect& uv, const GlyphStyle& style) {
     const bool outlined = style.outlineEdge < style.edge && style.outlineColor.a > 0;
-    const DrawVertex model{.secondColor = outlined ? Pack(style.outlineColor) : 0,
-                           .params = {style.edge, outlined ? style.outlineEdge : style.edge, style.softness, !outlined}};
+    const DrawVertex model{
+        .secondColor = outlined ? Pack(style.outlineColor) : 0,
+        .params = {style.edge, outlined ? style.outlineEdge : style.edge, style.softness, !outlined}};
     AddQuad(StateFor(Shader::Glyph, &atlas), model, rect, uv, style.fill);
 }
 

@@ -41,7 +41,8 @@ void DrawList::Begin(Vec2 size) {
 void DrawList::Add(const DrawState& state, std::span<const DrawVertex> added, std::span<const std::uint32_t> corners) {
     if (corners.empty()) return;
     const Rect area = AreaOf(added);
-    if (!area.Overlaps(state.clip ? Rect{state.clip->min * 2.f - 1.f, state.clip->max * 2.f - 1.f} : WholeTarget)) return;
+    if (!area.Overlaps(state.clip ? Rect{state.clip->min * 2.f - 1.f, state.clip->max * 2.f - 1.f} : WholeTarget))
+        return;
 
     Group& group = GroupFor(state, area);
     group.Cover(area);

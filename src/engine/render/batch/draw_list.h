@@ -49,7 +49,9 @@ struct DrawVertex {
 /// The bytes R, G, B, A with the colour multiplied by the alpha. An additive colour has no alpha left to cover with.
 inline std::uint32_t PackColor(Color color, bool additive = false) {
     const float alpha = color.a > 0 ? std::min(color.a, 1.f) * 255 : 0;
-    const auto byte = [&](float channel) { return std::uint32_t(channel > 0 ? std::min(channel, 1.f) * alpha + 0.5f : 0); };
+    const auto byte = [&](float channel) {
+        return std::uint32_t(channel > 0 ? std::min(channel, 1.f) * alpha + 0.5f : 0);
+    };
     return byte(color.r) | byte(color.g) << 8 | byte(color.b) << 16 | (additive ? 0 : byte(1) << 24);
 }
 

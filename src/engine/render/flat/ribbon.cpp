@@ -30,7 +30,7 @@ public:
         : list(batch.List()), view(view), style(style), tint(batch.GetTint()), additive(additive) {}
 
     void Draw(std::span<const Vec3> points, bool loop) {
-        for (const Vec3 point : points) Extend(point);
+        for (const Vec3& point : points) Extend(point);
         if (loop && stations.size() > 2) Extend(points.front());
         if (stations.size() < 2 || !std::isfinite(Length()) || !FindImage()) return;
 
@@ -164,7 +164,7 @@ void DrawRibbon(const Batch& batch, const View& view, std::span<const Vec3> poin
 Bounds RibbonBounds(std::span<const Vec3> points, const LineStyle& style) {
     if (points.empty()) return {};
     Bounds bounds{points.front(), points.front()};
-    for (const Vec3 point : points) bounds.Include(point);
+    for (const Vec3& point : points) bounds.Include(point);
     return Bounds::Around(bounds.Center(), bounds.Size() + std::max(style.startWidth, style.endWidth));
 }
 

@@ -30,7 +30,8 @@ void AppendBand(std::vector<std::uint32_t>& indices, std::uint32_t inner, std::u
 BallPainter::BallPainter(Batch& batch, const View& view) : batch(batch), view(view) {
     const Mat4 placement = batch.GetTransform();
     const glm::mat3 axes = glm::mat3(placement) / 2.f;
-    // A squashed ball's outline is an ellipse. Its symmetric matrix keeps the highlight in place however the ball turns.
+    // A squashed ball's outline is an ellipse. Its symmetric matrix keeps the highlight in place however the ball
+    // turns.
     const Vec3 across = view.right * axes, upward = view.up * axes;
     const float xx = SquaredLength(across), xy = glm::dot(across, upward), yy = SquaredLength(upward);
     const float area = glm::length(glm::cross(across, upward));
@@ -66,7 +67,8 @@ void BallPainter::Paint(const Surface& surface) {
 
     const auto count = std::uint32_t(Clamp(CeilToInt(Pi * std::sqrt(pixels / 2)), MinSegments, MaxSegments));
     const auto addRing = [&](float reach, float height) {
-        for (std::uint32_t i = 0; i < count; ++i) addVertex(DirectionAt(360.f * float(i) / float(count)) * reach, height);
+        for (std::uint32_t i = 0; i < count; ++i)
+            addVertex(DirectionAt(360.f * float(i) / float(count)) * reach, height);
     };
     const float inner = std::max(1 - RimPixels / pixels, 0.f);
     addRing((1 + RimPixels / pixels) / std::cos(Pi / float(count)), 0);

@@ -19,7 +19,7 @@ void AppendChannel(std::vector<T>& own, std::size_t ownCount, std::vector<T> add
 void Mesh::SetVertices(std::vector<Vec3> next) {
     vertices = std::move(next);
     bounds = vertices.empty() ? Bounds{} : Bounds{vertices.front(), vertices.front()};
-    for (const Vec3 vertex : vertices) bounds.Include(vertex);
+    for (const Vec3& vertex : vertices) bounds.Include(vertex);
     topology.reset();
     isBall = false;
 }
@@ -65,7 +65,7 @@ void Mesh::Append(const Mesh& other, const Mat4& placement, int subMesh) {
         AppendChannel(uvs[channel], count, other.uvs[channel], added, Vec2(0));
 
     std::vector<Vec3> joined = vertices;
-    for (const Vec3 vertex : other.vertices) joined.push_back(MultiplyPoint(placement, vertex));
+    for (const Vec3& vertex : other.vertices) joined.push_back(MultiplyPoint(placement, vertex));
     SetVertices(std::move(joined));
     SetTriangles(std::move(indices), subMesh);
 }

@@ -52,7 +52,7 @@ MeshPainter::MeshPainter(const Batch& batch, const View& view, const Mesh& mesh,
     const Mat4 toClip = view.worldToClip * placement;
     middle = toClip * Vec4(mesh.GetBounds().Center(), 1);
     clips.reserve(mesh.Vertices().size());
-    for (const Vec3 vertex : mesh.Vertices()) clips.push_back(toClip * Vec4(vertex, 1));
+    for (const Vec3& vertex : mesh.Vertices()) clips.push_back(toClip * Vec4(vertex, 1));
     FindFacings();
 }
 
@@ -117,7 +117,8 @@ bool MeshPainter::FindImage(int subMesh) {
         uvArea += std::abs(Cross(mesh.uvs[0][b] - mesh.uvs[0][a], mesh.uvs[0][c] - mesh.uvs[0][a]));
     }
     uvArea *= std::abs(surface.material->textureScale.x * surface.material->textureScale.y);
-    const auto found = Use<SpriteAtlas>().Tiling(surface.texture, Vec2(uvArea > 0 ? std::sqrt(screenArea / uvArea) : 0));
+    const auto found =
+        Use<SpriteAtlas>().Tiling(surface.texture, Vec2(uvArea > 0 ? std::sqrt(screenArea / uvArea) : 0));
     if (found) image = *found;
     return found.has_value();
 }
@@ -135,15 +136,16 @@ DrawVertex MeshPainter::Shade(const Corner& corner, const Surface& surface, Surf
     const Material& material = *surface.material;
     Color color = surface.Lit(surface.ColorAt(corner.height, band) * corner.color, corner.normal);
     if (surface.IsSolid()) color.a = 1;
-    return {corner.clip,
-            image.UvAt(corner.uv * material.textureScale + material.textureOffset),
-            PackColor(color, material.additive),
-            material.transparent || material.additive ? 0 : PackColor(Color::White),
-            {Surface::InHighlight(corner.normal), surface.gloss, surface.progress ? *surface.progress - corner.uv.x : 1}};
+    return {
+        corner.clip,
+        image.UvAt(corner.uv * material.textureScale + material.textureOffset),
+        PackColor(color, material.additive),
+        material.transparent || material.additive ? 0 : PackColor(Color::White),
+        {Surface::InHighlight(corner.normal), surface.gloss, surface.progress ? *surface.progress - corner.uv.x : 1}};
 }
 
-template <class Paint>
-void MeshPainter::AddBand(float near, float far, bool fades, Paint paint) {
+template <class Painter>
+void MeshPainter::AddBand(float near, float far, bool fades, Painter paint) {
     for (const Border& border : borders) {
         const auto first = std::uint32_t(vertices.size());
         for (const std::uint32_t end : {border.from, border.to}) {
@@ -216,9 +218,11 @@ void MeshPainter::AddInBands(const MeshTopology::Triangle& triangle, const Surfa
     const auto addFan = [&](const std::vector<Corner>& polygon, Surface::Band band) {
         const auto first = std::uint32_t(vertices.size());
         for (const Corner& corner : polygon) vertices.push_back(Shade(corner, surface, band));
-        for (std::uint32_t i = 2; i < polygon.size(); ++i) indices.insert(indices.end(), {first, first + i - 1, first + i});
+        for (std::uint32_t i = 2; i < polygon.size(); ++i)
+            indices.insert(indices.end(), {first, first + i - 1, first + i});
     };
-    const std::vector whole{CornerAt(triangle.corners[0]), CornerAt(triangle.corners[1]), CornerAt(triangle.corners[2])};
+    const std::vector whole{CornerAt(triangle.corners[0]), CornerAt(triangle.corners[1]),
+                            CornerAt(triangle.corners[2])};
     const float bottom = surface.gradient->bottomLine, top = surface.gradient->topLine;
     addFan(Cut(whole, bottom, -1), Surface::Band::Below);
     addFan(Cut(Cut(whole, bottom, 1), top, -1), Surface::Band::Between);

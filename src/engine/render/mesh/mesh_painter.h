@@ -52,8 +52,8 @@ private:
     void AddInBands(const MeshTopology::Triangle& triangle, const Surface& surface);
     /// Runs a band along the borders, from `near` to `far` pixels outside them. `paint` makes its vertices from the
     /// mesh's, and it ends clear when `fades`.
-    template <class Paint>
-    void AddBand(float near, float far, bool fades, Paint paint);
+    template <class Painter>
+    void AddBand(float near, float far, bool fades, Painter paint);
     void Submit(const DrawState& state);
     float PixelsPerUnit() const;
 

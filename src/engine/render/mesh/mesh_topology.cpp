@@ -12,7 +12,7 @@ constexpr float MinSize = 1e-9f;
 std::vector<std::uint32_t> Weld(const Mesh& mesh) {
     const float scale = WeldCells / std::max(glm::length(mesh.GetBounds().Size()), MinSize);
     std::vector<std::pair<std::array<int, 3>, std::uint32_t>> cells;
-    for (const Vec3 vertex : mesh.Vertices()) {
+    for (const Vec3& vertex : mesh.Vertices()) {
         const Vec3 at = (vertex - mesh.GetBounds().min) * scale;
         cells.push_back({{RoundToInt(at.x), RoundToInt(at.y), RoundToInt(at.z)}, std::uint32_t(cells.size())});
     }

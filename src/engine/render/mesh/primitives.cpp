@@ -26,7 +26,8 @@ std::vector<float> GridLines(float half, float radius) {
     if (radius <= 0) return {-half, half};
     std::vector<float> lines;
     for (int step = 0; step <= BevelSteps; ++step) {
-        const float line = step == BevelSteps ? half : half - radius + radius * std::tan(Pi / 4 * float(step) / BevelSteps);
+        const float line =
+            step == BevelSteps ? half : half - radius + radius * std::tan(Pi / 4 * float(step) / BevelSteps);
         lines.insert(lines.begin(), -line);
         lines.push_back(line);
     }
@@ -90,7 +91,7 @@ MeshPtr RoundedBox(Vec3 size, float radius) {
     auto mesh = Named(std::make_shared<Mesh>(), "Box");
     std::vector<Vec3> vertices;
     Mesh::Indices indices;
-    for (const Vec3 normal : {-Axis::Forward, Axis::Forward, -Axis::Right, Axis::Right, -Axis::Up, Axis::Up}) {
+    for (const Vec3& normal : {-Axis::Forward, Axis::Forward, -Axis::Right, Axis::Right, -Axis::Up, Axis::Up}) {
         const Vec3 up = normal.y == 0 ? Axis::Up : Axis::Forward;
         const Vec3 right = glm::cross(normal, up);
         const auto halfAlong = [&](Vec3 axis) { return glm::dot(half, glm::abs(axis)); };

@@ -128,8 +128,7 @@ void ParticleEmitter::DrawParticle(Batch& batch, const Mat4& space, const Partic
         return;
     }
     switch (settings.look) {
-        case ParticleSettings::Look::Disc:
-            return batch.DrawCircle({}, size / 2, color);
+        case ParticleSettings::Look::Disc: return batch.DrawCircle({}, size / 2, color);
         case ParticleSettings::Look::Glow:
             return batch.DrawBox(Rect::Around({}, Vec2(size * GlowCore)),
                                  {.fill = color, .radius = BoxStyle::Round, .softness = size * (1 - GlowCore)});
