@@ -30,6 +30,10 @@ std::optional<std::string> Locate(std::string_view path) {
     return std::nullopt;
 }
 
+std::string Folder() {
+    return Roots().front();
+}
+
 bool Exists(std::string_view path) {
     return Locate(path).has_value();
 }

@@ -31,6 +31,8 @@ Json LoadJson(std::string_view path);
 std::vector<std::string> List(std::string_view folder);
 /// Where the file lies on the disk, for a library that opens it itself.
 std::optional<std::string> Locate(std::string_view path);
+/// Where content/ itself lies.
+std::string Folder();
 
 }  // namespace Resources
 }  // namespace Engine

@@ -5,6 +5,7 @@
 #include "engine/render/renderer.h"
 #include "engine/storage/prefs.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/ui_tweens.h"
 #include "engine/ui/canvas/canvas_group.h"
 
 using namespace Engine;

@@ -1,4 +1,4 @@
-#include "framework/components/frame_rate_limiter.h"
+#include "framework/quality/frame_rate_limiter.h"
 
 #include <chrono>
 #include <thread>
