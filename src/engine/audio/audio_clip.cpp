@@ -44,7 +44,8 @@ const AudioClip* AudioClip::Load(std::string_view name) {
 }
 
 std::optional<AudioClip> AudioClip::FromWav(std::string_view bytes) {
-    if (bytes.size() < FileHeaderSize || !bytes.starts_with("RIFF") || bytes.substr(8, 4) != "WAVE") return std::nullopt;
+    if (bytes.size() < FileHeaderSize || !bytes.starts_with("RIFF") || bytes.substr(8, 4) != "WAVE")
+        return std::nullopt;
     const auto format = FindChunk(bytes.substr(FileHeaderSize), "fmt ");
     const auto data = FindChunk(bytes.substr(FileHeaderSize), "data");
     if (!format || format->size() < FormatSize || !data) return std::nullopt;

@@ -18,22 +18,36 @@ std::string Join(std::string_view folder, std::string_view fileName) {
 
 }  // namespace
 
-std::string GetDocumentFolderPath() { return GetDocumentFilePath({}); }
+std::string GetDocumentFolderPath() {
+    return GetDocumentFilePath({});
+}
 
-std::string GetDocumentFilePath(std::string_view fileName) { return Join(DataFolder::Path(), fileName); }
+std::string GetDocumentFilePath(std::string_view fileName) {
+    return Join(DataFolder::Path(), fileName);
+}
 
-std::string GetTemporaryCacheFolderPath() { return GetTemporaryCacheFilePath({}); }
+std::string GetTemporaryCacheFolderPath() {
+    return GetTemporaryCacheFilePath({});
+}
 
 std::string GetTemporaryCacheFilePath(std::string_view fileName) {
     return Join(Use<Files::TemporaryFolder>().Path(), fileName);
 }
 
-std::string GetStreamingAssetsPath() { return Resources::Folder(); }
+std::string GetStreamingAssetsPath() {
+    return Resources::Folder();
+}
 
-std::string GetStreamingAssetsFilePath(std::string_view fileName) { return Join(GetStreamingAssetsPath(), fileName); }
+std::string GetStreamingAssetsFilePath(std::string_view fileName) {
+    return Join(GetStreamingAssetsPath(), fileName);
+}
 
-std::string GetApplicationPath() { return GetTemporaryCacheFolderPath(); }
+std::string GetApplicationPath() {
+    return GetTemporaryCacheFolderPath();
+}
 
-std::string GetApplicationFilePath(std::string_view fileName) { return GetTemporaryCacheFilePath(fileName); }
+std::string GetApplicationFilePath(std::string_view fileName) {
+    return GetTemporaryCacheFilePath(fileName);
+}
 
 }  // namespace Gonflo::PathUtil

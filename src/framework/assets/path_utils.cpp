@@ -21,9 +21,13 @@ std::string GetResourcePath(std::string_view fullPath) {
     return at == fullPath.npos ? "" : RemovePathExtention(fullPath.substr(at + RESOURCE_FOLDER.size()));
 }
 
-std::string RemovePathExtention(std::string_view path) { return CutAtLast(path, '.'); }
+std::string RemovePathExtention(std::string_view path) {
+    return CutAtLast(path, '.');
+}
 
-std::string RemoveLastPathComponent(std::string_view path) { return CutAtLast(path, '/'); }
+std::string RemoveLastPathComponent(std::string_view path) {
+    return CutAtLast(path, '/');
+}
 
 std::string AppendPathComponent(std::string_view path, std::string_view pathComponent) {
     return fmt::format("{}/{}", path, pathComponent);
@@ -33,23 +37,37 @@ std::string AppendPathExtention(std::string_view path, std::string_view pathExte
     return fmt::format("{}.{}", path, pathExtention);
 }
 
-std::string AppendWWWFilePrefix(std::string_view path) { return WithPrefix(path, WWW_FILE_PREFIX); }
+std::string AppendWWWFilePrefix(std::string_view path) {
+    return WithPrefix(path, WWW_FILE_PREFIX);
+}
 
-std::string AppendWWWJARPrefix(std::string_view path) { return WithPrefix(path, WWW_JAR_PREFIX); }
+std::string AppendWWWJARPrefix(std::string_view path) {
+    return WithPrefix(path, WWW_JAR_PREFIX);
+}
 
-std::string ShellString(std::string_view text) { return fmt::format("\"{}\"", text); }
+std::string ShellString(std::string_view text) {
+    return fmt::format("\"{}\"", text);
+}
 
-std::string GetDataRoot() { return PathUtil::GetStreamingAssetsPath(); }
+std::string GetDataRoot() {
+    return PathUtil::GetStreamingAssetsPath();
+}
 
 std::string GetStreamingAssetsFile(std::string_view fileName, std::optional<std::string_view> extention) {
     const std::string path = AppendPathComponent(GetDataRoot(), fileName);
     return extention ? AppendPathExtention(path, *extention) : path;
 }
 
-std::string GetStreamingAssetsCSV(std::string_view fileName) { return GetStreamingAssetsFile(fileName, CSVExtention); }
+std::string GetStreamingAssetsCSV(std::string_view fileName) {
+    return GetStreamingAssetsFile(fileName, CSVExtention);
+}
 
-std::string GetStreamingAssetsPNG(std::string_view fileName) { return GetStreamingAssetsFile(fileName, PNGExtention); }
+std::string GetStreamingAssetsPNG(std::string_view fileName) {
+    return GetStreamingAssetsFile(fileName, PNGExtention);
+}
 
-std::string GetStreamingAssetsCAF(std::string_view fileName) { return GetStreamingAssetsFile(fileName, CAFExtention); }
+std::string GetStreamingAssetsCAF(std::string_view fileName) {
+    return GetStreamingAssetsFile(fileName, CAFExtention);
+}
 
 }  // namespace Gonflo::PathUtils

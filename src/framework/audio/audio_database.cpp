@@ -22,7 +22,8 @@ AudioData ReadAudioData(const Json& entry) {
 }
 
 template <class T>
-void File(std::map<std::string, T, std::less<>>& byName, std::string_view kind, const std::string& name, const T& entry) {
+void File(std::map<std::string, T, std::less<>>& byName, std::string_view kind, const std::string& name,
+          const T& entry) {
     if (!byName.emplace(name, entry).second)
         GameLog::LogError(AudioLogTag, fmt::format("{} is in the database twice: {}", kind, name));
 }

@@ -88,17 +88,29 @@ void SoundManager::OnClicked() {
     if (State().instance) State().instance->ApplySwitch();
 }
 
-bool SoundManager::IsActivate() { return State().isActivate; }
+bool SoundManager::IsActivate() {
+    return State().isActivate;
+}
 
-bool SoundManager::InstanceEnabled() { return State().instance; }
+bool SoundManager::InstanceEnabled() {
+    return State().instance;
+}
 
-bool SoundManager::IsShowingAds() { return State().isShowingAds; }
+bool SoundManager::IsShowingAds() {
+    return State().isShowingAds;
+}
 
-void SoundManager::SetShowingAds(bool showing) { State().isShowingAds = showing; }
+void SoundManager::SetShowingAds(bool showing) {
+    State().isShowingAds = showing;
+}
 
-bool SoundManager::Scene3Loaded() { return State().scene3Loaded; }
+bool SoundManager::Scene3Loaded() {
+    return State().scene3Loaded;
+}
 
-void SoundManager::SetScene3Loaded(bool loaded) { State().scene3Loaded = loaded; }
+void SoundManager::SetScene3Loaded(bool loaded) {
+    State().scene3Loaded = loaded;
+}
 
 void SoundManager::Awake() {
     if (backroundSoundLoop) backroundSoundLoop->volume *= SoundVolumeRatio;

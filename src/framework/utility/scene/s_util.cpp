@@ -5,8 +5,8 @@
 #include "engine/render/renderer.h"
 #include "engine/storage/prefs.h"
 #include "engine/tween/tweens.h"
-#include "engine/ui/ui_tweens.h"
 #include "engine/ui/canvas/canvas_group.h"
+#include "engine/ui/ui_tweens.h"
 
 using namespace Engine;
 
@@ -71,19 +71,33 @@ void SaveNow(const char* key, int value) {
 
 }  // namespace
 
-RectTransform* GetRectTransform(const Component& component) { return component.object.Get<RectTransform>(); }
+RectTransform* GetRectTransform(const Component& component) {
+    return component.object.Get<RectTransform>();
+}
 
-void SetScale(Transform& transform, float scale) { transform.SetLocalScale(scale); }
+void SetScale(Transform& transform, float scale) {
+    transform.SetLocalScale(scale);
+}
 
-void SetScale(Transform& transform, float x, float y, float z) { transform.SetLocalScale({x, y, z}); }
+void SetScale(Transform& transform, float x, float y, float z) {
+    transform.SetLocalScale({x, y, z});
+}
 
-void SetScaleX(Transform& transform, float x) { transform.SetLocalScale(With(transform.LocalScale(), &Vec3::x, x)); }
+void SetScaleX(Transform& transform, float x) {
+    transform.SetLocalScale(With(transform.LocalScale(), &Vec3::x, x));
+}
 
-void SetScaleY(Transform& transform, float y) { transform.SetLocalScale(With(transform.LocalScale(), &Vec3::y, y)); }
+void SetScaleY(Transform& transform, float y) {
+    transform.SetLocalScale(With(transform.LocalScale(), &Vec3::y, y));
+}
 
-void SetScaleZ(Transform& transform, float z) { transform.SetLocalScale(With(transform.LocalScale(), &Vec3::z, z)); }
+void SetScaleZ(Transform& transform, float z) {
+    transform.SetLocalScale(With(transform.LocalScale(), &Vec3::z, z));
+}
 
-void SetGlobalScale(Transform& transform, Vec3 globalScale) { transform.SetWorldScale(globalScale); }
+void SetGlobalScale(Transform& transform, Vec3 globalScale) {
+    transform.SetWorldScale(globalScale);
+}
 
 Tween SetAndDoScale(Transform& transform, float from, float to, float duration, float delay, Callback onCompleted) {
     return ScaleBetween(transform, SetScale, from, to, duration, delay, std::move(onCompleted));
@@ -101,23 +115,41 @@ Tween SetAndDoScaleZ(Transform& transform, float from, float to, float duration,
     return ScaleBetween(transform, SetScaleZ, from, to, duration, delay, std::move(onCompleted));
 }
 
-void X(Transform& transform, float x) { transform.SetPosition(With(transform.Position(), &Vec3::x, x)); }
+void X(Transform& transform, float x) {
+    transform.SetPosition(With(transform.Position(), &Vec3::x, x));
+}
 
-void Y(Transform& transform, float y) { transform.SetPosition(With(transform.Position(), &Vec3::y, y)); }
+void Y(Transform& transform, float y) {
+    transform.SetPosition(With(transform.Position(), &Vec3::y, y));
+}
 
-void Z(Transform& transform, float z) { transform.SetPosition(With(transform.Position(), &Vec3::z, z)); }
+void Z(Transform& transform, float z) {
+    transform.SetPosition(With(transform.Position(), &Vec3::z, z));
+}
 
-void LocalX(Transform& transform, float x) { transform.SetLocalPosition(With(transform.LocalPosition(), &Vec3::x, x)); }
+void LocalX(Transform& transform, float x) {
+    transform.SetLocalPosition(With(transform.LocalPosition(), &Vec3::x, x));
+}
 
-void LocalY(Transform& transform, float y) { transform.SetLocalPosition(With(transform.LocalPosition(), &Vec3::y, y)); }
+void LocalY(Transform& transform, float y) {
+    transform.SetLocalPosition(With(transform.LocalPosition(), &Vec3::y, y));
+}
 
-void LocalZ(Transform& transform, float z) { transform.SetLocalPosition(With(transform.LocalPosition(), &Vec3::z, z)); }
+void LocalZ(Transform& transform, float z) {
+    transform.SetLocalPosition(With(transform.LocalPosition(), &Vec3::z, z));
+}
 
-float Disance(const Transform& from, const Transform& to) { return glm::distance(from.Position(), to.Position()); }
+float Disance(const Transform& from, const Transform& to) {
+    return glm::distance(from.Position(), to.Position());
+}
 
-bool IsPlaying() { return World::Exists(); }
+bool IsPlaying() {
+    return World::Exists();
+}
 
-void DestroyIfInPlayMode(Object& object) { object.Destroy(); }
+void DestroyIfInPlayMode(Object& object) {
+    object.Destroy();
+}
 
 void EnableCG(CanvasGroup& group, float alpha, bool interactable, bool blocksRaycasts) {
     group.alpha = alpha;
@@ -147,9 +179,13 @@ float Remap(float value, float from1, float to1, float from2, float to2) {
     return from2 + (value - from1) / (to1 - from1) * (to2 - from2);
 }
 
-float Born(float value, float max) { return std::min(std::max(value, -max), max); }
+float Born(float value, float max) {
+    return std::min(std::max(value, -max), max);
+}
 
-Vec3 Born(Vec3 value, float max) { return {Born(value.x, max), Born(value.y, max), Born(value.z, max)}; }
+Vec3 Born(Vec3 value, float max) {
+    return {Born(value.x, max), Born(value.y, max), Born(value.z, max)};
+}
 
 bool IsEqual(float a, float b, float epsilon) {
     // Not by the difference, which rounds so that 1 and 1.05 lie within 0.05.
@@ -161,13 +197,17 @@ std::string NoSpace(std::string text) {
     return text;
 }
 
-int GetScoreToDisplay(float realSize) { return RoundToInt(realSize * 100 - 100); }
+int GetScoreToDisplay(float realSize) {
+    return RoundToInt(realSize * 100 - 100);
+}
 
 float GetRandom(float min, float max) {
     return float(Random::Shared().Range(TruncateToInt(min * 10), TruncateToInt(max * 10))) * 0.1f;
 }
 
-float GetCamFactor(int level) { return float(Clamp(level, 2, 5)) / 2; }
+float GetCamFactor(int level) {
+    return float(Clamp(level, 2, 5)) / 2;
+}
 
 std::uint32_t GetLayerMask(int fromLevel, int toLevel) {
     std::uint32_t mask = 0;
@@ -181,11 +221,17 @@ char GetLetter(bool withSpecial) {
     return letters[Random::Fresh().Range(0, int(letters.size()) - 1)];
 }
 
-bool HasBottomSafeArea() { return Screen::SafeArea().max.y < float(Screen::Height()); }
+bool HasBottomSafeArea() {
+    return Screen::SafeArea().max.y < float(Screen::Height());
+}
 
-bool IsOut(Vec3 position) { return position.x < XMin || position.x > XMax || position.z < ZMin || position.z > ZMax; }
+bool IsOut(Vec3 position) {
+    return position.x < XMin || position.x > XMax || position.z < ZMin || position.z > ZMax;
+}
 
-bool IsOut(const Transform& transform) { return IsOut(transform.Position()); }
+bool IsOut(const Transform& transform) {
+    return IsOut(transform.Position());
+}
 
 Vec3 GetRandomPositionInWorld(const Transform& transform) {
     Random& random = Random::Shared();
@@ -193,19 +239,33 @@ Vec3 GetRandomPositionInWorld(const Transform& transform) {
                 random.Range(SpawnShare * ZMin, SpawnShare * ZMax)};
 }
 
-bool IsVisibleFrom(const Renderer& renderer, const Camera& camera) { return camera.Sees(renderer.WorldBounds()); }
+bool IsVisibleFrom(const Renderer& renderer, const Camera& camera) {
+    return camera.Sees(renderer.WorldBounds());
+}
 
-int CumulatedScore() { return Prefs::GetInt(ScoreKey); }
+int CumulatedScore() {
+    return Prefs::GetInt(ScoreKey);
+}
 
-void SetCumulatedScore(int score) { SaveNow(ScoreKey, score); }
+void SetCumulatedScore(int score) {
+    SaveNow(ScoreKey, score);
+}
 
-int CumulatedScorePrevious() { return Prefs::GetInt(PreviousScoreKey); }
+int CumulatedScorePrevious() {
+    return Prefs::GetInt(PreviousScoreKey);
+}
 
-void SetCumulatedScorePrevious(int score) { SaveNow(PreviousScoreKey, score); }
+void SetCumulatedScorePrevious(int score) {
+    SaveNow(PreviousScoreKey, score);
+}
 
-int TipsCount() { return Prefs::GetInt(TipsCountKey); }
+int TipsCount() {
+    return Prefs::GetInt(TipsCountKey);
+}
 
-void SetTipsCount(int count) { Prefs::SetInt(TipsCountKey, count); }
+void SetTipsCount(int count) {
+    Prefs::SetInt(TipsCountKey, count);
+}
 
 std::string Tips() {
     const int count = TipsCount();

@@ -28,7 +28,8 @@ std::optional<T> ParseWhole(std::string_view digits, int base = 10) {
 std::string PercentEncode(std::string_view text) {
     std::string encoded;
     for (const unsigned char byte : text) {
-        const bool isUnreserved = byte < 0x80 && (std::isalnum(byte) || std::string_view("-._~").find(byte) != text.npos);
+        const bool isUnreserved =
+            byte < 0x80 && (std::isalnum(byte) || std::string_view("-._~").find(byte) != text.npos);
         encoded += isUnreserved ? std::string(1, char(byte)) : fmt::format("%{:02X}", byte);
     }
     return encoded;
@@ -37,7 +38,8 @@ std::string PercentEncode(std::string_view text) {
 std::string PercentDecode(std::string_view text) {
     std::string decoded;
     while (!text.empty()) {
-        const auto byte = text.size() > 2 && text[0] == '%' ? ParseWhole<std::uint8_t>(text.substr(1, 2), 16) : std::nullopt;
+        const auto byte =
+            text.size() > 2 && text[0] == '%' ? ParseWhole<std::uint8_t>(text.substr(1, 2), 16) : std::nullopt;
         decoded += byte ? char(*byte) : text[0];
         text.remove_prefix(byte ? 3 : 1);
     }
@@ -116,8 +118,10 @@ std::string GetIsoTimeStr(Engine::DateTime date) {
 }
 
 std::string GetIsoTimeStr(std::string_view day) {
-    const auto date = day.size() != 8 ? std::nullopt
-        : Engine::DateTime::ParseIso(fmt::format("{}-{}-{}", day.substr(0, 4), day.substr(4, 2), day.substr(6)));
+    const auto date =
+        day.size() != 8
+            ? std::nullopt
+            : Engine::DateTime::ParseIso(fmt::format("{}-{}-{}", day.substr(0, 4), day.substr(4, 2), day.substr(6)));
     if (!date) throw std::invalid_argument(fmt::format("\"{}\" is no day in the form yyyyMMdd", day));
     return GetIsoTimeStr(*date);
 }

@@ -29,42 +29,70 @@ constexpr std::array<Unit, 4> Units{{
 
 }  // namespace
 
-TimeSpan Offset() { return Use<ClockOffset>().offset; }
+TimeSpan Offset() {
+    return Use<ClockOffset>().offset;
+}
 
 void SetOffset(TimeSpan offset) {
     const TimeSpan before = std::exchange(Use<ClockOffset>().offset, offset);
     if (offset != before) OffsetChanged().Raise(offset - before);
 }
 
-std::int64_t SecondsOffset() { return GetTimestamp(Offset()); }
+std::int64_t SecondsOffset() {
+    return GetTimestamp(Offset());
+}
 
-Event<TimeSpan>& OffsetChanged() { return Use<ClockOffset>().changed; }
+Event<TimeSpan>& OffsetChanged() {
+    return Use<ClockOffset>().changed;
+}
 
-DateTime Now() { return Clock::UtcNow() + Offset(); }
+DateTime Now() {
+    return Clock::UtcNow() + Offset();
+}
 
-std::int64_t Timestamp() { return GetTimestamp(Now()); }
+std::int64_t Timestamp() {
+    return GetTimestamp(Now());
+}
 
-double TimestampDouble() { return GetTimestampDouble(Now()); }
+double TimestampDouble() {
+    return GetTimestampDouble(Now());
+}
 
-std::int64_t TimestampMilliseconds() { return GetTimestampMilliseconds(Now()); }
+std::int64_t TimestampMilliseconds() {
+    return GetTimestampMilliseconds(Now());
+}
 
-std::int64_t GetTimestamp(TimeSpan span) { return span.Ticks() / TimeSpan::TicksPerSecond; }
+std::int64_t GetTimestamp(TimeSpan span) {
+    return span.Ticks() / TimeSpan::TicksPerSecond;
+}
 
-std::int64_t GetTimestamp(DateTime date) { return GetTimestamp(date - DateTime::UnixEpoch()); }
+std::int64_t GetTimestamp(DateTime date) {
+    return GetTimestamp(date - DateTime::UnixEpoch());
+}
 
-double GetTimestampDouble(DateTime date) { return (date - DateTime::UnixEpoch()).TotalSeconds(); }
+double GetTimestampDouble(DateTime date) {
+    return (date - DateTime::UnixEpoch()).TotalSeconds();
+}
 
 std::int64_t GetTimestampMilliseconds(DateTime date) {
     return (date - DateTime::UnixEpoch()).Ticks() / TimeSpan::TicksPerMillisecond;
 }
 
-DateTime GetDateTime(std::int64_t timestamp) { return DateTime::FromUnixSeconds(timestamp); }
+DateTime GetDateTime(std::int64_t timestamp) {
+    return DateTime::FromUnixSeconds(timestamp);
+}
 
-DateTime ToUtcDateTime(std::int64_t timestamp) { return GetDateTime(timestamp); }
+DateTime ToUtcDateTime(std::int64_t timestamp) {
+    return GetDateTime(timestamp);
+}
 
-DateTime ToDateTime(std::int64_t timestamp) { return GetDateTime(timestamp).ToLocalTime(); }
+DateTime ToDateTime(std::int64_t timestamp) {
+    return GetDateTime(timestamp).ToLocalTime();
+}
 
-DateTime GetTime(double timestamp) { return DateTime::UnixEpoch().AddSeconds(timestamp).ToLocalTime(); }
+DateTime GetTime(double timestamp) {
+    return DateTime::UnixEpoch().AddSeconds(timestamp).ToLocalTime();
+}
 
 int GetSecondsUntilDay(DateTime currentDay, int amountOfDays) {
     return TruncateToInt((TimeSpan::FromDays(amountOfDays) - currentDay.TimeOfDay()).TotalSeconds());
