@@ -19,8 +19,9 @@ TEST_F(ShowcaseTest, ScreensDrawInFewCallsWithEveryControlInReach) {
         void (*build)(Object&);
         std::size_t controls;
         int maxCalls;
-    } screens[] = {{"map", Showcase::Map, 7, 24},
-{"level_complete", Showcase::LevelComplete, 2, 24}, {"sampler", Showcase::Sampler, 9, 24}, {"room", Showcase::Room, 4, 150}, {"props", Showcase::Props, 0, 150}, {"art", Showcase::Art, 0, 150}};
+    } screens[] = {{"map", Showcase::Map, 7, 24},         {"level_complete", Showcase::LevelComplete, 2, 24},
+                   {"sampler", Showcase::Sampler, 9, 24}, {"room", Showcase::Room, 4, 150},
+                   {"props", Showcase::Props, 0, 150},    {"art", Showcase::Art, 0, 150}};
 
     for (const auto& screen : screens) {
         SCOPED_TRACE(screen.name);

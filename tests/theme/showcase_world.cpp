@@ -63,7 +63,8 @@ void AddRope(Object& root) {
 
 Object& AddBalloon(Object& root, Vec2 position, float size, const MaterialPtr& material) {
     Object& balloon = AddMesh(root, {position, 0}, Primitives::Sphere(), material, size);
-    AddAt(balloon, "Value", {0, 0, -0.51f}).Add<WorldText>(Kit::Number(RoundToInt(size * 6)), Type::Outlined(0.4f), 110);
+    AddAt(balloon, "Value", {0, 0, -0.51f})
+        .Add<WorldText>(Kit::Number(RoundToInt(size * 6)), Type::Outlined(0.4f), 110);
     return balloon;
 }
 
@@ -162,8 +163,9 @@ void Props(Object& root) {
     for (const MaterialPtr& material : {Materials::Matte(Palette::Orange), Materials::Outlined(Palette::Pink), graded,
                                         textured, Materials::Glossy(Palette::Gold.WithAlpha(0.6f)), halfDrawn}) {
         float x = -4.4f;
-        for (const MeshPtr& mesh : {Primitives::Sphere(), Primitives::Cube(), Primitives::Cylinder(),
-                                    Primitives::Cone(), Primitives::Capsule(0.3f, 1.2f), Primitives::Torus(0.4f, 0.17f)}) {
+        for (const MeshPtr& mesh :
+             {Primitives::Sphere(), Primitives::Cube(), Primitives::Cylinder(), Primitives::Cone(),
+              Primitives::Capsule(0.3f, 1.2f), Primitives::Torus(0.4f, 0.17f)}) {
             AddMesh(root, {x, y, 0}, mesh, material, 1.15f).transform.SetLocalEuler({-20, 25, 10});
             x += 1.76f;
         }

@@ -31,7 +31,8 @@ TEST_F(EffectsTest, AnEffectLivesAsLongAsItsLastChildAndLeavesTheSharedNumbersAl
 
 TEST_F(EffectsTest, OnlyParticlesInWorldSpaceStayBehind) {
     for (const bool worldSpace : {false, true}) {
-        auto& system = Object::Create("Effect").Add<ParticleSystem>(ParticleSettings{.speed = 0, .worldSpace = worldSpace});
+        auto& system =
+            Object::Create("Effect").Add<ParticleSystem>(ParticleSettings{.speed = 0, .worldSpace = worldSpace});
         system.transform.SetPosition({2, 0, 1});
         system.Emit(1);
         system.transform.SetPosition({7, 0, 1});
