@@ -34,6 +34,8 @@ public:
     virtual void Start() = 0;
     /// Calls `call` once the services have started: at once when they already have.
     virtual void OnInitFinished(const Tracked& owner, std::function<void()> call) = 0;
+    /// The remote values of a record that is too nested for `Get`. Null when the player's cohort has none.
+    virtual const Engine::Json* FindRecord(std::string_view record) = 0;
     /// Warns of each record of the player's cohort that nobody has asked for.
     virtual void WarnOfUnknownRecords() = 0;
     virtual bool IsChinaBuild() const = 0;

@@ -50,6 +50,11 @@ void Cohort::Fill(std::string_view record, std::string_view fieldNames, std::ini
     }
 }
 
+const Json* Cohort::Find(std::string_view record) {
+    requested.emplace(record);
+    return records.Find(record);
+}
+
 void Cohort::WarnOfUnknownRecords() const {
     for (const auto& [name, values] : records.Members())
         if (!requested.contains(name)) Log::Warning("Configuration: unknown record {}", name);

@@ -16,6 +16,8 @@ public:
     explicit Cohort(Engine::Json records);
 
     void Fill(std::string_view record, std::string_view fieldNames, std::initializer_list<RemoteField> fields) override;
+    /// Null when there is no such record.
+    const Engine::Json* Find(std::string_view record);
     void WarnOfUnknownRecords() const;
 
 private:

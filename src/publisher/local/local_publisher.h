@@ -24,6 +24,7 @@ public:
     }
     void Start() override;
     void OnInitFinished(const Tracked& owner, std::function<void()> call) override;
+    const Engine::Json* FindRecord(std::string_view record) override { return cohort.Find(record); }
     void WarnOfUnknownRecords() override { cohort.WarnOfUnknownRecords(); }
     bool IsChinaBuild() const override { return settings.china; }
     std::string LocaleCode() const override;

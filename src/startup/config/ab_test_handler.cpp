@@ -4,6 +4,7 @@
 #include "publisher/publisher.h"
 #include "startup/config/global_variables.h"
 #include "startup/config/level_manager.h"
+#include "startup/quality/auto_quality_data.h"
 
 using namespace Engine;
 
@@ -20,8 +21,9 @@ void Request(Records&... slots) {
 void ABTestHandlerSO::UpdateZendralRemoteSettings() {
     LoadRemoteConfig();
     LoadABTestList();
-    // The shop reads this record as it needs it; asking now has its faults reported with all the others.
+    // These two are read later, by those who need them, and must not pass for unknown.
     Publisher::Instance().Get<ABTCoinsPrice>();
+    Publisher::Instance().FindRecord(AutoQualityData::RecordName);
     Publisher::Instance().WarnOfUnknownRecords();
 
     LevelManager::Instance().INIT_LEVEL_MANAGER(LEVEL_LIST_NAME);

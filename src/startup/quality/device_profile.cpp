@@ -1,0 +1,31 @@
+#include "startup/quality/device_profile.h"
+
+#include "engine/platform/platform.h"
+
+using namespace Engine;
+
+namespace Gonflo {
+namespace {
+
+constexpr int FramesBeforeProfile = 5;
+
+}  // namespace
+
+void QZKeldaSettings::SetFpsSettigns(bool isOldDevice) const {
+    if (!overrideFpsSettings) return;
+    const FpsSettings& profile = isOldDevice ? fps30 : fps60;
+    Platform::SetTargetFrameRate(profile.targetFrameRate);
+    Time::SetFixedDelta(profile.fixedDeltaTime);
+    Time::SetMaximumDelta(profile.maximumDeltaTime);
+}
+
+void OldDeviceDetection::Start() {
+    StartRoutine(ApplyProfile());
+}
+
+Routine OldDeviceDetection::ApplyProfile() {
+    for (int frame = 0; frame < FramesBeforeProfile; ++frame) co_await NextFrame();
+    QZKeldaSettings::Instance().SetFpsSettigns(CheckIfIsOldDevice());
+}
+
+}  // namespace Gonflo
