@@ -1,4 +1,6 @@
 #include "app/lists/lists.h"
+#include "economy/currency/inventory_handler.h"
+#include "framework/audio/audio_manager.h"
 #include "framework/data/data_handlers.h"
 #include "framework/injection/installer.h"
 #include "framework/inventory/inventory_data.h"
@@ -13,9 +15,12 @@ void BindServices(Framework::Installer& project) {
     project.FromNew<Framework::PreferencesDataHandler>();
 
     // Inventory
+    project.FromNew<Framework::InventoryManager>();
+    project.FromNew<InventoryHandler>();
     project.FromNew<Framework::InventoryData>();
 
     // Audio
+    project.FromNewComponent<Framework::AudioManager>();
 
     // Screens
     project.FromNew<Framework::ScreenQueueManager>();

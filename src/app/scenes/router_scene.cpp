@@ -1,6 +1,7 @@
 #include "app/scenes/scenes.h"
 #include "startup/boot/loading_screen.h"
 #include "startup/boot/scene_router.h"
+#include "startup/quality/auto_quality.h"
 
 namespace Gonflo {
 
@@ -8,6 +9,7 @@ namespace Gonflo {
 void BuildRouterScene(Engine::SceneBuilder& scene) {
     LoadingScreen::Build(scene.Add("LoadingScreen"));
     scene.Add("SceneRouter").Add<SceneRouter>();
+    AutoQuality::BuildOptimizer(scene.Add("LowEndOptimizer"));
 
     // Gameplay
 

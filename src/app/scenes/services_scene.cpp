@@ -1,11 +1,13 @@
 #include "app/lists/lists.h"
 #include "app/scenes/scenes.h"
+#include "framework/audio/sound_manager.h"
 #include "startup/ads/airplane_mode_controller.h"
 #include "startup/ads/qz_kelda.h"
 #include "startup/boot/boot_manager.h"
 #include "startup/boot/installers.h"
 #include "startup/boot/loading_screen.h"
 #include "startup/boot/so.h"
+#include "startup/quality/device_profile.h"
 
 namespace Gonflo {
 
@@ -18,6 +20,7 @@ void BuildServicesScene(Engine::SceneBuilder& scene) {
     AddLasting(scene, "BootManager").Add<BootManager>();
 
     // Sound
+    SoundManager::Build(AddLasting(scene, "SoundManager"));
 
     // Economy
 
@@ -26,6 +29,7 @@ void BuildServicesScene(Engine::SceneBuilder& scene) {
     AirplaneModeController::Build(AddLasting(scene, "AirplaneMode"));
 
     // Quality
+    AddLasting(scene, "OldDeviceDetection").Add<OldDeviceDetection>();
 }
 
 }  // namespace Gonflo

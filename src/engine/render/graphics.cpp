@@ -13,7 +13,7 @@
 namespace Engine {
 namespace {
 
-constexpr std::array<std::string_view, 2> Qualities{"Low", "Normal"};
+constexpr std::array<std::string_view, 3> Qualities{"Low", "Medium", "High"};
 constexpr int LowQuality = 0;
 constexpr int TopQuality = Qualities.size() - 1;
 
@@ -75,7 +75,7 @@ void Graphics::FitFrameToScreen() {
 
 void Graphics::DrawCamera(const Camera& camera, std::span<Renderer* const> renderers) {
     const Texture& target = camera.target ? *camera.target : *frame;
-    const CameraPass pass(camera, renderers, qualityLevel > LowQuality ? &shadows : nullptr);
+    const CameraPass pass(camera, renderers, qualityLevel == TopQuality ? &shadows : nullptr);
     BeginList(target);
     pass.Record(*list);
     stats.renderers += pass.RendererCount();

@@ -46,7 +46,7 @@ public:
     Graphics();
     ~Graphics() override;
 
-    /// From the cheapest up. The lowest draws no shadows and leaves the edges of meshes rough.
+    /// From the cheapest up. Only the highest draws shadows, and the lowest leaves the edges of meshes rough.
     static std::span<const std::string_view> QualityNames();
     int QualityLevel() const { return qualityLevel; }
     /// Clamped to the levels there are.

@@ -1,14 +1,17 @@
 #include "startup/boot/boot_manager.h"
 
+#include "economy/currency/inventory_types.h"
+#include "engine/storage/prefs.h"
 #include "framework/data/data_manager.h"
 #include "framework/injection/di_container.h"
+#include "framework/inventory/inventory_manager.h"
 
 using namespace Engine;
 
 namespace Gonflo {
 
 void BootManager::Inject(Framework::Injector& in) {
-    in(dataManager);
+    in(inventoryManager, dataManager);
 }
 
 void BootManager::Awake() {
@@ -21,6 +24,15 @@ void BootManager::Start() {
 
 Routine BootManager::Boot() {
     co_await dataManager->LoadAll();
+    inventoryManager->Initialize();
+    InitializeInventory();
+}
+
+// The real balances are saved under the same keys as the counters, which only mirror them.
+void BootManager::InitializeInventory() {
+    using namespace InventoryTypes;
+    for (const char* id : {Coin, BoosterFreeze, BoosterShrink, BoosterSteel})
+        if (inventoryManager->Get(id) == 0) inventoryManager->SetAndSync(id, Prefs::GetInt(id));
 }
 
 }  // namespace Gonflo

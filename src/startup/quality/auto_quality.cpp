@@ -5,7 +5,9 @@
 #include "engine/render/graphics.h"
 #include "engine/storage/prefs.h"
 #include "engine/storage/resources.h"
+#include "framework/quality/low_end_optimizer.h"
 #include "publisher/publisher.h"
+#include "startup/config/global_variables.h"
 #include "startup/quality/quality_controllers.h"
 #include "startup/telemetry/qz_analytics.h"
 
@@ -57,6 +59,13 @@ AutoQuality::~AutoQuality() = default;
 
 AutoQuality& AutoQuality::Instance() {
     return Use<AutoQuality>();
+}
+
+void AutoQuality::BuildOptimizer(Object& root) {
+    if (!GlobalVariables::Instance().autoQualitySettings.AUTO_QUALITY_ANDROID) return;
+    root.Add<LowEndOptimizer>(LowEndOptimizer::AutoQuality{.changed = Instance().qualityChanged,
+                                                           .init = [] { Instance().Initialize(); },
+                                                           .level = [] { return Instance().QualityLevel(); }});
 }
 
 void AutoQuality::Load() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/event.h"
+#include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "startup/quality/auto_quality_data.h"
 
@@ -21,6 +22,8 @@ public:
     AutoQuality();
     ~AutoQuality() override;
     static AutoQuality& Instance();
+    /// Adds the optimiser that starts all this, unless the cohort has it switched off.
+    static void BuildOptimizer(Engine::Object& root);
 
     /// Ranks the device and starts the controllers, now or as soon as the settings have loaded. Acts once.
     void Initialize();
