@@ -1,0 +1,63 @@
+#include "play/driver_process.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "engine/storage/files.h"
+
+namespace Testing {
+
+DriverProcess::DriverProcess(const std::vector<std::string>& arguments, const std::string& timeZone) {
+    std::string program = Engine::Files::ExecutableFolder() + "/gonflo-drive";
+    std::vector<char*> words{program.data()};
+    for (const std::string& argument : arguments) words.push_back(const_cast<char*>(argument.c_str()));
+    words.push_back(nullptr);
+
+    int input[2];
+    int output[2];
+    if (pipe2(input, O_CLOEXEC) != 0 || pipe2(output, O_CLOEXEC) != 0 || (process = fork()) < 0)
+        throw std::system_error(errno, std::generic_category(), "Could not start the driver");
+    if (process == 0) {
+        dup2(input[0], STDIN_FILENO);
+        dup2(output[1], STDOUT_FILENO);
+        setenv("TZ", timeZone.c_str(), true);
+        execv(words[0], words.data());
+        _exit(127);
+    }
+    close(input[0]);
+    close(output[1]);
+    commands = fdopen(input[1], "w");
+    answers = fdopen(output[0], "r");
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+DriverProcess::~DriverProcess() {
+    Kill();
+}
+
+Engine::Json DriverProcess::Ask(const std::string& command) {
+    std::string line;
+    if (IsRunning() && std::fputs((command + '\n').c_str(), commands) >= 0 && std::fflush(commands) == 0)
+        for (int letter; (letter = std::getc(answers)) != EOF && letter != '\n';) line += char(letter);
+    if (line.empty()) throw std::runtime_error(fmt::format("The driver ended with {} at \"{}\"", Finish(), command));
+    return Engine::Json::Parse(line, command);
+}
+
+int DriverProcess::Finish() {
+    if (status) return *status;
+    std::fclose(commands);
+    int outcome = 0;
+    waitpid(process, &outcome, 0);
+    std::fclose(answers);
+    return status.emplace(WIFEXITED(outcome) ? WEXITSTATUS(outcome) : 128 + WTERMSIG(outcome));
+}
+
+void DriverProcess::Kill() {
+    if (IsRunning()) kill(process, SIGKILL);
+    Finish();
+}
+
+}  // namespace Testing

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/json.h"
+
+namespace Testing {
+
+/// A running `gonflo-drive`, spoken to over pipes.
+class DriverProcess {
+public:
+    DriverProcess(const std::vector<std::string>& arguments, const std::string& timeZone);
+    DriverProcess(const DriverProcess&) = delete;
+    ~DriverProcess();
+
+    /// The answer to one command. Throws when the driver has gone.
+    Engine::Json Ask(const std::string& command);
+    /// Ends its input and returns its exit status, or 128 plus the signal that ended it.
+    int Finish();
+    /// Gives it no chance to save.
+    void Kill();
+    bool IsRunning() const { return !status; }
+
+private:
+    pid_t process = 0;
+    std::FILE* commands = nullptr;
+    std::FILE* answers = nullptr;
+    std::optional<int> status;
+};
+
+}  // namespace Testing

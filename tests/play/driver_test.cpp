@@ -1,0 +1,44 @@
+#include "play/play_test.h"
+
+namespace Testing {
+namespace {
+
+using Driver = PlayTest;
+
+TEST_F(Driver, AnswersABadCommandWithAnErrorAndGoesOn) {
+    Launch({});
+    for (const char* command :
+         {"fly", "wait", "wait soon", "wait -1", "down 1", "tap Nothing", "key ??", "shot /no/a.png"})
+        EXPECT_TRUE(Try(command).Has("error")) << command;
+    EXPECT_EQ(Do("wait 0.1"), Json::Object());
+}
+
+TEST_F(Driver, StoresPresetPreferencesForLaterLaunches) {
+    Launch({.prefs = R"({"count": 3, "share": 0.5, "name": "Ada"})"});
+    EXPECT_EQ(Pref("count"), 3);
+    Kill();
+    Launch({});
+    EXPECT_EQ(Pref("share"), 0.5);
+    EXPECT_EQ(Pref("name"), "Ada");
+}
+
+TEST_F(Driver, RefusesASecondGameOnTheSameFolder) {
+    Launch({});
+    State();
+    EXPECT_NE(DriverProcess({"--data", DataPath()}, "UTC").Finish(), 0);
+}
+
+TEST(DriverRuns, AreRepeatable) {
+    const auto run = [] {
+        const Engine::Files::TemporaryFolder folder;
+        DriverProcess game({"--data", folder.Path(), "--seed", "7"}, "UTC");
+        std::string answers;
+        for (const char* command : {"wait 5", "down 270 700", "wait 1.2", "up", "wait 3", "state", "events", "prefs"})
+            answers += game.Ask(command).Dump() + '\n';
+        return answers;
+    };
+    EXPECT_EQ(run(), run());
+}
+
+}  // namespace
+}  // namespace Testing

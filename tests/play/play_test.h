@@ -1,0 +1,84 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/storage/files.h"
+#include "play/driver_process.h"
+
+namespace Testing {
+
+using Engine::Json;
+
+/// Plays the real game through `gonflo-drive`, in a data folder of its own. An exception in the game's log fails the
+/// test, and so does an error that it does not take with `TakeEvents("log")`. What cannot be done throws, which ends
+/// the test with a message that shows the screen.
+class PlayTest : public testing::Test {
+protected:
+    struct Options {
+        /// JSON laid over the records' own defaults, with the connectivity check off unless it says otherwise.
+        std::string config = "{}";
+        /// A file in content/cohorts/, by its name alone, in place of `config`.
+        std::string cohort;
+        /// JSON stored before the launch.
+        std::string prefs = "{}";
+        int seed = 1;
+        std::string clock = "2027-01-15T10:00:00Z";
+        std::string timeZone = "UTC";
+        std::string size = "540x960";
+    };
+
+    void TearDown() override { Quit(); }
+
+    /// Starts the game and runs no frame. A game that is running quits first, so a second call is a relaunch.
+    void Launch(const Options& options);
+    /// Launches, and waits for the first level or map.
+    void Boot(const Options& options);
+    void Boot() { Boot({}); }
+    void Quit();
+    void Kill();
+
+    /// Sends a command that must not fail.
+    Json Do(const std::string& command);
+    Json Try(const std::string& command) { return Game().Ask(command); }
+    void Wait(float seconds) { Do(fmt::format("wait {}", seconds)); }
+    /// Runs the game until `condition` holds, for at most `seconds`.
+    void WaitUntil(std::string_view what, const std::function<bool()>& condition, float seconds = Patience);
+    void WaitForButton(const std::string& name, float seconds = Patience);
+    void WaitForScreen(const std::string& name, float seconds = Patience);
+    void WaitForScene(int index, float seconds = Patience);
+    /// Waits until the button can be reached, and taps it.
+    void Tap(const std::string& name);
+    /// Keeps a finger on a point of the screenshot for that long.
+    void Hold(float x, float y, float seconds);
+    /// Hands the level or mini-game to the scripted player: "won", "lost" or "stuck".
+    std::string Play() { return Do("play")["result"].As<std::string>(); }
+
+    Json State() { return Do("state"); }
+    int Scene() { return State()["scene"].As<int>(); }
+    std::vector<std::string> Texts() { return State()["texts"].As<std::vector<std::string>>(); }
+    bool HasButton(const std::string& nameOrText);
+    bool HasScreen(const std::string& name);
+    /// Whether some visible text contains `part`.
+    bool Shows(const std::string& part);
+    /// Null when it is not set.
+    Json Pref(const std::string& key);
+    /// The events of that kind since the last call for it, or only those of one name.
+    std::vector<Json> TakeEvents(std::string_view kind, std::string_view name = {});
+    std::string DataPath() const { return folder.Path() + "/data"; }
+
+private:
+    static constexpr float Patience = 20;
+
+    DriverProcess& Game();
+    void CollectEvents();
+    std::string WriteFile(const std::string& name, const std::string& contents) const;
+
+    Engine::Files::TemporaryFolder folder;
+    std::optional<DriverProcess> game;
+    std::vector<Json> events;
+};
+
+}  // namespace Testing
