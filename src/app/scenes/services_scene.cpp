@@ -1,5 +1,8 @@
 #include "app/lists/lists.h"
 #include "app/scenes/scenes.h"
+#include "economy/currency/currency_manager.h"
+#include "economy/currency/reward_manager.h"
+#include "economy/shop/shop_manager.h"
 #include "framework/audio/sound_manager.h"
 #include "startup/ads/airplane_mode_controller.h"
 #include "startup/ads/qz_kelda.h"
@@ -23,6 +26,9 @@ void BuildServicesScene(Engine::SceneBuilder& scene) {
     SoundManager::Build(AddLasting(scene, "SoundManager"));
 
     // Economy
+    AddLasting(scene, "CurrencyManager").Add<CurrencyManager>();
+    RewardManager::Build(AddLasting(scene, "RewardManager"));
+    AddLasting(scene, "ShopManager").Add<ShopManager>();
 
     // Ads
     AddLasting(scene, "QZKelda").Add<QZKelda>();

@@ -7,10 +7,6 @@
 #include "engine/render/image/sprite.h"
 #include "startup/telemetry/transaction_info.h"
 
-namespace Engine {
-class Json;
-}
-
 namespace Gonflo {
 
 /// A one-shot help with a saved stock. Every grant goes through `Add`.

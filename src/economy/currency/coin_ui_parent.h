@@ -28,7 +28,6 @@ public:
 
 private:
     void Awake() override;
-    void OnGameManagerStarted();
     void OnGameHasStarted(bool started);
     void OnLevelCompleted(int level, bool success, int score);
     void SetVisible(bool visible);

@@ -17,13 +17,15 @@ struct Skin {
 class ShopManager : public Framework::SingletonMB<ShopManager> {
 public:
     const Skin& CurrentSkin() const { return currentSkin; }
+    /// Of the mesh and of the first material; empty without one.
+    std::string ShapeName() const;
+    std::string ColorName() const;
 
     /// Sends an analytics event with the names of the current shape and colour.
     void TrackSkinEvent(std::string eventName) const;
 
 private:
     void Awake() override;
-    void OnDestroySpecific() override;
     void Subscribe();
     void OnGameStarted() const;
 
@@ -32,7 +34,6 @@ private:
     static bool Reward(RewardType rewardType, double quantity);
 
     Skin currentSkin;
-    bool subscribed = false;
 };
 
 }  // namespace Gonflo

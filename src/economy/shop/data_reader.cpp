@@ -1,0 +1,93 @@
+#include "economy/shop/data_reader.h"
+
+#include <pugixml.hpp>
+#include <sstream>
+
+#include "engine/storage/data_folder.h"
+
+using namespace Engine;
+
+namespace Gonflo::DataReader {
+namespace {
+
+constexpr std::string_view ListStart = "[{";
+constexpr std::string_view Separator = "},{";
+constexpr std::string_view ListEnd = "}]}";
+constexpr int Indent = 4;
+
+std::string WithSuffix(std::string_view fileName) {
+    return std::string(fileName) + (fileName.ends_with(".json") ? "" : ".json");
+}
+
+}  // namespace
+
+std::string ReadFile(std::string_view fileName) {
+    return DataFolder::Read(WithSuffix(fileName)).value_or("");
+}
+
+void WriteFile(std::string_view content, std::string_view fileName) {
+    DataFolder::Write(WithSuffix(fileName), content);
+}
+
+std::string ToJson(const std::vector<Json>& records, std::string_view listName) {
+    std::string elements;
+    for (const Json& record : records) elements += (elements.empty() ? "" : ",") + record.Dump(Indent);
+    return fmt::format("{{\"{}\":[{}]}}", listName, elements);
+}
+
+// The elements are cut apart as text, so that damage to one does not cost the others.
+void FromJson(std::string_view document, const std::function<void(const Json&)>& read) {
+    const std::size_t start = document.find(ListStart);
+    if (start == std::string_view::npos) return;
+    std::string_view rest = document.substr(start + ListStart.size());
+    rest = rest.substr(0, rest.rfind(ListEnd));
+    while (true) {
+        const std::size_t end = rest.find(Separator);
+        try {
+            read(Json::Parse(fmt::format("{{{}}}", rest.substr(0, end))));
+        } catch (const JsonError& error) {
+            Log::Warning("Skipped a damaged saved record: {}", error.what());
+        }
+        if (end == std::string_view::npos) return;
+        rest.remove_prefix(end + Separator.size());
+    }
+}
+
+std::string ToXML(const Json& record, const std::string& rootName) {
+    pugi::xml_document document;
+    pugi::xml_node root = document.append_child(rootName.c_str());
+    for (const auto& [name, value] : record.Members())
+        root.append_child(name.c_str()).text() = (value.IsString() ? value.As<std::string>() : value.Dump()).c_str();
+    std::ostringstream text;
+    document.save(text, "  ");
+    return text.str();
+}
+
+Json LoadXMLContent(std::string_view text, const Json& defaults) {
+    pugi::xml_document document;
+    if (const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size()); !result)
+        throw std::runtime_error(std::string("Malformed XML: ") + result.description());
+    Json record = defaults;
+    for (const auto& [name, fallback] : defaults.Members()) {
+        const pugi::xml_node field = document.document_element().child(name.c_str());
+        if (field) record.Set(name, fallback.IsString() ? Json(field.text().get()) : Json::Parse(field.text().get()));
+    }
+    return record;
+}
+
+std::string GetContentXMLFile(std::string_view path) {
+    return DataFolder::Read(path).value_or("");
+}
+
+Json LoadXML(std::string_view path, const Json& defaults) {
+    const std::string text = GetContentXMLFile(path);
+    if (!text.empty()) return LoadXMLContent(text, defaults);
+    Log::Warning("{} is empty", path);
+    return defaults;
+}
+
+void SaveXML(std::string_view path, const Json& record, const std::string& rootName) {
+    DataFolder::Write(path, ToXML(record, rootName));
+}
+
+}  // namespace Gonflo::DataReader
