@@ -41,7 +41,7 @@ void AddShell(Object& root) {
     for (const float x : {-4.7f, 4.7f})
         AddMesh(root, {x, -0.3f, 0}, Primitives::RoundedBox({0.4f, 12.7f, 0.8f}, 0.15f), Materials::Wall());
     AddMesh(root, {0, -6.45f, 0}, Primitives::RoundedBox({9.8f, 0.4f, 0.8f}, 0.15f), Materials::Wall());
-    AddMesh(root, {-3.3f, -2.4f, 0}, Primitives::RoundedBox({2.8f, 0.8f, 0.7f}, 0.35f), Materials::Wall());
+    AddMesh(root, {-3.3f, -2.65f, 0}, Primitives::RoundedBox({2.8f, 0.8f, 0.7f}, 0.35f), Materials::Wall());
 }
 
 void AddRope(Object& root) {
@@ -63,8 +63,8 @@ void AddRope(Object& root) {
 
 Object& AddBalloon(Object& root, Vec2 position, float size, const MaterialPtr& material) {
     Object& balloon = AddMesh(root, {position, 0}, Primitives::Sphere(), material, size);
-    AddAt(balloon, "Value", {0, 0, -0.51f})
-        .Add<WorldText>(Kit::Number(RoundToInt(size * 6)), Type::Outlined(0.4f), 110);
+    balloon.AddChild("Value").Add<WorldText>(Kit::Number(RoundToInt(size * 6)), Type::Outlined(0.34f), 110).lift =
+        0.51f;
     return balloon;
 }
 
@@ -77,10 +77,10 @@ void AddBalloons(Object& root) {
         const float size = 9.f / float(count);
         for (int i = 0; i < count; ++i)
             AddBalloon(root, {-4.5f + size * (float(i) + 0.5f), y - size / 2}, size, materials[index++ % 7 % 4]);
-        y -= size * 0.97f;
+        y -= size;
     }
 
-    Object& held = AddBalloon(root, {1.6f, -4}, 3.4f, Materials::Glossy(Palette::Gold.WithAlpha(0.7f)));
+    Object& held = AddBalloon(root, {1.6f, -4.3f}, 3, Materials::Glossy(Palette::Gold.WithAlpha(0.7f)));
     LineRenderer& ring = held.AddChild("Ring").Add<LineRenderer>();
     for (int degrees = 0; degrees < 360; degrees += 6) ring.points.push_back({DirectionAt(float(degrees)) * 0.55f, 0});
     ring.loop = true;
@@ -89,7 +89,12 @@ void AddBalloons(Object& root) {
 
 /// Circles its starting point, to lay a trail.
 class Orbit : public Component {
-    void Update() override { transform.Translate({DirectionAt(Time::Now() * 200) * 2.5f * Time::Delta(), 0}); }
+    void Update() override {
+        heading += 200 * Time::Delta();
+        transform.Translate({DirectionAt(heading) * 2.5f * Time::Delta(), 0});
+    }
+
+    float heading = 0;
 };
 
 void AddEnemy(Object& root, Vec2 position, const MeshPtr& spikes) {
@@ -110,7 +115,7 @@ void AddEnemies(Object& root) {
     for (int degrees = 0; degrees < 360; degrees += 36)
         spikes->Append(*Primitives::Cone(0.16f, 0.4f),
                        TRS({DirectionAt(float(degrees) + 90) * 0.6f, 0}, Euler(0, 0, float(degrees)), Vec3(1)));
-    for (const Vec2& position : {Vec2(-3.2f, -5.6f), Vec2(-1.6f, -4.6f), Vec2(0.6f, -5.8f), Vec2(3.9f, -4)})
+    for (const Vec2& position : {Vec2(-3.4f, -5.4f), Vec2(-2.2f, -6.7f), Vec2(-0.9f, -5.2f), Vec2(4, -6.8f)})
         AddEnemy(root, position, spikes);
 }
 

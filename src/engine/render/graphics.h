@@ -25,7 +25,7 @@ struct DrawStats {
 };
 
 struct ShadowSettings {
-    Color color = Color::Hex(0x2b2350, 0.2f);
+    Color color = Color::Hex(0x2b2a85, 0.2f);
     /// In world units, like the rest.
     Vec2 offset{0.16f, -0.24f};
     float softness = 0.12f;

@@ -17,6 +17,8 @@ struct View {
 
     /// How far ahead of the camera a point lies.
     float DepthOf(Vec3 point) const { return glm::dot(point - position, forward); }
+    /// A placement that looks the same from here, but whose origin is `distance` nearer.
+    Mat4 Nearer(const Mat4& placement, float distance) const;
     /// False only when the box is wholly outside the frustum.
     bool Sees(const Bounds& bounds) const;
 };

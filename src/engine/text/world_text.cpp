@@ -1,6 +1,7 @@
 #include "engine/text/world_text.h"
 
 #include "engine/render/batch/batch.h"
+#include "engine/render/view.h"
 
 namespace Engine {
 
@@ -15,8 +16,9 @@ Bounds WorldText::LocalBounds() const {
     return {{extent.min, 0}, {extent.max, 0}};
 }
 
-void WorldText::Draw(Batch& batch, const View&) const {
+void WorldText::Draw(Batch& batch, const View& view) const {
     if (alpha <= 0) return;
+    if (lift != 0) batch.SetTransform(view.Nearer(batch.GetTransform(), lift * std::abs(transform.WorldScale().z)));
     batch.SetTint(MaterialColor() * Color::White.WithAlpha(alpha));
     layout.Draw(batch);
 }

@@ -11,6 +11,9 @@ class WorldText : public Renderer {
 public:
     /// Fades the letters together with their outline.
     float alpha = 1;
+    /// It is drawn as if it were this many local units nearer to the camera, but does not move on the screen. With 0.51
+    /// a text at a ball's centre shows on that ball, and stays in its middle wherever the ball is.
+    float lift = 0;
 
     explicit WorldText(std::string_view text = {}, const TextStyle& style = {.size = 1}, int sortingOrder = 0);
 

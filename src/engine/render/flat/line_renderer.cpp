@@ -2,6 +2,7 @@
 
 #include "engine/render/batch/batch.h"
 #include "engine/render/flat/ribbon.h"
+#include "engine/render/graphics.h"
 
 namespace Engine {
 namespace {
@@ -22,18 +23,18 @@ Bounds LineRenderer::WorldBounds() const {
 }
 
 void LineRenderer::Draw(Batch& batch, const View& view) const {
-    DrawMoved(batch, view, {});
+    DrawMoved(batch, view, {}, 0);
 }
 
 void LineRenderer::DrawShadow(Batch& batch, const View& view) const {
-    DrawMoved(batch, view, Vec3(batch.GetTransform()[3]) - transform.Position());
+    DrawMoved(batch, view, Vec3(batch.GetTransform()[3]) - transform.Position(), Use<Graphics>().shadows.softness);
 }
 
-void LineRenderer::DrawMoved(Batch& batch, const View& view, Vec3 shift) const {
+void LineRenderer::DrawMoved(Batch& batch, const View& view, Vec3 shift, float softness) const {
     Mat4 placement = useWorldSpace ? Mat4(1) : transform.LocalToWorld();
     placement[3] += Vec4(shift, 0);
     batch.SetTint(batch.GetTint() * MaterialColor());
-    DrawRibbon(batch, view, Placed(points, placement), loop, style, IsAdditive());
+    DrawRibbon(batch, view, Placed(points, placement), loop, style, IsAdditive(), softness);
 }
 
 }  // namespace Engine

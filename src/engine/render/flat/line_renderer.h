@@ -22,7 +22,7 @@ private:
     void Draw(Batch& batch, const View& view) const override;
     void DrawShadow(Batch& batch, const View& view) const override;
 
-    void DrawMoved(Batch& batch, const View& view, Vec3 shift) const;
+    void DrawMoved(Batch& batch, const View& view, Vec3 shift, float softness) const;
 };
 
 }  // namespace Engine

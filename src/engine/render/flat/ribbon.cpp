@@ -26,8 +26,8 @@ struct Station {
 /// Builds a band out of cross-sections, each of four vertices: the outer two are clear, which smooths the edges.
 class Ribbon {
 public:
-    Ribbon(const Batch& batch, const View& view, const LineStyle& style, bool additive)
-        : list(batch.List()), view(view), style(style), tint(batch.GetTint()), additive(additive) {}
+    Ribbon(const Batch& batch, const View& view, const LineStyle& style, bool additive, float softness)
+        : list(batch.List()), view(view), style(style), tint(batch.GetTint()), additive(additive), softness(softness) {}
 
     void Draw(std::span<const Vec3> points, bool loop) {
         for (const Vec3& point : points) Extend(point);
@@ -129,18 +129,19 @@ private:
         const Vec4 center = Project(station.position);
         const float pixels = std::max(Lerp(style.startWidth, style.endWidth, share), 0.f) * PixelsPerUnit(center);
         Color color = Lerp(style.startColor, style.endColor, share) * tint;
-        // What is thinner than a pixel fades instead of breaking up.
-        color.a *= std::min(pixels, 1.f);
-        const float inner = std::max(pixels - 1, 0.f) / 2;
+        const float edge = std::max(softness * PixelsPerUnit(center), 1.f);
+        // What is thinner than its edge fades instead of breaking up.
+        color.a *= std::min(pixels / edge, 1.f);
+        const float inner = std::max(pixels - edge, 0.f) / 2;
         const float u = (station.distance - style.offset) / TileLength();
         const auto add = [&](float side, float reach, std::uint32_t packed) {
             const float v = 0.5f + side * inner / std::max(pixels, 1.f) * std::min(glm::length(left), 1.f);
             vertices.push_back({list.Moved(center, (ahead + left * side) * reach), image.UvAt({u, v}), packed});
         };
-        add(1, inner + 1, 0);
+        add(1, inner + edge, 0);
         add(1, inner, PackColor(color, additive));
         add(-1, inner, PackColor(color, additive));
-        add(-1, inner + 1, 0);
+        add(-1, inner + edge, 0);
     }
 
     DrawList& list;
@@ -148,6 +149,7 @@ private:
     const LineStyle& style;
     Color tint;
     bool additive;
+    float softness;
     SpriteImage image;
     std::vector<Station> stations;
     std::vector<DrawVertex> vertices;
@@ -157,8 +159,8 @@ private:
 }  // namespace
 
 void DrawRibbon(const Batch& batch, const View& view, std::span<const Vec3> points, bool loop, const LineStyle& style,
-                bool additive) {
-    Ribbon(batch, view, style, additive).Draw(points, loop);
+                bool additive, float softness) {
+    Ribbon(batch, view, style, additive, softness).Draw(points, loop);
 }
 
 Bounds RibbonBounds(std::span<const Vec3> points, const LineStyle& style) {

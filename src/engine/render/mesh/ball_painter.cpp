@@ -17,7 +17,9 @@ constexpr int MaxSegments = 48;
 constexpr float Shoulder = 0.72f;
 /// How white the lit side gets: without gloss, and more with it.
 constexpr float MattSheen = 0.2f;
-constexpr float GlossSheen = 0.45f;
+constexpr float GlossSheen = 0.55f;
+/// A ball's far side stays brighter than the underside of a block.
+constexpr float ShadeDepth = 0.62f;
 
 /// The band between two rings of `count` vertices.
 void AppendBand(std::vector<std::uint32_t>& indices, std::uint32_t inner, std::uint32_t outer, std::uint32_t count) {
@@ -49,20 +51,24 @@ void BallPainter::Paint(const Surface& surface) {
     if (!(pixels > MinPixels) || surface.color.a <= 0) return;
     if (surface.IsOutlined()) PaintOutline(surface);
 
-    const Color base = surface.ColorAt(disc[3].y);
     const bool additive = surface.material->additive;
     const float sheen = surface.material->lit && !additive ? MattSheen + GlossSheen * surface.gloss : 0;
-    const DrawVertex model{.color = PackColor(surface.LitSide(base), additive),
-                           .secondColor = PackColor(surface.ShadedSide(base), additive),
-                           .params = {pixels, additive ? 0 : surface.gloss, sheen, 0}};
+    const auto colorsAt = [&](Vec2 at) {
+        const Color base = surface.ColorAt((disc * Vec4(at, 0, 1)).y), lit = surface.LitSide(base);
+        return DrawVertex{.color = PackColor(lit, additive),
+                          .secondColor = PackColor(Lerp(lit, surface.ShadedSide(base), ShadeDepth), additive),
+                          .params = {pixels, additive ? 0 : surface.gloss, sheen, 0}};
+    };
     const Mat4 toClip = view.worldToClip * disc;
     std::vector<DrawVertex> vertices;
     const auto addVertex = [&](Vec2 at, float height) {
-        DrawVertex& vertex = vertices.emplace_back(model);
+        // Without a gradient all have the colours of the first.
+        DrawVertex vertex = vertices.empty() || surface.gradient ? colorsAt(at) : vertices.front();
         vertex.uv = at;
         vertex.position = DrawList::Lifted(toClip * Vec4(at, 0, 1));
         const Vec4 raised = vertex.position + toClip[2] * height;
         if (raised.w > 0) vertex.position.z = std::max(raised.z / raised.w, -1.f) * vertex.position.w;
+        vertices.push_back(vertex);
     };
 
     const auto count = std::uint32_t(Clamp(CeilToInt(Pi * std::sqrt(pixels / 2)), MinSegments, MaxSegments));
@@ -98,7 +104,7 @@ void BallPainter::PaintOutline(const Surface& surface) {
 void BallPainter::PaintShadow(const Surface& surface, float softness) {
     if (!(pixels > MinPixels)) return;
     const float reach = 1 + (surface.IsOutlined() ? surface.outlineWidth / radius : 0);
-    batch.DrawBox(Rect::Around({}, Vec2(2 * reach)), {.fill = Color::White.WithAlpha(surface.color.a),
+    batch.DrawBox(Rect::Around({}, Vec2(2 * reach)), {.fill = Color::White.WithAlpha(surface.ShadowStrength()),
                                                       .radius = BoxStyle::Round,
                                                       .softness = std::min(softness / radius, 1.f)});
 }

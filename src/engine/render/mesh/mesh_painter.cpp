@@ -144,6 +144,22 @@ DrawVertex MeshPainter::Shade(const Corner& corner, const Surface& surface, Surf
         {Surface::InHighlight(corner.normal), surface.gloss, surface.progress ? *surface.progress - corner.uv.x : 1}};
 }
 
+DrawVertex MeshPainter::Shade(std::uint32_t vertex, const Surface& surface) const {
+    const Corner corner = CornerAt(vertex);
+    return Shade(corner, surface, surface.BandAt(corner.height));
+}
+
+template <class Painter>
+void MeshPainter::AddTriangle(const MeshTopology::Triangle& triangle, std::span<std::uint32_t> added, Painter paint) {
+    for (const std::uint32_t vertex : triangle.corners) {
+        if (added[vertex] == MeshTopology::None) {
+            added[vertex] = std::uint32_t(vertices.size());
+            vertices.push_back(paint(vertex));
+        }
+        indices.push_back(added[vertex]);
+    }
+}
+
 template <class Painter>
 void MeshPainter::AddBand(float near, float far, bool fades, Painter paint) {
     for (const Border& border : borders) {
@@ -182,10 +198,7 @@ void MeshPainter::Paint() {
         }
         if (list.smoothEdges) {
             FindBorders(subMesh, surface.IsSolid() && surface.material->lit);
-            AddBand(0, FeatherPixels, true, [&](std::uint32_t vertex) {
-                const Corner corner = CornerAt(vertex);
-                return Shade(corner, surface, surface.BandAt(corner.height));
-            });
+            AddBand(0, FeatherPixels, true, [&](std::uint32_t vertex) { return Shade(vertex, surface); });
             Submit(blended);
         }
     }
@@ -193,22 +206,15 @@ void MeshPainter::Paint() {
 
 void MeshPainter::PaintFaces(int subMesh, const DrawState& state) {
     const Surface& surface = surfaces[subMesh];
-    std::vector<std::uint32_t> shaded(clips.size(), MeshTopology::None);
+    std::vector<std::uint32_t> added(clips.size(), MeshTopology::None);
     for (std::size_t i = 0; i < facings.size(); ++i) {
         const MeshTopology::Triangle& triangle = topology.triangles[i];
         if (!facings[i] || triangle.subMesh != subMesh) continue;
         const auto bandOf = [&](int corner) { return surface.BandAt(CornerAt(triangle.corners[corner]).height); };
         if (surface.gradient && (bandOf(0) != bandOf(1) || bandOf(0) != bandOf(2))) {
             AddInBands(triangle, surface);
-            continue;
-        }
-        for (const std::uint32_t vertex : triangle.corners) {
-            if (shaded[vertex] == MeshTopology::None) {
-                shaded[vertex] = std::uint32_t(vertices.size());
-                const Corner corner = CornerAt(vertex);
-                vertices.push_back(Shade(corner, surface, surface.BandAt(corner.height)));
-            }
-            indices.push_back(shaded[vertex]);
+        } else {
+            AddTriangle(triangle, added, [&](std::uint32_t vertex) { return Shade(vertex, surface); });
         }
     }
     Submit(state);
@@ -233,23 +239,19 @@ void MeshPainter::PaintShadow(float softness) {
     if (middle.w < MinW) return;
     for (int subMesh = 0; subMesh < mesh.SubMeshCount(); ++subMesh) {
         const Surface& surface = surfaces[subMesh];
-        // The mesh's outline says nothing about the shape of light, or of a picture with holes.
-        if (surface.color.a <= 0 || surface.material->additive || (surface.material->transparent && surface.texture))
-            continue;
-        const std::uint32_t color = PackColor(tint.WithAlpha(tint.a * surface.color.a));
+        // The mesh's outline says nothing about the shape of a picture with holes.
+        if (surface.ShadowStrength() == 0 || (surface.material->transparent && surface.texture)) continue;
+        const std::uint32_t color = PackColor(tint.WithAlpha(tint.a * surface.ShadowStrength()));
         const auto shadow = [&](std::uint32_t vertex) {
             Vec4 clip = clips[vertex];
             clip.z = middle.z / middle.w * clip.w;
             const float uncut = surface.progress ? *surface.progress - CornerAt(vertex).uv.x : 1;
             return DrawVertex{.position = clip, .color = color, .params = {0, 0, 0, uncut}};
         };
-        for (std::size_t i = 0; i < facings.size(); ++i) {
-            if (!facings[i] || topology.triangles[i].subMesh != subMesh) continue;
-            for (const std::uint32_t vertex : topology.triangles[i].corners) {
-                indices.push_back(std::uint32_t(vertices.size()));
-                vertices.push_back(shadow(vertex));
-            }
-        }
+        std::vector<std::uint32_t> added(clips.size(), MeshTopology::None);
+        for (std::size_t i = 0; i < facings.size(); ++i)
+            if (facings[i] && topology.triangles[i].subMesh == subMesh)
+                AddTriangle(topology.triangles[i], added, shadow);
         FindBorders(subMesh, false);
         AddBand(0, std::max(softness * PixelsPerUnit(), FeatherPixels), true, shadow);
         Submit({surface.progress ? Shader::Textured : Shader::Flat, Layering::InWorld});

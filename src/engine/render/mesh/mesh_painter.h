@@ -48,6 +48,10 @@ private:
 
     Corner CornerAt(std::uint32_t vertex) const;
     DrawVertex Shade(const Corner& corner, const Surface& surface, Surface::Band band) const;
+    DrawVertex Shade(std::uint32_t vertex, const Surface& surface) const;
+    /// `added` remembers where each of the mesh's vertices went, so that it is painted once.
+    template <class Painter>
+    void AddTriangle(const MeshTopology::Triangle& triangle, std::span<std::uint32_t> added, Painter paint);
     void PaintFaces(int subMesh, const DrawState& state);
     void AddInBands(const MeshTopology::Triangle& triangle, const Surface& surface);
     /// Runs a band along the borders, from `near` to `far` pixels outside them. `paint` makes its vertices from the

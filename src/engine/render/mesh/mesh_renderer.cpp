@@ -62,7 +62,8 @@ void MeshRenderer::DrawShadow(Batch& batch, const View& view) const {
     const std::vector<Surface> surfaces = Surfaces();
     if (surfaces.empty()) return;
     const float softness = Use<Graphics>().shadows.softness;
-    if (mesh->isBall) return BallPainter(batch, view).PaintShadow(surfaces.front(), softness);
+    if (mesh->isBall && !surfaces.front().progress)
+        return BallPainter(batch, view).PaintShadow(surfaces.front(), softness);
     MeshPainter(batch, view, *mesh, surfaces).PaintShadow(softness);
 }
 

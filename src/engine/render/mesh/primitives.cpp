@@ -11,12 +11,15 @@ constexpr int TubeSteps = 12;
 constexpr int BevelSteps = 3;
 
 /// Joins the last `rows` by `columns` vertices. Seen from the front, rows run to the right and follow upwards.
-void AppendGrid(Mesh::Indices& indices, std::size_t vertexCount, std::size_t rows, std::size_t columns) {
-    const auto first = std::uint32_t(vertexCount - rows * columns), width = std::uint32_t(columns);
+void AppendGrid(Mesh::Indices& indices, std::span<const Vec3> vertices, std::size_t rows, std::size_t columns) {
+    const auto first = std::uint32_t(vertices.size() - rows * columns), width = std::uint32_t(columns);
     for (std::uint32_t row = 0; row + 1 < rows; ++row) {
         for (std::uint32_t column = 0; column + 1 < width; ++column) {
-            const std::uint32_t corner = first + row * width + column;
-            AppendQuad(indices, corner, corner + width, corner + width + 1, corner + 1);
+            const std::uint32_t a = first + row * width + column, b = a + width, c = b + 1, d = a + 1;
+            // A quad that is not flat must fold outwards, or the mesh's outline would zigzag there.
+            const Vec3 facing = glm::cross(vertices[b] - vertices[a], vertices[c] - vertices[a]);
+            const bool foldsIn = glm::dot(facing, vertices[d] - vertices[a]) > 0;
+            foldsIn ? AppendQuad(indices, b, c, d, a) : AppendQuad(indices, a, b, c, d);
         }
     }
 }
@@ -105,7 +108,7 @@ MeshPtr RoundedBox(Vec3 size, float radius) {
                 vertices.push_back(core + mesh->normals.back() * radius);
             }
         }
-        AppendGrid(indices, vertices.size(), ys.size(), xs.size());
+        AppendGrid(indices, vertices, ys.size(), xs.size());
     }
     mesh->SetVertices(std::move(vertices));
     mesh->SetTriangles(std::move(indices));
@@ -156,7 +159,7 @@ MeshPtr Lathe(std::span<const Vec2> profile, int segments) {
         }
     }
     Mesh::Indices indices;
-    AppendGrid(indices, vertices.size(), profile.size(), segments + 1);
+    AppendGrid(indices, vertices, profile.size(), segments + 1);
     mesh->SetVertices(std::move(vertices));
     mesh->SetTriangles(std::move(indices));
     return mesh;

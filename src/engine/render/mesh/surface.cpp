@@ -5,10 +5,10 @@ namespace {
 
 constexpr Vec2 TowardsLight{-0.45f, 0.89f};
 /// How far a face turned to the light goes to white.
-constexpr float Sheen = 0.3f;
+constexpr float Sheen = 0.4f;
 /// How far a face seen edge-on goes to the shade, whichever way it is turned.
-constexpr float RimShade = 0.3f;
-constexpr float ShadeDarkening = 0.4f;
+constexpr float RimShade = 0.4f;
+constexpr float ShadeDarkening = 0.8f;
 constexpr float ShadeRichness = 0.75f;
 // Keep these two in step with ball.frag.
 constexpr Vec2 HighlightSpot{-0.42f, 0.52f};
@@ -71,7 +71,7 @@ Color Surface::ShadedSide(Color base) const {
     const float brightest = std::max({base.r, base.g, base.b, 1e-3f});
     const auto channel = [&](float value, float shadeValue) {
         const float depth = 1 - shadeValue;
-        return value * Lerp(1, value / brightest, ShadeRichness * depth) * (1 - ShadeDarkening * depth * depth);
+        return value * Lerp(1, value / brightest, ShadeRichness * depth) * (1 - ShadeDarkening * depth * depth * depth);
     };
     return {channel(base.r, shade.r), channel(base.g, shade.g), channel(base.b, shade.b), base.a};
 }

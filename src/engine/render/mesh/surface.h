@@ -35,6 +35,9 @@ struct Surface {
     bool IsSolid() const { return color.a >= 1 && !material->transparent && !material->additive && !progress; }
     bool IsOutlined() const { return outlineWidth > 0 && outlineColor.a > 0; }
 
+    /// A see-through thing shows its own shadow through itself, which would muddy it at full strength.
+    float ShadowStrength() const { return material->additive ? 0 : Clamp01(color.a * color.a * color.a); }
+
     Band BandAt(float y) const;
     /// Before the light, at a world height.
     Color ColorAt(float y) const { return ColorAt(y, BandAt(y)); }
