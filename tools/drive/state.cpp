@@ -3,11 +3,19 @@
 #include "drive/driver.h"
 #include "engine/core/scenes.h"
 #include "engine/ui/ui_survey.h"
+#include "framework/injection/project_context.h"
+#include "framework/ui/ui_frame.h"
 
 using namespace Engine;
 
 namespace Drive {
 namespace {
+
+Json Screens() {
+    const auto* frame = Framework::ProjectContext::Instance().GetDiContainer().Find<Framework::UIFrame>();
+    const std::vector<std::string> names = frame ? frame->VisibleScreenNames() : std::vector<std::string>();
+    return Json::Array({names.begin(), names.end()});
+}
 
 Json Texts() {
     const std::vector<std::string> texts = UiSurvey::VisibleTexts();
@@ -30,7 +38,7 @@ Json DescribeState() {
     return Json::Object({
         {"scene", Use<Scenes>().ActiveIndex()},
         {"objects", World::Current().ObjectCount()},
-        {"screens", Json::Array()},
+        {"screens", Screens()},
         {"texts", Texts()},
         {"buttons", Buttons()},
         {"level", nullptr},

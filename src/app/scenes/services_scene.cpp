@@ -4,6 +4,7 @@
 #include "economy/currency/reward_manager.h"
 #include "economy/shop/shop_manager.h"
 #include "framework/audio/sound_manager.h"
+#include "framework/audio/button_on_clicked_sound.h"
 #include "startup/ads/airplane_mode_controller.h"
 #include "startup/ads/qz_kelda.h"
 #include "startup/boot/boot_manager.h"
@@ -11,6 +12,7 @@
 #include "startup/boot/loading_screen.h"
 #include "startup/boot/so.h"
 #include "startup/quality/device_profile.h"
+#include "theme/widgets/clicks.h"
 
 namespace Gonflo {
 
@@ -24,6 +26,8 @@ void BuildServicesScene(Engine::SceneBuilder& scene) {
 
     // Sound
     SoundManager::Build(AddLasting(scene, "SoundManager"));
+    const SoundManager& sounds = SoundManager::Build(scene.Add("SoundManager"));
+    Kit::Clicked().Subscribe(sounds, [](Engine::Control&) { ButtonOnClickedSound::PlayClick(); });
 
     // Economy
     AddLasting(scene, "CurrencyManager").Add<CurrencyManager>();
