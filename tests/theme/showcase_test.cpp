@@ -28,7 +28,7 @@ TEST_F(ShowcaseTest, ScreensDrawInFewCallsWithEveryControlInReach) {
         Instantiate(screen.name, nullptr, screen.build);
         RunSeconds(1);
         const Picture picture = Use<Graphics>().Capture();
-        if (const char* folder = std::getenv("GONFLO_SHOTS")) {
+        if (const char* folder = std::getenv("GONFLO_SHOTS"); folder && *folder) {
             EXPECT_TRUE(picture.SavePng(fmt::format("{}/{}.png", folder, screen.name)));
         }
         EXPECT_LE(Use<Graphics>().Stats().drawCalls, screen.maxCalls);

@@ -12,6 +12,18 @@ constexpr int PageSize = 1024;
 
 }  // namespace
 
+GlyphAtlas::GlyphAtlas() {
+    World::Current().Schedule(Phase::Draw, *this, [this] { PrepareNext(); });
+}
+
+// A field takes some milliseconds, and a screen full of new letters would stutter. So ASCII is made ahead, a character
+// in each frame.
+void GlyphAtlas::PrepareNext() {
+    if (nextToPrepare > U'~') return;
+    for (const Font::ShapedGlyph& glyph : Use<Font>().Shape({&nextToPrepare, 1})) Get(glyph.id);
+    ++nextToPrepare;
+}
+
 const GlyphAtlas::Entry& GlyphAtlas::Get(std::uint32_t glyph) {
     const auto known = entries.find(glyph);
     return known != entries.end() ? known->second : entries[glyph] = Add(glyph);

@@ -5,13 +5,14 @@
 #include <unordered_map>
 
 #include "engine/core/math.h"
+#include "engine/core/ref.h"
 
 namespace Engine {
 
 class Texture;
 
 /// The distance fields of the glyphs drawn so far, packed in rows on as many pages as they need. A world service.
-class GlyphAtlas {
+class GlyphAtlas : public Tracked {
 public:
     struct Entry {
         /// Null for a blank glyph.
@@ -21,10 +22,13 @@ public:
         Rect uv;
     };
 
+    GlyphAtlas();
+
     /// Renders the glyph the first time it is asked for.
     const Entry& Get(std::uint32_t glyph);
 
 private:
+    void PrepareNext();
     Entry Add(std::uint32_t glyph);
     /// Moves the cursor to where a field of that size fits.
     void MakeRoom(int width, int height);
@@ -33,6 +37,7 @@ private:
     std::shared_ptr<Texture> page;
     glm::ivec2 cursor{0};
     int rowHeight = 0;
+    char32_t nextToPrepare = U'!';
 };
 
 }  // namespace Engine

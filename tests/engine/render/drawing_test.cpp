@@ -1,6 +1,8 @@
 #include "engine/platform/screen.h"
 #include "engine/render/graphics.h"
+#include "engine/render/image/texture.h"
 #include "engine/render/render.h"
+#include "engine/text/world_text.h"
 #include "support/world_test.h"
 
 using namespace Engine;
@@ -145,6 +147,29 @@ TEST_F(DrawingTest, DegenerateThingsDrawNothingAndABrokenMeshIsReported) {
     Add(broken, {}, Red);
     EXPECT_THAT(SeenAt({}), LooksLike(Color::White));
     EXPECT_THAT(TakeLog(Log::Level::Exception), testing::SizeIs(1));
+}
+
+TEST_F(DrawingTest, ACameraDrawsIntoATextureThatShowsUprightInTheSameFrame) {
+    Camera& preview = Object::Create("Preview").Add<Camera>();
+    preview.transform.SetPosition({100, 0, -10});
+    preview.orthographic = true;
+    preview.background = Color::Clear;
+    preview.target = Texture::Create(64, 64, Texture::Format::Target);
+    Add(Primitives::Sphere(), {102.5f, 2.5f, 0}, Red, 4);
+    Object::Create("Picture").Add<SpriteRenderer>(Sprite(preview.target), Vec2(4));
+
+    EXPECT_EQ(Camera::Main(), &camera);
+    EXPECT_THAT(SeenAt({1, 1}), LooksLike(Red));
+    EXPECT_THAT(SeenAt({1, -1}), LooksLike(Color::White));
+}
+
+TEST_F(DrawingTest, ALiftedTextShowsOnABallWithoutMoving) {
+    WorldText& text = Object::Create("Text").Add<WorldText>("I", TextStyle{.size = 3, .color = Blue});
+    text.transform.SetPosition({3, 2, 0});
+    Add(Primitives::Sphere(), {3, 2, 0}, Red, 4);
+    EXPECT_THAT(SeenAt({3, 2}), LooksLike(Red));
+    text.lift = 2.04f;
+    EXPECT_THAT(SeenAt({3, 2}), LooksLike(Blue));
 }
 
 TEST_F(DrawingTest, ScreenAndWorldPointsConvertBothWays) {
