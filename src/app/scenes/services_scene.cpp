@@ -3,8 +3,8 @@
 #include "economy/currency/currency_manager.h"
 #include "economy/currency/reward_manager.h"
 #include "economy/shop/shop_manager.h"
-#include "framework/audio/sound_manager.h"
 #include "framework/audio/button_on_clicked_sound.h"
+#include "framework/audio/sound_manager.h"
 #include "startup/ads/airplane_mode_controller.h"
 #include "startup/ads/qz_kelda.h"
 #include "startup/boot/boot_manager.h"
@@ -25,7 +25,6 @@ void BuildServicesScene(Engine::SceneBuilder& scene) {
     AddLasting(scene, "BootManager").Add<BootManager>();
 
     // Sound
-    SoundManager::Build(AddLasting(scene, "SoundManager"));
     const SoundManager& sounds = SoundManager::Build(scene.Add("SoundManager"));
     Kit::Clicked().Subscribe(sounds, [](Engine::Control&) { ButtonOnClickedSound::PlayClick(); });
 
