@@ -52,6 +52,9 @@ void GameTest::BootServices(std::string_view configuration, std::string_view pre
     Launch(configuration, prefs);
     Use<Scenes>().Register(SceneIndex::Router, "Empty", [](SceneBuilder&) {});
     RunUntil([this] { return Scene() == SceneIndex::Router; });
+    // The loading screen leaves with the router scene.
+    Use<Scenes>().Load(SceneIndex::Router);
+    RunFrames(2);
 }
 
 void GameTest::RunUntil(const std::function<bool()>& done, float seconds) {

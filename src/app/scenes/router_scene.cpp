@@ -1,5 +1,4 @@
 #include "app/scenes/scenes.h"
-#include "startup/boot/loading_screen.h"
 #include "startup/boot/scene_router.h"
 #include "startup/quality/auto_quality.h"
 
@@ -7,7 +6,6 @@ namespace Gonflo {
 
 // It comes once a launch, after the saved data and the remote configuration: the home of most run-long managers.
 void BuildRouterScene(Engine::SceneBuilder& scene) {
-    LoadingScreen::Build(scene.Add("LoadingScreen"));
     scene.Add("SceneRouter").Add<SceneRouter>();
     AutoQuality::BuildOptimizer(scene.Add("LowEndOptimizer"));
 

@@ -21,7 +21,7 @@ void BuildServicesScene(Engine::SceneBuilder& scene) {
     SO& startUp = scene.Add("SO").Add<SO>();
     startUp.listSosingleton = ListSettingsAssets();
     scene.Add("Installer").Add<SoInstaller>(startUp);
-    LoadingScreen::Build(scene.Add("LoadingScreen"));
+    LoadingScreen::BuildLasting(AddLasting(scene, "LoadingScreen"));
     AddLasting(scene, "BootManager").Add<BootManager>();
 
     // Sound

@@ -1,6 +1,8 @@
 #include "startup/boot/loading_screen.h"
 
+#include "engine/core/scenes.h"
 #include "framework/localization/qz_localization_manager.h"
+#include "startup/config/constants.h"
 #include "theme/kit.h"
 
 using namespace Engine;
@@ -69,6 +71,15 @@ LoadingScreensSwitch& Build(Object& root) {
     auto& screens = root.Add<LoadingScreensSwitch>();
     screens.variants = {DaySky(root), Sunrise(root)};
     return screens;
+}
+
+void BuildLasting(Object& root) {
+    Build(root);
+    Use<Scenes>().unloaded.Subscribe(root, [&root](int index) {
+        if (index != SceneIndex::Router) return;
+        root.SetActive(false);
+        root.Destroy();
+    });
 }
 
 }  // namespace Gonflo::LoadingScreen

@@ -6,5 +6,7 @@
 namespace Gonflo::LoadingScreen {
 
 LoadingScreensSwitch& Build(Engine::Object& root);
+/// For an object that outlives scene loads: it stays through the router scene, and leaves with it.
+void BuildLasting(Engine::Object& root);
 
 }  // namespace Gonflo::LoadingScreen

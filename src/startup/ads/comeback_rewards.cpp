@@ -1,0 +1,39 @@
+#include "startup/ads/comeback_rewards.h"
+
+#include "economy/currency/currency_manager.h"
+#include "framework/haptics/haptic_helper.h"
+#include "publisher/publisher.h"
+
+using namespace Engine;
+
+namespace Gonflo {
+namespace {
+
+constexpr float BackOnlineShare = 0.05f;
+constexpr float LeastBackOnlineCoins = 100;
+
+int Balance() {
+    return CurrencyManager::Instance()->CoinCurrency().Value();
+}
+
+void Grant(int amount) {
+    HapticHelper::MediumImpact();
+    CurrencyManager::Instance()->AddCoins(amount, {TransactionPlacement::back_online});
+}
+
+}  // namespace
+
+void AppOpenReward::Awake() {
+    object.MakePersistent();
+    Publisher::Instance().RegisterAppOpenReward(*this, Balance, Grant);
+}
+
+int OfflineRewardManager::RewardFor(int balance) {
+    return TruncateToInt(std::max(float(balance) * BackOnlineShare, LeastBackOnlineCoins));
+}
+
+void OfflineRewardManager::BackOnlineReward() {
+    Grant(RewardFor(Balance()));
+}
+
+}  // namespace Gonflo

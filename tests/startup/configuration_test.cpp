@@ -1,0 +1,124 @@
+#include "engine/storage/prefs.h"
+#include "engine/ui/ui.h"
+#include "startup/config/ab_test_handler.h"
+#include "startup/config/global_variables.h"
+#include "startup/config/level_manager.h"
+#include "startup/feature_switches.h"
+#include "startup/game_test.h"
+
+using namespace Engine;
+using namespace Gonflo;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::UnorderedElementsAre;
+
+namespace {
+
+struct ConfigurationTest : Testing::GameTest {
+    ABTestHandlerSO& hub = ABTestHandlerSO::Instance();
+    GlobalVariables& globals = GlobalVariables::Instance();
+};
+
+TEST_F(ConfigurationTest, ARecordTakesTheValuesItIsGivenAndKeepsItsOtherDefaults) {
+    BootServices(R"({"QW_FeverMode": {"blendMaterial": true, "time": 4.5}, "GameConfig": {"moves_in_transition": 2},
+        "QW_lostMoves": {"lostMovesByEnemy": 1}, "ABTestList": {"PRE_LEVEL_BOOSTER_FREQ": [4, 3, 9]},
+        "CounterNoOverrideMaxEnemyHardLevel": {"ActivatedOnAndroid": true},
+        "UseRemoteMiniGamesList": {"ActivatedOnAndroid": false}})");
+
+    EXPECT_TRUE(hub.feverMode.blendMaterial);
+    EXPECT_EQ(hub.feverMode.time, 4.5f);
+    EXPECT_EQ(hub.feverMode.startLvl, 3);
+    EXPECT_EQ(globals.gameConfig.moves_in_transition, 2);
+    EXPECT_EQ(hub.lostMovesByEnemy, 1);
+    EXPECT_TRUE(hub.PRE_LEVEL_BOOSTER);
+    EXPECT_EQ(hub.PRE_LEVEL_BOOSTER_FIRST_LEVEL, 4);
+    EXPECT_EQ(hub.PRE_LEVEL_BOOSTER_FREQUENCY, 3);
+    EXPECT_FALSE(hub.HARDER_LEVEL_OVERRIDE_ENNEMY_CAP);
+    EXPECT_TRUE(hub.useRemoteMiniGamesList.ACTIVATED());
+}
+
+TEST_F(ConfigurationTest, WhatDoesNotFitIsNamedOnceAndKeepsItsDefault) {
+    BootServices(R"({"NoSuchRecord": {}, "QW_Rope": 3, "ABTCoinsPrice": {}, "AutoQualityData": {},
+        "QW_BombMode": {"bombs": 1, "startLvl": 1e30, "bombRadius": "big", "shotCount": 5},
+        "QW_PuzzleLevel": {"puzzleLevelRooms": [1, "two"]}, "Publisher": {"adSeconds": -1}})");
+
+    EXPECT_THAT(TakeLog(Log::Level::Warning),
+                UnorderedElementsAre(HasSubstr("NoSuchRecord"), HasSubstr("QW_Rope"), HasSubstr("QW_BombMode.bombs"),
+                                     HasSubstr("QW_BombMode.startLvl"), HasSubstr("QW_BombMode.bombRadius"),
+                                     HasSubstr("puzzleLevelRooms"), HasSubstr("Publisher.adSeconds")));
+    EXPECT_EQ(hub.bombMode.startLvl, 3);
+    EXPECT_EQ(hub.bombMode.shotCount, 5);
+    EXPECT_THAT(hub.puzzleLvl.puzzleLevelRooms, ElementsAre(6));
+}
+
+TEST_F(ConfigurationTest, ChinaIgnoresTheListButNotTheRecords) {
+    BootServices(R"({"Publisher": {"china": true}, "ABTestList": {"NO_ADS": true}, "QW_Weight": {"weightFactor": 2}})");
+    EXPECT_FALSE(hub.NO_ADS);
+    EXPECT_EQ(hub.weight.weightFactor, 2);
+}
+
+TEST_F(ConfigurationTest, MiniGamesFollowTheRemoteOrderAndFallBackOnTheDefaultOne) {
+    globals.miniGamesOrderDefault = {"A", "B", "C"};
+    BootServices(R"({"MiniGamesOrder": {"miniGamesList": ["C", "Gone"]},
+                     "MiniGamesFrequency": {"miniGameFreqOnSagaMap_android": 0}})");
+
+    EXPECT_EQ(hub.miniGameFreqOnSagaMap, 5);
+    for (const auto& [level, name] : {std::pair{-7, "C"}, {2, "C"}, {5, "C"}, {10, "B"}, {15, "C"}, {25, "B"}})
+        EXPECT_EQ(globals.GetMiniGameName(level), name) << level;
+
+    globals.OrderMiniGames({"A", "A", "A", "A", "Gone"});
+    EXPECT_EQ(globals.GetMiniGameName(25), "B");
+    globals.miniGamesOrderDefault.clear();
+    globals.OrderMiniGames({});
+    EXPECT_EQ(globals.GetMiniGameLevel(5), "");
+}
+
+TEST_F(ConfigurationTest, TheNamedLevelListPlaysItsTutorialsOnceAndItsRoomsForEver) {
+    LevelManager& levels = LevelManager::Instance();
+    levels.levelLists = {{"First", {}, {"only"}}, {"Second", {}, {"t1", "t2"}, {"m1", "m2", "m3"}, {"b1", "b2", "b3"}}};
+    BootServices(R"({"ABTestList": {"LEVEL_LIST_NAME": "Second"}})");
+
+    std::vector<std::string> paths;
+    for (int position = 0; position <= 7; ++position) paths.push_back(levels.GetLevelPath(position));
+    EXPECT_THAT(paths, ElementsAre("", "t1", "t2", "m1", "m2", "m3", "m1", "m2"));
+    EXPECT_EQ(levels.GetLevelBonus(7), "b2");
+    levels.tutoLevel = false;
+    EXPECT_EQ(levels.GetLevelPath(4), "m1");
+
+    levels.tutoLevel = true;
+    levels.INIT_LEVEL_MANAGER("second");
+    EXPECT_EQ(levels.GetLevelPath(9), "only");
+    EXPECT_EQ(levels.GetLevelBonus(0), "");
+}
+
+TEST_F(ConfigurationTest, TheLoadingScreenShowsTheVariantOfTheLaunchBefore) {
+    Launch(R"({"QW_LoadingScreen": {"loadingScreenType": 1}})");
+    std::set<std::size_t> shown;
+    RunUntil([&] {
+        for (const LoadingScreensSwitch* screens : FindAllInScene<LoadingScreensSwitch>())
+            for (std::size_t index = 0; index < screens->variants.size(); ++index)
+                if (screens->variants[index]->ActiveSelf()) shown.insert(index);
+        return Scene() > 2;
+    });
+    EXPECT_THAT(shown, ElementsAre(0));
+    EXPECT_EQ(Prefs::GetInt("loadingScreenType"), 1);
+}
+
+TEST_F(ConfigurationTest, ABackgroundThatIsNotThereGivesTheFirst) {
+    auto& background = Instantiate("Background", nullptr, [](Object& root) -> GameBGSwitch& {
+        auto& chooser = root.Add<GameBGSwitch>();
+        chooser.image = root.Add<Image>();
+        chooser.bgImages = {"icons/coin", "icons/key"};
+        return chooser;
+    });
+    const auto chosenFor = [&](std::vector<int> allowed) {
+        hub.gameBG.bgList = std::move(allowed);
+        background.object.SetActive(false);
+        background.object.SetActive(true);
+        return background.image->GetSprite().Name();
+    };
+    EXPECT_EQ(chosenFor({1}), "icons/key");
+    for (const std::vector<int>& odd : {std::vector<int>{}, {2}, {-1}}) EXPECT_EQ(chosenFor(odd), "icons/coin");
+}
+
+}  // namespace
