@@ -1,8 +1,10 @@
+#include "economy/currency/currency_manager.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/ui.h"
 #include "framework/audio/sound_manager.h"
 #include "gameplay/flow/score/current_level.h"
 #include "startup/ads/bottom_banner_helper.h"
+#include "startup/ads/comeback_rewards.h"
 #include "startup/ads/qz_kelda.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/game_test.h"
@@ -121,6 +123,20 @@ TEST_F(AdsTest, ACohortWithoutABannerLeavesNoRoomForOne) {
     BootServices(R"({"Publisher": {"banner": true}, "ShowBannerLogic": {"SHOW_BANNER_ANDROID": false}})");
     EXPECT_EQ(QZKelda::Instance()->BannerHeight(), 0);
     EXPECT_THAT(Reported("banner"), IsEmpty());
+}
+
+TEST_F(AdsTest, ComingBackPaysCoins) {
+    BootServices(R"({"Publisher": {"appOpenCoins": 250}})", R"({"Zendral.Currency.Current": 1780})");
+    const Currency& coins = CurrencyManager::Instance()->CoinCurrency();
+    world.SetPaused(true);
+    world.SetPaused(false);
+    RunSeconds(3);
+    EXPECT_EQ(coins.Value(), 2030);
+    EXPECT_EQ(Reported("coins").at(0)["properties"].Get<std::string>("placement", ""), "back_online");
+
+    OfflineRewardManager::BackOnlineReward();
+    EXPECT_EQ(coins.Value(), 2131);
+    EXPECT_EQ(OfflineRewardManager::RewardFor(1000), 100);
 }
 
 }  // namespace

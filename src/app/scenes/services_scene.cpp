@@ -6,6 +6,7 @@
 #include "framework/audio/button_on_clicked_sound.h"
 #include "framework/audio/sound_manager.h"
 #include "startup/ads/airplane_mode_controller.h"
+#include "startup/ads/comeback_rewards.h"
 #include "startup/ads/qz_kelda.h"
 #include "startup/boot/boot_manager.h"
 #include "startup/boot/installers.h"
@@ -36,6 +37,7 @@ void BuildServicesScene(Engine::SceneBuilder& scene) {
     // Ads
     AddLasting(scene, "QZKelda").Add<QZKelda>();
     AirplaneModeController::Build(AddLasting(scene, "AirplaneMode"));
+    AddLasting(scene, "AppOpenReward").Add<AppOpenReward>();
 
     // Quality
     AddLasting(scene, "OldDeviceDetection").Add<OldDeviceDetection>();
