@@ -1,0 +1,162 @@
+#include "engine/platform/clock.h"
+#include "engine/platform/screen.h"
+#include "engine/render/flat/trail_renderer.h"
+#include "engine/storage/prefs.h"
+#include "engine/ui/graphics/label.h"
+#include "framework/components/follow_scale_of.h"
+#include "framework/components/timer_countdown.h"
+#include "framework/components/ui_button_abstract.h"
+#include "framework/components/universal_background.h"
+#include "framework/events/game_events.h"
+#include "framework/haptics/haptic_helper.h"
+#include "framework/quality/frame_rate_limiter.h"
+#include "framework/quality/low_end_optimizer.h"
+#include "framework/settings_grid/button_gdpr.h"
+#include "framework/settings_grid/button_vibrate.h"
+#include "framework/settings_grid/gdpr_handler.h"
+#include "framework_test.h"
+
+using namespace Engine;
+using namespace Gonflo;
+using namespace testing;
+
+namespace {
+
+class ComponentsTest : public Testing::FrameworkTest {
+protected:
+    Object& host = Object::Create("Host");
+};
+
+TEST_F(ComponentsTest, FrequentHapticsShareOneThrottleAndAllObeyTheSwitch) {
+    Haptics::Played().Subscribe(*this, [this](std::string_view name) { notes.emplace_back(name); });
+    RunSeconds(0.2f);
+    HapticHelper::HeavyImpact();
+    HapticHelper::Success();
+    RunSeconds(0.1f);
+    HapticHelper::LightImpact();
+    EXPECT_TRUE(HapticHelper::CanHapticLONG());
+    RunSeconds(0.07f);
+    HapticHelper::MediumImpact();
+    HapticHelper::StartContinuoisHaptic(1, 1, 10);
+    EXPECT_THAT(TakeNotes(), ElementsAre("HeavyImpact", "Success", "MediumImpact", "Constant"));
+
+    HapticHelper::SetVibrationEnabled(false);
+    HapticHelper::StopContinuousHaptic();
+    EXPECT_FALSE(Haptics::IsConstantPlaying());
+    RunSeconds(1);
+    HapticHelper::Selection();
+    HapticHelper::PlayUnthrottled(HapticPreset::SoftImpact);
+    HapticHelper::StartContinuoisHaptic(1, 1, 10);
+    EXPECT_THAT(notes, IsEmpty());
+}
+
+TEST_F(ComponentsTest, VibrationStartsOffAndThePlayersChoiceLasts) {
+    auto& button = host.Add<ButtonVibrate>();
+    button.vibrateLeft = host.AddChild("Mark");
+    RunFrames();
+    EXPECT_FALSE(HapticHelper::VibrationEnabled() || button.vibrateLeft->ActiveSelf());
+    EXPECT_EQ(Prefs::GetInt("vibrateFirstTimeInThisGame"), 1);
+    button.OnClicked();
+    EXPECT_TRUE(HapticHelper::VibrationEnabled() && button.vibrateLeft->ActiveSelf());
+
+    HapticHelper::SetVibrationEnabled(false);
+    Object::Create("Another").Add<ButtonVibrate>();
+    EXPECT_TRUE(HapticHelper::VibrationEnabled());
+}
+
+TEST_F(ComponentsTest, ThePrivacyButtonFollowsTheLastAnswer) {
+    std::vector<GDPRHandler::Answer> asked;
+    const Object& button = host.AddChild("Privacy").Add<ButtonGDPR>([] {}).object;
+    host.Add<GDPRHandler>([&](GDPRHandler::Answer answer) { asked.push_back(answer); });
+    RunFrames();
+    asked.at(0)(false);
+    EXPECT_FALSE(button.ActiveSelf());
+    Framework::Events().onGameManagerStarted.Raise();
+    asked.at(1)(true);
+    EXPECT_TRUE(button.ActiveSelf());
+
+    LoadScene();
+    asked.at(1)(false);
+}
+
+TEST_F(ComponentsTest, ABackgroundFinishesAFadeThatIsAskedForInEveryFrame) {
+    auto& background = host.Add<UniversalBackground>();
+    const CanvasGroup& group = *background.canvasGroup;
+    EXPECT_FALSE(group.blocksRaycasts);
+    background.Show(Note("shown"));
+    for (int frame = 0; frame < 17; ++frame) {
+        background.Show();
+        RunFrames();
+    }
+    EXPECT_EQ(group.alpha, 1);
+
+    background.Hide(Note("overtaken"));
+    background.Show();
+    background.Hide(Note("hidden"));
+    RunFrames(5);
+    EXPECT_TRUE(group.blocksRaycasts);
+    RunSeconds(0.25f);
+    EXPECT_FALSE(group.blocksRaycasts);
+    EXPECT_THAT(notes, ElementsAre("shown", "hidden"));
+}
+
+TEST_F(ComponentsTest, AFadingButtonThatIsShownAgainStays) {
+    struct Fading : UIButtonAbstract {};
+    auto& button = host.Add<Fading>();
+    button.Hide();
+    RunSeconds(0.2f);
+    button.Show();
+    RunSeconds(0.2f);
+    EXPECT_TRUE(host.ActiveSelf());
+    button.Hide();
+    RunSeconds(0.35f);
+    EXPECT_FALSE(host.ActiveSelf());
+}
+
+TEST_F(ComponentsTest, ACountdownHoldsAtZero) {
+    const Label& label = host.Add<Label>();
+    host.Add<TimerCountdown>();
+    RunSeconds(0.5f);
+    EXPECT_EQ(label.Text(), "4:59");
+    Clock::Skip(TimeSpan::FromSeconds(305));
+    RunFrames();
+    EXPECT_EQ(label.Text(), "0:00");
+}
+
+TEST_F(ComponentsTest, ATrailKeepsItsShareOfTheFollowedSize) {
+    auto& follower = Object::Create("Follower").Add<FollowScaleOf>();
+    follower.followed = host;
+    follower.followingTrail = host.Add<TrailRenderer>();
+    follower.followingTrail->style.startWidth = 0.5f;
+    RunFrames();
+    host.transform.SetLocalScale(3);
+    RunFrames();
+    EXPECT_FLOAT_EQ(follower.followingTrail->style.startWidth, 1.5f);
+}
+
+TEST_F(ComponentsTest, OneOptimiserLastsForTheRunAndFollowsTheQuality) {
+    Event<int> changed;
+    const auto add = [&](bool enabled) -> Engine::Ref<LowEndOptimizer> {
+        return Object::Create("Optimiser")
+            .Add<LowEndOptimizer>(LowEndOptimizer::AutoQuality{enabled, changed, Note("init"), [] { return 1; }});
+    };
+    const auto switchedOff = add(false), first = add(true), second = add(true);
+    LoadScene();
+    EXPECT_FALSE(switchedOff || second);
+    EXPECT_EQ(LowEndOptimizer::Instance(), first.Get());
+    EXPECT_THAT(notes, ElementsAre("init"));
+    EXPECT_EQ(first->CurrPerf(), PerfLevel::NORMAL);
+    changed.Raise(0);
+    EXPECT_EQ(first->CurrPerf(), PerfLevel::LOW);
+}
+
+TEST_F(ComponentsTest, TheLimiterSleepsWhatIsLeftOfTheFrame) {
+    auto& limiter = host.Add<FrameRateLimiter>();
+    for (const auto& [cap, frameSeconds, sleep] :
+         {std::tuple{30, 0.01f, 23}, {30, 0.04f, 0}, {2, 0.f, 250}, {60, 0.f, 0}}) {
+        limiter.maxFrames = cap;
+        EXPECT_EQ(limiter.SleepMilliseconds(frameSeconds), sleep) << cap;
+    }
+}
+
+}  // namespace
