@@ -1,4 +1,5 @@
 #include "economy/currency/currency_manager.h"
+#include "engine/input/input.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/ui.h"
 #include "framework/audio/sound_manager.h"
@@ -103,6 +104,18 @@ TEST_F(AdsTest, WithNoVideoReadyAPopupSaysSo) {
     Tap("Close");
     RunSeconds(1);
     EXPECT_FALSE(Shows("No video"));
+}
+
+TEST_F(AdsTest, TheBackKeyDoesNotReachAPopupUnderAnAd) {
+    BootServices(R"({"Publisher": {"videos": "none", "interstitials": true}})");
+    AskForVideo();
+    AskForInterstitial(3);
+    for (const bool covered : {true, false}) {
+        RunSeconds(1);
+        Input::TapKey(Key::Back);
+        RunSeconds(1);
+        EXPECT_EQ(Shows("No video"), covered);
+    }
 }
 
 TEST_F(AdsTest, WhatStandsOnTheBannerComesDownWhenItIsSwitchedOff) {

@@ -17,6 +17,15 @@ std::string FirstLineOf(const char* path) {
     return text.substr(0, text.find('\n'));
 }
 
+/// A virtual machine has no frequency scaling, and tells only its present speed.
+int ProcessorFrequencyMhz() {
+    const int highest = std::atoi(FirstLineOf("/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq").c_str()) / 1000;
+    if (highest > 0) return highest;
+    const std::string info = Files::Read("/proc/cpuinfo").value_or("");
+    const std::size_t colon = info.find(':', info.find("cpu MHz"));
+    return colon == info.npos ? 0 : std::atoi(info.c_str() + colon + 1);
+}
+
 }  // namespace
 
 void Device::Probe() {
@@ -25,8 +34,7 @@ void Device::Probe() {
     operatingSystem = SDL_GetPlatform();
     systemMemoryMb = SDL_GetSystemRAM();
     processorCount = SDL_GetCPUCount();
-    processorFrequencyMhz =
-        std::atoi(FirstLineOf("/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq").c_str()) / 1000;
+    processorFrequencyMhz = ProcessorFrequencyMhz();
     graphicsMemoryMb = systemMemoryMb / SystemMemoryPerGraphicsMemory;
 
     SDL_Locale* preferred = SDL_GetPreferredLocales();

@@ -4,7 +4,9 @@
 #include <stdexcept>
 
 #include "engine/input/input.h"
+#include "engine/platform/screen.h"
 #include "engine/render/render.h"
+#include "engine/ui/pointer/ui_pointer.h"
 #include "framework/utility/game_log.h"
 #include "framework/utility/type_name.h"
 
@@ -98,6 +100,9 @@ void UIFrame::RemoveEventForAllScreens(OnScreenEvent event, const Tracked& owner
 
 void UIFrame::Update() {
     if (!isInitialized || !IsInteractable() || !Input::WasPressed(Key::Back)) return;
+    // What lies over the frame and keeps the finger from it, as an ad does, keeps the key from it too.
+    const Object* front = UiPointer::Raycast(Screen::Size() / 2.f);
+    if (front && Canvas::RootOf(*front)->sortingOrder > mainCanvas.sortingOrder) return;
     for (const Ref<UILayer>& layer : layers | std::views::reverse)
         if (layer->IsPopupLayer() && layer->IsAnyScreenVisible())
             return layer->CloseTopScreenIf(&ScreenOptions::closeWithEscape);
