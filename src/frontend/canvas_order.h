@@ -1,6 +1,6 @@
 #pragma once
 
-/// What lies over what. The UI frame's screens are at 10000.
+/// What lies over what. The UI frame's screens are at 10000, the loading screen at 20000 and the publisher's from 30000.
 namespace Gonflo::CanvasOrder {
 
 /// In the scene, behind all that the camera sees.
@@ -10,7 +10,7 @@ inline constexpr int Scene = 10;
 inline constexpr int UIRoot = 100;
 inline constexpr int LevelEnd = 200;
 inline constexpr int Confetti = 11000;
-inline constexpr int LoadingPage = 29500;
+inline constexpr int LoadingPage = 20001;
 inline constexpr int Fade = 29900;
 
 }  // namespace Gonflo::CanvasOrder

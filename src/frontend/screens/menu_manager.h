@@ -14,9 +14,8 @@ class ITextScoreInGame;
 class UIConfettis;
 class UIPanelGameOver;
 
-/// The UI root. It wakes in the router scene, chooses the first scene to play and then lasts for the run, with the
-/// level's HUD, the top bar, the hint, the praise, the game-over panel and the confetti under it.
-/// All of them listen to the level's events by themselves.
+/// The UI root. It wakes in the router scene and lasts for the run, with the level's HUD, the top bar, the hint, the
+/// praise, the game-over panel and the confetti under it. All of them listen to the level's events by themselves.
 class MenuManager : public Engine::Component, public Framework::SceneInstance<MenuManager> {
 public:
     /// When play starts.
@@ -46,9 +45,7 @@ public:
 
 private:
     void Awake() override;
-    void Start() override;
 
-    Engine::Routine OpenFirstScene();
     void OnSceneLoaded(int index);
     void OnGameManagerStarted();
     void OnGameStarted(bool started);

@@ -6,13 +6,6 @@
 // Small components that each do one thing to their own object.
 namespace Gonflo {
 
-/// Turns about its own axes, in game time.
-class Rotate : public Engine::Component {
-public:
-    float speed = 1;
-    /// Degrees a second at speed 1.
-    Engine::Vec3 eulerAngles{0};
-
 private:
     void Update() override;
 };

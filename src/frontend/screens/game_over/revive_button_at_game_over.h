@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/component.h"
 
 namespace Gonflo {
@@ -9,6 +11,9 @@ class ReviveButtonAtGameOver : public Engine::Component {
 public:
     /// A refusal then opens the game-over panel, instead of only uncovering it.
     bool isContinueScreenButton = false;
+
+    /// What a revive brings, such as "+5 MOVES".
+    static std::string OfferText();
 
     void Show() { object.SetActive(true); }
     void Hide() { object.SetActive(false); }

@@ -24,7 +24,6 @@ private:
 
     void Setup() override;
     void OnGameOver() override;
-    void DoAnimPanel() override;
     void PrepareRetryButton(bool isSpecialMode);
     Engine::Routine Open();
 

@@ -29,7 +29,6 @@ public:
 
 private:
     void Awake() override;
-    void Start() override;
 
     void OnGameManagerStarted();
     void OnGameHasStarted(bool isStarted);

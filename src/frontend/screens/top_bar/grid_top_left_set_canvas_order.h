@@ -8,13 +8,6 @@
 
 namespace Gonflo {
 
-/// A button of the settings grid, which the grid fades and lifts over the rest of the UI.
-class GridTopLeftElement : public Engine::Component {
-public:
-    Engine::Ref<Engine::Canvas> canvas;
-    Engine::Ref<Engine::CanvasGroup> canvasGroup;
-};
-
 /// The gear in the top left corner, and the settings that slide out from behind it. It is away during play.
 class GridTopLeftSetCanvasOrder : public Engine::Component {
 public:

@@ -27,13 +27,6 @@ public:
     Engine::Ref<Engine::Object> settingsMenu;
     /// A row that lays out the booster counters of the home screen.
     Engine::Ref<Engine::Object> uiBoostersParent;
-    /// The icon of the coin counter, where coins fly to.
-    Engine::Ref<Engine::RectTransform> coinDestination;
-
-    /// Each level's moves counter writes into these three. The falling text rests at the anchored position (0, 0).
-    Engine::Ref<Engine::Label> textNumberOfMove;
-    Engine::Ref<Engine::Label> fallingText;
-    Engine::Ref<Engine::CanvasGroup> fallingTextCanvasGroup;
 
     static TopBorderHandler& Build(Engine::Object& root);
 
@@ -55,13 +48,20 @@ public:
     void OnBackButtonClicked();
 
 private:
-    void Awake() override { OnSagaMap(false); }
+    void Awake() override;
 
+    void AddMovesCounter();
+    /// The bar outlives each level's moves counter, which writes into its texts.
+    void ServeMovesCounter();
     void OnManagerStart();
     void OnRevive(bool success);
     void OnLevelEndStarted();
 
     Engine::Ref<Engine::Button> button;
+    Engine::Ref<Engine::Label> textNumberOfMove;
+    Engine::Ref<Engine::Label> fallingText;
+    Engine::Ref<Engine::CanvasGroup> fallingTextCanvasGroup;
+    Engine::Ref<Engine::RectTransform> coinDestination;
     Engine::Ref<GridTopLeftSetCanvasOrder> settingsGrid;
 };
 

@@ -1,0 +1,27 @@
+#include "frontend/screens/hud/hud_helpers.h"
+
+#include "engine/platform/clock.h"
+#include "engine/render/material.h"
+#include "framework/utility/packed_prefs.h"
+#include "startup/config/ab_test_handler.h"
+
+using namespace Engine;
+
+namespace Gonflo {
+namespace {
+
+/// In Unix seconds.
+constexpr const char* NextSurvivalUnlockKey = "NEXT_SURVIVAL_UNLOCK";
+
+}  // namespace
+
+void FullScreenProgressBar::UpdateProgress(float progress) {
+    for (const auto& material : materials) material->SetFloat("_CurrentProgress", progress);
+}
+
+void HideWhenSurvivalDisabled::Awake() {
+    const std::int64_t unlockAt = Framework::PackedPrefs::GetLong(NextSurvivalUnlockKey, -1);
+    if (!ABTestHandlerSO::Instance().NEW_SURVIVAL || Clock::UnixSeconds() < unlockAt) object.SetActive(false);
+}
+
+}  // namespace Gonflo

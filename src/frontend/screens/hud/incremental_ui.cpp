@@ -1,0 +1,26 @@
+#include "frontend/screens/hud/incremental_ui.h"
+
+#include "engine/core/scenes.h"
+#include "framework/events/game_events.h"
+#include "startup/ads/bottom_banner_helper.h"
+
+using namespace Engine;
+
+namespace Gonflo {
+
+IncrementalUI& IncrementalUI::Build(Object& holder) {
+    auto& upgrades = holder.Add<IncrementalUI>();
+    upgrades.root = AddUi<BottomBannerHelper>(holder, "Root", Place::Bottom().Size(1000, 280), 156.f).object;
+
+    Use<Scenes>().unloaded.Subscribe(upgrades, [&upgrades](int) { upgrades.root->SetActive(true); });
+    Framework::Events().gameHasStartedEvent.Listen(upgrades, [&upgrades](bool started) {
+        if (started) upgrades.DisableRoot();
+    });
+    return upgrades;
+}
+
+void IncrementalUI::DisableRoot() {
+    root->SetActive(false);
+}
+
+}  // namespace Gonflo

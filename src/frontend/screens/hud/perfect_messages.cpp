@@ -1,0 +1,20 @@
+#include "frontend/screens/hud/perfect_messages.h"
+
+#include "framework/localization/qz_localization_manager.h"
+
+namespace Gonflo::PerfectMessages {
+namespace {
+
+constexpr const char* Keys[] = {"great", "wonderful", "awesome", "perfect", "gorgeous", "terrific", "marvelous", "fabulous", "fantastic", "spectacular", "splendid"};
+
+struct Cycle {
+    std::size_t next = 0;
+};
+
+}  // namespace
+
+std::string GetPerfectMessage() {
+    return QZLocalizationManager::Translate(Keys[Engine::Use<Cycle>().next++ % std::size(Keys)]);
+}
+
+}  // namespace Gonflo::PerfectMessages

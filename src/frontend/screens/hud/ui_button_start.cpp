@@ -1,0 +1,170 @@
+#include "frontend/screens/hud/ui_button_start.h"
+
+#include "engine/storage/prefs.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/ui_tweens.h"
+#include "framework/events/game_events.h"
+#include "framework/haptics/haptic_helper.h"
+#include "framework/injection/project_context.h"
+#include "framework/localization/qz_localization_manager.h"
+#include "framework/signals/signal_hub.h"
+#include "framework/utility/scene/s_util.h"
+#include "frontend/screens/hud/level_label.h"
+#include "frontend/screens/top_bar/top_border_handler.h"
+#include "frontend/widgets/attention_animations.h"
+#include "frontend/widgets/buttons/button_scale_anim.h"
+#include "gameplay/balloons/gameplay_signals.h"
+#include "gameplay/flow/score/current_level.h"
+#include "startup/config/ab_test_handler.h"
+#include "startup/config/global_variables.h"
+#include "theme/kit.h"
+
+using namespace Engine;
+using namespace Theme;
+
+namespace Gonflo {
+namespace {
+
+/// The saga level of the last mini-game that the player opened.
+constexpr const char* MiniGameLevelKey = "MINIGAME_LEVEL";
+/// From this level on, the upgrade tutorial no longer holds up play.
+constexpr int UnhinderedLevel = 10;
+constexpr float ReshowSeconds = 10;
+
+constexpr float GrowSeconds = 0.5f;
+constexpr float HandRestX = 370;
+constexpr float HandPointX = 320;
+constexpr float HandSeconds = 0.25f;
+
+/// As a share of the screen, because the room grows with its height.
+constexpr Vec2 ButtonsAnchor{0.5f, 0.32f};
+
+}  // namespace
+
+UIButtonStart& UIButtonStart::Build(Object& root) {
+    auto& start = root.Add<UIButtonStart>();
+    Object& container = Kit::Group(root, "Container");
+    start.container = container;
+    LevelLabel::AddToHud(container);
+
+    const auto translate = QZLocalizationManager::Translate;
+    start.touchPrompt = Kit::Heading(container, "Prompt", translate("Touch to play")).At(ButtonsAnchor).Root();
+    start.touchPrompt->Add<UpgradeAnimation>();
+
+    auto play = Kit::Button(container, "Play", translate("PLAY")).At(ButtonsAnchor).OnClick(start, &UIButtonStart::OnClicked);
+    play.Root().Add<ButtonScaleAnim>();
+    start.startButton = play.Root();
+
+    auto miniGames = Kit::Button(container, "MiniGames", translate("Mini-games"), Tone::Blue, "glyphs/gamepad")
+                         .Size(540, 140)
+                         .At(ButtonsAnchor, 0, 190)
+                         .OnClick(start, &UIButtonStart::ShowMiniGamePage);
+    start.minigamesButton = miniGames.Root();
+    start.minigamesNotification = Kit::Badge(miniGames).Root();
+    start.minigamesHandTuto = Kit::Icon(miniGames, "Hand", "icons/hand", 150).Root();
+    start.minigamesHandTuto->transform.SetLocalAngle(90);
+    start.HideButtons();
+
+    Framework::Events().onGameManagerStarted.Listen(start, &UIButtonStart::OnGameManagerStarted);
+    Framework::Events().gameHasStartedEvent.Listen(start, [&start](bool isStarted) {
+        if (isStarted) start.Withdraw();
+    });
+    return start;
+}
+
+void UIButtonStart::OnClicked() {
+    HapticHelper::MediumImpact();
+    Framework::Events().onClickedStartButton.Raise();
+    Framework::Resolve<Framework::SignalHub>().Get<OnStartButtonClicked>().Dispatch();
+    container->SetActive(false);
+}
+
+void UIButtonStart::Show() {
+    container->SetActive(true);
+}
+
+bool UIButtonStart::IsButtonShown() const {
+    return startButton->ActiveSelf();
+}
+
+void UIButtonStart::OnGameManagerStarted() {
+    // Off and on, so that what is in it reads the new level.
+    container->SetActive(false);
+    Show();
+
+    const ABTestHandlerSO& hub = ABTestHandlerSO::Instance();
+    GlobalVariables& variables = GlobalVariables::Instance();
+    const bool hasBadge = hub.miniGamesBadgeInGame.ACTIVATED();
+    const bool offers = hub.SAGAMAP_MINIGAMES && (hub.MINIGAMES_BUTTON_INGAME || hasBadge) && variables.IsNormalMode();
+    if (offers) {
+        OfferMiniGames();
+        std::exchange(variables.returnToMiniGameMenu, -1) >= 1 ? ShowMiniGamePage() : HideMiniGamePage();
+    }
+    if (!offers || hasBadge) HideButtons();
+}
+
+void UIButtonStart::OfferMiniGames() {
+    touchPrompt->SetActive(false);
+    startButton->SetActive(true);
+
+    const int level = CurrentLevel::Get();
+    const int frequency = ABTestHandlerSO::Instance().miniGameFreqOnSagaMap;
+    const int latestSlot = level / frequency * frequency;
+    const bool isNew = level > latestSlot && Prefs::GetInt(MiniGameLevelKey) < latestSlot;
+
+    minigamesButton->SetActive(level > frequency);
+    SUtil::SetAndDoScale(minigamesButton->transform, 0, 1, GrowSeconds);
+    minigamesNotification->SetActive(isNew);
+    minigamesHandTuto->SetActive(isNew);
+
+    RectTransform& hand = RectOf(*minigamesHandTuto);
+    Tweens::Kill(hand);
+    hand.SetAnchoredPosition({HandRestX, 0});
+    if (isNew) Tweens::AnchoredMoveX(hand, HandPointX, HandSeconds).SetLoops(Tween::Forever, LoopType::Yoyo);
+}
+
+void UIButtonStart::HideButtons() {
+    startButton->SetActive(false);
+    minigamesButton->SetActive(false);
+    touchPrompt->SetActive(true);
+}
+
+void UIButtonStart::ShowMiniGamePage() {
+    if (miniGamesPage) miniGamesPage->SetActive(true);
+}
+
+void UIButtonStart::HideMiniGamePage() {
+    if (!miniGamesPage) return;
+    miniGamesPage->SetActive(false);
+    TopBorderHandler& bar = *TopBorderHandler::Instance();
+    bar.backButton->SetActive(false);
+    if (CurrentLevel::Get() >= TopBorderHandler::UnlockLvl() || GlobalVariables::Instance().IsMiniGameMode())
+        bar.mainMenuButton->SetActive(true);
+}
+
+void UIButtonStart::OnMiniGameStarted() {
+    HideButtons();
+    HideMiniGamePage();
+}
+
+void UIButtonStart::Withdraw() {
+    container->SetActive(false);
+    tweenActivateAfterUpgradeCompetence.Kill();
+}
+
+void UIButtonStart::OnShowUiHandUpgradeTuto() {
+    Withdraw();
+    ReactivateLogic();
+}
+
+void UIButtonStart::ReactivateLogic() {
+    if (CurrentLevel::Get() >= UnhinderedLevel) return Show();
+    tweenActivateAfterUpgradeCompetence = Tweens::Delay(*this, ReshowSeconds, [this] { Show(); }).Unscaled();
+}
+
+void UIButtonStart::OnAnimUpgradeCompleted() {
+    tweenActivateAfterUpgradeCompetence.Kill();
+    Show();
+}
+
+}  // namespace Gonflo

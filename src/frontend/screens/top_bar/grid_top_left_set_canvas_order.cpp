@@ -1,0 +1,144 @@
+#include "frontend/screens/top_bar/grid_top_left_set_canvas_order.h"
+
+#include "engine/tween/tweens.h"
+#include "engine/ui/ui.h"
+#include "engine/ui/ui_tweens.h"
+#include "framework/events/game_events.h"
+#include "framework/settings_grid/button_gdpr.h"
+#include "framework/settings_grid/button_vibrate.h"
+#include "framework/settings_grid/gdpr_handler.h"
+#include "frontend/canvas_order.h"
+#include "frontend/screens/top_bar/button_fx.h"
+#include "publisher/publisher.h"
+#include "theme/kit.h"
+
+using namespace Engine;
+using namespace Theme;
+
+namespace Gonflo {
+namespace {
+
+constexpr Vec2 Cell{120, 128};
+constexpr float OpenSpacing = 16;
+/// Stacks all the buttons behind the gear.
+constexpr float ClosedSpacing = -Cell.y;
+constexpr int OpenOrder = 29000;
+constexpr float SlideSeconds = 0.2f;
+constexpr float TurnSeconds = 0.3f;
+constexpr float GlyphSize = 72;
+
+/// A setting that is on shows its glyph on green; one that is off lets the grey button show through.
+Object& AddOnFace(ChunkyButton& button, std::string_view glyph) {
+    auto face = Kit::Plate(*button.body, "On", {}, Tone::Green).Fill();
+    Kit::Icon(face, "Icon", glyph, GlyphSize).At(Anchor::Center, 0, face->Lip() / 2);
+    return face;
+}
+
+void AddSound(Object& grid) {
+    auto button = Kit::IconButton(grid, "Sound", "glyphs/sound_off", Tone::Grey);
+    auto& sound = button->object.Add<ButtonFX>();
+    sound.imageNO = button->icon->object;
+    sound.imageYES = AddOnFace(*button, "glyphs/sound_on");
+    button.OnClick(sound, &ButtonFX::OnClicked);
+}
+
+void AddVibration(Object& grid) {
+    auto button = Kit::IconButton(grid, "Vibration", "glyphs/vibration", Tone::Grey);
+    auto& vibration = button->object.Add<ButtonVibrate>();
+    vibration.vibrateLeft = vibration.vibrateRight = AddOnFace(*button, "glyphs/vibration");
+    vibration.parent = button.Root();
+    button.OnClick(vibration, &ButtonVibrate::OnClicked);
+}
+
+void AddPrivacy(Object& grid) {
+    auto button = Kit::IconButton(grid, "Privacy", "glyphs/privacy");
+    auto& privacy = button->object.Add<ButtonGDPR>([] { Publisher::Instance().ShowPrivacySettings(); });
+    button.OnClick(privacy, &ButtonGDPR::OnClicked);
+    grid.Add<GDPRHandler>([](const GDPRHandler::Answer& answer) { answer(Publisher::Instance().IsPrivacyApplicable()); });
+}
+
+}  // namespace
+
+GridTopLeftSetCanvasOrder& GridTopLeftSetCanvasOrder::Build(Object& root) {
+    auto& menu = root.Add<GridTopLeftSetCanvasOrder>();
+    menu.grid = Kit::Grid(root, "Grid", Cell, 1);
+    menu.grid->alignment = Anchor::Top;
+    Object& grid = menu.grid->object;
+
+    auto gear = Kit::IconButton(grid, "Settings", "glyphs/gear").OnClick(menu, &GridTopLeftSetCanvasOrder::OnClicked);
+    menu.imageEngrenage = gear->icon;
+    AddSound(grid);
+    AddVibration(grid);
+    AddPrivacy(grid);
+    for (Object* button : grid.Children()) {
+        menu.canvases.emplace_back(button->Add<Canvas>());
+        if (button != &gear.Root()) menu.canvaGroups.emplace_back(button->Add<CanvasGroup>());
+    }
+
+    Framework::Events().onGameManagerStarted.Listen(menu, &GridTopLeftSetCanvasOrder::ShowClosed);
+    Framework::Events().gameHasStartedEvent.Listen(menu, &GridTopLeftSetCanvasOrder::OnGameHasStarted);
+    return menu;
+}
+
+void GridTopLeftSetCanvasOrder::Awake() {
+    Publisher& publisher = Publisher::Instance();
+    publisher.privacyOpened.Subscribe(*this, [this] { grid->object.SetActive(false); });
+    publisher.privacyClosed.Subscribe(*this, [this] { grid->object.SetActive(true); });
+}
+
+void GridTopLeftSetCanvasOrder::ShowClosed() {
+    grid->object.SetActive(true);
+    ForceClose();
+}
+
+void GridTopLeftSetCanvasOrder::OnGameHasStarted(bool isStarted) {
+    if (!isStarted) return;
+    ForceClose();
+    grid->object.SetActive(false);
+}
+
+void GridTopLeftSetCanvasOrder::ForceClose() {
+    isOpen = false;
+    floatTweener.Kill();
+    DOGridSpacing(ClosedSpacing);
+    SetButtonCanvasSortingOrders(0);
+    for (CanvasGroup* group : canvaGroups) {
+        if (!group) continue;
+        Tweens::Kill(*group);
+        group->alpha = 0;
+        group->interactable = group->blocksRaycasts = false;
+    }
+}
+
+void GridTopLeftSetCanvasOrder::OnClicked() {
+    Log::Info("GRID TOP LEFT ===> ON CLICKED");
+    isOpen = !isOpen;
+    SetButtonCanvasSortingOrders(isOpen ? OpenOrder : 0);
+
+    floatTweener.Kill();
+    floatTweener = Tweens::Value(*this, grid->spacing.y, isOpen ? OpenSpacing : ClosedSpacing, SlideSeconds,
+                                 [this](float spacing) { DOGridSpacing(spacing); }).Unscaled();
+    Transform& gear = imageEngrenage->transform;
+    Tweens::Kill(gear, true);
+    Tweens::LocalRotate(gear, {0, 0, isOpen ? 360 : -360}, TurnSeconds).Relative().Unscaled();
+    for (CanvasGroup* group : canvaGroups) {
+        if (!group) continue;
+        Tweens::Kill(*group);
+        Tweens::Fade(*group, isOpen ? 1 : 0, TurnSeconds).Unscaled();
+        group->interactable = group->blocksRaycasts = isOpen;
+    }
+}
+
+// Each button lies under the one above it, and so all of them under the gear.
+void GridTopLeftSetCanvasOrder::SetButtonCanvasSortingOrders(int toAdd) {
+    int order = CanvasOrder::UIRoot + int(canvases.size()) + toAdd;
+    for (Canvas* canvas : canvases)
+        if (canvas) canvas->OverrideSorting(order--);
+}
+
+void GridTopLeftSetCanvasOrder::DOGridSpacing(float spacing) {
+    grid->spacing = {0, spacing};
+    MarkLayoutDirty(grid->object);
+}
+
+}  // namespace Gonflo

@@ -1,0 +1,184 @@
+#include "frontend/screens/top_bar/top_border_handler.h"
+
+#include "economy/currency/coin_ui_parent.h"
+#include "engine/storage/prefs.h"
+#include "engine/ui/ui.h"
+#include "framework/events/game_events.h"
+#include "framework/haptics/haptic_helper.h"
+#include "framework/utility/scene/qz_scene_manager.h"
+#include "frontend/screens/hud/hud_layout.h"
+#include "frontend/screens/leaving_level.h"
+#include "frontend/screens/top_bar/grid_top_left_set_canvas_order.h"
+#include "frontend/widgets/qz_localize.h"
+#include "frontend/widgets/scene_helpers.h"
+#include "frontend/widgets/scene_number_helper.h"
+#include "gameplay/flow/moves/canvas_move.h"
+#include "gameplay/flow/score/current_level.h"
+#include "gameplay/flow/score/forced_level.h"
+#include "startup/config/ab_test_handler.h"
+#include "startup/config/constants.h"
+#include "startup/config/global_variables.h"
+#include "startup/feature_switches.h"
+#include "theme/kit.h"
+
+using namespace Engine;
+using namespace Theme;
+
+namespace Gonflo {
+namespace {
+
+constexpr const char* TutorialDoneKey = "ZendralSagaStartTutorielDone";
+
+constexpr Vec2 MovesSize{190, 128};
+/// The moves counter's holder sinks by this much, which brings the height that the cohort's switch sets into the row.
+constexpr float MovesHolderDrop = 14;
+
+bool IsHomeUnlocked() {
+    return CurrentLevel::Get() >= TopBorderHandler::UnlockLvl();
+}
+
+}  // namespace
+
+TopBorderHandler& TopBorderHandler::Build(Object& root) {
+    using namespace HudLayout;
+    auto& bar = root.Add<TopBorderHandler>();
+    bar.canvas = root.Add<Canvas>();
+    Object& content = Kit::SafeArea(root);
+    bar.content = content;
+
+    // It reaches up behind a notch.
+    Object& band = AddUi<Box>(content, "Background", Place::TopBar(TopBarHeight).Inset({0, -300, 0, 0}), Palette::Ink.WithAlpha(0.25f)).object;
+
+    const Place corner = Place::TopLeft(Margin + 60, TopRowY).Size(120, 128);
+    bar.button = Kit::IconButton(content, "Home", "glyphs/home").Placed(corner).OnClick(bar, &TopBorderHandler::OnHomeClicked);
+    bar.mainMenuButton = bar.button->object;
+    bar.backButton = Kit::IconButton(content, "Back", "glyphs/back").Placed(corner).OnClick(bar, &TopBorderHandler::OnBackButtonClicked).Root();
+    bar.settingsMenu = AddUi(content, "SettingsMenu", corner);
+    bar.settingsGrid = GridTopLeftSetCanvasOrder::Build(*bar.settingsMenu);
+
+    bar.AddMovesCounter();
+    bar.uiBoostersParent = Kit::Row(content, "Boosters", 12).Placed(BoosterCounters).Root();
+    Object& coins = AddUi(content, "Coins", Place::TopRight(-Margin - 140, TopRowY).Size(280, 88));
+    bar.coinDestination = CoinUiParent::Build(coins).destination;
+
+    auto& variant = root.Add<TopBorderScreensSwitch>();
+    variant.background = band;
+    variant.movesContainer = RectOf(*bar.movesCounter);
+
+    Framework::GameEvents& events = Framework::Events();
+    events.sagaMapEvent.Listen(bar, &TopBorderHandler::OnSagaMap);
+    events.onGameManagerStarted.Listen(bar, &TopBorderHandler::OnManagerStart);
+    events.onClickedReviveButtonAtGameOver.Listen(bar, &TopBorderHandler::OnRevive);
+    events.onLevelEndStart.Listen(bar, &TopBorderHandler::OnLevelEndStarted);
+    events.levelCompletedEvent.Listen(bar, [&bar](int, bool, int) { bar.OnLevelEndStarted(); });
+    return bar;
+}
+
+void TopBorderHandler::AddMovesCounter() {
+    using namespace HudLayout;
+    Object& holder = AddUi(*content, "MovesHolder", Place::Fill({0, MovesHolderDrop, 0, 0}));
+    Object& panel = Kit::Panel(holder, "Moves", MovesSize).At(Anchor::TopLeft, Margin + 140 + MovesSize.x / 2, TopRowY + MovesHolderDrop);
+    movesCounter = panel;
+    Kit::Text(panel, "Caption", "MOVES", Type::Plain(32, Color::White)).Width(160).At(Anchor::Top, 0, -28).Root().Add<QZLocalize>();
+    textNumberOfMove = Kit::Text(panel, "Count", "", Type::Plain(76, Color::White)).Width(160).At(Anchor::Bottom, 0, 46);
+    textNumberOfMove->object.Add<ResetMenuManagerElementSceneLoaded>();
+
+    Object& below = AddUi(panel, "Loss", Place::Bottom(0, -36));
+    fallingText = Kit::Text(below, "Text", "", Type::Outlined(72, Palette::Red, Color::White)).Width(160);
+    fallingTextCanvasGroup = fallingText->object.Add<CanvasGroup>();
+}
+
+void TopBorderHandler::Awake() {
+    Use<Scenes>().loaded.Subscribe(*this, [this](int index) {
+        OnSagaMap(index >= SceneIndex::SagaMap);
+        ServeMovesCounter();
+    });
+}
+
+void TopBorderHandler::ServeMovesCounter() {
+    fallingTextCanvasGroup->alpha = 0;
+    CanvasMove* moves = CanvasMove::Instance();
+    if (!moves) return;
+    moves->textNumberOfMove = textNumberOfMove;
+    moves->fallingText = fallingText;
+    moves->fallingTextCanvasGroup = fallingTextCanvasGroup;
+    moves->CoinDestinationSagaMap = coinDestination;
+    moves->MoveDestinationSagaMap = textNumberOfMove->rect;
+}
+
+int TopBorderHandler::UnlockLvl() {
+    return SaturatingAdd(ABTestHandlerSO::Instance().quickWinsV2.unlockHomeLvl, 1);
+}
+
+bool TopBorderHandler::TutorialDone() {
+    return Prefs::GetInt(TutorialDoneKey) == 1;
+}
+
+int TopBorderHandler::HomeScene() {
+    const ABTestHandlerSO& hub = ABTestHandlerSO::Instance();
+    if (hub.SAGAMAP_MINIGAMES) return SceneIndex::SagaMapWithMiniGames;
+    const bool isReworked = hub.brassfoldMaster.isEnabled && hub.brassfoldMaster.isSagaRework;
+    return isReworked ? SceneIndex::ReworkedSagaMap : SceneIndex::SagaMap;
+}
+
+void TopBorderHandler::OnSagaMap(bool open) {
+    movesCounter->SetActive(!open);
+    mainMenuButton->SetActive(!open && IsHomeUnlocked());
+    backButton->SetActive(false);
+    settingsMenu->SetActive(open || !IsHomeUnlocked());
+    settingsGrid->ShowClosed();
+    uiBoostersParent->SetActive(open);
+}
+
+void TopBorderHandler::OnManagerStart() {
+    button->SetInteractable(true);
+    backButton->SetActive(false);
+    if (!IsHomeUnlocked()) return;
+    mainMenuButton->SetActive(true);
+    settingsMenu->SetActive(false);
+}
+
+void TopBorderHandler::OnMiniGamePanelOpened() {
+    if (!ABTestHandlerSO::Instance().miniGamesUIButtonBack.ACTIVATED()) return;
+    backButton->SetActive(true);
+    mainMenuButton->SetActive(false);
+}
+
+void TopBorderHandler::OnRevive(bool success) {
+    if (success) button->SetInteractable(true);
+}
+
+void TopBorderHandler::OnLevelEndStarted() {
+    button->SetInteractable(false);
+}
+
+void TopBorderHandler::OnHomeClicked() {
+    HomeClicked();
+}
+
+void TopBorderHandler::HomeClicked() {
+    GlobalVariables& variables = GlobalVariables::Instance();
+    Prefs::SetInt(TutorialDoneKey, 1);
+    variables.gameConfig.add_juiciness ? HapticHelper::MediumImpact() : HapticHelper::LightImpact();
+    // Without an interstitial the way home is chosen in here, while the mode is still that of the level.
+    LeavingLevel::AfterInterstitial(*this, [this] { MyIntyersitialComeBack(); });
+    variables.gameMode = EGameMode::NORMAL_MODE;
+}
+
+void TopBorderHandler::MyIntyersitialComeBack() {
+    LeavingLevel::Begin("ButtonHome");
+    LeavingLevel::Finish();
+    if (GlobalVariables::Instance().IsMiniGameMode() && !SceneNumberHelper::Instance()->IsSagaMapMaybe()) {
+        // It still holds the mini-game's slot, which would be built as a replay.
+        ForcedLevel::Set(ForcedLevel::None);
+        return QZSceneManager::LoadScene(SceneIndex::Level);
+    }
+    onBackToMainMenu.Raise();
+    QZSceneManager::LoadScene(HomeScene());
+}
+
+void TopBorderHandler::OnBackButtonClicked() {
+    if (GlobalVariables::Instance().IsMiniGameMode()) OnHomeClicked();
+}
+
+}  // namespace Gonflo

@@ -1,0 +1,65 @@
+#include "frontend/screens/ui_loading_page.h"
+
+#include "engine/core/scenes.h"
+#include "engine/tween/tweens.h"
+#include "framework/events/game_events.h"
+#include "frontend/canvas_order.h"
+#include "frontend/screens/menu_manager_settings.h"
+#include "theme/kit.h"
+
+using namespace Engine;
+using namespace Theme;
+
+namespace Gonflo {
+namespace {
+
+constexpr float FirstFill = 0.05f;
+constexpr float CreepSeconds = 10;
+constexpr float FinishSeconds = 2;
+constexpr float FinishSpeedUp = 10;
+constexpr float SpeedUpSeconds = 0.3f;
+
+}  // namespace
+
+UILoadingPage& UILoadingPage::Build(Object& root) {
+    Kit::Canvas(root, CanvasOrder::LoadingPage);
+    auto& page = root.Add<UILoadingPage>();
+    page.fillImage = Kit::ProgressBar(root, "Progress", Tone::Gold).At(Anchor::Bottom, 0, 210);
+    page.fillImage->fillAmount = FirstFill;
+    return page;
+}
+
+float UILoadingPage::FillAmount() const {
+    return fillImage->fillAmount;
+}
+
+void UILoadingPage::Start() {
+    if (!MenuManagerSettings::Instance().useLoadingPage) return object.Destroy();
+    object.MakePersistent();
+    Use<Scenes>().activeChanged.Subscribe(*this, [this](int, int) { OnActiveSceneChanged(); });
+    tween = Fill(CreepSeconds);
+}
+
+void UILoadingPage::OnActiveSceneChanged() {
+    tween.Kill();
+    if (std::exchange(isFinishing, true)) {
+        object.SetActive(false);
+        return object.Destroy();
+    }
+
+    Log::Info("SCENE ACTIVATION: {}", Use<Scenes>().ActiveName());
+    tween = Fill(FinishSeconds)
+                .OnStart(*this, [] { Framework::Events().onLoadingPageStartAnim.Raise(); })
+                .OnComplete(*this, [] { Framework::Events().onLoadingPageFillAmountImageDone.Raise(); });
+    Tweens::Value(*this, 1, FinishSpeedUp, SpeedUpSeconds, [this](float speed) { tween.SetTimeScale(speed); })
+        .SetEase(Ease::Linear)
+        .Unscaled();
+}
+
+Tween UILoadingPage::Fill(float seconds) {
+    return Tweens::Value(*this, FillAmount(), 1, seconds, [this](float amount) { fillImage->fillAmount = amount; })
+        .SetEase(Ease::Linear)
+        .Unscaled();
+}
+
+}  // namespace Gonflo
