@@ -1,4 +1,5 @@
 #include "app/lists/lists.h"
+#include "frontend/screens/hud/moves_added_popup.h"
 #include "startup/ads/rv_not_available_popup.h"
 #include "theme/palette.h"
 
@@ -26,6 +27,7 @@ Framework::UISettings ListScreens() {
     LayerInfo notices{"Notices", LayerType::Popup};
 
     // Level
+    Add<MovesAddedPopup>(panels);
 
     // Tutorials
 

@@ -1,4 +1,8 @@
 #include "app/scenes/scenes.h"
+#include "frontend/screens/menu_manager.h"
+#include "frontend/widgets/fade_manager.h"
+#include "frontend/widgets/scene_number_helper.h"
+#include "startup/boot/loading_screen.h"
 #include "startup/boot/scene_router.h"
 #include "startup/quality/auto_quality.h"
 
@@ -12,6 +16,9 @@ void BuildRouterScene(Engine::SceneBuilder& scene) {
     // Gameplay
 
     // Menus
+    MenuManager::Build(AddLasting(scene, "UIRoot"));
+    FadeManager::Build(AddLasting(scene, "FadeManager"));
+    AddLasting(scene, "SceneHistory").Add<SceneNumberHelper>();
 
     // Economy
 

@@ -1,4 +1,5 @@
 #include "app/lists/lists.h"
+#include "frontend/screens/ui_loading_page.h"
 #include "app/scenes/scenes.h"
 #include "economy/currency/currency_manager.h"
 #include "economy/currency/reward_manager.h"
@@ -23,6 +24,8 @@ void BuildServicesScene(Engine::SceneBuilder& scene) {
     startUp.listSosingleton = ListSettingsAssets();
     scene.Add("Installer").Add<SoInstaller>(startUp);
     LoadingScreen::BuildLasting(AddLasting(scene, "LoadingScreen"));
+    LoadingScreen::Build(scene.Add("LoadingScreen"));
+    UILoadingPage::Build(scene.Add("LoadingPage"));
     AddLasting(scene, "BootManager").Add<BootManager>();
 
     // Sound

@@ -146,7 +146,7 @@ void MenuManager::OnAddPoint(int pointToAdd) {
 }
 
 ITextScoreInGame& MenuManager::SpawnTextInGameUI(std::string_view text, Vec3 screenPosition) {
-    return ScoreTexts.GetPooledInstance().INIT(std::string(text), screenPosition);
+    return ScoreTexts.GetPooledInstance().INIT(text, screenPosition);
 }
 
 void MenuManager::OnShopOpened() {

@@ -53,7 +53,6 @@ public:
     std::string bandeauBonusText = "BONUS LEVEL";
     PanelColors bonusLevelBandeauColor = PanelColors::Of(Theme::Tone::Pink);
     ProgressionBarType PROGRESSION_BAR_TYPE = ProgressionBarType::BAR;
-    Engine::Color loadingPageBackgroundColor = Theme::Palette::SkyTop;
 
     bool animScaleButton = true;
     bool useLoadingPage = true;

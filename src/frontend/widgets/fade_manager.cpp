@@ -1,7 +1,7 @@
 #include "frontend/widgets/fade_manager.h"
 
 #include "engine/core/scenes.h"
-#include "engine/tween/tweens.h"
+#include "engine/ui/ui_tweens.h"
 #include "frontend/canvas_order.h"
 #include "theme/kit.h"
 

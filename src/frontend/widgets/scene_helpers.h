@@ -6,10 +6,6 @@
 // Small components that each do one thing to their own object.
 namespace Gonflo {
 
-private:
-    void Update() override;
-};
-
 /// For what outlives scenes: each scene change ends the object's tweens and gives it back the scale it woke with.
 class ResetMenuManagerElementSceneLoaded : public Engine::Component {
 private:

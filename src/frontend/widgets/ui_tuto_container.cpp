@@ -1,5 +1,6 @@
 #include "frontend/widgets/ui_tuto_container.h"
 
+#include "engine/core/scenes.h"
 #include "engine/input/gestures.h"
 #include "engine/tween/animator.h"
 #include "engine/tween/tweens.h"
