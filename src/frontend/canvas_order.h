@@ -1,6 +1,7 @@
 #pragma once
 
-/// What lies over what. The UI frame's screens are at 10000, the loading screen at 20000 and the publisher's from 30000.
+/// What lies over what. The UI frame's screens are at 10000, the loading screen at 20000 and the publisher's from
+/// 30000.
 namespace Gonflo::CanvasOrder {
 
 /// In the scene, behind all that the camera sees.

@@ -44,9 +44,10 @@ MenuManager& MenuManager::Build(Object& root) {
     UITextBigEvent::Build(AddUi(root, "BigEvent"));
     menu.uiPanelGameOver = UIPanelGameOver::Build(AddUi(root, "PanelGameOver"));
     menu.uiConfettis = UIConfettis::Build(AddUi(root, "Confetti"));
-    menu.textNewBestScore = Kit::Text(root, "NewBestScore", QZLocalizationManager::Translate("New best score!"), Type::Reward)
-                                .At(Anchor::Top, 0, -340)
-                                .Hidden();
+    menu.textNewBestScore =
+        Kit::Text(root, "NewBestScore", QZLocalizationManager::Translate("New best score!"), Type::Reward)
+            .At(Anchor::Top, 0, -340)
+            .Hidden();
 
     menu.doOnStart.Subscribe(hud, &UIPanelInGame::DOOnStart);
     menu.onBestScoreUpdated.Subscribe(menu, [&menu](int) {

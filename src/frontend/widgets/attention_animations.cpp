@@ -21,7 +21,10 @@ constexpr float BobSeconds = 0.5f;
 void IncrementalAnimation::OnEnable() {
     Tweens::Kill(transform);
     transform.SetLocalScale(useInitialScale ? localScale : Vec3(1));
-    Tweens::Scale(transform, -SqueezeDepth, SqueezeSeconds).Relative().SetEase(Ease::OutSine).SetLoops(2, LoopType::Yoyo);
+    Tweens::Scale(transform, -SqueezeDepth, SqueezeSeconds)
+        .Relative()
+        .SetEase(Ease::OutSine)
+        .SetLoops(2, LoopType::Yoyo);
 }
 
 void IncrementalAnimation::OnDisable() {

@@ -58,7 +58,8 @@ UITutoContainer& UITutoContainer::Build(Object& root) {
     hand.SetPlace(hand.GetPlace().Pivot(FingerTip));
     hand.transform.SetLocalAngle(20);
     hint.handAnimator = finger.Add<Animator>();
-    hint.handAnimator->Add(HoldAnimation, Press(hand, ring, 2.2f, 0.6f)).Add(TapAnimation, Press(hand, ring, 0.9f, 0.2f));
+    hint.handAnimator->Add(HoldAnimation, Press(hand, ring, 2.2f, 0.6f))
+        .Add(TapAnimation, Press(hand, ring, 0.9f, 0.2f));
     hint.handAnimator->defaultClip = HoldAnimation;
 
     auto bubble = Kit::SpeechBubble(root, "Bubble", "", Anchor::Top).Size(880, 170).At(BubbleAnchor);

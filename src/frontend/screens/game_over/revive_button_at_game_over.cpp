@@ -20,7 +20,8 @@ std::string ReviveButtonAtGameOver::OfferText() {
 void ReviveButtonAtGameOver::DoRevive() {
     ContinueScreen::Instance()->Deactivate();
     UIPanelGameOver::Instance()->container->Hide();
-    QZKelda::ShowRewardedVideo(*this, [this](bool success) { OnRVDone(success); }, "ReviveLevelRVButton");
+    QZKelda::ShowRewardedVideo(
+        *this, [this](bool success) { OnRVDone(success); }, "ReviveLevelRVButton");
 }
 
 void ReviveButtonAtGameOver::OnClickedOnBackground() {

@@ -53,7 +53,8 @@ UIButtonNextLevel& UIButtonNextLevel::Build(Object& root) {
 
     auto home = Kit::IconButton(root, "Home", "glyphs/home", Tone::Purple).Size(148, 156);
     group.buttonHomeSurvivalModeOnly = home.Root();
-    home.OnClick(home->object.Add<ButtonHomeGameOverSurvivalModeOnly>(), &ButtonHomeGameOverSurvivalModeOnly::OnClicked);
+    home.OnClick(home->object.Add<ButtonHomeGameOverSurvivalModeOnly>(),
+                 &ButtonHomeGameOverSurvivalModeOnly::OnClicked);
     home.OnClick(group, [] { TopBorderHandler::Instance()->MyIntyersitialComeBack(); });
 
     auto reset = Kit::IconButton(root, "Reset", "glyphs/back", Tone::Grey);
@@ -64,7 +65,8 @@ UIButtonNextLevel& UIButtonNextLevel::Build(Object& root) {
 }
 
 void UIButtonNextLevel::Show() {
-    buttonReviveParent->SetActive(Publisher::Instance().IsRewardedVideoAvailable() && QZKelda::Instance()->canShowPopupContinue);
+    buttonReviveParent->SetActive(Publisher::Instance().IsRewardedVideoAvailable() &&
+                                  QZKelda::Instance()->canShowPopupContinue);
     reviveButton->SetText(ReviveButtonAtGameOver::OfferText());
 
     object.SetActive(true);
@@ -76,7 +78,9 @@ void UIButtonNextLevel::Show() {
 void UIButtonNextLevel::Hide() {
     canvasGroup->interactable = canvasGroup->blocksRaycasts = false;
     Tweens::Kill(*canvasGroup);
-    Tweens::Fade(*canvasGroup, 0, FadeOutSeconds).Unscaled().SurviveKillAll().OnComplete(*this, [this] { object.SetActive(false); });
+    Tweens::Fade(*canvasGroup, 0, FadeOutSeconds).Unscaled().SurviveKillAll().OnComplete(*this, [this] {
+        object.SetActive(false);
+    });
 }
 
 void UIButtonNextLevel::Setup() {

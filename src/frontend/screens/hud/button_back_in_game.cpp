@@ -18,7 +18,9 @@ constexpr float LeaveDelaySeconds = 1.f / 60;
 
 ButtonBackInGame& ButtonBackInGame::Build(Object& root) {
     auto& back = root.Add<ButtonBackInGame>();
-    back.button = Kit::IconButton(root, "Back", "glyphs/back").OnClick(back, &ButtonBackInGame::OnClickedButtonBackInGame).Hidden();
+    back.button = Kit::IconButton(root, "Back", "glyphs/back")
+                      .OnClick(back, &ButtonBackInGame::OnClickedButtonBackInGame)
+                      .Hidden();
 
     Framework::Events().onGameManagerStarted.Listen(back, &ButtonBackInGame::OnGameManagerStarted);
     Framework::Events().gameHasStartedEvent.Listen(back, [&back](bool isStarted) {
@@ -48,7 +50,8 @@ void ButtonBackInGame::OnClickedButtonBackInGame() {
 void ButtonBackInGame::MyIntyersitialComeBack() {
     if (GlobalVariables::Instance().IsSurvivalMode()) return GameManager::Instance()->OnClickExitSurvivalModeButton();
     LeavingLevel::Begin("ButtonBackInGame");
-    CallAfter(*this, LeaveDelaySeconds, [this] { LeaveLevel(); }, TimeBase::Unscaled);
+    CallAfter(
+        *this, LeaveDelaySeconds, [this] { LeaveLevel(); }, TimeBase::Unscaled);
 }
 
 void ButtonBackInGame::LeaveLevel() {

@@ -25,7 +25,10 @@ bool IsJuicy() {
 
 /// Narrow enough to stay on the screen while it swells.
 Label& AddWord(Object& root, std::string name, float size, float width) {
-    return *Kit::Text(root, std::move(name), "", Type::Reward.Sized(size)).Width(width).At(Anchor::Center, 0, 40).Hidden();
+    return *Kit::Text(root, std::move(name), "", Type::Reward.Sized(size))
+                .Width(width)
+                .At(Anchor::Center, 0, 40)
+                .Hidden();
 }
 
 /// Springs up with a wobble, then floats off. It plays whenever the word is activated.
@@ -97,7 +100,8 @@ void ChearingText::DoFade(float duration, float delay) {
 }
 
 void ChearingText::Disable() {
-    for (Label* word : {textComboCount, juicyTextComboCountSmall, juicyTextComboCountBig}) word->object.SetActive(false);
+    for (Label* word : {textComboCount, juicyTextComboCountSmall, juicyTextComboCountBig})
+        word->object.SetActive(false);
 }
 
 }  // namespace Gonflo

@@ -12,7 +12,8 @@ using namespace Theme;
 namespace Gonflo {
 
 Object& LevelLabel::AddToHud(Object& parent) {
-    Object& label = Kit::Text(parent, "Level", "", Type::Outlined(58)).Width(300).At(Anchor::Top, 0, HudLayout::TopRowY + 18);
+    Object& label =
+        Kit::Text(parent, "Level", "", Type::Outlined(58)).Width(300).At(Anchor::Top, 0, HudLayout::TopRowY + 18);
     label.Add<LevelLabel>();
     return label;
 }

@@ -5,7 +5,8 @@
 namespace Gonflo::PerfectMessages {
 namespace {
 
-constexpr const char* Keys[] = {"great", "wonderful", "awesome", "perfect", "gorgeous", "terrific", "marvelous", "fabulous", "fantastic", "spectacular", "splendid"};
+constexpr const char* Keys[] = {"great",     "wonderful", "awesome",   "perfect",     "gorgeous", "terrific",
+                                "marvelous", "fabulous",  "fantastic", "spectacular", "splendid"};
 
 struct Cycle {
     std::size_t next = 0;

@@ -72,7 +72,9 @@ void StarElement::AnimFullYellow() {
 
 void StarElement::AnimOutFullYellow() {
     Tweens::Kill(fullYellow->transform);
-    Tweens::Scale(fullYellow->transform, 0, PopSeconds).OnComplete(*this, [this] { fullYellow->object.SetActive(false); });
+    Tweens::Scale(fullYellow->transform, 0, PopSeconds).OnComplete(*this, [this] {
+        fullYellow->object.SetActive(false);
+    });
 }
 
 StarsPanel& StarsPanel::Build(Object& root) {

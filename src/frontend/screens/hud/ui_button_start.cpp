@@ -51,7 +51,8 @@ UIButtonStart& UIButtonStart::Build(Object& root) {
     start.touchPrompt = Kit::Heading(container, "Prompt", translate("Touch to play")).At(ButtonsAnchor).Root();
     start.touchPrompt->Add<UpgradeAnimation>();
 
-    auto play = Kit::Button(container, "Play", translate("PLAY")).At(ButtonsAnchor).OnClick(start, &UIButtonStart::OnClicked);
+    auto play =
+        Kit::Button(container, "Play", translate("PLAY")).At(ButtonsAnchor).OnClick(start, &UIButtonStart::OnClicked);
     play.Root().Add<ButtonScaleAnim>();
     start.startButton = play.Root();
 

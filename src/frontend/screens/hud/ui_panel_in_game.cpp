@@ -60,7 +60,8 @@ void UIPanelInGame::Awake() {
     Scenes& scenes = Use<Scenes>();
     scenes.unloaded.Subscribe(*this, [this](int) { OnSceneLeft(); });
     // Ahead of the level's start, so that all under the container is there to hear of it.
-    scenes.loaded.Subscribe(*this, [this](int index) { index == SceneIndex::Level ? container->Show() : container->Hide(); });
+    scenes.loaded.Subscribe(*this,
+                            [this](int index) { index == SceneIndex::Level ? container->Show() : container->Hide(); });
 }
 
 void UIPanelInGame::OnSceneLeft() {

@@ -46,11 +46,13 @@ ZoneProgressUIController& ZoneProgressUIController::Build(Object& root) {
     progress.horizontalLayout->FitContent();
 
     // From the middle of the first dot to that of the last.
-    Object& line = AddUi(root, "Line", Place::Between(Anchor::Left, Anchor::Right).Inset({BulletSize / 2, -LineWidth / 2}));
+    Object& line =
+        AddUi(root, "Line", Place::Between(Anchor::Left, Anchor::Right).Inset({BulletSize / 2, -LineWidth / 2}));
     line.Add<LayoutElement>().ignoreLayout = true;
     progress.fillBar = AddUi<Box>(line, "Fill", {}, Palette::Yellow).rect;
     for (int index = 0; index < MostRooms; ++index)
-        progress.bullets.emplace_back(ZoneBulletUIController::Build(AddUi(root, "Room", Place::Center().Size(BulletSize))));
+        progress.bullets.emplace_back(
+            ZoneBulletUIController::Build(AddUi(root, "Room", Place::Center().Size(BulletSize))));
 
     Framework::GameEvents& events = Framework::Events();
     events.onGameManagerStarted.Listen(progress, [&progress] { progress.Setup(); });

@@ -54,7 +54,8 @@ void AddPrivacy(Object& grid) {
     auto button = Kit::IconButton(grid, "Privacy", "glyphs/privacy");
     auto& privacy = button->object.Add<ButtonGDPR>([] { Publisher::Instance().ShowPrivacySettings(); });
     button.OnClick(privacy, &ButtonGDPR::OnClicked);
-    grid.Add<GDPRHandler>([](const GDPRHandler::Answer& answer) { answer(Publisher::Instance().IsPrivacyApplicable()); });
+    grid.Add<GDPRHandler>(
+        [](const GDPRHandler::Answer& answer) { answer(Publisher::Instance().IsPrivacyApplicable()); });
 }
 
 }  // namespace
@@ -117,7 +118,8 @@ void GridTopLeftSetCanvasOrder::OnClicked() {
 
     floatTweener.Kill();
     floatTweener = Tweens::Value(*this, grid->spacing.y, isOpen ? OpenSpacing : ClosedSpacing, SlideSeconds,
-                                 [this](float spacing) { DOGridSpacing(spacing); }).Unscaled();
+                                 [this](float spacing) { DOGridSpacing(spacing); })
+                       .Unscaled();
     Transform& gear = imageEngrenage->transform;
     Tweens::Kill(gear, true);
     Tweens::LocalRotate(gear, {0, 0, isOpen ? 360 : -360}, TurnSeconds).Relative().Unscaled();

@@ -47,12 +47,18 @@ TopBorderHandler& TopBorderHandler::Build(Object& root) {
     bar.content = content;
 
     // It reaches up behind a notch.
-    Object& band = AddUi<Box>(content, "Background", Place::TopBar(TopBarHeight).Inset({0, -300, 0, 0}), Palette::Ink.WithAlpha(0.25f)).object;
+    Object& band = AddUi<Box>(content, "Background", Place::TopBar(TopBarHeight).Inset({0, -300, 0, 0}),
+                              Palette::Ink.WithAlpha(0.25f))
+                       .object;
 
     const Place corner = Place::TopLeft(Margin + 60, TopRowY).Size(120, 128);
-    bar.button = Kit::IconButton(content, "Home", "glyphs/home").Placed(corner).OnClick(bar, &TopBorderHandler::OnHomeClicked);
+    bar.button =
+        Kit::IconButton(content, "Home", "glyphs/home").Placed(corner).OnClick(bar, &TopBorderHandler::OnHomeClicked);
     bar.mainMenuButton = bar.button->object;
-    bar.backButton = Kit::IconButton(content, "Back", "glyphs/back").Placed(corner).OnClick(bar, &TopBorderHandler::OnBackButtonClicked).Root();
+    bar.backButton = Kit::IconButton(content, "Back", "glyphs/back")
+                         .Placed(corner)
+                         .OnClick(bar, &TopBorderHandler::OnBackButtonClicked)
+                         .Root();
     bar.settingsMenu = AddUi(content, "SettingsMenu", corner);
     bar.settingsGrid = GridTopLeftSetCanvasOrder::Build(*bar.settingsMenu);
 
@@ -77,10 +83,16 @@ TopBorderHandler& TopBorderHandler::Build(Object& root) {
 void TopBorderHandler::AddMovesCounter() {
     using namespace HudLayout;
     Object& holder = AddUi(*content, "MovesHolder", Place::Fill({0, MovesHolderDrop, 0, 0}));
-    Object& panel = Kit::Panel(holder, "Moves", MovesSize).At(Anchor::TopLeft, Margin + 140 + MovesSize.x / 2, TopRowY + MovesHolderDrop);
+    Object& panel = Kit::Panel(holder, "Moves", MovesSize)
+                        .At(Anchor::TopLeft, Margin + 140 + MovesSize.x / 2, TopRowY + MovesHolderDrop);
     movesCounter = panel;
-    Kit::Text(panel, "Caption", "MOVES", Type::Plain(32, Color::White)).Width(160).At(Anchor::Top, 0, -28).Root().Add<QZLocalize>();
-    textNumberOfMove = Kit::Text(panel, "Count", "", Type::Plain(76, Color::White)).Width(160).At(Anchor::Bottom, 0, 46);
+    Kit::Text(panel, "Caption", "MOVES", Type::Plain(32, Color::White))
+        .Width(160)
+        .At(Anchor::Top, 0, -28)
+        .Root()
+        .Add<QZLocalize>();
+    textNumberOfMove =
+        Kit::Text(panel, "Count", "", Type::Plain(76, Color::White)).Width(160).At(Anchor::Bottom, 0, 46);
     textNumberOfMove->object.Add<ResetMenuManagerElementSceneLoaded>();
 
     Object& below = AddUi(panel, "Loss", Place::Bottom(0, -36));

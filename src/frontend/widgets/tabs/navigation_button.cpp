@@ -27,7 +27,9 @@ constexpr const char* HopClip = "Animate";
 Object& AddRaisedGround(Object& tab, std::string name, float height) {
     constexpr float Radius = 40;
     Object& holder = AddUi(tab, std::move(name), Place::BottomBar(height));
-    Kit::Panel(holder, "Ground", {}, Color::White, Radius).Fill({8, 0, 8, -Radius})->Gradient(Tone::Blue.top, Tone::Blue.bottom);
+    Kit::Panel(holder, "Ground", {}, Color::White, Radius)
+        .Fill({8, 0, 8, -Radius})
+        ->Gradient(Tone::Blue.top, Tone::Blue.bottom);
     return holder;
 }
 
