@@ -60,6 +60,9 @@ class Balloon : public PooledComponent,
 public:
     enum class Look { Plain, Pearl, Candy, Fever, Bomb, Pachinko };
 
+    /// How opaque it is under the finger.
+    static constexpr float InflatingAlpha = 0.5f;
+
     Engine::Ref<Engine::Rigidbody2D> body;
     Engine::Ref<Engine::CircleCollider2D> circleCollider;
     /// Holds all that is seen.
@@ -182,11 +185,14 @@ public:
     void OnCollisionExit(const Engine::Contact2D& contact) override;
 
 private:
+    static constexpr float SmallestRadius = 0.01f;
+
     void OnEnable() override;
     void Update() override;
     void OnSpawned() override;
     void OnDespawned() override;
     void Reset();
+    void ResetLooks();
     void StopTweens();
     float RadiusForValue() const;
 

@@ -57,11 +57,10 @@ public:
     void DespawnAll() override;
 
 private:
-    void InitPools();
-    Balloon& SpawnWeightless(const PooledTemplate<Balloon>& source, Engine::Vec3 position, float scale);
     QZParticleSystem& SpawnColored(const PooledTemplate<QZParticleSystem>& source, Engine::Vec3 position,
                                    Engine::Color color);
-    Splat& SpawnSpriteSplat(Engine::Vec3 position, Engine::Color color, int orderInLayer);
+    Engine::Object& SpawnParticleSplat(Engine::Vec3 position, Engine::Color color, int orderInLayer);
+    Engine::Object& SpawnSpriteSplat(Engine::Vec3 position, Engine::Color color, int orderInLayer);
 
     std::deque<Engine::Ref<Splat>> currentSplats;
 };

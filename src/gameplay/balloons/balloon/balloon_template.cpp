@@ -1,0 +1,122 @@
+#include "engine/physics/colliders.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "engine/render/render.h"
+#include "engine/text/world_text.h"
+#include "engine/tween/animator.h"
+#include "engine/tween/ease.h"
+#include "gameplay/balloons/balloon.h"
+#include "gameplay/balloons/balloon/balloon_halo.h"
+#include "gameplay/balloons/balloon/balloon_jelly.h"
+#include "startup/config/ab_test_handler.h"
+#include "theme/typography.h"
+
+using namespace Engine;
+
+namespace Gonflo {
+namespace {
+
+constexpr int TrailOrder = 200;
+constexpr int SkinOrder = 210;
+constexpr int DecalOrder = 211;
+/// Over the skin, which would veil the number while it is see-through.
+constexpr int TextOrder = 212;
+
+constexpr float TextSize = 0.19f;
+constexpr float TextWidth = 0.36f;
+/// With it a balloon rolls along what it meets; without it, it slides.
+constexpr float RollingFriction = 2;
+
+/// Swings to and fro and dies away as `t` runs to 1.
+float Swing(float t, float swings) {
+    return std::sin(2 * Pi * swings * t) * (1 - t) * (1 - t);
+}
+
+void AddClips(Animator& animator) {
+    const auto add = [&animator](const char* name, float seconds, Vec2 (*scaleAt)(float)) {
+        Transform& shape = animator.transform;
+        animator.Add(name, {.seconds = seconds, .pose = [&shape, scaleAt](float t) {
+                                shape.SetLocalScale(Vec3(scaleAt(t), 1));
+                            }});
+    };
+    add(BalloonClips::SpawnBounce, 0.5f, [](float t) { return 1.f + Vec2(-0.14f, 0.18f) * Swing(t, 2); });
+    add(BalloonClips::ConnectBounce, 0.35f, [](float t) { return Vec2(1 + 0.14f * Swing(t, 1)); });
+    add(BalloonClips::NotConnectBounce, 0.7f, [](float t) { return 1.f + Vec2(0.08f, -0.08f) * Swing(t, 3); });
+    add(BalloonClips::TapReaction, 0.4f, [](float t) { return 1.f + Vec2(0.12f, -0.16f) * Swing(t, 2); });
+    add(BalloonClips::BalloonDeath, 0.14f, [](float t) { return Vec2(1 - Eased(Ease::InBack, t, 3)); });
+}
+
+void AddDecal(Object& skin, const char* art) {
+    Object& decal = skin.AddChild("Decal");
+    decal.transform.SetLocalPosition({0, 0, -0.5f});
+    decal.Add<SpriteRenderer>(Sprite(art), Vec2(1)).sortingOrder = DecalOrder;
+}
+
+Object& AddTrail(Object& root, float width, Color color) {
+    auto& trail = root.AddChild("Trail").Add<TrailRenderer>();
+    trail.sortingOrder = TrailOrder;
+    trail.seconds = 0.22f;
+    trail.style = {.startWidth = width, .endWidth = 0, .startColor = color, .endColor = color.WithAlpha(0)};
+    return trail.object;
+}
+
+/// A breath of air as the balloon appears.
+ParticleSystem& AddPuff(Object& root) {
+    auto& puff = root.AddChild("Puff").Add<ParticleSystem>(ParticleSettings{
+        .duration = 0.1f,
+        .bursts = {{0, 7}},
+        .radius = 0.4f,
+        .lifetime = {0.2f, 0.3f},
+        .speed = {2.5f, 4.f},
+        .size = {0.12f, 0.2f},
+        .drag = 6,
+        .sizeOverLife = AnimationCurve::Linear({{0, 1}, {1, 0}}),
+    });
+    puff.sortingOrder = TrailOrder;
+    return puff;
+}
+
+}  // namespace
+
+Balloon& Balloon::Build(Object& root, Look look) {
+    Balloon& balloon = root.Add<Balloon>();
+    balloon.look = look;
+    balloon.body = root.Add<Rigidbody2D>();
+    balloon.circleCollider = root.Add<CircleCollider2D>(0.5f);
+    const bool rolls = ABTestHandlerSO::Instance().ballRotation.RotatingBall;
+    balloon.circleCollider->SetMaterial({.friction = rolls ? RollingFriction : 0, .bounciness = 0.12f});
+
+    // Depth, wobble and clips each scale an object of their own, so that none undoes another.
+    balloon.child = root.AddChild("Child");
+    Object& jelly = balloon.child->AddChild("Jelly");
+    Object& skin = jelly.AddChild("Skin");
+    root.Add<BalloonJelly>(jelly);
+    balloon.bounce = skin.Add<Animator>();
+    AddClips(*balloon.bounce);
+    balloon.renderers.emplace_back(skin.Add<MeshRenderer>())->sortingOrder = SkinOrder;
+
+    balloon.textParent = skin.AddChild("TextParent");
+    balloon.text = balloon.textParent->AddChild("Value").Add<WorldText>("", Theme::Type::Outlined(TextSize), TextOrder);
+    balloon.text->FitInto({TextWidth, 0});
+
+    switch (look) {
+        case Look::Pearl: AddDecal(skin, "balloons/pearl"); break;
+        case Look::Candy: AddDecal(skin, "balloons/candy"); break;
+        case Look::Fever: balloon.trail = AddTrail(root, 0.7f, Color::White.WithAlpha(0.75f)); break;
+        case Look::Bomb:
+            balloon.IsBomb = true;
+            balloon.trail = AddTrail(root, 1.8f, Theme::Palette::Orange.WithAlpha(0.6f));
+            balloon.textParent->SetActive(false);
+            AddDecal(skin, "balloons/blast");
+            break;
+        case Look::Plain:
+        case Look::Pachinko: break;
+    }
+    if (look == Look::Plain || look == Look::Pearl || look == Look::Candy) {
+        BalloonHalo::Build(root.AddChild("Halo"), balloon);
+        balloon.enableEffect = AddPuff(root);
+    }
+    balloon.Reset();
+    return balloon;
+}
+
+}  // namespace Gonflo
