@@ -151,6 +151,8 @@ public:
     /// Pops with a flash and a splat, and costs no move.
     void ExploidCorrectly();
     void ExploidSplit();
+    /// Leaves play and goes back to its pool at once, with no effect.
+    void Vanish();
     /// Cashes it in for coins and shrinks it away. `onStart` runs when the coins land.
     void DOScaleBalloon(float delay, std::function<void()> onStart = {}, std::function<void()> onCompleted = {});
 

@@ -10,13 +10,13 @@
 #include "gameplay/balloons/balloon_color_queue.h"
 
 namespace Engine {
-class Camera;
 struct Gesture;
 }  // namespace Engine
 
 namespace Gonflo {
 
 class RopeBase;
+class Surface;
 
 /// Turns the player's finger into balloons, and keeps the list of those in play. Each level scene has one.
 class BalloonManager : public Engine::Component, public Framework::Injectable {
@@ -62,7 +62,7 @@ public:
     // The balloons in play.
     /// The one under the finger, or null.
     Balloon* CurrentBalloon() const { return currentBalloon; }
-    bool IsBalloonInflating() const { return currentBalloon && isInflating; }
+    bool IsBalloonInflating() const { return currentBalloon && currentBalloon->isInflating; }
     int BallsCount() const;
     /// The oldest first.
     std::vector<Balloon*> GetBalloons() const;
@@ -93,7 +93,8 @@ public:
     void Inject(Framework::Injector& in) override;
 
 private:
-    struct Shot;
+    /// However hard a balloon is squeezed.
+    static constexpr float SmallestRadius = 0.1f;
 
     void Awake() override;
     void FixedUpdate() override;
@@ -108,7 +109,8 @@ private:
     bool IsInsideRoom(Engine::Vec2 point) const;
     void BurstOnForbiddenSurface();
     void HandleAddBalloon();
-    void Dress(Balloon& balloon, const Engine::MaterialPtr& gradient) const;
+    /// Gives it the skin, in that gradient where gradients are on, and returns its material.
+    Engine::MaterialPtr Dress(Balloon& balloon, const Engine::MaterialPtr& gradient) const;
     void MakeSeeThrough(Balloon& balloon) const;
 
     // The inflation.
@@ -116,6 +118,9 @@ private:
     void FitBetweenContacts();
     void UpdateCurrentValue();
     int TryCalculateBaloonValue(int value);
+    /// What a value of the first room is worth in the current one.
+    static int InCurrentRoom(float value);
+    const Surface* SurfaceAt(Engine::Vec3 point);
     void CheckSurfaces();
     void MoveCurrentBalloon(const Engine::Gesture& gesture);
     void HandleHaptic();
@@ -124,34 +129,33 @@ private:
     // The release.
     void OnFingerUp();
     void Release(Balloon& balloon);
+    static void SendUp(Balloon& balloon, float speed, float gravityScale);
     void PutInPlay(Balloon& balloon);
     void RewardRelease(const Balloon& balloon) const;
     void SetMaterialColorForBalloon(Balloon& balloon);
     void DeselectMaterialForCurrentBalloon(Balloon& balloon) const;
     void CheckBalloonsAround(Balloon& balloon);
-    void TrackBalloonFinished(const Balloon& balloon, bool success) const;
+    static void TrackBalloonFinished(int value, bool success);
     void OnBalloonTouchedRope(Balloon* balloon);
     Engine::Routine NudgeLooseBalloons();
+    static bool IsLastMove();
     void UseMove() const;
 
     // Losses and rooms.
     void DestroyBalloon();
-    Engine::Color PrepareSplatColor() const;
     void ChargeEnemyHit();
     void GrantRoomMoves();
     void RaiseFloor();
+    void OnClimbFinished();
     void RunLastBalloonCheck();
-    static bool CurrentLevelIsOneOfMiniGames();
 
     // Fever and bomb shots.
     void ShotFeverBalloon();
     void ShotBombBalloon();
-    void Launch(Balloon& balloon, const Shot& shot);
+    /// Returns the material that it was given.
+    Engine::MaterialPtr Launch(Balloon& balloon, int value, const Engine::MaterialPtr& gradient, float speed);
 
     Framework::SignalHub* signalHub = nullptr;
-    Engine::Ref<Engine::Camera> cam;
-    /// Screen pixels in a world unit.
-    float screenToWorldCoef = 1;
     float maxRadius = 6.9f;
     Engine::Ref<RopeBase> currentRope;
     std::vector<BalloonHandle> balloons;
@@ -170,7 +174,6 @@ private:
     BalloonHandle currentBalloon;
     /// Its opaque material, while it shows the see-through one.
     Engine::MaterialPtr currentMaterial;
-    bool isInflating = false;
     float currentRadius = StartRadius;
     float currentInflateSpeed = 0;
     bool tooLarge = false;

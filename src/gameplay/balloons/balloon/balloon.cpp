@@ -10,7 +10,7 @@
 #include "gameplay/balloons/balloon/balloon_layers.h"
 #include "gameplay/balloons/balloon_manager.h"
 #include "gameplay/balloons/balloon_rules.h"
-#include "gameplay/flow/game_manager.h"
+#include "gameplay/flow/manager/game_manager.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/global_variables.h"
 

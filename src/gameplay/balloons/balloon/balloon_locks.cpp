@@ -25,7 +25,7 @@ constexpr float DrainLift = 5;
 
 /// A block out of sight takes nothing, but must hear of its contacts again once it comes into view.
 bool WaitsOutOfSight(RopeBase& lock) {
-    const auto* block = dynamic_cast<EnemyBlock*>(&lock);
+    auto* block = dynamic_cast<EnemyBlock*>(&lock);
     if (!block || (block->GetRenderer() && block->GetRenderer()->IsVisible())) return false;
     if (Collider2D* collider = block->GetCollider2D()) collider->ReportContactsAgain();
     return true;
@@ -99,9 +99,7 @@ void Balloon::DrainStep(RopeBase& rope, int decreaseValue, bool wait) {
     if (balloonValue <= 0) {
         if (isLastBalloon && currentRope && currentRope->value > 0)
             BalloonManager::Instance()->CheckGameOverOnLastBalloon();
-        if (IsBomb) return;
-        LeavePlay();
-        ReturnToPool();
+        if (!IsBomb) Vanish();
         return;
     }
 

@@ -3,7 +3,7 @@
 #include "engine/text/world_text.h"
 #include "engine/tween/animator.h"
 #include "gameplay/balloons/balloon.h"
-#include "gameplay/flow/game_manager.h"
+#include "gameplay/flow/manager/game_manager.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/global_variables.h"
 #include "theme/palette.h"

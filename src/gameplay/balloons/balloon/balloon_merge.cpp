@@ -101,8 +101,7 @@ void Balloon::Absorb(Balloon& partner) {
     SaveRadius(std::max(startRadius, partner.startRadius), target);
 
     if (partner.isLastBalloon) SetRope(currentRope, true);
-    partner.LeavePlay();
-    partner.ReturnToPool();
+    partner.Vanish();
     RefreshContacts();
 }
 

@@ -66,6 +66,11 @@ void Balloon::ExploidSplit() {
     if (popped) return;
     if (BalloonManager* manager = BalloonManager::Instance())
         manager->ExploidBombBalloon(transform.Position(), bombExploidValueFactor);
+    Vanish();
+}
+
+void Balloon::Vanish() {
+    if (popped) return;
     LeavePlay();
     ReturnToPool();
 }

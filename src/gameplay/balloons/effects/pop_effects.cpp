@@ -2,9 +2,9 @@
 
 #include "engine/render/material.h"
 #include "engine/tween/tweens.h"
-#include "frontend/fade_manager.h"
+#include "frontend/widgets/fade_manager.h"
 #include "gameplay/balloons/qz_pool_manager.h"
-#include "gameplay/flow/game_manager.h"
+#include "gameplay/flow/manager/game_manager.h"
 #include "startup/telemetry/game_global_stats.h"
 #include "startup/telemetry/game_stats.h"
 
@@ -31,7 +31,7 @@ void Flash(Color color) {
     const Hsv hsv = color.ToHsv();
     const Color pale =
         Color::FromHsv({hsv.hue, Clamp01(hsv.saturation - FlashPaleness), Clamp01(hsv.value + FlashPaleness)});
-    FadeManager::DOFlash(pale.WithAlpha(FlashAlpha), FlashSeconds, {}, Ease::InQuad);
+    if (FadeManager* fade = FadeManager::Instance()) fade->DOFlash(pale.WithAlpha(FlashAlpha), FlashSeconds, {}, Ease::InQuad);
 }
 
 void Splatter(Vec2 position, float scale, Color color, int orderInLayer) {

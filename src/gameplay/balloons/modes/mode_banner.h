@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/component.h"
+
+namespace Engine {
+class Animator;
+class Image;
+class Label;
+}  // namespace Engine
+
+namespace Gonflo {
+
+struct InGameMode;
+
+/// Names the mode that is running, says how to play it and what is left of it. It never stops the finger.
+class ModeBanner : public Engine::Component {
+public:
+    enum class Look { Classic, Reworked };
+
+    /// It starts hidden.
+    static ModeBanner& Build(Engine::Object& root, Look look);
+
+    void Show(const InGameMode& mode);
+    void Hide() { object.SetActive(false); }
+    void SetInfo(std::string_view info);
+
+private:
+    Engine::Ref<Engine::Animator> anim;
+    Engine::Ref<Engine::Image> icon;
+    Engine::Ref<Engine::Label> titleTxt;
+    Engine::Ref<Engine::Label> infoTxt;
+    Engine::Ref<Engine::Label> tutoTxt;
+};
+
+}  // namespace Gonflo

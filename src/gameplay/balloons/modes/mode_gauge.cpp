@@ -1,0 +1,57 @@
+#include "gameplay/balloons/modes/mode_gauge.h"
+
+#include "engine/tween/tweens.h"
+#include "engine/ui/ui.h"
+#include "theme/kit.h"
+
+using namespace Engine;
+using namespace Theme;
+
+namespace Gonflo {
+namespace {
+
+constexpr float Rim = 8;
+constexpr float MarkerSize = 84;
+constexpr float FollowRate = 10;
+/// The share at which the gauge has faded in.
+constexpr float FullyShownFrom = 0.12f;
+constexpr float ShakeDegrees = 20;
+
+const Gradient FillColors{{{0, Tone::Green.top}, {0.5f, Palette::Yellow}, {1, Palette::Orange}}};
+
+}  // namespace
+
+ModeGauge& ModeGauge::Build(Object& root, std::string_view feverIcon, std::string_view bombIcon) {
+    ModeGauge& gauge = root.Add<ModeGauge>();
+    gauge.progressCanvas = root.Add<CanvasGroup>();
+    Kit::Panel(root, "Track", {}, Palette::Shade, Box::Round).Fill();
+    Object& inside = Kit::Group(root, "Inside").Fill(Rim);
+    gauge.progressFill = Kit::Panel(inside, "Fill", {}, Color::White, Box::Round);
+    gauge.bombMarker = Kit::Icon(inside, "BombMarker", bombIcon, MarkerSize).Root();
+    gauge.feverMarker = Kit::Icon(inside, "FeverMarker", feverIcon, MarkerSize).Root();
+    gauge.Empty();
+    return gauge;
+}
+
+void ModeGauge::Place(Object& marker, float share) {
+    RectOf(marker).SetPlace(Engine::Place::At({0.5f, share}, 0, 0).Size(MarkerSize, MarkerSize));
+}
+
+void ModeGauge::Shake(Object& marker) {
+    if (!Tweens::IsTweening(marker)) Tweens::PunchRotation(marker.transform, {0, 0, ShakeDegrees}, 0.5f, 20);
+}
+
+void ModeGauge::Follow(float share) {
+    Show(Lerp(shown, share, FollowRate * Time::Delta()));
+}
+
+void ModeGauge::Show(float share) {
+    shown = share;
+    Engine::Place fill = Engine::Place::Fill();
+    fill.anchorMax.y = share;
+    progressFill->rect.SetPlace(fill);
+    progressFill->color = FillColors.Evaluate(share);
+    progressCanvas->alpha = InverseLerp(0.01f, FullyShownFrom, share);
+}
+
+}  // namespace Gonflo
