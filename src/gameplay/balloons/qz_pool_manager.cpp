@@ -29,9 +29,8 @@ template <class T>
 std::vector<PooledTemplate<T>> SplatTemplates(const char* name, T& (*build)(Object&, const std::string&)) {
     std::vector<PooledTemplate<T>> templates;
     for (int shape : {1, 2, 3})
-        templates.push_back({fmt::format("{} {}", name, shape), [=](Object& root) -> T& {
-                                 return build(root, fmt::format("balloons/splat_{}", shape));
-                             }});
+        templates.push_back({fmt::format("{} {}", name, shape),
+                             [=](Object& root) -> T& { return build(root, fmt::format("balloons/splat_{}", shape)); }});
     return templates;
 }
 

@@ -158,7 +158,8 @@ void Balloon::OnCollisionEnter(const Contact2D& contact) {
 
 // Whatever its layer is by now: the parts of a lock change theirs when it breaks.
 void Balloon::OnCollisionExit(const Contact2D& contact) {
-    std::erase_if(colliders2D, [&](const Ref<Collider2D>& listed) { return !listed || listed.Get() == &contact.other; });
+    std::erase_if(colliders2D,
+                  [&](const Ref<Collider2D>& listed) { return !listed || listed.Get() == &contact.other; });
 }
 
 void Balloon::RefreshContacts() {
@@ -190,8 +191,8 @@ void Balloon::Update() {
     if (ABTestHandlerSO::Instance().ballRotation.BallValueLookAtCamera) textParent->transform.SetEulerAngles(Vec3(0));
 
     DrainIntoSpecialLocks();
-    const bool mayPay = currentRope && !hasTouchedTheRope && !manager->pauseGameplay &&
-                        !GlobalVariables::Instance().IsSurvivalMode();
+    const bool mayPay =
+        currentRope && !hasTouchedTheRope && !manager->pauseGameplay && !GlobalVariables::Instance().IsSurvivalMode();
     if (mayPay && IsConnectedToRope()) TouchTheRope(*this);
 }
 

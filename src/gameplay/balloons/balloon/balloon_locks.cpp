@@ -113,7 +113,10 @@ void Balloon::DrainStep(RopeBase& rope, int decreaseValue, bool wait) {
     balloonIsScaling = true;
     Tweens::Scale(transform, glm::min(transform.LocalScale(), Vec3(radius)), DrainStepSeconds)
         .SetEase(Ease::Linear)
-        .OnUpdate(*life, [this] { body->AddForce({0, DrainLift}); })
+        .OnUpdate(*life,
+                  [this] {
+                      body->AddForce({0, DrainLift});
+                  })
         .OnComplete(*life,
                     [this, lock = Ref(rope), decreaseValue, wait] {
                         if (!wait && lock && lock->value > 0) ScaleDownOnRopeCollision(*lock, decreaseValue, false);

@@ -18,9 +18,9 @@ constexpr Color DeselectOutlineColor{0.7f, 0.68f, 0.69f};
 constexpr std::array SelectOutlineColors{Color::Clear, Theme::Palette::Ink, Color::White, Theme::Palette::Yellow};
 constexpr float OutlineWidth = 0.04f;
 
-constexpr Vec3 TextParentPos{0, 0, -0.5f};
+constexpr Vec3 TextParentPos{0};
 /// Above the finger.
-constexpr Vec3 TextParentPosUp{0, 0.33f, -0.5f};
+constexpr Vec3 TextParentPosUp{0, 0.33f, 0};
 constexpr float TextParentSpeed = 1.5f;
 
 void Outline(Renderer& renderer, Color color) {

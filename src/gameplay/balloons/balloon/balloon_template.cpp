@@ -7,6 +7,8 @@
 #include "gameplay/balloons/balloon.h"
 #include "gameplay/balloons/balloon/balloon_halo.h"
 #include "gameplay/balloons/balloon/balloon_jelly.h"
+#include "geometry/curves/curve_authoring.h"
+#include "geometry/spawning/bezier_point_spawner.h"
 #include "startup/config/ab_test_handler.h"
 #include "theme/typography.h"
 
@@ -34,9 +36,8 @@ float Swing(float t, float swings) {
 void AddClips(Animator& animator) {
     const auto add = [&animator](const char* name, float seconds, Vec2 (*scaleAt)(float)) {
         Transform& shape = animator.transform;
-        animator.Add(name, {.seconds = seconds, .pose = [&shape, scaleAt](float t) {
-                                shape.SetLocalScale(Vec3(scaleAt(t), 1));
-                            }});
+        animator.Add(name, {.seconds = seconds,
+                            .pose = [&shape, scaleAt](float t) { shape.SetLocalScale(Vec3(scaleAt(t), 1)); }});
     };
     add(BalloonClips::SpawnBounce, 0.5f, [](float t) { return 1.f + Vec2(-0.14f, 0.18f) * Swing(t, 2); });
     add(BalloonClips::ConnectBounce, 0.35f, [](float t) { return Vec2(1 + 0.14f * Swing(t, 1)); });
@@ -75,6 +76,14 @@ ParticleSystem& AddPuff(Object& root) {
     return puff;
 }
 
+/// Tells the Pachinko board where to put the pieces when it splits the balloon.
+void AddPointSpawner(Object& root) {
+    Object& outline = root.AddChild("Outline");
+    auto& spawner = outline.Add<BezierPointSpawner>();
+    spawner.bezierPath = CurveAuthoring::AddCircle(outline, 0.5f);
+    spawner.gridType = GRID_TYPE::SUNFLOWER;
+}
+
 }  // namespace
 
 Balloon& Balloon::Build(Object& root, Look look) {
@@ -96,6 +105,7 @@ Balloon& Balloon::Build(Object& root, Look look) {
 
     balloon.textParent = skin.AddChild("TextParent");
     balloon.text = balloon.textParent->AddChild("Value").Add<WorldText>("", Theme::Type::Outlined(TextSize), TextOrder);
+    balloon.text->lift = 0.51f;
     balloon.text->FitInto({TextWidth, 0});
 
     switch (look) {
@@ -114,6 +124,7 @@ Balloon& Balloon::Build(Object& root, Look look) {
     if (look == Look::Plain || look == Look::Pearl || look == Look::Candy) {
         BalloonHalo::Build(root.AddChild("Halo"), balloon);
         balloon.enableEffect = AddPuff(root);
+        AddPointSpawner(root);
     }
     balloon.Reset();
     return balloon;

@@ -31,7 +31,8 @@ void Flash(Color color) {
     const Hsv hsv = color.ToHsv();
     const Color pale =
         Color::FromHsv({hsv.hue, Clamp01(hsv.saturation - FlashPaleness), Clamp01(hsv.value + FlashPaleness)});
-    if (FadeManager* fade = FadeManager::Instance()) fade->DOFlash(pale.WithAlpha(FlashAlpha), FlashSeconds, {}, Ease::InQuad);
+    if (FadeManager* fade = FadeManager::Instance())
+        fade->DOFlash(pale.WithAlpha(FlashAlpha), FlashSeconds, {}, Ease::InQuad);
 }
 
 void Splatter(Vec2 position, float scale, Color color, int orderInLayer) {

@@ -3,7 +3,6 @@
 #include "economy/upgrades/upgrades.h"
 #include "engine/input/gestures.h"
 #include "engine/physics/collider_2d.h"
-#include "engine/polygon/polygon.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh/mesh_renderer.h"
 #include "engine/tween/animator.h"
@@ -20,6 +19,7 @@
 #include "gameplay/locks/lock_in_game.h"
 #include "gameplay/locks/rope_base.h"
 #include "gameplay/surfaces/surface.h"
+#include "geometry/spawning/math_utils.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/constants.h"
 #include "startup/config/global_variables.h"
@@ -128,7 +128,7 @@ bool BalloonManager::IsInsideRoom(Vec2 point) const {
     if (!currentRope || !currentRope->checkInsidePolygon) return true;
     std::vector<Vec2> outline;
     currentRope->RoomOutline(outline);
-    return Polygons::Contains(outline, point);
+    return MathUtils::ContainsPoint(outline, point);
 }
 
 void BalloonManager::BurstOnForbiddenSurface() {

@@ -23,8 +23,9 @@ ModeBanner& ModeBanner::Build(Object& root, Look look) {
     ModeBanner& banner = root.Add<ModeBanner>();
     if (look == Look::Classic) {
         Kit::Plate(root, "Plate", {640, 140}, Tone::Purple);
-        banner.titleTxt =
-            Kit::Text(root, "Title", "", Type::Title.OutlinedIn(Tone::Purple.lip)).Width(300).At(Anchor::Center, -30, 6);
+        banner.titleTxt = Kit::Text(root, "Title", "", Type::Title.OutlinedIn(Tone::Purple.lip))
+                              .Width(300)
+                              .At(Anchor::Center, -30, 6);
     } else {
         Kit::Sunburst(root, 620, Palette::Yellow.WithAlpha(0.55f)).At(Anchor::Left, 50, 10);
         banner.titleTxt = Kit::Text(root, "Title", "", Type::Reward.Sized(110)).Width(310).At(Anchor::Center, -30, 6);
@@ -34,11 +35,11 @@ ModeBanner& ModeBanner::Build(Object& root, Look look) {
     banner.infoTxt = Kit::Heading(pill, "Info", "").Fill({14, 0});
     banner.tutoTxt = Kit::Text(root, "Hint", "", Type::Outlined(TypeSize::Body)).At(Anchor::Top, 0, 66);
 
-    banner.anim = root.Add<Animator>().Add(
-        ShowClip, {.seconds = 0.6f, .pose = [&shape = root.transform](float t) {
-                       shape.SetLocalScale(Eased(Ease::OutBack, std::min(2 * t, 1.f), 3));
-                       shape.SetLocalAngle(6 * std::sin(4 * Pi * t) * (1 - t));
-                   }});
+    banner.anim =
+        root.Add<Animator>().Add(ShowClip, {.seconds = 0.6f, .pose = [&shape = root.transform](float t) {
+                                                shape.SetLocalScale(Eased(Ease::OutBack, std::min(2 * t, 1.f), 3));
+                                                shape.SetLocalAngle(6 * std::sin(4 * Pi * t) * (1 - t));
+                                            }});
     root.SetActive(false);
     return banner;
 }
