@@ -1,5 +1,8 @@
 #include "app/lists/lists.h"
 #include "frontend/screens/hud/moves_added_popup.h"
+#include "competitions/leaderboard/fake_leaderboard.h"
+#include "frontend/screens/win/level_complete_popup.h"
+#include "frontend/screens/win/level_win_screen.h"
 #include "startup/ads/rv_not_available_popup.h"
 #include "theme/palette.h"
 
@@ -28,6 +31,8 @@ Framework::UISettings ListScreens() {
 
     // Level
     Add<MovesAddedPopup>(panels);
+    Add<LevelCompletePopup>(panels);
+    Add<LevelWinScreen>(panels);
 
     // Tutorials
 
@@ -40,6 +45,7 @@ Framework::UISettings ListScreens() {
     // Progression
 
     // Competitions
+    Add<FakeLeaderboard>(panels);
 
     // Menus
 

@@ -1,4 +1,5 @@
 #include "app/lists/lists.h"
+#include "competitions/leaderboard/nickname_manager.h"
 #include "gameplay/flow/score/current_level.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/global_variables.h"
@@ -15,6 +16,9 @@ std::vector<Engine::Ref<Framework::SOSSingletonBase>> ListSettingsAssets() {
         CurrentLevel::Instance(),
 
         // Economy
+
+        // Competitions
+        NicknameManager::Instance(),
 
         // Progression
     };

@@ -1,0 +1,66 @@
+#include "competitions/leaderboard/leaderboard_layout_ui.h"
+
+#include "competitions/leaderboard/nickname_manager.h"
+#include "engine/ui/canvas/rect_clip.h"
+
+using namespace Engine;
+
+namespace Gonflo {
+
+LeaderboardLayoutUI::LeaderboardLayoutUI(RectTransform& view, const LeaderboardData& data,
+                                         const LeaderboardRankLogic& rankLogic)
+    : view(view), data(data), rankLogic(rankLogic) {
+    Object& slotParent = AddUi<RectClip>(view.object, "Contestants").object;
+    for (int i = 1; i < data.slotCount; ++i)
+        slots.emplace_back(LeaderboardPlayerSlot::Build(AddUi(slotParent, "Contestant"), false));
+    playerSlot = LeaderboardPlayerSlot::Build(AddUi(view.object, "Player"), true);
+}
+
+LeaderboardLayoutUI::Slots LeaderboardLayoutUI::SlotsFrom(int rank) const {
+    return {std::ranges::find_if(slots, [&](const auto& slot) { return slot->Rank() >= rank; }), slots.end()};
+}
+
+void LeaderboardLayoutUI::Fill(const LeaderboardPlayerInfo& playerInfo) {
+    const int playerRank = rankLogic.playerRank;
+    const int rowsAbove = playerRank > data.playerSlotIndex ? data.playerSlotIndex : 0;
+    const int rowsInView = int((view.Height() + data.margin) / Pitch());
+    const float playerDepth = data.margin / 2 + Pitch() * float(std::min(rowsAbove, rowsInView / 2));
+
+    playerSlot->Initialize(playerInfo);
+    playerSlot->Refresh(playerRank, rankLogic.data);
+    playerSlot->UpdateScore(rankLogic.previousScore);
+    playerSlot->SetDepth(playerDepth);
+
+    int offset = -rowsAbove;
+    for (LeaderboardPlayerSlot* slot : slots) {
+        if (offset == 0) ++offset;
+        InitNonPlayerSlot(*slot, playerDepth + Pitch() * float(offset), playerRank + offset);
+        ++offset;
+    }
+}
+
+void LeaderboardLayoutUI::SwitchLastSlotIndex() {
+    const LeaderboardPlayerSlot& top = *slots.front();
+    const int rank = std::min(top.Rank(), rankLogic.playerRank) - 1;
+    if (rank < LeaderboardConst::FirstRank) return;
+    InitNonPlayerSlot(*slots.back(), top.Depth() - Pitch(), rank);
+    std::rotate(slots.begin(), slots.end() - 1, slots.end());
+}
+
+void LeaderboardLayoutUI::DemoteOvertaken() {
+    for (LeaderboardPlayerSlot* slot : SlotsFrom(rankLogic.newRank))
+        if (slot->Rank() < rankLogic.playerRank) slot->Refresh(slot->Rank() + 1, rankLogic.data);
+}
+
+void LeaderboardLayoutUI::RefreshPlayerRank() {
+    playerSlot->Refresh(rankLogic.newRank, rankLogic.data);
+    playerSlot->OnValidation();
+}
+
+void LeaderboardLayoutUI::InitNonPlayerSlot(LeaderboardPlayerSlot& slot, float depth, int rank) const {
+    slot.Initialize({NicknameManager::Instance().RandomName(), Random::Shared().Pick(data.flagPool)});
+    slot.Refresh(rank, rankLogic.data);
+    slot.SetDepth(depth);
+}
+
+}  // namespace Gonflo

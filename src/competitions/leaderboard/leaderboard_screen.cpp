@@ -1,0 +1,31 @@
+#include "competitions/leaderboard/leaderboard_screen.h"
+
+#include "competitions/leaderboard/leaderboard_layout.h"
+#include "framework/localization/qz_localization_manager.h"
+#include "gameplay/flow/score/scores.h"
+#include "theme/kit.h"
+
+using namespace Engine;
+
+namespace Gonflo {
+namespace {
+
+constexpr int Rows = 9;
+
+}  // namespace
+
+LeaderboardScreen& LeaderboardScreen::Build(Object& root) {
+    auto& screen = root.Add<LeaderboardScreen>();
+    const auto card = Kit::Popup(root, QZLocalizationManager::Translate("Leaderboard"), {880, 1320}, Theme::Tone::Gold)
+                          .At(Anchor::Center, 0, -56);
+    screen.layout = Kit::Add<LeaderboardLayout>(card, "Layout", {790, 0}).At(Anchor::Center, 0, -22);
+    screen.layout->rect.SetHeight(screen.layout->HeightOf(Rows));
+    return screen;
+}
+
+void LeaderboardScreen::Show() {
+    layout->SetPlayerInfo({QZLocalizationManager::Translate("Player")});
+    layout->ShowNoAnim(CumulatedScore::Get());
+}
+
+}  // namespace Gonflo

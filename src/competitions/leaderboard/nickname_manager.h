@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/utility/so_singleton.h"
+
+namespace Gonflo {
+
+/// The names of generated contestants, from content/tables/nicknames.json.
+class NicknameManager : public Framework::SOSingleton<NicknameManager> {
+public:
+    /// The pseudonyms, and in the first launch a third of them among the nicknames of the player's language.
+    std::vector<std::string> pseudoPool;
+
+    NicknameManager();
+    void INIT() override;
+
+    void InitListAllNicknames();
+    /// Two draws may give the same name.
+    std::string RandomName() const;
+};
+
+}  // namespace Gonflo

@@ -1,0 +1,143 @@
+#include "frontend/screens/win/level_win_screen.h"
+
+#include "competitions/leaderboard/fake_leaderboard.h"
+#include "economy/currency/currency_counters.h"
+#include "economy/currency/reward_manager.h"
+#include "economy/currency/skip_it_component.h"
+#include "economy/shop/skin_progression_popup.h"
+#include "engine/tween/tweens.h"
+#include "framework/injection/di_container.h"
+#include "framework/localization/qz_localization_manager.h"
+#include "framework/ui/ui_frame.h"
+#include "gameplay/flow/score/current_level.h"
+#include "gameplay/flow/score/forced_level.h"
+#include "startup/config/ab_test_handler.h"
+#include "startup/config/global_variables.h"
+#include "startup/telemetry/qz_analytics.h"
+#include "theme/kit.h"
+
+using namespace Engine;
+using namespace Theme;
+
+namespace Gonflo {
+namespace {
+
+constexpr auto Translate = QZLocalizationManager::Translate;
+
+constexpr float FirstStarDelay = 0.2f;
+constexpr float StarInterval = 0.4f;
+/// The first level that counts towards unlocking mini-games.
+constexpr int FirstMiniGameProgressLevel = 2;
+
+void PopIn(Transform& transform, float delay = 0) {
+    Tweens::Kill(transform);
+    transform.SetLocalScale(0);
+    Tweens::Scale(transform, 1, 0.3f).SetEase(Ease::OutBack).SetDelay(delay).Unscaled().SurviveKillAll();
+}
+
+}  // namespace
+
+LevelWinScreen& LevelWinScreen::Build(Object& root) {
+    auto& screen = root.Add<LevelWinScreen>();
+
+    screen.starsContainer = AddUi(root, "Stars", Place::Center(0, 750));
+    for (const Vec2& spot : {Vec2(-140, -6), Vec2(0, 20), Vec2(140, -6)}) {
+        const auto place = Kit::Icon(*screen.starsContainer, "Place", "icons/star_empty", 136);
+        screen.starsList.emplace_back(
+            Kit::Icon(place.At(Anchor::Center, spot.x, spot.y), "Star", "icons/star", 136).Root());
+    }
+
+    screen.earned = EarnedCounter::Build(AddUi(root, "Earned", Place::Center(0, -345).Size(600, 120)));
+    screen.buttons = Kit::Group(root, "Buttons").Root();
+    screen.claim5Button =
+        SkipItComponent::Build(AddUi(*screen.buttons, "ClaimOffer", Place::Center(0, -530).Size(660, 180)),
+                               {"Claim", fmt::format("{} ×{}", Translate("Claim"), ClaimMultiplier), "level_end_rv",
+                                TransactionPlacement::level_end_rv});
+    screen.claim5Button->onRvWatchCallback.Subscribe(screen, &LevelWinScreen::Claim5xReward);
+    screen.nextButton = Kit::Button(*screen.buttons, "Next", Translate("Next"), Tone::Blue)
+                            .Size(400, 144)
+                            .At(Anchor::Center, 0, -725)
+                            .OnClick(screen, &LevelWinScreen::OnNextButtonClicked)
+                            .Root();
+
+    screen.skinProgressionPopup = SkinProgressionPopup::Build(AddUi(root, "SkinProgression"));
+    return screen;
+}
+
+void LevelWinScreen::Inject(Framework::Injector& in) {
+    in(uiFrame);
+}
+
+void LevelWinScreen::OnOpening() {
+    buttons->SetActive(true);
+    earned->object.SetActive(true);
+    PopIn(earned->transform, 0.1f);
+    PopIn(claim5Button->transform, 0.2f);
+    PopIn(nextButton->transform, 0.3f);
+
+    const TimeCounterConfig& timed = ABTestHandlerSO::Instance().timeCounterConfig;
+    starsContainer->SetActive(GlobalVariables::Instance().IsNormalMode() && timed.isEnabled && timed.turnOffMoves);
+}
+
+void LevelWinScreen::ShowStars(int index) {
+    for (int i = 0; i < std::ssize(starsList); ++i) {
+        starsList[i]->SetActive(i <= index);
+        starsList[i]->transform.SetLocalScale(0);
+    }
+    StartRoutine(PlayStars());
+}
+
+Routine LevelWinScreen::PlayStars() {
+    co_await RealSeconds(FirstStarDelay);
+    for (Object* star : starsList) {
+        PopIn(star->transform);
+        co_await RealSeconds(StarInterval);
+    }
+}
+
+void LevelWinScreen::OnNextButtonClicked() {
+    LeaveMiniGame();
+    if (GlobalVariables::Instance().inBonusLevel)
+        UI_Close();
+    else
+        OpenSkinProgressPopup();
+}
+
+void LevelWinScreen::Claim5xReward() {
+    buttons->SetActive(false);
+    QZAnalytics::TrackCustomEvent("RV_Watched", Json::Object({{"source", "Level_End"}}), "custom");
+
+    RewardManager& rewards = *RewardManager::Instance();
+    const int extra = (ClaimMultiplier - 1) * rewards.coinsEarned;
+    uiFrame->GetScreen<FakeLeaderboard>()->MoveStarsFromX5ToLeaderboard(extra, *rewards.coinDestination,
+                                                                        [screen = Ref<LevelWinScreen>(this)] {
+                                                                            if (!screen) return;
+                                                                            LeaveMiniGame();
+                                                                            screen->OpenSkinProgressPopup();
+                                                                        });
+    const bool normal = GlobalVariables::Instance().IsNormalMode();
+    rewards.AddMultiplierCoins(extra, {TransactionPlacement::level_end_rv,
+                                       normal ? TransactionSubPlacement::normal : TransactionSubPlacement::mini_games});
+    earned->SetMultiplier(ClaimMultiplier);
+}
+
+void LevelWinScreen::OpenSkinProgressPopup() {
+    buttons->SetActive(false);
+    earned->object.SetActive(false);
+    const bool showsMiniGameProgress = ABTestHandlerSO::Instance().miniGamesProgressionAtEnd.ACTIVATED() &&
+                                       CurrentLevel::Get() - 1 >= FirstMiniGameProgressLevel;
+    if (showsMiniGameProgress)
+        UI_Close();
+    else
+        skinProgressionPopup->Show([this] { UI_Close(); });
+}
+
+// Where mini-games are started from inside the level scene, the next level is the player's own again.
+void LevelWinScreen::LeaveMiniGame() {
+    const ABTestHandlerSO& switches = ABTestHandlerSO::Instance();
+    if (!switches.MINIGAMES_BUTTON_INGAME && !switches.miniGamesBadgeInGame.ACTIVATED()) return;
+    ForcedLevel::Set(ForcedLevel::None);
+    GlobalVariables::Instance().gameMode = EGameMode::NORMAL_MODE;
+}
+
+}  // namespace Gonflo
