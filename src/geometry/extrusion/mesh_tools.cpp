@@ -150,4 +150,15 @@ void SolveNormals(Mesh& mesh, float angle) {
     for (Vec3& normal : mesh.normals) normal = Normalized(normal);
 }
 
+MeshCollider3D& AddCollider(Object& object, const Mesh* mesh, bool convex, bool trigger) {
+    MeshCollider3D& collider = object.Add<MeshCollider3D>();
+    collider.convex = convex;
+    collider.isTrigger = trigger;
+    if (mesh) {
+        collider.vertices = mesh->Vertices();
+        collider.triangles = mesh->Triangles();
+    }
+    return collider;
+}
+
 }  // namespace Gonflo::MeshTools

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "engine/physics/physics_3d.h"
 #include "engine/render/mesh/mesh.h"
 
 namespace Gonflo::MeshTools {
@@ -21,5 +22,7 @@ void AddBackFaces(Engine::Mesh& mesh, Engine::Vec3 mirror = Engine::Vec3(1));
 Engine::MeshPtr Extrude(const Engine::Mesh& flat, std::span<const Engine::Mat4> sections);
 /// Recomputes the normals, blending those of faces that meet at less than `angle` degrees.
 void SolveNormals(Engine::Mesh& mesh, float angle);
+/// A 3D collider in the shape of the mesh, or an empty one for null.
+Engine::MeshCollider3D& AddCollider(Engine::Object& object, const Engine::Mesh* mesh, bool convex, bool trigger);
 
 }  // namespace Gonflo::MeshTools

@@ -36,7 +36,7 @@ void PolygonExtrusion::CreateMesh() {
     if (!outsideBezierCurve) return;
     if (extrudeMesh) doubleSided = false;
     const Outlines full = ReadCurves();
-    if (full.outside.empty()) return;
+    if (full.outside.empty()) return Log::Warning("The outline of {} has no samples", object.Path());
     outlines = full.Simplified(ToleranceIn(object, simplifyCurve));
 
     if (!IsSmooth() && !BuildSlab(object, *this, extrusionCurve)) return;

@@ -10,7 +10,6 @@
 #include "geometry/extrusion/mesh_tools.h"
 
 namespace Engine {
-class MeshCollider3D;
 class MeshRenderer;
 class PolygonCollider2D;
 }  // namespace Engine
@@ -58,7 +57,7 @@ struct ExtrusionSettings {
     bool keepConcaveCollider = false;
     bool simplifyCollider = false;
     float simplifyColliderCurve = 0.5f;
-    SingleLayer layer;
+    SingleLayer layer{0};
     std::optional<Engine::PhysicsMaterial2D> physicMaterial2D;
     bool addRigidBody = false;
     bool kinematicRigidbody = false;

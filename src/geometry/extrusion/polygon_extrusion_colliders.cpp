@@ -15,16 +15,6 @@ namespace {
 constexpr float SmallestPrism = 0.025f;
 const Mesh::Indices PrismTriangles{0, 1, 2, 1, 4, 5, 1, 5, 2, 0, 3, 4, 0, 4, 1, 2, 5, 3, 2, 3, 0, 5, 4, 3};
 
-MeshCollider3D& AddMeshCollider(Object& object, const MeshPtr& mesh, bool convex) {
-    MeshCollider3D& collider = object.Add<MeshCollider3D>();
-    collider.convex = convex;
-    if (mesh) {
-        collider.vertices = mesh->Vertices();
-        collider.triangles = mesh->Triangles();
-    }
-    return collider;
-}
-
 }  // namespace
 
 void PolygonExtrusion::AddPhysics(const Outlines& full, const ExtrusionSettings& settings, BezierCurve* path) {
@@ -62,13 +52,12 @@ void PolygonExtrusion::AddColliders3D(const Outlines& full, const ExtrusionSetti
             settings.IsSmooth() ? full.Simplified(tolerance) : outlines.Simplified(settings.simplifyColliderCurve);
         newMeshColliders.clear();
         for (const MeshPtr& piece : CreateConcaveMeshColliders(coarse, settings))
-            newMeshColliders.emplace_back(AddMeshCollider(solid, piece, true));
+            newMeshColliders.emplace_back(MeshTools::AddCollider(solid, piece.get(), true, false));
         return;
     }
     const bool isSimplified = settings.simplifyCollider && !settings.convexCollider;
     const MeshPtr mesh = isSimplified ? ExtrudedMesh(full.Simplified(tolerance), settings, path) : newMeshFilter->mesh;
-    newMeshCollider = AddMeshCollider(solid, mesh, settings.convexCollider);
-    newMeshCollider->isTrigger = settings.triggerCollider;
+    newMeshCollider = MeshTools::AddCollider(solid, mesh.get(), settings.convexCollider, settings.triggerCollider);
 }
 
 std::vector<MeshPtr> PolygonExtrusion::CreateConcaveMeshColliders(const Outlines& from,

@@ -1,0 +1,135 @@
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "engine/storage/data_folder.h"
+#include "engine/storage/files.h"
+#include "engine/storage/prefs.h"
+#include "engine/storage/resources.h"
+#include "support/world_test.h"
+
+using namespace Engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+/// Launches worlds one after another on the same data folder.
+class Storage : public testing::Test {
+protected:
+    void Launch() {
+        world.reset();
+        world.emplace();
+        complaints.clear();
+        Log::Written().Subscribe(*world, [this](const Log::Entry& entry) { complaints.push_back(entry.level); });
+        DataFolder::Open(folder.Path());
+        Prefs::Open();
+    }
+
+    /// Flushes ever higher counts, and reports each once it is flushed.
+    [[noreturn]] void CountUntilKilled(int reports) {
+        Launch();
+        for (int count = Prefs::GetInt("count") + 1;; ++count) {
+            Prefs::SetInt("count", count);
+            Prefs::SetString("twin", std::to_string(count));
+            if (!Prefs::Flush() || write(reports, &count, sizeof count) < 0) _exit(1);
+        }
+    }
+
+    Files::TemporaryFolder folder;
+    std::vector<Log::Level> complaints;
+    std::optional<World> world;
+};
+
+TEST_F(Storage, OnlyFlushedPreferencesComeBackEachWithItsType) {
+    Launch();
+    Prefs::SetInt("count", -3);
+    Prefs::SetFloat("share", 0.1f);
+    Prefs::SetString("name", "it's; \"ok\"");
+    Prefs::SetInt("gone", 1);
+    Prefs::Flush();
+    Prefs::DeleteKey("gone");
+    Prefs::Flush();
+    Prefs::SetInt("unflushed", 1);
+
+    Launch();
+    EXPECT_EQ(Prefs::ToJson(), Json::Object({{"count", -3}, {"share", 0.1f}, {"name", "it's; \"ok\""}}));
+    EXPECT_EQ(Prefs::GetInt("name", 7), 7);
+}
+
+TEST_F(Storage, AKillAtAnyMomentLosesNothingThatWasFlushed) {
+    Random random(3);
+    for (int round = 0; round < 200; ++round) {
+        world.reset();
+        int reports[2];
+        ASSERT_EQ(pipe(reports), 0);
+        const pid_t game = fork();
+        if (game == 0) CountUntilKilled(reports[1]);
+        close(reports[1]);
+        usleep(random.Range(0, 8000));
+        kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+        int flushed = 0;
+        while (read(reports[0], &flushed, sizeof flushed) > 0) {
+        }
+        close(reports[0]);
+
+        Launch();
+        ASSERT_THAT(complaints, testing::IsEmpty());
+        ASSERT_GE(Prefs::GetInt("count"), flushed);
+        ASSERT_EQ(Prefs::GetString("twin", "0"), std::to_string(Prefs::GetInt("count")));
+    }
+}
+
+TEST_F(Storage, ACorruptStoreIsSetAsideUntouched) {
+    Launch();
+    Prefs::SetInt("count", 1);
+    Prefs::Flush();
+    world.reset();
+    const std::string rubbish(5000, 'x');
+    for (const auto& file : fs::directory_iterator(folder.Path())) ASSERT_FALSE(Files::Replace(file.path(), rubbish));
+
+    Launch();
+    EXPECT_THAT(complaints, testing::ElementsAre(Log::Level::Warning));
+    EXPECT_FALSE(Prefs::HasKey("count"));
+    Prefs::SetInt("count", 2);
+    EXPECT_TRUE(Prefs::Flush());
+    EXPECT_TRUE(std::ranges::any_of(fs::directory_iterator(folder.Path()), [&](const auto& file) {
+        return file.path().filename().string().starts_with("pref") && Files::Read(file.path()) == rubbish;
+    }));
+}
+
+TEST_F(Storage, AFailedWriteIsReportedAndLosesNothing) {
+    Launch();
+    DataFolder::Write("shop/items", "old");
+    Prefs::SetInt("count", 1);
+
+    rlimit usual;
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{0, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    const bool wrote = DataFolder::Write("shop/items", "new");
+    const bool flushed = Prefs::Flush();
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_FALSE(wrote || flushed);
+    EXPECT_THAT(complaints, testing::ElementsAre(Log::Level::Error, Log::Level::Error));
+    EXPECT_EQ(DataFolder::Read("shop/items"), "old");
+    EXPECT_TRUE(Prefs::Flush());
+    Launch();
+    EXPECT_EQ(Prefs::GetInt("count"), 1);
+}
+
+TEST_F(Storage, NoPathLeavesItsFolder) {
+    Launch();
+    EXPECT_TRUE(Resources::Exists("cohorts/default.json"));
+    for (const char* path : {"../CMakeLists.txt", "cohorts/../cohorts/default.json", "/etc/hostname", ""}) {
+        EXPECT_FALSE(Resources::Exists(path)) << path;
+        EXPECT_FALSE(DataFolder::Write(path, "x")) << path;
+    }
+}
+
+}  // namespace
