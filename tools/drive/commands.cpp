@@ -14,6 +14,7 @@
 #include "engine/render/graphics.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/ui_survey.h"
+#include "frontend/debug/ui_crawler.h"
 
 using namespace Engine;
 
@@ -25,15 +26,25 @@ Vec2 PointOf(Arguments& arguments) {
     return FlipY({x, float(arguments.Number())});
 }
 
-void RunSeconds(Driver& driver, Arguments& arguments) {
+std::int64_t FramesIn(Arguments& arguments) {
     const double seconds = arguments.Number();
     if (seconds < 0) throw CommandError("cannot wait a negative time");
-    driver.RunFrames(std::llround(seconds * Driver::FramesPerSecond));
+    return std::llround(seconds * Driver::FramesPerSecond);
 }
 
-void Down(Driver&, Arguments& arguments) { Input::PressFinger(PointOf(arguments)); }
-void Move(Driver&, Arguments& arguments) { Input::MoveFinger(PointOf(arguments)); }
-void Up(Driver&, Arguments&) { Input::LiftFinger(); }
+void RunSeconds(Driver& driver, Arguments& arguments) {
+    driver.RunFrames(FramesIn(arguments));
+}
+
+void Down(Driver&, Arguments& arguments) {
+    Input::PressFinger(PointOf(arguments));
+}
+void Move(Driver&, Arguments& arguments) {
+    Input::MoveFinger(PointOf(arguments));
+}
+void Up(Driver&, Arguments&) {
+    Input::LiftFinger();
+}
 
 void Tap(Driver& driver, Arguments& arguments) {
     const std::string name = arguments.Rest();
@@ -43,7 +54,9 @@ void Tap(Driver& driver, Arguments& arguments) {
     throw CommandError(fmt::format("no button \"{}\" can be reached", name));
 }
 
-void Back(Driver&, Arguments&) { Input::TapKey(Key::Back); }
+void Back(Driver&, Arguments&) {
+    Input::TapKey(Key::Back);
+}
 
 /// One key, or several held together: "a+f".
 void PressKeys(Driver&, Arguments& arguments) {
@@ -58,10 +71,18 @@ void PressKeys(Driver&, Arguments& arguments) {
     std::ranges::for_each(keys, Input::ReleaseKey);
 }
 
-void Type(Driver&, Arguments& arguments) { Input::Type(arguments.Rest()); }
-void Pause(Driver&, Arguments&) { Platform::SetInBackground(true); }
-void Resume(Driver&, Arguments&) { Platform::SetInBackground(false); }
-void Skip(Driver&, Arguments& arguments) { Clock::Skip(TimeSpan::FromSeconds(arguments.Number())); }
+void Type(Driver&, Arguments& arguments) {
+    Input::Type(arguments.Rest());
+}
+void Pause(Driver&, Arguments&) {
+    Platform::SetInBackground(true);
+}
+void Resume(Driver&, Arguments&) {
+    Platform::SetInBackground(false);
+}
+void Skip(Driver&, Arguments& arguments) {
+    Clock::Skip(TimeSpan::FromSeconds(arguments.Number()));
+}
 
 void Resize(Driver&, Arguments& arguments) {
     const auto [width, height] = Gonflo::ParseScreenSize(arguments.Word());
@@ -78,9 +99,30 @@ Json Shot(Driver&, Arguments& arguments) {
     return Json::Object({{"drawCalls", graphics.Stats().drawCalls}, {"ms", taken.count()}});
 }
 
-Json State(Driver&, Arguments&) { return DescribeState(); }
-Json Events(Driver& driver, Arguments&) { return Json::Object({{"events", driver.events.Take()}}); }
-Json SavedPrefs(Driver&, Arguments&) { return Json::Object({{"prefs", Prefs::ToJson()}}); }
+Json Crawl(Driver& driver, Arguments& arguments) {
+    const std::int64_t frames = FramesIn(arguments);
+    auto& crawler = Object::Create("UICrawler").Add<Gonflo::UICrawler>();
+    crawler.object.MakePersistent();
+    // Here nothing needs sparing, and a daily reward's popup must not trap the crawl.
+    crawler.excludeNames = {"Console"};
+    crawler.StartCrawl();
+    for (std::int64_t left = frames; left > 0 && crawler.IsCrawling(); --left) driver.RunFrames(1);
+    crawler.StopCrawl();
+    crawler.object.Destroy();
+    const std::string& exception = crawler.ExceptionLog();
+    return Json::Object(
+        {{"taps", int(crawler.GetTouchReport().size())}, {"exception", exception.empty() ? Json() : exception}});
+}
+
+Json State(Driver&, Arguments&) {
+    return DescribeState();
+}
+Json Events(Driver& driver, Arguments&) {
+    return Json::Object({{"events", driver.events.Take()}});
+}
+Json SavedPrefs(Driver&, Arguments&) {
+    return Json::Object({{"prefs", Prefs::ToJson()}});
+}
 
 void Quit(Driver& driver, Arguments&) {
     driver.world.RequestQuit();
@@ -119,6 +161,7 @@ constexpr Command Commands[] = {
     {"resume", Done<Resume>},
     {"skip SECONDS", Done<Skip>},
     {"resize WxH", Done<Resize>},
+    {"crawl SECONDS", Crawl},
     {"shot FILE...", Shot},
     {"state", State},
     {"events", Events},
