@@ -9,6 +9,7 @@ namespace Gonflo {
 /// The analytics services that an event goes to.
 enum class AnalyticsProviders {
     PublisherOnly,
+    PartnerOnly,
     /// The publisher's and its outside partner's.
     Both,
     /// Those two and the engine's own.

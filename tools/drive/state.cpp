@@ -1,6 +1,7 @@
 #include "drive/state.h"
 
 #include "drive/driver.h"
+#include "drive/level_state.h"
 #include "engine/core/scenes.h"
 #include "engine/ui/ui_survey.h"
 #include "framework/injection/project_context.h"
@@ -41,7 +42,7 @@ Json DescribeState() {
         {"screens", Screens()},
         {"texts", Texts()},
         {"buttons", Buttons()},
-        {"level", nullptr},
+        {"level", DescribeLevel()},
     });
 }
 

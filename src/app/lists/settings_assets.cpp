@@ -1,5 +1,6 @@
 #include "app/lists/lists.h"
 #include "competitions/leaderboard/nickname_manager.h"
+#include "gameplay/flow/colors/color_manager.h"
 #include "gameplay/flow/score/current_level.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/global_variables.h"
@@ -13,7 +14,7 @@ std::vector<Engine::Ref<Framework::SOSSingletonBase>> ListSettingsAssets() {
         ABTestHandlerSO::Instance(), LevelManager::Instance(), GlobalVariables::Instance(),
 
         // Level
-        CurrentLevel::Instance(),
+        CurrentLevel::Instance(), ColorManager::Instance(),
 
         // Economy
 

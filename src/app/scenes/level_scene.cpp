@@ -1,10 +1,27 @@
 #include "app/scenes/scenes.h"
-#include "theme/kit.h"
+#include "frontend/widgets/canvas_background.h"
+#include "gameplay/balloons/balloon_manager.h"
+#include "gameplay/flow/manager/game_manager.h"
+#include "gameplay/flow/moves/canvas_move.h"
+#include "gameplay/flow/room/main_camera_parent.h"
 
 namespace Gonflo {
 
+// The game manager wakes last, and builds the rooms. The HUD is the UI root's, which outlives the scene.
 void BuildLevelScene(Engine::SceneBuilder& scene) {
-    Kit::Sky(Kit::Canvas(scene.Add("Sky"), -1));
+    MainCameraParent::Build(scene.Add("CameraRig"));
+    CanvasBackground& sky = CanvasBackground::Build(scene.Add("Sky"));
+    CanvasMove::Build(scene.Add("CanvasMove"));
+    BalloonManager::Build(scene.Add("BalloonManager"));
+    GameManager::Build(scene.Add("GameManager")).canvasBackground = sky;
+
+    // Modes and tutorials
+
+    // Mini-games
+
+    // Economy
+
+    // Progression
 }
 
 }  // namespace Gonflo

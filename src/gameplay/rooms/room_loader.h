@@ -1,10 +1,8 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "engine/core/core.h"
-#include "engine/core/instantiate.h"
 #include "engine/core/json.h"
 #include "gameplay/rooms/room_shell.h"
 
@@ -21,10 +19,8 @@ class LevelEnd;
 /// Whatever is wrong in a file throws a `JsonError` that names the file and the place.
 namespace RoomLoader {
 
-/// Makes a path stand for a template in code, as a mini-game's does.
-void Register(std::string path, Engine::Template<Level> build);
-
-/// Templates: both dress an empty, sleeping `root`.
+/// Templates: both dress an empty, sleeping `root`. A room that is made in code, as a mini-game is, takes the place of
+/// the file: `QZResources::Register<Level>(path, build)`.
 Level& BuildRoom(Engine::Object& root, const std::string& path);
 LevelEnd& BuildEndRoom(Engine::Object& root, const std::string& path);
 

@@ -25,6 +25,7 @@ public:
 
     /// Only the look fades: the walls stay solid. A room that is out of play gives way to the sky.
     Engine::Tween FadeTo(float opacity, float seconds);
+    void SetOpacity(float opacity);
     float Opacity() const { return opacity; }
 
 private:

@@ -16,6 +16,7 @@ constexpr std::array ItemTypeNames{"soft_currency", "hard_currency", "consumable
 Json ProviderNames(AnalyticsProviders providers) {
     switch (providers) {
         case AnalyticsProviders::PublisherOnly: return Json::Array({"publisher"});
+        case AnalyticsProviders::PartnerOnly: return Json::Array({"partner"});
         case AnalyticsProviders::Both: return Json::Array({"partner", "publisher"});
         case AnalyticsProviders::All: break;
     }

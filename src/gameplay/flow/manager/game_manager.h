@@ -11,8 +11,13 @@
 #include "gameplay/flow/manager/i_game_manager.h"
 #include "gameplay/flow/room/level_end.h"
 
+namespace Engine {
+class Image;
+}
+
 namespace Gonflo {
 
+class CanvasBackground;
 class IncrementalConfig;
 class Level;
 class RopeEndChest;
@@ -45,6 +50,9 @@ public:
     int numberOfExplodeBalloons = 0;
     int numberOfEnemyKilled = 0;
     int totalNumberOfBalloons = 0;
+
+    /// Optional: the sky that the level colours and keeps behind its rooms.
+    Engine::Ref<CanvasBackground> canvasBackground;
 
     /// The rooms become siblings of `root`.
     static GameManager& Build(Engine::Object& root);
@@ -99,7 +107,6 @@ public:
     void OnGameOver(const std::string& reason = {}) override;
     /// The answer to the revive offer.
     void OnRevive(bool success);
-    void SkipLevel() override;
     /// The win screen has closed.
     void OnLevelEndScreenClosed();
 
@@ -119,13 +126,21 @@ public:
 private:
     enum class PortionStatus { Skip, Start, Complete, Fail };
 
+    /// How far the camera sees while a room is played.
+    static constexpr float FarClip = 100;
+    static constexpr float SkyDistance = 90;
+    static constexpr float ShadowDistance = 50;
+
     // The start of the level, and each frame.
     void Awake() override;
+    void BecomeInstance();
     void Start() override;
     void Update() override;
     void SetColors(int increment) override;
     void WatchConnection();
-    void OnFirstTouch(Engine::Vec2 position);
+    void StopWatchingConnection();
+    void PrepareMode();
+    void OnFirstTouch();
     void StopWaitingForTouch();
     void OnIncrementalMoveUp();
     void ForceReload();
@@ -134,23 +149,29 @@ private:
     void PlayIntroPan();
     void ZoomOntoFirstRoom();
     void HurryIntroPan();
+    void SetViewDistance(float farClip, float skyDistance, float shadowDistance);
+    /// The rooms that wait above give way to the sky.
     void HideRoomsAbove(int index, float seconds);
 
     // Construction.
     void InstantiateLevel();
-    void SpawnAllPortions(int count, int levelNumber);
-    Level& SpawnRoom(const std::string& path);
+    void SpawnAllPortions(const std::vector<std::string>& paths);
+    Level& SpawnRoom(const std::string& path, Engine::Vec3 position);
     void SpawnEndRoom(int levelNumber);
     void MakeCurrentLevelHard();
     void InitNumberOfMove();
 
     // The climb and the end room.
     bool OnTransitionStepSuccess();
+    void StartClimb();
     void OnClimbStart();
     void OnClimbEnd();
     void ScaleWorldBack();
     void OnTransitionFinalStepSuccess();
+    void AimCameraAtEndRoom();
+    void RaiseLastFloor();
     void FollowBalloonsInEndRoom();
+    std::optional<float> CullUnseenBalloons();
     RopeEndChest* EndChest() const;
 
     // Winning and losing.
@@ -159,7 +180,7 @@ private:
     void ShowWinScreen();
     Engine::Routine PlayFXSuccess();
     void DOGameover(const std::string& reason);
-    void OnLevelFailed() override;
+    void OnLevelSkipped() override;
 
     // Analytics.
     void ReportPortion(PortionStatus status);
@@ -169,6 +190,7 @@ private:
     Framework::UIFrame* uiFrame = nullptr;
     Framework::SignalHub* signalHub = nullptr;
 
+    Engine::Ref<Engine::Image> skyPicture;
     std::shared_ptr<const LevelProgression> customProgression;
     std::vector<Engine::Ref<Level>> levels;
     int currentLevelIndex = 0;
@@ -177,7 +199,7 @@ private:
     Engine::Tween cameraTweenMove;
     Engine::Tween cameraTweenScale;
     float introPanSpeed = 1;
-    /// How the end room is being followed; nothing before it is reached and after the follow has stopped.
+    /// What the camera does in the end room; nothing before it is reached, and once the camera has stopped.
     std::optional<LevelEnd::CameraType> endRoomCamera;
 
     int nbStarsToSpawn = 0;

@@ -32,7 +32,7 @@ public:
     void OnGameWinLose(bool win);
 
     void OnClickedRetryButtonGameOverUI();
-    virtual void SkipLevel();
+    void SkipLevel();
     /// Leaves the level, through the end interstitial, for the next scene.
     void ReloadLevel();
 
@@ -47,15 +47,21 @@ protected:
     bool wasReviveUsed = false;
 
     void DOAwake();
-    void DOStart();
+    /// False when the game was never started up, and goes back to do so.
+    bool DOStart();
     virtual void SetColors(int increment) = 0;
-    virtual void OnLevelFailed();
-    /// Lets `nextScene` in, or loads `fallback` when none was chosen.
+    virtual void OnLevelSkipped() = 0;
+    /// A frame from now, lets `nextScene` in, or loads `fallback` when none was chosen.
     void EnterNextScene(int fallback);
+    /// False when the level is being left already: a second tap must not skip a second level.
+    bool BeginLeaving();
+    static void HideGameOverPanel();
 
 private:
     void GameEndedLogic();
-    void MyInterstitialCallback();
+    void OnLevelFailed();
+    void LeaveThroughInterstitial();
+    const char* EndPlacement() const;
 
     bool gameHasStarted = false;
     bool isLeaving = false;

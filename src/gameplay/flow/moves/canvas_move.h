@@ -20,7 +20,7 @@ public:
     /// At this many moves or fewer, `onLowMove` is raised.
     static constexpr int LowMoves = 6;
 
-    /// The top border hands these three over as it wakes. The falling text rests at anchored position (0, 0).
+    /// The top bar hands these three over, and the two destinations below, when the scene comes in.
     Engine::Ref<Engine::Label> textNumberOfMove;
     Engine::Ref<Engine::Label> fallingText;
     Engine::Ref<Engine::CanvasGroup> fallingTextCanvasGroup;
@@ -28,8 +28,7 @@ public:
     Engine::Ref<Engine::Canvas> canvas;
     /// A free marker, centred on the canvas: move it to where coins should start flying.
     Engine::Ref<Engine::RectTransform> coinUIStartPos;
-    /// Where coins fly to, and where the moves left at a win fly from. Whoever draws the counters may replace them
-    /// before the scene starts.
+    /// Where coins fly to, and where the moves left at a win fly from.
     Engine::Ref<Engine::RectTransform> CoinDestinationSagaMap;
     Engine::Ref<Engine::RectTransform> MoveDestinationSagaMap;
 

@@ -43,7 +43,7 @@ public:
 
     /// How many times the player has gone round the level list.
     int GetLevelLoops() const;
-    /// The first lock under the room, active or not; null without one.
+    /// The first lock under the room; null without one.
     RopeBase* FirstLock() const;
     /// The object that carries the floor, which is what moves in a climb; null without a floor.
     Engine::Object* Floor() const;

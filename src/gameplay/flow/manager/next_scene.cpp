@@ -1,0 +1,94 @@
+#include "gameplay/flow/manager/next_scene.h"
+
+#include "engine/storage/prefs.h"
+#include "frontend/widgets/scene_number_helper.h"
+#include "gameplay/flow/score/current_level.h"
+#include "gameplay/flow/score/forced_level.h"
+#include "startup/config/ab_test_handler.h"
+#include "startup/config/constants.h"
+#include "startup/config/global_variables.h"
+
+using namespace Engine;
+
+namespace Gonflo::NextScene {
+namespace {
+
+constexpr int FirstRaceLevel = 7;
+constexpr const char* RaceStartingLevelKey = "RaceStartingLevel";
+constexpr int LevelBeforeSurvival = 7;
+
+bool IsMapReworked() {
+    const BrassfoldMasterTest& test = ABTestHandlerSO::Instance().brassfoldMaster;
+    return test.isEnabled && test.isSagaRework;
+}
+
+int MapWithMiniGameNodes() {
+    return ABTestHandlerSO::Instance().SAGAMAP_MINIGAMES ? SceneIndex::SagaMapWithMiniGames : SceneIndex::SagaMap;
+}
+
+bool IsAtMiniGameNode() {
+    const ABTestHandlerSO& hub = ABTestHandlerSO::Instance();
+    return hub.MINIGAMES && CurrentLevel::Get() % hub.miniGameFreqOnSagaMap == 0 &&
+           !GlobalVariables::Instance().IsMiniGameMode();
+}
+
+bool IsMinigameLaunchedFromMainScene() {
+    const SceneNumberHelper* history = SceneNumberHelper::Instance();
+    return history && history->lastGameMode == EGameMode::MINIGAME_MODE && !history->IsSagaMapMaybe();
+}
+
+bool CanForceExitToShowMinigameTutor(int level) {
+    const ABTestHandlerSO& hub = ABTestHandlerSO::Instance();
+    const bool offeredInLevel =
+        hub.miniGamesCarousel.ACTIVATED() || hub.miniGamesBadgeInGame.ACTIVATED() || hub.MINIGAMES_BUTTON_INGAME;
+    if (!IsAtMiniGameNode() || offeredInLevel) return false;
+
+    const auto lastNewMiniGame =
+        std::int64_t(GlobalVariables::Instance().MiniGameLevelsLength()) * hub.miniGameFreqOnSagaMap;
+    return !hub.SAGAMAP_MINIGAMES || level <= lastNewMiniGame + 1;
+}
+
+bool CanForceForEpisodeRace(int next) {
+    return next == FirstRaceLevel || next == Prefs::GetInt(RaceStartingLevelKey);
+}
+
+bool CanForceShowMiniGameInLevel3(int level) {
+    return level == 4 && ABTestHandlerSO::Instance().miniGamesFrequency.MiniGameFreqOnSagaMap() == 3;
+}
+
+}  // namespace
+
+int SagaMap() {
+    return IsMapReworked() && !ABTestHandlerSO::Instance().SAGAMAP_MINIGAMES ? SceneIndex::ReworkedSagaMap
+                                                                             : MapWithMiniGameNodes();
+}
+
+bool CanForceSagaMap() {
+    const int level = CurrentLevel::Get();
+    const int next = level + 1;
+    return CanForceExitToShowMinigameTutor(level) || CanForceForEpisodeRace(next) ||
+           (ABTestHandlerSO::Instance().NEW_SURVIVAL && level == LevelBeforeSurvival) ||
+           CanForceShowMiniGameInLevel3(level);
+}
+
+int AfterWin() {
+    if (IsMinigameLaunchedFromMainScene()) return SceneIndex::Level;
+
+    const GlobalVariables& globals = GlobalVariables::Instance();
+    const bool isInGrid = ABTestHandlerSO::Instance().MINIGAMES_GRID && globals.IsMiniGameMode();
+    const bool isCalledToMap = !globals.gameConfig.skip_return_to_sagamap && !isInGrid && CanForceSagaMap();
+    return isCalledToMap || ForcedLevel::IsSet() ? SagaMap() : SceneIndex::Level;
+}
+
+int OnLeaving(bool won) {
+    if (won && IsAtMiniGameNode()) return MapWithMiniGameNodes();
+    return ForcedLevel::IsSet() ? SagaMap() : SceneIndex::Level;
+}
+
+int OnForcedReload(bool won) {
+    if (GlobalVariables::Instance().IsSurvivalMode()) return SceneIndex::Level;
+    if (won && IsAtMiniGameNode()) return MapWithMiniGameNodes();
+    return IsMapReworked() ? SceneIndex::ReworkedSagaMap : SceneIndex::Level;
+}
+
+}  // namespace Gonflo::NextScene

@@ -1,0 +1,19 @@
+#pragma once
+
+/// Where the player goes from a level: straight into another, or to the saga map.
+namespace Gonflo::NextScene {
+
+/// The saga map that the cohort uses.
+int SagaMap();
+
+/// Whether the map has something to show after the current level is won, before that level is counted.
+bool CanForceSagaMap();
+
+/// What a win leads to; asked before the level is counted.
+int AfterWin();
+/// For leaving a level that chose nothing: a loss, a skip, or a win after a revive.
+int OnLeaving(bool won);
+/// For entering or leaving survival mode.
+int OnForcedReload(bool won);
+
+}  // namespace Gonflo::NextScene

@@ -1,0 +1,118 @@
+#include "gameplay/flow/room/main_camera_parent.h"
+
+#include "engine/tween/tweens.h"
+#include "framework/utility/scene/s_util.h"
+#include "startup/config/ab_test_handler.h"
+#include "startup/config/global_variables.h"
+#include "theme/materials.h"
+#include "theme/palette.h"
+
+using namespace Engine;
+using namespace Theme;
+
+namespace Gonflo {
+namespace {
+
+constexpr float FieldOfView = 38;
+constexpr Vec3 PlaceOverBanner{0, 0.1f, -33};
+constexpr Vec3 PlaceWithoutBanner{0, 0.65f, -30};
+/// Half of the width that must stay in view: the room, its walls and a sliver of sky.
+constexpr float LeastHalfWidth = 5;
+
+constexpr float GradientBottomY = -3.5f;
+constexpr float GradientTopY = 4.5f;
+constexpr float InflatingOpacity = 0.72f;
+constexpr float CycleStepSeconds = 0.5f;
+
+MaterialPtr Graded(MaterialPtr material, std::string name, Color bottom, Color top) {
+    material->name = std::move(name);
+    material->SetGradient(GradientBottomY, bottom, GradientTopY, top);
+    return material;
+}
+
+Object& AddMarker(Object& rig, std::string name, float y) {
+    Object& marker = rig.AddChild(std::move(name));
+    marker.transform.SetLocalPosition({0, y, 0});
+    return marker;
+}
+
+bool LeavesRoomForBanner() {
+    const ABTestHandlerSO& hub = ABTestHandlerSO::Instance();
+    return hub.showBannerLogic.SHOW_BANNER() ||
+           (GlobalVariables::Instance().IsMiniGameMode() && hub.hideBannerInGameOnly.ACTIVATED());
+}
+
+}  // namespace
+
+MainCameraParent& MainCameraParent::Build(Object& root) {
+    MainCameraParent& rig = root.Add<MainCameraParent>();
+    rig.gradientColors = {Color::Hex(0xffc93c), Palette::Pink, Color::Hex(0x8a5cf6), Color::Hex(0x22a8f2),
+                          Color::Hex(0x3fcf62)};
+    const Color bottom = rig.gradientColors[0];
+    const Color top = rig.gradientColors[1];
+    rig.gradientMaterialV0 = Graded(Materials::Glossy(Color::White), "GradientV0", bottom, top);
+    rig.gradientMaterialV1 = Graded(Materials::Outlined(Color::White), "GradientV1", bottom, top);
+    rig.gradientMaterialV2 = Graded(Materials::Matte(Color::White), "GradientV2", bottom, top);
+    rig.transparentGradientMaterial =
+        Graded(Materials::Glossy(Color::White.WithAlpha(InflatingOpacity)), "GradientTransparent", bottom, top);
+    rig.feverGradientMaterial = Graded(Materials::Glossy(Color::White), "GradientFever", Palette::Yellow, Palette::Red);
+    rig.bombGradientMaterial = Graded(Materials::Glossy(Color::White), "GradientBomb", Palette::Purple, Palette::Ink);
+    rig.topGradient = AddMarker(root, "TopGradient", GradientTopY);
+    rig.bottomGradient = AddMarker(root, "BottomGradient", GradientBottomY);
+
+    rig.mainCamera = root.AddChild("MainCamera").Add<Camera>();
+    rig.mainCamera->fieldOfView = FieldOfView;
+    rig.mainCamera->nearClip = 10;
+    rig.mainCamera->farClip = 100;
+    rig.mainCamera->background = Palette::SkyBottom;
+    rig.mainCamera->transform.SetLocalPosition(PlaceOverBanner);
+    return rig;
+}
+
+const MaterialPtr& MainCameraParent::GradientMaterial() const {
+    const int type = ABTestHandlerSO::Instance().quickWinsV1.BalloonTypes;
+    return type == 2 ? gradientMaterialV2 : type == 1 ? gradientMaterialV1 : gradientMaterialV0;
+}
+
+void MainCameraParent::Start() {
+    mainCamera->transform.SetLocalPosition(LeavesRoomForBanner() ? PlaceOverBanner : PlaceWithoutBanner);
+}
+
+void MainCameraParent::LateUpdate() {
+    // A very narrow screen would cut the walls off.
+    const float distance = -mainCamera->transform.LocalPosition().z;
+    const float needed = 2 * std::atan(LeastHalfWidth / mainCamera->Aspect() / distance) * RadToDeg;
+    mainCamera->fieldOfView = std::max(FieldOfView, needed);
+
+    for (Material* material : {GradientMaterial().get(), transparentGradientMaterial.get(), feverGradientMaterial.get(),
+                               bombGradientMaterial.get()}) {
+        material->SetFloat(Property::TopLine, topGradient->transform.Position().y);
+        material->SetFloat(Property::BottomLine, bottomGradient->transform.Position().y);
+    }
+}
+
+void MainCameraParent::FadeGradientTo(int roomIndex, float seconds) {
+    FadeMaterial(*GradientMaterial(), roomIndex, seconds);
+    FadeMaterial(*transparentGradientMaterial, roomIndex, seconds);
+}
+
+void MainCameraParent::CycleGradientFrom(int roomIndex) {
+    FadeMaterial(*GradientMaterial(), roomIndex, CycleStepSeconds);
+    const int next = Wrap(roomIndex + 1, int(gradientColors.size()));
+    Tweens::Delay(*this, CycleStepSeconds, [this, next] { CycleGradientFrom(next); });
+}
+
+void MainCameraParent::FadeMaterial(Material& material, int roomIndex, float seconds) {
+    Tweens::Kill(material);
+    const auto fade = [&](std::string_view property, int colorIndex) {
+        const auto set = [&material, property](Color color) { material.SetColor(property, color); };
+        Tweens::Value(material, material.GetColor(property), SUtil::Get(gradientColors, colorIndex), seconds, set)
+            .SetEase(Ease::Linear);
+    };
+    fade(Property::OverTopColor, roomIndex + 1);
+    fade(Property::GradientTopColor, roomIndex + 1);
+    fade(Property::GradientBottomColor, roomIndex);
+    fade(Property::BelowBottomColor, roomIndex);
+}
+
+}  // namespace Gonflo
