@@ -10,6 +10,8 @@ constexpr int Rings = 7;
 constexpr float HalfDepth = 0.36f;
 /// The radius that the middle of the cushion is rounded towards, so that its creases fade out there.
 constexpr float CoreRadius = 0.45f;
+/// How far the shading leans towards a ball's, which gives every shape the same broad highlight.
+constexpr float BallLikeShading = 0.6f;
 constexpr int SmoothingPasses = 2;
 /// Lays a pattern out as large as it is on the front of a sphere.
 constexpr Vec2 UvPerUnit{0.4f, 0.8f};
@@ -62,7 +64,7 @@ Mesh BalloonShape::Inflate() const {
     for (int ring = 1; ring <= Rings; ++ring) {
         const Vec2 along = DirectionAt(90.f * float(ring) / Rings);
         for (int spoke = 0; spoke < Spokes; ++spoke) {
-            const float radius = Lerp(CoreRadius, reach[spoke], along.y) * along.y;
+            const float radius = Lerp(CoreRadius, reach[spoke], along.y * along.y) * along.y;
             vertices.emplace_back(SpokeDirection(spoke) * radius, -HalfDepth * along.x);
         }
     }
@@ -84,6 +86,8 @@ Mesh BalloonShape::Inflate() const {
     mesh.SetVertices(std::move(vertices));
     mesh.SetTriangles(std::move(triangles));
     mesh.RecalculateNormals();
+    for (int i = 0; i < mesh.VertexCount(); ++i)
+        mesh.normals[i] = Normalized(Lerp(mesh.normals[i], Normalized(mesh.Vertices()[i]), BallLikeShading));
     return mesh;
 }
 

@@ -23,6 +23,7 @@ constexpr auto Translate = QZLocalizationManager::Translate;
 
 constexpr const char* TakePlacement = "SkinProgression";
 constexpr const char* FillPlacement = "SkinProgression2";
+constexpr float ShapeSize = 420;
 constexpr float FillDelay = 0.5f;
 constexpr float FillSeconds = 0.5f;
 constexpr float DeclineDelay = 1.5f;
@@ -66,11 +67,12 @@ SkinProgressionPopup& SkinProgressionPopup::Build(Object& root) {
     popup.card = card;
 
     Object& stage = AddUi(card, "Stage", Place::Center(0, 90).Size(500));
-    Kit::Sunburst(stage, 760, Palette::Purple.WithAlpha(0.3f));
+    Kit::Sunburst(stage, 860, Palette::Purple.WithAlpha(0.5f));
+    Kit::Panel(stage, "Well", Vec2(540), Palette::Lilac, Box::Round)->Border(12, Color::White);
     Object& shape = Kit::Group(stage, "Shape");
     popup.scaleBounce = shape;
-    popup.silhouette = Kit::Icon(shape, "Silhouette", "", 500, Color::Hex(0x50508c, 0.3f));
-    popup.fillImage = Kit::Icon(shape, "Fill", "", 500);
+    popup.silhouette = Kit::Icon(shape, "Silhouette", "", ShapeSize, Color::Hex(0x50508c, 0.3f));
+    popup.fillImage = Kit::Icon(shape, "Fill", "", ShapeSize);
     popup.fillImage->fill = ImageFill::FromBottom;
     popup.fx = Kit::Add<UiParticles>(stage, "FX", {}, Burst());
     popup.fillText = Kit::Text(card, "Percent", "", Type::Display).At(Anchor::Bottom, 0, 235);

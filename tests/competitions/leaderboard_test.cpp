@@ -1,0 +1,82 @@
+#include "competitions/leaderboard/leaderboard_layout.h"
+#include "competitions/leaderboard/leaderboard_screen.h"
+#include "competitions/leaderboard/nickname_manager.h"
+#include "engine/storage/prefs.h"
+#include "support/world_test.h"
+#include "theme/kit.h"
+
+using namespace Engine;
+using namespace Gonflo;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr const char* RankKey = LeaderboardConst::PlayerRankLeaderboardKey;
+
+class LeaderboardTest : public Testing::WorldTest {
+protected:
+    /// Of the rows that lie in `layout`, from the top.
+    static std::vector<int> RanksInView(const LeaderboardLayout& layout) {
+        auto rows = layout.object.GetAllInChildren<LeaderboardPlayerSlot>();
+        std::ranges::sort(rows, {}, &LeaderboardPlayerSlot::Depth);
+        std::vector<int> ranks;
+        for (const LeaderboardPlayerSlot* row : rows)
+            if (row->Depth() >= 0 && row->Depth() < layout.rect.Height()) ranks.push_back(row->Rank());
+        return ranks;
+    }
+
+    Object& canvas = Kit::Canvas(Object::Create("Canvas"));
+};
+
+TEST_F(LeaderboardTest, AGainEarnsTheDistanceToTheCurveWithinItsLimits) {
+    LeaderboardRankLogic logic({.playerStartRank = 1000, .minRankStep = 3, .maxRankStep = 50, .maxScore = 10000});
+    const struct {
+        int rank, score, newRank;
+    } cases[] = {{1000, 500, 950}, {930, 500, 922}, {922, 500, 919}, {910, 500, 898}, {2, 0, 1}, {1, 0, 1}};
+    for (const auto& [rank, score, newRank] : cases) {
+        Prefs::SetInt(RankKey, rank);
+        logic.Initialize(0, score);
+        EXPECT_EQ(logic.newRank, newRank) << "from " << rank;
+    }
+}
+
+TEST_F(LeaderboardTest, RanksRunWithoutGapsOrRepeatsBeforeAndAfterAClimb) {
+    auto& layout = AddUi<LeaderboardLayout>(canvas, "Layout");
+    layout.rect.SetPlace(Place::Center().Size(790, layout.HeightOf(5)));
+    const struct {
+        int rank;
+        std::vector<int> before, after;
+    } cases[] = {{2500, {2498, 2499, 2500, 2501, 2502}, {2495, 2496, 2497, 2498, 2499}},
+                 {900, {898, 899, 900, 901, 902}, {838, 839, 840, 841, 842}},
+                 {6, {4, 5, 6, 7, 8}, {1, 2, 3}},
+                 {5, {5, 6, 7, 8, 9}, {1, 2, 3, 4, 5}},
+                 {2, {2, 3, 4, 5, 6}, {1, 2, 3, 4, 5}},
+                 {1, {1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}}};
+    for (const auto& [rank, before, after] : cases) {
+        SCOPED_TRACE(rank);
+        Prefs::SetInt(RankKey, rank);
+        layout.Show(0, 0, {});
+        EXPECT_EQ(RanksInView(layout), before);
+        RunSeconds(8.2f);
+        EXPECT_FALSE(layout.IsAnimating());
+        EXPECT_EQ(RanksInView(layout), after);
+    }
+}
+
+TEST_F(LeaderboardTest, TheStandingShowsTheSavedRankAndChangesNothing) {
+    Prefs::SetInt(RankKey, 40);
+    LeaderboardScreen::Build(AddUi(canvas, "Page"));
+    RunSeconds(1);
+    EXPECT_THAT(RanksInView(*FindInScene<LeaderboardLayout>()), ElementsAre(36, 37, 38, 39, 40, 41, 42, 43, 44));
+    EXPECT_EQ(Prefs::GetInt(RankKey), 40);
+}
+
+TEST_F(LeaderboardTest, OnlyTheFirstLaunchMixesInTheNicknames) {
+    const std::size_t stored = NicknameManager().pseudoPool.size();
+    EXPECT_EQ(NicknameManager::Instance().pseudoPool.size(), 320 + (stored + 2) / 3);
+    NicknameManager nextLaunch;
+    nextLaunch.INIT();
+    EXPECT_EQ(nextLaunch.pseudoPool.size(), stored);
+}
+
+}  // namespace

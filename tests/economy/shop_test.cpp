@@ -1,0 +1,134 @@
+#include "economy/shop/shop.h"
+
+#include "economy/currency/currency_manager.h"
+#include "economy/shop/data_reader.h"
+#include "economy/shop/shop_catalogue.h"
+#include "economy/shop/shop_manager.h"
+#include "economy/shop/skin_handler.h"
+#include "economy/shop/skin_progression.h"
+#include "engine/render/mesh/mesh_renderer.h"
+#include "gameplay/flow/score/current_level.h"
+#include "startup/game_test.h"
+
+using namespace Engine;
+using namespace Gonflo;
+using testing::ElementsAre;
+
+namespace {
+
+class ShopTest : public Testing::GameTest {
+protected:
+    static void Reload(const ShopCatalogue& catalogue = ShopCatalogue::Load()) {
+        Shop::Initialize(catalogue.structure, catalogue.links);
+    }
+    static Item& Shape(int index) { return *Shop::GetItems(Shop::Shapes).at(index); }
+};
+
+TEST_F(ShopTest, EveryShippedItemHasItsArtAndOneOfEachKindIsWorn) {
+    EXPECT_THROW(Shop::GetLockedItems(), std::logic_error);
+    BootServices();
+    for (const int page : {Shop::Shapes, Shop::Colors}) {
+        EXPECT_EQ(Shop::GetItems(page).size(), 9u);
+        EXPECT_THAT(Shop::GetUnlockedItems(page), ElementsAre(Shop::GetSelectedItem(page)));
+        for (const Item* item : Shop::GetItems(page)) EXPECT_TRUE(item->Icon().Exists()) << item->Name();
+    }
+    // A balloon collides as a circle one unit across, whatever it looks like.
+    for (const Item* item : Shop::GetItems(Shop::Shapes)) {
+        const Vec2 size = dynamic_cast<const ItemConfigCustomMesh&>(*item->config).mesh->GetBounds().Size();
+        EXPECT_THAT(size, Testing::IsNear(Vec2(1), 0.2f)) << item->Name();
+    }
+}
+
+TEST_F(ShopTest, APurchaseIsPaidWornAndSavedAtOnce) {
+    BootServices("{}", R"({"Zendral.Currency.Current": 299})");
+    Object& preview = Object::Create("Preview");
+    const MeshRenderer& renderer = preview.Add<MeshRenderer>();
+    preview.Add<SkinHandler>();
+    Shop::Events().paymentSucceeded.Subscribe(
+        *this, [](const Page& page) { Shop::UnlockPreSelectedItem(page.identifier, true); });
+    const Item& bought = *Shop::GetPreSelectedItem(Shop::Shapes);
+    const int boughtId = bought.Id();
+    const Page& page = *Shop::GetPage(bought);
+
+    Shop::Pay(page, 299.9);
+    EXPECT_FALSE(bought.IsMaxedOut());
+    CurrencyManager::Instance()->AddCoins(1, TransactionInfo::Null);
+    Shop::Pay(page, 299.9);
+    EXPECT_EQ(Shop::GetCurrencyAmount(PaymentType::Coin), 1);
+    EXPECT_EQ(renderer.mesh->name, "Balloon" + bought.Name());
+
+    const int nextId = Shop::GetPreSelectedItem(Shop::Shapes)->Id();
+    EXPECT_NE(nextId, boughtId);
+    Reload();
+    EXPECT_EQ(Shop::GetSelectedItem(Shop::Shapes)->Id(), boughtId);
+    EXPECT_EQ(Shop::GetPreSelectedItem(Shop::Shapes)->Id(), nextId);
+}
+
+TEST_F(ShopTest, WhatIsOwnedIsNeverOnSale) {
+    Reload();
+    Item& prize = *Shop::GetPreSelectedItem(Shop::Shapes);
+    Shop::UnlockItem(prize, false, false);
+    EXPECT_NE(Shop::GetPreSelectedItem(Shop::Shapes), &prize);
+    Shop::UnlockAllItems();
+    EXPECT_EQ(Shop::GetPreSelectedItem(Shop::Colors), nullptr);
+    EXPECT_FALSE(Shop::GetDistinctLockedItems(Shop::Shapes, 1));
+    Shop::LockAllItems();
+    EXPECT_NE(Shop::GetPreSelectedItem(Shop::Colors), nullptr);
+    EXPECT_EQ(Shop::GetSelectedItem(Shop::Shapes), &Shape(0));
+    Shop::NotifyCategoryChanged(nullptr, 0);
+}
+
+TEST_F(ShopTest, DropsDisabledItemsRepeatedIdsAndEmptyPages) {
+    const auto config = [](int id, bool enable) {
+        auto made = std::make_shared<ItemConfig>();
+        made->id = id;
+        made->enable = enable;
+        return made;
+    };
+    ShopCatalogue catalogue = ShopCatalogue::Load();
+    catalogue.links = {{0, {config(1, true), config(2, false), config(3, true)}}, {1, {config(1, true)}}};
+    Reload(catalogue);
+    EXPECT_THAT(Shop::GetLockedItems(), ElementsAre(&Shape(1), &Shape(0)));
+    EXPECT_THAT(Shop::GetCategory(Shop::Colors).pages, testing::IsEmpty());
+    EXPECT_EQ(Shop::GetSelectedItem(Shop::Shapes), nullptr);
+}
+
+TEST_F(ShopTest, ADamagedFileCostsOnlyItsDamagedElements) {
+    Reload();
+    for (const int index : {1, 2, 3}) Shop::UnlockItem(Shape(index), false, true);
+    std::string saved = DataReader::ReadFile("ITEM_SAVE.json");
+    ASSERT_THAT(saved, testing::AllOf(testing::StartsWith("{\"itemProgresses\":[{"), testing::EndsWith("}]}")));
+    saved.replace(saved.find("\"configId\": 3"), 3, "???");
+    saved.resize(saved.size() - 20);
+    DataReader::WriteFile(saved, "ITEM_SAVE");
+    Reload();
+    EXPECT_THAT(Shop::GetUnlockedItems(Shop::Shapes), ElementsAre(&Shape(3), &Shape(1), &Shape(0)));
+    EXPECT_EQ(TakeLog(Log::Level::Warning).size(), 2u);
+}
+
+TEST_F(ShopTest, ARecordSurvivesTheXmlForm) {
+    DataReader::SaveXML("notes/a.xml", Json::Object({{"name", "<12>"}, {"count", 3}}), "Note");
+    EXPECT_EQ(DataReader::LoadXML("notes/a.xml", Json::Object({{"name", ""}, {"count", 0}, {"on", true}})),
+              Json::Object({{"name", "<12>"}, {"count", 3}, {"on", true}}));
+}
+
+TEST_F(ShopTest, PricesFollowTheirEquationAndTheDiscount) {
+    BootServices(R"({"ABTCoinsPrice": {"IsActive": true}})");
+    EXPECT_EQ(Page().GetPaymentValue(4), 375);
+    EXPECT_EQ(Page::GetValue("1/(x-1)", 1), 0);
+}
+
+TEST_F(ShopTest, ADividerOfZeroIsIgnored) {
+    BootServices(R"({"ABTCoinsPrice": {"IsActive": true, "Divider": 0}})");
+    EXPECT_EQ(Page().GetPaymentValue(4), 750);
+}
+
+TEST_F(ShopTest, ListsTheLevelsOfComingShapes) {
+    Reload();
+    for (const int index : {1, 2, 3}) Shop::UnlockItem(Shape(index), false, true);
+    CurrentLevel::Set(12);
+    SkinProgression::SetProgress(1);
+    EXPECT_THAT(SkinProgression::LevelsForNextRewards(), ElementsAre(7, 11, 15, 19, 23, 33, 43));
+}
+
+}  // namespace

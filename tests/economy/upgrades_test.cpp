@@ -1,0 +1,64 @@
+#include "economy/upgrades/upgrades.h"
+
+#include <climits>
+
+#include "economy/boosters/generic_booster_config.h"
+#include "economy/upgrades/incremental_manager.h"
+#include "engine/storage/prefs.h"
+#include "startup/game_test.h"
+
+using namespace Engine;
+using namespace Gonflo;
+
+namespace {
+
+class BoosterStockTest : public Testing::GameTest {};
+class UpgradesTest : public Testing::GameTest {};
+
+TEST_F(BoosterStockTest, AGrantAddsToTheSavedStockAndOnlyANewStockIsSeeded) {
+    BootServices("{}", R"({"ZendralBoosterCountSTEEL": 9})");
+    GenericBoosterConfig steel("STEEL", TransactionItem::booster_steel);
+    steel.Add(2, TransactionInfo::Null);
+    EXPECT_EQ(Prefs::GetInt("ZendralBoosterCountSTEEL"), 11);
+    EXPECT_THAT(Reported("booster_steel"), testing::IsEmpty());
+
+    GenericBoosterConfig freeze("FREEZE", TransactionItem::booster_freeze);
+    freeze.Init();
+    freeze.Init();
+    EXPECT_EQ(Reported("booster_freeze").size(), 1u);
+    for (int use = 0; use < 4; ++use) freeze.Use(TransactionInfo::FromLevel);
+    EXPECT_EQ(Prefs::GetInt("ZendralBoosterCountFREEZE", -1), 0);
+    EXPECT_EQ(Reported("UseBooster").size(), 4u);
+}
+
+TEST_F(UpgradesTest, BothListsShareTheSavedLevelWhichStopsAtTheLastPrice) {
+    BootServices(R"({"IncrementalTest": {"isEnabled": true, "useNewConfigs": true}})",
+                 R"({"ZendralIncrementalLevelMOVES": 4})");
+    IncrementalConfig& offSale = Upgrades::Instance().incrementalConfigs.front();
+    IncrementalConfig& moves = Upgrades::Instance().Moves();
+    ASSERT_NE(&offSale, &moves);
+    offSale.Upgrade();
+    EXPECT_EQ(moves.CurrentLevel(), 5);
+    EXPECT_EQ(moves.UpgradeCost(), moves.prices[5]);
+    EXPECT_TRUE(IncrementalManager::IsRVLevel(moves));
+    EXPECT_EQ(Upgrades::Instance().Speed().Evaluate(0), 1);
+
+    moves.prices.resize(5);
+    moves.Upgrade();
+    EXPECT_EQ(moves.CurrentLevel(), 5);
+    EXPECT_EQ(moves.UpgradeCost(), 0);
+    EXPECT_FALSE(moves.CanUpgrade() || IncrementalManager::IsRVLevel(moves));
+}
+
+TEST_F(UpgradesTest, ThePriceFormulaSaturates) {
+    BootServices(R"({"IncrementalTest": {"isEnabled": true, "usePriceFormula": true, "baseUpgradeCost": 100,
+                                         "additionalUpgradeCost": 10}})");
+    IncrementalConfig& moves = Upgrades::Instance().Moves();
+    moves.costMultiplier = 1.5f;
+    for (const auto& [level, cost] : {std::pair{0, 76}, {3, 235}, {198, INT_MAX}, {199, 0}}) {
+        Prefs::SetInt("ZendralIncrementalLevelMOVES", level);
+        EXPECT_EQ(moves.UpgradeCost(), cost) << "at level " << level;
+    }
+}
+
+}  // namespace
