@@ -2,6 +2,7 @@
 
 #include "engine/core/core.h"
 #include "engine/physics/contact_listener.h"
+#include "engine/render/material.h"
 #include "engine/tween/tween.h"
 
 namespace Engine {
@@ -14,11 +15,14 @@ class TrailRenderer;
 namespace Gonflo {
 
 class Balloon;
-class Level;
+class PooledComponent;
 
 /// A spiky ball that bounces about a room and pops the balloon being inflated. Boxed in for long enough, it bursts.
 class Enemy : public Engine::Component, public Engine::ContactListener {
 public:
+    /// Of the visual, while the enemy is free.
+    static constexpr Engine::Vec3 RestScale{0.5f, 0.5f, 0.25f};
+
     /// The visual, which swells as the enemy is boxed in. Its first renderer gives the enemy's colour.
     Engine::Ref<Engine::Object> body;
     Engine::Ref<Engine::Rigidbody2D> rigidbody2D;
@@ -34,9 +38,11 @@ public:
     /// Frozen.
     bool pause = false;
 
+    /// A bouncer, and a mine that stays where it is.
     static Enemy& Build(Engine::Object& root);
+    static Enemy& BuildMine(Engine::Object& root);
     /// Gives any kind of enemy the usual body, collider, face and trail.
-    static void Dress(Enemy& enemy);
+    static void Dress(Enemy& enemy, Engine::MaterialPtr skin);
 
     bool IsEnemyInGame() const;
     /// Sends it off in a random direction.
@@ -72,8 +78,7 @@ private:
     void GainMoves();
 
     Engine::Ref<Engine::Renderer> bodyRenderer;
-    Engine::Ref<Level> currentLevel;
-    Engine::Ref<Engine::Object> currentFreeze;
+    Engine::Ref<PooledComponent> currentFreeze;
     Engine::Tween speedRatioTween;
     float speedRatio = 1;
     float enemyDyingTime = 0;
@@ -86,7 +91,7 @@ private:
     float firstCollisionTimer = 0;
     float lastCollisionTimer = 0;
 
-    Engine::Vec3 savedPosition;
+    std::optional<Engine::Vec3> savedPosition;
     Engine::Vec2 savedVelocity;
 };
 

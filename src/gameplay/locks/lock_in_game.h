@@ -24,7 +24,6 @@ public:
     Engine::Ref<Engine::Object> particle;
     /// Its default clip is the jolt of a balloon's arrival.
     Engine::Ref<Engine::Animator> bounce;
-    Engine::Ref<Engine::Rigidbody2D> rigidbody;
     Engine::Ref<Engine::SpriteRenderer> metalRenderer;
     Engine::Ref<Engine::WorldText> text;
 
@@ -36,6 +35,8 @@ public:
     void UpdateMaterial(const LockMaterial& material);
 
 private:
+    /// Its own, once it is off the rope.
+    Engine::Ref<Engine::Rigidbody2D> rigidbody;
     bool opened = false;
 };
 

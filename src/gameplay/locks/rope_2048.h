@@ -4,7 +4,7 @@
 #include "gameplay/locks/rope_template.h"
 
 namespace Engine {
-class Renderer;
+class SpriteRenderer;
 }
 
 namespace Gonflo {
@@ -16,7 +16,7 @@ public:
     int colorId = 0;
     Engine::Color color;
     /// The ball on the padlock that shows the colour.
-    Engine::Ref<Engine::Renderer> selfRenderer;
+    Engine::Ref<Engine::SpriteRenderer> selfRenderer;
 
     static Rope2048& Build(Engine::Object& root, int colorId, Engine::Color color, const RopeSpan& span = {});
 

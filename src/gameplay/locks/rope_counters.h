@@ -10,6 +10,9 @@ class Enemy;
 
 /// A lock that counts what is left to do under its parent, and breaks when nothing is. Payments mean nothing to it.
 class RopeCounter : public RopeBase {
+public:
+    void UpdateValue(int) final {}
+
 private:
     /// Finds the items.
     virtual void Gather(Engine::Object& room) = 0;
@@ -18,6 +21,7 @@ private:
 
     void Awake() final;
     void Update() final;
+    void Recount();
 };
 
 class RopeEnemiesCounter : public RopeCounter {

@@ -10,6 +10,9 @@ class RopeNumber : public RopeBase {
 public:
     /// The round is won; whoever starts the next one clears it.
     bool isSuccess = false;
+    /// The rounds survived, which a loss reports. Whoever runs the rounds keeps it up to date.
+    int rounds = 0;
+    Engine::Event<> roundWon;
 
     static RopeNumber& Build(Engine::Object& root, int value, const RopeSpan& span = {});
 

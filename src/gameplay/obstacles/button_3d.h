@@ -6,7 +6,6 @@
 
 namespace Engine {
 class Rigidbody2D;
-class SpriteRenderer;
 }  // namespace Engine
 
 namespace Gonflo {
@@ -29,11 +28,11 @@ public:
 private:
     void LateUpdate() override;
     void Press();
-    void UpdateSwitchMaterial(bool switchButton);
     Engine::Routine RollHaptics();
 
     Engine::Ref<Engine::Rigidbody2D> buttonRB;
-    Engine::Ref<Engine::SpriteRenderer> renderer;
+    /// Lit once it is pressed.
+    Engine::Ref<Engine::Object> lamp;
     Framework::SignalHub* signalHub = nullptr;
 };
 

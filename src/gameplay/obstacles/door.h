@@ -30,4 +30,7 @@ private:
     void Start() override;
 };
 
+/// Lets `body` fall while `piece` shrinks a little, and destroys the piece after some seconds.
+void DropOutOfRoom(Engine::Object& piece, Engine::Rigidbody2D& body, float gravityScale);
+
 }  // namespace Gonflo

@@ -32,6 +32,8 @@ public:
 
 protected:
     void Awake() override;
+    /// For templates: a heavy body that stays upright, on the wall layer.
+    void AddBody();
 };
 
 /// A spinning blade.

@@ -2,6 +2,11 @@
 
 #include <map>
 
+#include "gameplay/enemies/enemy_kinds.h"
+#include "gameplay/locks/lock_kinds.h"
+#include "gameplay/obstacles/obstacle_kinds.h"
+#include "gameplay/surfaces/surface_kinds.h"
+
 using namespace Engine;
 
 namespace Gonflo::Pieces {
@@ -9,6 +14,37 @@ namespace {
 
 const std::map<std::string_view, Builder> Kinds = {
     // clang-format off
+    {"rope", BuildRope},
+    {"boss", BuildBoss},
+    {"enemyCounter", BuildEnemyCounter},
+    {"keyCounter", BuildKeyCounter},
+    {"survivalLock", BuildSurvivalLock},
+    {"key", BuildKey},
+    {"bar", BuildBar},
+    {"enemyBlock", BuildEnemyBlock},
+    {"chest", BuildChest},
+    {"enemy", BuildEnemy},
+    {"pulser", BuildPulser},
+    {"mine", BuildMine},
+    {"ledge", BuildLedge},
+    {"block", BuildBlock},
+    {"peg", BuildPeg},
+    {"forbidden", BuildForbidden},
+    {"water", BuildWater},
+    {"syrup", BuildSyrup},
+    {"hole", BuildHole},
+    {"path", BuildPath},
+    {"saw", BuildSaw},
+    {"platform", BuildPlatform},
+    {"fan", BuildFan},
+    {"button", BuildButton},
+    {"gate", BuildGate},
+    {"swingGate", BuildSwingGate},
+    {"spinner", BuildSpinner},
+    {"boulder", BuildBoulder},
+    {"crate", BuildCrate},
+    {"pile", BuildPile},
+    {"star", BuildStar},
     // clang-format on
 };
 

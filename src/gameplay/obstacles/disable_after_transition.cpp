@@ -1,0 +1,15 @@
+#include "gameplay/obstacles/disable_after_transition.h"
+
+#include "engine/physics/collider_2d.h"
+#include "engine/tween/tweens.h"
+
+using namespace Engine;
+
+namespace Gonflo {
+
+void DisableAfterTransition::Disable() {
+    for (Collider2D* collider : object.GetAllInChildren<Collider2D>()) collider->SetEnabled(false);
+    Tweens::Scale(transform, 0.1f, 1).SetEase(Ease::Linear).OnComplete(*this, [this] { object.SetActive(false); });
+}
+
+}  // namespace Gonflo

@@ -1,0 +1,48 @@
+#include "gameplay/surfaces/wall.h"
+
+#include "engine/physics/colliders.h"
+#include "engine/render/render.h"
+#include "gameplay/flow/room/level.h"
+#include "startup/config/constants.h"
+#include "startup/config/global_variables.h"
+
+using namespace Engine;
+
+namespace Gonflo {
+namespace {
+
+constexpr float Depth = 0.7f;
+constexpr float Corner = 0.25f;
+
+}  // namespace
+
+Wall& Wall::BuildBlock(Object& root, Vec2 size) {
+    root.SetLayer(LayersInt::WALL);
+    root.Add<BoxCollider2D>(size).SetMaterial({.friction = 0});
+    const float corner = std::min(Corner, std::min(size.x, size.y) / 2);
+    root.Add<MeshRenderer>(Primitives::RoundedBox({size, Depth}, corner), GlobalVariables::Instance().wallMat1);
+    return root.Add<Wall>();
+}
+
+Wall& Wall::BuildPeg(Object& root, float radius) {
+    root.SetLayer(LayersInt::WALL);
+    root.Add<CircleCollider2D>(radius).SetMaterial({.friction = 0});
+    Object& ball = root.AddChild("Ball");
+    ball.transform.SetLocalScale({2 * radius, 2 * radius, std::min(2 * radius, Depth)});
+    ball.Add<MeshRenderer>(Primitives::Sphere(), GlobalVariables::Instance().wallMat1);
+    auto& wall = root.Add<Wall>();
+    wall.wallType = EWallType::ROUND;
+    return wall;
+}
+
+void Wall::Start() {
+    const Level* room = object.GetInParents<Level>();
+    if (minimumLevelLoops > 0 && room && room->GetLevelLoops() < minimumLevelLoops) object.Destroy();
+}
+
+void WallScale::Start() {
+    const Level* room = object.GetInParents<Level>();
+    if (room && lerpSteps > 0) transform.SetLocalScale(Lerp(minScale, maxScale, float(room->GetLevelLoops()) / lerpSteps));
+}
+
+}  // namespace Gonflo
