@@ -2,9 +2,8 @@
 #include "economy/currency/reward_manager.h"
 #include "engine/render/renderer.h"
 #include "framework/haptics/haptic_helper.h"
-#include "framework/ui/ui_frame.h"
 #include "framework/utility/saved_values.h"
-#include "frontend/screens/hud/moves_added_popup.h"
+#include "gameplay/enemies/move_grant.h"
 #include "gameplay/balloons/balloon_manager.h"
 #include "gameplay/balloons/effects/pop_effects.h"
 #include "gameplay/balloons/qz_pool_manager.h"
@@ -61,7 +60,7 @@ void Enemy::GainMoves() {
     const int moves = ABTestHandlerSO::Instance().quickWinsV1.GainedMovesAfterKillingEnemy;
     if (moves <= 0) return;
     GameStats::AddGainedMoves(moves);
-    GameManager::Instance()->UIFrame().Open<MovesAddedPopup>(MovesAddedProperties{{}, moves, BannerSpeed});
+    GrantMoves(moves, BannerSpeed);
 }
 
 }  // namespace Gonflo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/core.h"
+#include "engine/core/json.h"
 
 /// The enemies of a room file; content/rooms/README.md lists their fields.
 namespace Gonflo::Pieces {

@@ -25,7 +25,10 @@ namespace Gonflo::Pieces {
 namespace {
 
 constexpr Color TrackColor = Theme::Palette::Ink.WithAlpha(0.2f);
-constexpr LineStyle Track{.startWidth = 0.16f, .startColor = TrackColor, .endColor = TrackColor, .dashLength = 0.2f, .gapLength = 0.32f};
+
+LineStyle TrackStyle() {
+    return {.startWidth = 0.16f, .startColor = TrackColor, .endColor = TrackColor, .dashLength = 0.2f, .gapLength = 0.32f};
+}
 
 /// Spread evenly along the curve.
 std::vector<Ref<PathObject>> AddRiders(Object& piece, BezierCurve& curve, const Json& riders) {
@@ -66,7 +69,7 @@ void BuildPath(Object& piece, const Json& entry) {
     if (entry.Has("scale")) entry["scale"].Fail("a path cannot be scaled");
     Object& track = piece.AddChild("Track");
     BezierCurve& curve = CurveAuthoring::Read(track, entry["points"], entry.Get("loop", false), entry.Get("corners", false));
-    CurveLine::Add(curve, Track, PieceArt::DecalOrder + 2).colorSource = GlobalVariables::Instance().pathMaterial;
+    CurveLine::Add(curve, TrackStyle(), PieceArt::DecalOrder + 2).colorSource = GlobalVariables::Instance().pathMaterial;
     track.Add<DisableAfterTransition>();
 
     const std::vector<Ref<PathObject>> riders = AddRiders(piece, curve, entry["riders"]);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/core.h"
+#include "engine/core/json.h"
 
 namespace Gonflo::Pieces {
 

@@ -1,6 +1,7 @@
 #include "gameplay/surfaces/surface.h"
 
 #include "geometry/curves/bezier_curve.h"
+#include "geometry/curves/vector_util.h"
 #include "geometry/extrusion/polygon_extrusion.h"
 #include "geometry/spawning/math_utils.h"
 
@@ -10,7 +11,8 @@ namespace Gonflo {
 namespace {
 
 bool Encloses(BezierCurve& curve, Vec3 point) {
-    return MathUtils::ContainsPoint(curve.GetBezierPointList(BEZIER_POINT_TYPE::POSITION), curve.transform.InverseTransformPoint(point));
+    const auto outline = VectorUtil::ConvertV3ToV2List(curve.GetBezierPointList(BEZIER_POINT_TYPE::POSITION));
+    return MathUtils::ContainsPoint(outline, curve.transform.InverseTransformPoint(point));
 }
 
 }  // namespace

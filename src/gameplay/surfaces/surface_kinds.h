@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/core.h"
+#include "engine/core/json.h"
 
 /// The walls and zones of a room file; content/rooms/README.md lists their fields.
 namespace Gonflo::Pieces {
