@@ -5,12 +5,12 @@
 #include "engine/render/flat/trail_renderer.h"
 #include "engine/tween/tweens.h"
 #include "framework/haptics/haptic_helper.h"
+#include "framework/utility/saved_values.h"
 #include "gameplay/balloons/balloon.h"
 #include "gameplay/balloons/qz_pool_manager.h"
 #include "gameplay/flow/manager/game_manager.h"
 #include "gameplay/flow/room/level.h"
 #include "gameplay/surfaces/wall.h"
-#include "framework/utility/saved_values.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/constants.h"
 #include "startup/config/global_variables.h"
@@ -102,7 +102,8 @@ void Enemy::PauseEnemy(bool paused, bool withFX) {
 void Enemy::UpdateSpeedRatio(float newSpeedRatio, float duration) {
     speedRatioTween.Kill();
     if (duration > 0)
-        speedRatioTween = Tweens::Value(*this, speedRatio, newSpeedRatio, duration, [this](float ratio) { speedRatio = ratio; });
+        speedRatioTween =
+            Tweens::Value(*this, speedRatio, newSpeedRatio, duration, [this](float ratio) { speedRatio = ratio; });
     else
         speedRatio = newSpeedRatio;
 }
@@ -180,7 +181,8 @@ void Enemy::OnCollisionEnter(const Contact2D& contact) {
         if (active) OnCollisionWithBalloon(Balloon::Of(contact.other));
         return;
     }
-    const Wall* wall = other.Layer() == LayersInt::WALL || other.Layer() == LayersInt::ENEMY ? other.GetInParents<Wall>() : nullptr;
+    const Wall* wall =
+        other.Layer() == LayersInt::WALL || other.Layer() == LayersInt::ENEMY ? other.GetInParents<Wall>() : nullptr;
     if (staticEnemy || !wall || wall->wallType != EWallType::SQUARE) return;
 
     // Left alone, it would shuttle between two walls for ever.

@@ -3,13 +3,13 @@
 #include "engine/render/renderer.h"
 #include "framework/haptics/haptic_helper.h"
 #include "framework/utility/saved_values.h"
-#include "gameplay/enemies/move_grant.h"
 #include "gameplay/balloons/balloon_manager.h"
 #include "gameplay/balloons/effects/pop_effects.h"
 #include "gameplay/balloons/qz_pool_manager.h"
 #include "gameplay/enemies/enemy.h"
 #include "gameplay/flow/manager/game_manager.h"
 #include "gameplay/flow/moves/canvas_move.h"
+#include "gameplay/flow/moves/move_grant.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/global_variables.h"
 #include "startup/telemetry/game_global_stats.h"
@@ -42,7 +42,8 @@ void Enemy::Explode() {
 void Enemy::LeaveSplat() {
     const Color color = bodyRenderer->MaterialColor();
     BalloonManager* balloons = BalloonManager::Instance();
-    PopEffects::Splatter(transform.Position2D(), transform.LocalScale().x, color, balloons ? balloons->GetSplatOrder(true) : -1);
+    PopEffects::Splatter(transform.Position2D(), transform.LocalScale().x, color,
+                         balloons ? balloons->GetSplatOrder(true) : -1);
     QZPoolManager::Instance().SpawnSplash(transform.Position(), color);
 }
 

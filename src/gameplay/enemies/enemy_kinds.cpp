@@ -15,7 +15,8 @@ void BuildEnemy(Object& piece, const Json& entry) {
 
 void BuildPulser(Object& piece, const Json& entry) {
     AllowFields(entry, {"fromLoop", "peak", "seconds"});
-    PulsatingEnemy::Build(piece, Positive(entry, "peak", 2.f), Positive(entry, "seconds", 1.f)).minimumLevelLoops = entry.Get("fromLoop", 0);
+    PulsatingEnemy::Build(piece, Positive(entry, "peak", 2.f), Positive(entry, "seconds", 1.f)).minimumLevelLoops =
+        entry.Get("fromLoop", 0);
 }
 
 void BuildMine(Object& piece, const Json& entry) {

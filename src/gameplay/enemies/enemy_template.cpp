@@ -27,7 +27,8 @@ MeshPtr MakeSpikes() {
     const Vec2 profile[] = {{0.26f, 0.62f}, {0.04f, SpikeReach - 0.03f}, {0, SpikeReach}};
     const MeshPtr spike = Primitives::Lathe(profile, 6);
     auto spikes = std::make_shared<Mesh>();
-    for (int i = 0; i < SpikeCount; ++i) spikes->Append(*spike, TRS({}, Euler(0, 0, 360.f * float(i) / SpikeCount), Vec3(1)));
+    for (int i = 0; i < SpikeCount; ++i)
+        spikes->Append(*spike, TRS({}, Euler(0, 0, 360.f * float(i) / SpikeCount), Vec3(1)));
     return spikes;
 }
 

@@ -43,7 +43,8 @@ LockInGame& LockInGame::Build(Object& root) {
     look.transform.SetLocalPosition({0, 0, PieceArt::FrontZ});
     PieceArt::AddSprite(look, "locks/shackle", {1.45f, 1.3f}, {0, 1.12f}, PieceArt::LockOrder).castShadows = true;
     padlock.body = look.AddChild("Body");
-    padlock.metalRenderer = PieceArt::AddSprite(*padlock.body, LockMaterial::Gold.padlock, BodySize * 1.06f, {}, PieceArt::LockOrder + 1);
+    padlock.metalRenderer =
+        PieceArt::AddSprite(*padlock.body, LockMaterial::Gold.padlock, BodySize * 1.06f, {}, PieceArt::LockOrder + 1);
     padlock.metalRenderer->castShadows = true;
     padlock.text = PieceArt::AddNumber(*padlock.body, {1.8f, 1.05f}, LockMaterial::Gold.textOutline, {0, 0.07f});
     padlock.particle = PieceArt::AddSparkles(look);

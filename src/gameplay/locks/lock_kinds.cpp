@@ -65,7 +65,8 @@ void BuildKey(Object& piece, const Json& entry) {
 
 void BuildBar(Object& piece, const Json& entry) {
     AllowFields(entry, {"value", "width", "drain"});
-    RopeBar& bar = RopeBar::Build(piece, Positive<int>(entry, "value"), Positive(entry, "width", RoomLayout::InnerWidth));
+    RopeBar& bar =
+        RopeBar::Build(piece, Positive<int>(entry, "value"), Positive(entry, "width", RoomLayout::InnerWidth));
     bar.decreaseSpeed = BarDrain;
     ReadSideLock(bar, entry);
 }

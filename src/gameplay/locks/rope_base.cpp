@@ -170,7 +170,8 @@ Routine RopeBase::DropPieces() {
 
 void RopeBase::HideOnceFallen() {
     const auto isGone = [](const Rigidbody2D* body) { return body && body->Position().y < GoneBelow; };
-    if (!rigidbodies2D.empty() && isGone(rigidbodies2D.front()) && isGone(rigidbodies2D.back())) object.SetActive(false);
+    if (!rigidbodies2D.empty() && isGone(rigidbodies2D.front()) && isGone(rigidbodies2D.back()))
+        object.SetActive(false);
 }
 
 void RopeBase::PlaySuccessSound() {

@@ -35,7 +35,8 @@ RopeBoss& RopeBoss::Build(Object& root, int value, const RopeSpan& span) {
 
     lock.boss = root.AddChild("Boss");
     lock.boss->transform.SetLocalPosition({0, jaw - 0.35f, PieceArt::FrontZ});
-    PieceArt::AddSprite(*lock.boss, "locks/boss", {2 * span.halfWidth + 0.7f, FigureHeight}, {0, FigureHeight / 2}, PieceArt::LockOrder)
+    PieceArt::AddSprite(*lock.boss, "locks/boss", {2 * span.halfWidth + 0.7f, FigureHeight}, {0, FigureHeight / 2},
+                        PieceArt::LockOrder)
         .castShadows = true;
     SetCountText(lock, PieceArt::AddNumber(*lock.boss, {1.9f, 1.05f}, Theme::Palette::Ink, {0, 1.85f}));
     return lock;

@@ -90,7 +90,8 @@ void RopeEndChest::BreakRope() {
     for (Object* part : {text ? &text->object : nullptr, wall.Get(), gaugeParent.Get()})
         if (part) part->SetActive(false);
     for (Box* box : boxes) box->Scatter(boxTweenDuration, boxDelay);
-    if (topChest3D) Tweens::LocalRotate(topChest3D->transform, {LidAngle, 0, 0}, 1, Tweens::Turn::Whole).SetEase(Ease::InOutBounce);
+    if (topChest3D)
+        Tweens::LocalRotate(topChest3D->transform, {LidAngle, 0, 0}, 1, Tweens::Turn::Whole).SetEase(Ease::InOutBounce);
     if (GameManager* game = GameManager::Instance()) game->StopCamera();
 
     const bool coinsAreFlying = collectibleStar && collectibleStar->Collect(Succeed);

@@ -45,14 +45,16 @@ void RopeNumber::LoseIfOutOfMoves() {
     if (value <= 0 || !GlobalVariables::Instance().IsSurvivalMode() || !IsOutOfMoves()) return;
     active = false;
     delayedCall.Stop();
-    delayedCall = CallAfter(*this, LossDelay, [this] { LoseRound(); }, TimeBase::Unscaled);
+    delayedCall = CallAfter(
+        *this, LossDelay, [this] { LoseRound(); }, TimeBase::Unscaled);
 }
 
 void RopeNumber::LoseRound() {
     // Paid off in the meantime: the count has to run again, or the round would be neither won nor lost.
     if (value <= 0) active = !opened;
     if (value <= 0 || !IsLevelOpen()) return;
-    QZAnalytics::TrackCustomEvent(SurvivalGameOver, Json::Object({{"level", CurrentLevel::Get()}, {"score", rounds}}), "custom");
+    QZAnalytics::TrackCustomEvent(SurvivalGameOver, Json::Object({{"level", CurrentLevel::Get()}, {"score", rounds}}),
+                                  "custom");
     GameManager::Instance()->OnGameOver(GameManager::NoMoreMove);
     QZKelda::ShowInterstitial(*this, {}, SurvivalGameOver);
 }

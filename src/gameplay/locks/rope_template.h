@@ -6,7 +6,7 @@
 namespace Engine {
 class SpriteRenderer;
 class WorldText;
-}
+}  // namespace Engine
 
 namespace Gonflo {
 

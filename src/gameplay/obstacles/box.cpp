@@ -90,7 +90,9 @@ void Box::Shake(bool shake) {
             .OnComplete(*this, [this] { flash->SetEnabled(false); });
     }
     if (!shake) return Release();
-    Tweens::ShakeRotation(transform, {0, 0, RattleDegrees}, shakeDuration, RattleVibrato).OnComplete(*this, [this] { Release(); });
+    Tweens::ShakeRotation(transform, {0, 0, RattleDegrees}, shakeDuration, RattleVibrato).OnComplete(*this, [this] {
+        Release();
+    });
 }
 
 void Box::Release() {

@@ -31,7 +31,8 @@ public:
 
     static Box& Build(Engine::Object& root, Engine::Vec2 size = {1, 1});
     /// Hidden chunks that fill `size` under `parent` and meet nothing, for `Scatter`.
-    static std::vector<Engine::Ref<Box>> BuildRubble(Engine::Object& parent, Engine::Vec2 size, const Theme::Tone& tone);
+    static std::vector<Engine::Ref<Box>> BuildRubble(Engine::Object& parent, Engine::Vec2 size,
+                                                     const Theme::Tone& tone);
 
     /// Flashes and comes loose: after a rattle if `shake`, else at once.
     void Shake(bool shake);

@@ -93,7 +93,8 @@ void Button3D::Press() {
 
 Routine Button3D::RollHaptics() {
     HapticHelper::MediumImpact();
-    static constexpr void (*Roll[])() = {HapticHelper::HeavyImpact, HapticHelper::MediumImpact, HapticHelper::LightImpact};
+    static constexpr void (*Roll[])() = {HapticHelper::HeavyImpact, HapticHelper::MediumImpact,
+                                         HapticHelper::LightImpact};
     for (const auto impact : Roll) {
         co_await RealSeconds(HapticGap);
         impact();

@@ -29,7 +29,8 @@ void DressLeaf(Object& leaf, float length, int id) {
     Object& slab = AddSlab(leaf, size, ToneOf(Button3D::ColorOf(id)));
     slab.transform.SetLocalPosition2D({length / 2, 0});
     slab.Add<BoxCollider2D>(size).SetMaterial({.friction = 0});
-    AddSprite(slab, "pieces/stripes", size - Vec2(0.4f, 0.14f), {0, 0.04f}, PieceOrder + 2).tileSize = {0.7f, Thickness - 0.14f};
+    AddSprite(slab, "pieces/stripes", size - Vec2(0.4f, 0.14f), {0, 0.04f}, PieceOrder + 2).tileSize = {
+        0.7f, Thickness - 0.14f};
 }
 
 }  // namespace
@@ -48,7 +49,8 @@ Button3DDoor& Button3DDoor::BuildSliding(Object& root, const std::vector<int>& d
     return door;
 }
 
-Button3DDoor& Button3DDoor::BuildSwinging(Object& root, const std::vector<int>& doorID, float length, float rotationAngle) {
+Button3DDoor& Button3DDoor::BuildSwinging(Object& root, const std::vector<int>& doorID, float length,
+                                          float rotationAngle) {
     root.SetLayer(LayersInt::WALL);
     auto& door = root.Add<Button3DDoor>();
     door.rotationAngle = rotationAngle;

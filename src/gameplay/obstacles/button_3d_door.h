@@ -21,7 +21,8 @@ public:
     /// Two leaves, centred on `root`, that draw back into their ends.
     static Button3DDoor& BuildSliding(Engine::Object& root, const std::vector<int>& doorID, float width);
     /// One leaf along `root`'s x, which swings about `root` to the local angle `rotationAngle`.
-    static Button3DDoor& BuildSwinging(Engine::Object& root, const std::vector<int>& doorID, float length, float rotationAngle);
+    static Button3DDoor& BuildSwinging(Engine::Object& root, const std::vector<int>& doorID, float length,
+                                       float rotationAngle);
 
     void OnButtonPress(int id, bool open);
 

@@ -76,7 +76,8 @@ bool CollectibleStar::Collect(std::function<void()> callback) {
     CurrencyManager::Instance()->AddCoins(amount, TransactionInfo::FromLevel);
     if (!rewards->coinDestination) return false;
     hud->coinUIStartPos->transform.SetPosition(RewardManager::WorldToUISpace(*hud->canvas, icon->transform.Position()));
-    RewardManager::SpawnUICoins(*hud->coinUIStartPos, *rewards->coinDestination, *this, std::move(callback), true, false, amount, CoinScale);
+    RewardManager::SpawnUICoins(*hud->coinUIStartPos, *rewards->coinDestination, *this, std::move(callback), true,
+                                false, amount, CoinScale);
     return true;
 }
 

@@ -64,8 +64,10 @@ FanObject& FanObject::Build(Object& root, Vec2 wind, std::optional<int> buttonID
     Object& disc = root.AddChild("Propeller");
     disc.transform.SetLocalPosition2D({0, -HousingHeight / 2 - 0.16f});
     disc.transform.SetLocalScale({1, 0.95f / wind.x, 1});
-    AddShape(disc, Vec2(wind.x), {Theme::Palette::Shade, BoxStyle::Round, 0.16f, Theme::Palette::Paper}, {}, PieceOrder + 3);
-    fan.propellerAnimation = Spin(AddSprite(disc, "pieces/propeller", Vec2(wind.x * 0.88f), {}, PieceOrder + 4).object, PropellerTurnSeconds);
+    AddShape(disc, Vec2(wind.x), {Theme::Palette::Shade, BoxStyle::Round, 0.16f, Theme::Palette::Paper}, {},
+             PieceOrder + 3);
+    fan.propellerAnimation = Spin(AddSprite(disc, "pieces/propeller", Vec2(wind.x * 0.88f), {}, PieceOrder + 4).object,
+                                  PropellerTurnSeconds);
     fan.propellerAnimation->playOnStart = false;
     return fan;
 }

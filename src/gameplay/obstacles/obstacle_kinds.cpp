@@ -27,7 +27,8 @@ namespace {
 constexpr Color TrackColor = Theme::Palette::Ink.WithAlpha(0.2f);
 
 LineStyle TrackStyle() {
-    return {.startWidth = 0.16f, .startColor = TrackColor, .endColor = TrackColor, .dashLength = 0.2f, .gapLength = 0.32f};
+    return {
+        .startWidth = 0.16f, .startColor = TrackColor, .endColor = TrackColor, .dashLength = 0.2f, .gapLength = 0.32f};
 }
 
 /// Spread evenly along the curve.
@@ -38,7 +39,8 @@ std::vector<Ref<PathObject>> AddRiders(Object& piece, BezierCurve& curve, const 
     for (const Json& entry : riders.Items()) {
         Object& rider = Add(piece, entry);
         if (!rider.Get<PathObject>()) entry.Fail("only a saw, a platform or a fan can ride a path");
-        if (const auto start = curve.GetBezierPointAt(gap * float(added.size()))) rider.transform.SetLocalPosition2D(start->position);
+        if (const auto start = curve.GetBezierPointAt(gap * float(added.size())))
+            rider.transform.SetLocalPosition2D(start->position);
         added.emplace_back(rider.Get<PathObject>());
     }
     if (added.empty()) riders.Fail("a path needs a rider");
@@ -68,13 +70,16 @@ void BuildPath(Object& piece, const Json& entry) {
     AllowFields(entry, {"points", "loop", "corners", "speed", "riders", "turnsWhenBlocked"});
     if (entry.Has("scale")) entry["scale"].Fail("a path cannot be scaled");
     Object& track = piece.AddChild("Track");
-    BezierCurve& curve = CurveAuthoring::Read(track, entry["points"], entry.Get("loop", false), entry.Get("corners", false));
-    CurveLine::Add(curve, TrackStyle(), PieceArt::DecalOrder + 2).colorSource = GlobalVariables::Instance().pathMaterial;
+    BezierCurve& curve =
+        CurveAuthoring::Read(track, entry["points"], entry.Get("loop", false), entry.Get("corners", false));
+    CurveLine::Add(curve, TrackStyle(), PieceArt::DecalOrder + 2).colorSource =
+        GlobalVariables::Instance().pathMaterial;
     track.Add<DisableAfterTransition>();
 
     const std::vector<Ref<PathObject>> riders = AddRiders(piece, curve, entry["riders"]);
     const bool turnsWhenBlocked = entry.Get("turnsWhenBlocked", !curve.loop);
-    if (riders.size() > 1 && (turnsWhenBlocked || !curve.loop)) entry["riders"].Fail("a path that turns round takes one rider");
+    if (riders.size() > 1 && (turnsWhenBlocked || !curve.loop))
+        entry["riders"].Fail("a path that turns round takes one rider");
 
     PathBase* path = nullptr;
     if (turnsWhenBlocked) {
@@ -117,12 +122,15 @@ void BuildButton(Object& piece, const Json& entry) {
 
 void BuildGate(Object& piece, const Json& entry) {
     AllowFields(entry, {"buttons", "width", "seconds", "wait"});
-    ReadGate(Button3DDoor::BuildSliding(piece, ReadButtons(entry), Positive(entry, "width", RoomLayout::InnerWidth)), entry);
+    ReadGate(Button3DDoor::BuildSliding(piece, ReadButtons(entry), Positive(entry, "width", RoomLayout::InnerWidth)),
+             entry);
 }
 
 void BuildSwingGate(Object& piece, const Json& entry) {
     AllowFields(entry, {"buttons", "length", "opensTo", "seconds", "wait"});
-    ReadGate(Button3DDoor::BuildSwinging(piece, ReadButtons(entry), Positive(entry, "length", 4.f), entry.Get("opensTo", 90.f)), entry);
+    ReadGate(Button3DDoor::BuildSwinging(piece, ReadButtons(entry), Positive(entry, "length", 4.f),
+                                         entry.Get("opensTo", 90.f)),
+             entry);
 }
 
 void BuildSpinner(Object& piece, const Json& entry) {
@@ -151,7 +159,8 @@ void BuildPile(Object& piece, const Json& entry) {
         for (std::size_t x = 0; x < row.size(); ++x) {
             if (row[x] != '#') continue;
             Object& crate = piece.AddChild("Crate");
-            crate.transform.SetLocalPosition2D(size * Vec2(float(x) - float(row.size() - 1) / 2, float(rows.size() - 1) / 2 - float(y)));
+            crate.transform.SetLocalPosition2D(
+                size * Vec2(float(x) - float(row.size() - 1) / 2, float(rows.size() - 1) / 2 - float(y)));
             DressCrate(crate, Vec2(size), entry);
         }
     }

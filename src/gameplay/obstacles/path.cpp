@@ -45,7 +45,8 @@ void PathBase::Steer(PathObject& steered) {
 
     const float length = bezierCurve->totalCurveLength;
     const float ahead = steered.distanceOnCurve + Sign(speed) * LookAhead;
-    const auto target = bezierCurve->GetBezierPointFastLerpAt(bezierCurve->loop ? Repeat(ahead, length) : Clamp(ahead, 0, length), true);
+    const auto target = bezierCurve->GetBezierPointFastLerpAt(
+        bezierCurve->loop ? Repeat(ahead, length) : Clamp(ahead, 0, length), true);
     if (!target) return;
 
     Rigidbody2D& body = *steered.rigidbody;
@@ -59,7 +60,8 @@ void PathBase::Steer(PathObject& steered) {
 void Path::FixedUpdate() {
     if (!bezierCurve) return;
     std::erase_if(pathObjects, [](const PathObject* listed) { return !listed; });
-    for (auto steered = pathObjects.rbegin(); steered != pathObjects.rend() && (*steered)->active; ++steered) Steer(**steered);
+    for (auto steered = pathObjects.rbegin(); steered != pathObjects.rend() && (*steered)->active; ++steered)
+        Steer(**steered);
 }
 
 void Path2::FixedUpdate() {

@@ -35,7 +35,8 @@ PathObject& PathObject::BuildPlatform(Object& root, Vec2 size) {
     platform.AddBody();
     root.Add<CapsuleCollider2D>(size).SetMaterial({.friction = 0});
     PieceArt::AddSlab(root, size, Theme::Tone::Blue);
-    PieceArt::AddSprite(root, "pieces/bolt", Vec2(0.7f * std::min(size.x, size.y)), {0, 0.03f}, PieceArt::PieceOrder + 3);
+    PieceArt::AddSprite(root, "pieces/bolt", Vec2(0.7f * std::min(size.x, size.y)), {0, 0.03f},
+                        PieceArt::PieceOrder + 3);
     return platform;
 }
 

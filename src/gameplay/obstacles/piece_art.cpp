@@ -45,7 +45,8 @@ Object& AddSlab(Object& parent, Vec2 size, const Theme::Tone& tone, int order) {
 }
 
 WorldText& AddNumber(Object& parent, Vec2 box, Color outline, Vec2 at, int order) {
-    auto& text = AddPart(parent, "Number", at).Add<WorldText>("", Theme::Type::Outlined(box.y, Color::White, outline), order);
+    auto& text =
+        AddPart(parent, "Number", at).Add<WorldText>("", Theme::Type::Outlined(box.y, Color::White, outline), order);
     text.FitInto({box.x, 0});
     return text;
 }

@@ -16,7 +16,9 @@ void Pile::Awake() {
 void Pile::Activate(const Box& from) {
     std::vector<Box*> idle = object.GetAllInChildren<Box>();
     std::erase_if(idle, [](const Box* box) { return box->shakeEnabled || box->readyToShake; });
-    const auto distance = [&from](const Box* box) { return SquaredLength(box->transform.Position() - from.transform.Position()); };
+    const auto distance = [&from](const Box* box) {
+        return SquaredLength(box->transform.Position() - from.transform.Position());
+    };
     if (!idle.empty()) ActivateBox(*std::ranges::min(idle, {}, distance));
 }
 

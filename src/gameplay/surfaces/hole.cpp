@@ -31,7 +31,8 @@ Hole& Hole::Build(Object& root, float radius) {
     Object& look = root.AddChild("Look");
     look.transform.SetLocalPosition({0, 0, PieceArt::DecalZ});
     PieceArt::AddSprite(look, "pieces/hole", Vec2(2.1f * radius), {}, PieceArt::DecalOrder);
-    PieceArt::Spin(PieceArt::AddSprite(look, "pieces/swirl", Vec2(1.9f * radius), {}, PieceArt::DecalOrder + 1).object, SwirlSeconds);
+    PieceArt::Spin(PieceArt::AddSprite(look, "pieces/swirl", Vec2(1.9f * radius), {}, PieceArt::DecalOrder + 1).object,
+                   SwirlSeconds);
     return hole;
 }
 

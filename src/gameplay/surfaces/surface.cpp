@@ -25,7 +25,8 @@ void Surface::Awake() {
 bool Surface::ContainsPoint(Vec3 point) const {
     if (!curve) return true;
     const auto isOver = [point](BezierCurve* hole) { return hole && Encloses(*hole, point); };
-    return Encloses(*curve, point) && !(polygonExtrusion && std::ranges::any_of(polygonExtrusion->holeBezierCurves, isOver));
+    return Encloses(*curve, point) &&
+           !(polygonExtrusion && std::ranges::any_of(polygonExtrusion->holeBezierCurves, isOver));
 }
 
 }  // namespace Gonflo

@@ -35,7 +35,8 @@ struct ZoneLook {
 Rect BoundsOf(const Json& entry) {
     const auto points = CurveAuthoring::ReadPoints(entry["outline"], true);
     Rect bounds{points.front().position, points.front().position};
-    for (const auto& point : points) bounds = {glm::min(bounds.min, point.position), glm::max(bounds.max, point.position)};
+    for (const auto& point : points)
+        bounds = {glm::min(bounds.min, point.position), glm::max(bounds.max, point.position)};
     return bounds;
 }
 
@@ -93,7 +94,8 @@ void BuildLedge(Object& piece, const Json& entry) {
     if (entry.Get("form", std::string()) == "flat") entry["form"].Fail("a flat ledge would stop nothing");
     piece.SetLayer(LayersInt::WALL);
     Object& holder = AddOutlineHolder(piece, entry, 0);
-    PolygonExtrusion& solid = OutlineAuthoring::Read(holder, entry.Has("form") ? entry : Json(entry).Set("form", "inflated"), LedgeDepth);
+    PolygonExtrusion& solid =
+        OutlineAuthoring::Read(holder, entry.Has("form") ? entry : Json(entry).Set("form", "inflated"), LedgeDepth);
     solid.layer = SingleLayer(LayersInt::WALL);
     solid.polygonMaterial = GlobalVariables::Instance().wallMat1;
     solid.physicMaterial2D = {.friction = 0};

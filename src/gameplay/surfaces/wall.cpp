@@ -42,7 +42,8 @@ void Wall::Start() {
 
 void WallScale::Start() {
     const Level* room = object.GetInParents<Level>();
-    if (room && lerpSteps > 0) transform.SetLocalScale(Lerp(minScale, maxScale, float(room->GetLevelLoops()) / lerpSteps));
+    if (room && lerpSteps > 0)
+        transform.SetLocalScale(Lerp(minScale, maxScale, float(room->GetLevelLoops()) / lerpSteps));
 }
 
 }  // namespace Gonflo

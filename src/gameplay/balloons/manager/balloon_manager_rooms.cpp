@@ -1,14 +1,11 @@
 #include "economy/upgrades/incremental_config.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/tween/tweens.h"
-#include "engine/ui/graphics/label.h"
-#include "framework/ui/ui_frame.h"
-#include "framework/utility/scene/s_util.h"
-#include "frontend/screens/hud/moves_added_popup.h"
 #include "gameplay/balloons/balloon_manager.h"
 #include "gameplay/enemies/enemy.h"
 #include "gameplay/flow/manager/game_manager.h"
 #include "gameplay/flow/moves/canvas_move.h"
+#include "gameplay/flow/moves/move_grant.h"
 #include "gameplay/flow/room/level.h"
 #include "gameplay/locks/rope_base.h"
 #include "gameplay/obstacles/disable_after_transition.h"
@@ -22,12 +19,6 @@ using namespace Engine;
 namespace Gonflo {
 namespace {
 
-/// The moves arrive one by one, once their banner has been read.
-constexpr float FirstMoveDelay = 1.5f;
-constexpr float MoveInterval = 0.05f;
-constexpr float MovePulseScale = 2;
-constexpr float MovePulseSeconds = 0.1f;
-
 int MovesBetweenRooms() {
     const ABTestHandlerSO& remote = ABTestHandlerSO::Instance();
     const int base = GlobalVariables::Instance().gameConfig.moves_in_transition;
@@ -39,12 +30,6 @@ int MovesBetweenRooms() {
     const float factor =
         GameManager::IsChokePoint() ? difficulty.movesInTransitionFactorChoke : difficulty.movesInTransitionFactor;
     return RoundToInt(factor * float(base));
-}
-
-void AddOneMove(CanvasMove& moves) {
-    moves.SetNumberOfMove(moves.NumberOfMove() + 1);
-    if (moves.textNumberOfMove)
-        SUtil::SetAndDoScale(moves.textNumberOfMove->transform, MovePulseScale, 1, MovePulseSeconds);
 }
 
 void DeactivateAllColliders(const Object& root) {
@@ -80,16 +65,8 @@ void BalloonManager::UpdateLevel(std::function<void()> onStart) {
 
 void BalloonManager::GrantRoomMoves() {
     const int count = MovesBetweenRooms();
-    MovesAddedProperties banner;
-    banner.movesCount = count;
-    GameManager::Instance()->UIFrame().Open<MovesAddedPopup>(banner);
-    if (count <= 0) return;
-
-    CanvasMove& moves = *CanvasMove::Instance();
-    GameStats::AddMoveBetweenRooms(count, moves.NumberOfMove());
-    for (int i = 0; i < count; ++i)
-        CallAfter(
-            moves, FirstMoveDelay + MoveInterval * float(i), [&moves] { AddOneMove(moves); }, TimeBase::Unscaled);
+    if (count > 0) GameStats::AddMoveBetweenRooms(count, CanvasMove::Instance()->NumberOfMove());
+    GrantMoves(count);
 }
 
 // It sweeps up through the old room, and lifts the balloons that were left there.

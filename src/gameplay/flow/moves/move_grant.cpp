@@ -1,4 +1,4 @@
-#include "gameplay/enemies/move_grant.h"
+#include "gameplay/flow/moves/move_grant.h"
 
 #include "engine/ui/graphics/label.h"
 #include "framework/ui/ui_frame.h"
@@ -30,7 +30,8 @@ void GrantMoves(int count, float bannerSpeed) {
 
     CanvasMove& moves = *CanvasMove::Instance();
     for (int i = 0; i < count; ++i)
-        CallAfter(moves, FirstMoveDelay + MoveInterval * float(i), [&moves] { AddOneMove(moves); }, TimeBase::Unscaled);
+        CallAfter(
+            moves, FirstMoveDelay + MoveInterval * float(i), [&moves] { AddOneMove(moves); }, TimeBase::Unscaled);
 }
 
 }  // namespace Gonflo
