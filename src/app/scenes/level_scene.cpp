@@ -1,4 +1,5 @@
 #include "app/scenes/scenes.h"
+#include "economy/upgrades/incremental_manager.h"
 #include "frontend/widgets/canvas_background.h"
 #include "gameplay/balloons/balloon_manager.h"
 #include "gameplay/flow/manager/game_manager.h"
@@ -20,6 +21,7 @@ void BuildLevelScene(Engine::SceneBuilder& scene) {
     // Mini-games
 
     // Economy
+    scene.Add("IncrementalManager").Add<IncrementalManager>();
 
     // Progression
 }

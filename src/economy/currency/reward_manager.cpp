@@ -9,6 +9,7 @@
 #include "framework/events/game_events.h"
 #include "framework/haptics/haptic_helper.h"
 #include "framework/pooling/pooled_template.h"
+#include "gameplay/flow/manager/game_manager.h"
 #include "theme/kit.h"
 
 using namespace Engine;
@@ -64,6 +65,7 @@ void RewardManager::OnSceneUnloaded() {
 }
 
 void RewardManager::OnCollectCoin() {
+    if (GameManager* game = GameManager::Instance()) ++game->coinsEarnedInPortion;
     if (RewardManagerSettings::Instance().giveCoinsWhenLevelCompleted) coinsEarned += doubleCoins ? 2 : 1;
 }
 
