@@ -186,7 +186,6 @@ void SkinProgressionPopup::HideButtons() {
 }
 
 void SkinProgressionPopup::Hide() {
-    SoundManager::PlayFX(SoundFX::SOUND_CLICK);
     PlayRewardHaptic();
     object.SetActive(false);
     if (const auto done = std::exchange(callback, nullptr)) done();
