@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "gameplay/balloons/balloon_destroyer.h"
 #include "gameplay/enemies/enemy_kinds.h"
 #include "gameplay/locks/lock_kinds.h"
 #include "gameplay/obstacles/obstacle_kinds.h"
@@ -11,6 +12,11 @@ using namespace Engine;
 
 namespace Gonflo::Pieces {
 namespace {
+
+void BuildDestroyer(Object& piece, const Json& entry) {
+    AllowFields(entry, {"size"});
+    BalloonDestroyer::Build(piece, entry["size"].As<Vec2>());
+}
 
 const std::map<std::string_view, Builder> Kinds = {
     // clang-format off
@@ -45,6 +51,7 @@ const std::map<std::string_view, Builder> Kinds = {
     {"crate", BuildCrate},
     {"pile", BuildPile},
     {"star", BuildStar},
+    {"destroyer", BuildDestroyer},
     // clang-format on
 };
 
