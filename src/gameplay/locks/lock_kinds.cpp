@@ -19,7 +19,7 @@ namespace {
 
 constexpr int BarDrain = 2;
 
-/// What a counter adds to the price of the locks above it is fixed, as its count is no price.
+/// A count is no price, so the level must not add the lower rooms' prices to it.
 void ReadCounter(RopeBase& counter, const Json& entry) {
     AllowFields(entry, {});
     counter.forceValue = true;
@@ -51,6 +51,10 @@ void BuildEnemyCounter(Object& piece, const Json& entry) {
 
 void BuildKeyCounter(Object& piece, const Json& entry) {
     ReadCounter(RopeCollectibleCounter::Build(piece), entry);
+}
+
+void BuildSocketCounter(Object& piece, const Json& entry) {
+    ReadCounter(RopeConnectCounter::Build(piece), entry);
 }
 
 void BuildSurvivalLock(Object& piece, const Json& entry) {

@@ -10,6 +10,7 @@ void BuildRope(Engine::Object& piece, const Engine::Json& entry);
 void BuildBoss(Engine::Object& piece, const Engine::Json& entry);
 void BuildEnemyCounter(Engine::Object& piece, const Engine::Json& entry);
 void BuildKeyCounter(Engine::Object& piece, const Engine::Json& entry);
+void BuildSocketCounter(Engine::Object& piece, const Engine::Json& entry);
 void BuildSurvivalLock(Engine::Object& piece, const Engine::Json& entry);
 void BuildKey(Engine::Object& piece, const Engine::Json& entry);
 void BuildBar(Engine::Object& piece, const Engine::Json& entry);

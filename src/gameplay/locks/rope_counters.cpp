@@ -4,6 +4,7 @@
 #include "gameplay/enemies/enemy.h"
 #include "gameplay/flow/manager/game_manager.h"
 #include "gameplay/locks/collectible.h"
+#include "gameplay/obstacles/connect_piece.h"
 
 using namespace Engine;
 
@@ -72,6 +73,19 @@ void RopeCollectibleCounter::Gather(Object& room) {
 int RopeCollectibleCounter::CountLeft() {
     std::erase_if(collectibles, [](const Collectible* key) { return !key || key->IsCollected(); });
     return int(collectibles.size());
+}
+
+RopeConnectCounter& RopeConnectCounter::Build(Object& root, const RopeSpan& span) {
+    return BuildCounter<RopeConnectCounter>(root, span, "pieces/socket_on");
+}
+
+void RopeConnectCounter::Gather(Object& room) {
+    for (ConnectPiece* piece : room.GetAllInChildren<ConnectPiece>()) connects.emplace_back(piece);
+}
+
+int RopeConnectCounter::CountLeft() {
+    std::erase_if(connects, [](const ConnectPiece* piece) { return !piece || piece->IsConnected(); });
+    return int(connects.size());
 }
 
 }  // namespace Gonflo

@@ -6,6 +6,7 @@
 namespace Gonflo {
 
 class Collectible;
+class ConnectPiece;
 class Enemy;
 
 /// A lock that counts what is left to do under its parent, and breaks when nothing is. Payments mean nothing to it.
@@ -44,6 +45,17 @@ private:
     int CountLeft() override;
 
     std::vector<Engine::Ref<Collectible>> collectibles;
+};
+
+class RopeConnectCounter : public RopeCounter {
+public:
+    static RopeConnectCounter& Build(Engine::Object& root, const RopeSpan& span = {});
+
+private:
+    void Gather(Engine::Object& room) override;
+    int CountLeft() override;
+
+    std::vector<Engine::Ref<ConnectPiece>> connects;
 };
 
 }  // namespace Gonflo

@@ -4,6 +4,7 @@
 #include "gameplay/obstacles/button_3d.h"
 #include "gameplay/obstacles/button_3d_door.h"
 #include "gameplay/obstacles/collectible_star.h"
+#include "gameplay/obstacles/connect_piece.h"
 #include "gameplay/obstacles/disable_after_transition.h"
 #include "gameplay/obstacles/door.h"
 #include "gameplay/obstacles/fan_object.h"
@@ -164,6 +165,12 @@ void BuildPile(Object& piece, const Json& entry) {
             DressCrate(crate, Vec2(size), entry);
         }
     }
+}
+
+void BuildSocket(Object& piece, const Json& entry) {
+    AllowFields(entry, {"radius"});
+    ConnectPiece::Build(piece, Positive(entry, "radius", 0.6f));
+    piece.Add<DisableAfterTransition>();
 }
 
 void BuildStar(Object& piece, const Json& entry) {

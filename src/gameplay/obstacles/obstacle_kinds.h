@@ -17,6 +17,7 @@ void BuildSpinner(Engine::Object& piece, const Engine::Json& entry);
 void BuildBoulder(Engine::Object& piece, const Engine::Json& entry);
 void BuildCrate(Engine::Object& piece, const Engine::Json& entry);
 void BuildPile(Engine::Object& piece, const Engine::Json& entry);
+void BuildSocket(Engine::Object& piece, const Engine::Json& entry);
 void BuildStar(Engine::Object& piece, const Engine::Json& entry);
 
 }  // namespace Gonflo::Pieces

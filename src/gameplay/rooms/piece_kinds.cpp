@@ -24,6 +24,7 @@ const std::map<std::string_view, Builder> Kinds = {
     {"boss", BuildBoss},
     {"enemyCounter", BuildEnemyCounter},
     {"keyCounter", BuildKeyCounter},
+    {"socketCounter", BuildSocketCounter},
     {"survivalLock", BuildSurvivalLock},
     {"key", BuildKey},
     {"bar", BuildBar},
@@ -50,6 +51,7 @@ const std::map<std::string_view, Builder> Kinds = {
     {"boulder", BuildBoulder},
     {"crate", BuildCrate},
     {"pile", BuildPile},
+    {"socket", BuildSocket},
     {"star", BuildStar},
     {"destroyer", BuildDestroyer},
     // clang-format on
