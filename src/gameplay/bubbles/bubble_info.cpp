@@ -155,7 +155,7 @@ void BubbleInfo::KillTweens() {
 }
 
 std::string BubbleInfo::SaveKey() const {
-    return ToUpper(object.name);
+    return ToUpperCase(object.name);
 }
 
 bool BubbleInfo::HasBubbleInfoBeenShownInPreviousLevels() const {
