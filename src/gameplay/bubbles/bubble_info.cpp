@@ -74,7 +74,8 @@ void BubbleInfo::UpdateShape() {
     const Vec2 corner = CornerOf(anchorPosition);
     const Vec2 inwards = 1.f - 2.f * corner;
     child->tail = {corner.x + inwards.x * TailOffset.x / bubbleSize.x, corner.y};
-    child->rect.SetPlace(Place::Center(-inwards.x * TailOffset.x, inwards.y * TailOffset.y).Size(bubbleSize).Pivot(corner));
+    child->rect.SetPlace(
+        Place::Center(-inwards.x * TailOffset.x, inwards.y * TailOffset.y).Size(bubbleSize).Pivot(corner));
 }
 
 void BubbleInfo::ShowBubble(Vec3 worldPos, float delay, Content content) {
@@ -145,7 +146,9 @@ void BubbleInfo::HideBubble(bool forceHide) {
         child->object.SetActive(false);
         isActive = false;
     } else {
-        fadeTween = Tweens::Fade(*canvasGroup, 0, ScaleSeconds).SetEase(Ease::Linear).OnComplete(*this, [this] { HideBubble(true); });
+        fadeTween = Tweens::Fade(*canvasGroup, 0, ScaleSeconds).SetEase(Ease::Linear).OnComplete(*this, [this] {
+            HideBubble(true);
+        });
     }
 }
 

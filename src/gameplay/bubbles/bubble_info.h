@@ -46,8 +46,10 @@ public:
 
     /// Delays are in unscaled seconds.
     void ShowBubble(Engine::Vec3 worldPos, float delay = 0, Content content = {});
-    /// An `offset` of (-1, -1) is the rectangle's bottom left, (1, 1) its top right. Null leaves the bubble where it is.
-    void ShowBubble(Engine::RectTransform* rect = nullptr, Engine::Vec2 offset = {}, float delay = 0, Content content = {});
+    /// An `offset` of (-1, -1) is the rectangle's bottom left, (1, 1) its top right. Null leaves the bubble where it
+    /// is.
+    void ShowBubble(Engine::RectTransform* rect = nullptr, Engine::Vec2 offset = {}, float delay = 0,
+                    Content content = {});
     /// Follows `target`, offset by `delta`, while the level is being played.
     void MoveBubble(Engine::Object& target, Engine::Vec3 delta, float delay = 0, Content content = {});
     /// Fades, unless forced. A showing that is still waiting for its delay is called off.
