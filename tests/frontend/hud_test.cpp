@@ -1,0 +1,153 @@
+#include "engine/input/input.h"
+#include "engine/storage/prefs.h"
+#include "engine/tween/tweens.h"
+#include "framework/events/game_events.h"
+#include "framework/ui/ui_frame.h"
+#include "frontend/level_ui_test.h"
+#include "frontend/screens/hud/button_back_in_game.h"
+#include "frontend/screens/hud/moves_added_popup.h"
+#include "frontend/screens/menu_manager.h"
+#include "frontend/screens/top_bar/top_border_handler.h"
+#include "gameplay/flow/moves/canvas_move.h"
+#include "gameplay/flow/score/forced_level.h"
+#include "gameplay/flow/score/scores.h"
+#include "startup/config/global_variables.h"
+
+using namespace Engine;
+using namespace Gonflo;
+
+namespace {
+
+class Hud : public Testing::LevelUiTest {
+protected:
+    void ReloadLevel() {
+        QZSceneManager::LoadScene(SceneIndex::Level);
+        RunFrames(3);
+    }
+
+    void TouchRoom() {
+        Input::PressFinger({270, 450});
+        RunFrames(2);
+        Input::LiftFinger();
+        RunFrames(2);
+    }
+};
+
+TEST_F(Hud, TheGearStandsInForHomeOnTheFirstLevelsAndLeavesDuringPlay) {
+    OpenLevel(3);
+    EXPECT_TRUE(CanTap("Settings"));
+    EXPECT_FALSE(CanTap("Home") || CanTap("Sound"));
+    StartPlay();
+    EXPECT_FALSE(CanTap("Settings"));
+    ReloadLevel();
+    EXPECT_TRUE(CanTap("Settings"));
+}
+
+TEST_F(Hud, EachSceneShowsItsOwnLevelAndMoves) {
+    OpenLevel(10);
+    EXPECT_TRUE(Shows("Level 10"));
+    ForcedLevel::Set(3);
+    ReloadLevel();
+    CanvasMove::Instance()->SetNumberOfMove(123);
+    EXPECT_TRUE(Shows("Level 3") && Shows("123"));
+}
+
+TEST_F(Hud, HomeGoesToTheMapAfterItsInterstitial) {
+    OpenLevel(4, R"({"Publisher": {"interstitials": true}})");
+    int notices = 0;
+    TopBorderHandler::Instance()->onBackToMainMenu.Subscribe(*this, [&] { ++notices; });
+    StartPlay();
+    Tap("Home");
+    EXPECT_EQ(Scene(), SceneIndex::Level);
+    ExpectToLeave([] {});
+
+    EXPECT_EQ(Scene(), SceneIndex::ReworkedSagaMap);
+    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(Reported("ButtonHome").size(), 1u);
+    EXPECT_TRUE(TopBorderHandler::TutorialDone());
+    EXPECT_TRUE(CanTap("Settings"));
+    EXPECT_FALSE(Shows("MOVES"));
+}
+
+TEST_F(Hud, HomeFromAMiniGameOfTheLevelSceneReturnsToTheCurrentLevel) {
+    OpenLevel(7);
+    ReloadLevel();
+    GlobalVariables::Instance().gameMode = EGameMode::MINIGAME_MODE;
+    ForcedLevel::Set(5);
+    ExpectToLeave([&] { Tap("Home"); });
+    EXPECT_EQ(Scene(), SceneIndex::Level);
+    EXPECT_TRUE(Shows("Level 7"));
+}
+
+TEST_F(Hud, TheBackButtonReloadsTheLevel) {
+    OpenLevel(2);
+    StartPlay();
+    ButtonBackInGame::Instance()->Show();
+    ExpectToLeave([&] { Tap("Back"); });
+    EXPECT_EQ(Scene(), SceneIndex::Level);
+    EXPECT_EQ(Reported("ButtonBackInGame").size(), 1u);
+}
+
+TEST_F(Hud, ATouchStartsPlayWhenTheBadgeHidesThePlayButton) {
+    OpenLevel(7, R"({"ABTestList": {"SAGAMAP_MINIGAMES": true, "MINIGAMES_BUTTON_INGAME": true}})");
+    EXPECT_FALSE(CanTap("Play"));
+    TouchRoom();
+    EXPECT_TRUE(GameManager::Instance()->GameHasStarted());
+}
+
+TEST_F(Hud, TheMiniGamesButtonHasNewsUntilTheLatestOneIsOpened) {
+    OpenLevel(7, R"({"ABTestList": {"SAGAMAP_MINIGAMES": true, "MINIGAMES_BUTTON_INGAME": true},
+                     "MiniGamesBadgeInGame": {"ActivatedOnAndroid": false}})");
+    RunSeconds(0.6f);
+    EXPECT_TRUE(CanTap("MiniGames") && Shows("!"));
+    Prefs::SetInt("MINIGAME_LEVEL", 5);
+    ReloadLevel();
+    RunSeconds(0.6f);
+    EXPECT_FALSE(Shows("!"));
+    Tap("Play");
+    EXPECT_TRUE(GameManager::Instance()->GameHasStarted());
+}
+
+TEST_F(Hud, TheBouncingPraiseGoesByTheBalloonsSize) {
+    OpenLevel(3, R"({"GameConfig": {"add_juiciness": true}})");
+    for (const auto& [power, shown] : {std::pair(0.4f, false), {0.7f, true}, {1.f, true}}) {
+        MenuManager::Instance()->DOCongrats("Bravo", power);
+        RunSeconds(0.3f);
+        EXPECT_EQ(Shows("Bravo"), shown) << power;
+        RunSeconds(1.2f);
+        EXPECT_FALSE(Shows("Bravo")) << power;
+    }
+}
+
+TEST_F(Hud, OnlyAHigherScoreIsANewBest) {
+    OpenLevel(1);
+    std::vector<std::pair<int, bool>> bests;
+    Framework::Events().onNewBestScore.Listen(Object::Create("Ear"), *this, [&](int score, bool won) { bests.emplace_back(score, won); });
+    Framework::Events().addPoint.Raise(12);
+    RunFrames();
+    EXPECT_TRUE(Shows("+12"));
+    MenuManager::Instance()->OnGameOver();
+    MenuManager::Instance()->OnSuccess();
+    EXPECT_THAT(bests, testing::ElementsAre(std::pair(12, false)));
+    EXPECT_EQ(BestScore::Get(), 12);
+}
+
+TEST_F(Hud, TheMovesBannerAlwaysClosesItself) {
+    OpenLevel(3);
+    Framework::UIFrame& frame = GameManager::Instance()->UIFrame();
+    frame.Open<MovesAddedPopup>({.movesCount = 0});
+    EXPECT_FALSE(frame.IsVisible<MovesAddedPopup>());
+
+    frame.Open<MovesAddedPopup>({.movesCount = 3, .speedFactor = 1.6f});
+    RunSeconds(0.7f);
+    EXPECT_TRUE(Shows("+ 3 MOVES!"));
+    RunSeconds(0.5f);
+    EXPECT_FALSE(frame.IsVisible<MovesAddedPopup>());
+
+    frame.Open<MovesAddedPopup>({.movesCount = 2});
+    Tweens::KillAll();
+    RunFrames(2);
+    EXPECT_FALSE(frame.IsVisible<MovesAddedPopup>());
+}
+
+}  // namespace
