@@ -25,7 +25,7 @@ constexpr float PulseSeconds = 0.5f;
 
 /// As shares of the screen, because the room grows with its height.
 constexpr Vec2 FingerAnchor{0.5f, 0.4f};
-constexpr Vec2 BubbleAnchor{0.5f, 0.2f};
+constexpr Vec2 BubbleAnchor{0.5f, 0.14f};
 /// Where the hand's picture has its fingertip.
 constexpr Vec2 FingerTip{0.41f, 0.92f};
 constexpr Vec2 HandLift{40, -50};

@@ -31,7 +31,7 @@ UIButtonNextLevel& UIButtonNextLevel::Build(Object& root) {
     auto& group = root.Add<UIButtonNextLevel>();
     group.canvasGroup = root.Add<CanvasGroup>();
     group.canvasGroup->alpha = 0;
-    root.Add<ColumnLayout>(32.f, Insets(), Anchor::Top);
+    root.Add<ColumnLayout>(32.f);
 
     group.buttonReviveParent = AddUi(root, "ReviveOffer", Place::Center().Size(ButtonSize));
     auto revive = Kit::VideoButton(*group.buttonReviveParent, "Revive", "").Fill();

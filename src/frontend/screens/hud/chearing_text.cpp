@@ -15,7 +15,6 @@ namespace {
 
 constexpr float BigPower = 0.7f;
 constexpr float SmallPower = 0.4f;
-constexpr float PlainAlpha = 0.75f;
 constexpr float HideSeconds = 0.15f;
 constexpr const char* BounceClip = "Bounce";
 
@@ -73,7 +72,7 @@ void ChearingText::ShowLong(std::string_view text) {
 void ChearingText::ShowPlain(std::string_view text, const Swell& swell) {
     textComboCount->object.SetActive(true);
     textComboCount->SetText(text);
-    textComboCount->color.a = PlainAlpha;
+    textComboCount->color.a = 1;
     SUtil::SetAndDoScale(textComboCount->transform, 1, swell.scale, swell.seconds).Unscaled();
     FadePlain(swell.fadeSeconds, swell.fadeDelay);
 }
@@ -86,7 +85,8 @@ void ChearingText::ShowJuicy(std::string_view text, Label& label) {
 
 void ChearingText::FadePlain(float seconds, float delay) {
     Tweens::Kill(*textComboCount);
-    Tweens::Fade(*textComboCount, 0, seconds).SetDelay(delay).Unscaled().OnComplete(*this, [this] { Disable(); });
+    // Its outline darkens a word that is half faded, so it stays solid for as long as it can.
+    Tweens::Fade(*textComboCount, 0, seconds).SetEase(Ease::InCubic).SetDelay(delay).Unscaled().OnComplete(*this, [this] { Disable(); });
 }
 
 void ChearingText::Hide() {

@@ -78,6 +78,8 @@ void ZoneProgressUIController::Setup(int levelZonesCount, int currentLevelZone) 
     fillBar->SetPlace(Place::Between({0, 0}, {fill, 1}));
     horizontalLayout->spacing = spacingCurve.Evaluate(float(levelZonesCount));
     MarkLayoutDirty(object);
+    // A lone dot would say nothing.
+    transform.SetLocalScale(levelZonesCount > 1 ? 1.f : 0.f);
 }
 
 float ZoneProgressUIController::FillAmount() const {
