@@ -8,6 +8,7 @@ protected:
 
     /// Spends every move on a balloon that is worth next to nothing.
     void Squander() {
+        Wait(0.5f);
         for (int tap = 0; tap < 60 && State()["level"]["moves"].As<int>() > 0; ++tap) {
             Hold(float(150 + tap % 6 * 48), 640, 0.1f);
             Wait(0.4f);

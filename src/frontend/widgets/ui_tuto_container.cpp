@@ -52,8 +52,8 @@ UITutoContainer& UITutoContainer::Build(Object& root) {
     hint.canvasGroup = root.Add<CanvasGroup>();
 
     Object& finger = AddUi(root, "Finger", Place::At(FingerAnchor));
-    Box& ring = *Kit::Panel(finger, "Ring", Vec2(240), Color::White.WithAlpha(0.35f), Box::Round);
-    ring.Border(8, Palette::Blue);
+    Box& ring = *Kit::Panel(finger, "Ring", Vec2(240), Tone::Pink.top.WithAlpha(0.45f), Box::Round);
+    ring.Border(10, Color::White);
     RectTransform& hand = Kit::Icon(finger, "Hand", "icons/hand", 190).Rect();
     hand.SetPlace(hand.GetPlace().Pivot(FingerTip));
     hand.transform.SetLocalAngle(20);

@@ -63,7 +63,7 @@ NavigationButton& NavigationButton::Build(Object& root, const TabInfo& info) {
     tab.layout = root.Add<LayoutElement>();
     tab.layout->minSize = {NarrowTab, 0};
     tab.layout->flexible = 1;
-    tab.enableDock = AddRaisedGround(root, "Selected", 192);
+    tab.enableDock = AddRaisedGround(root, "Selected", 224);
     tab.AddFace(info, 76);
     return tab;
 }

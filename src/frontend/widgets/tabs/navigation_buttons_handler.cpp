@@ -18,7 +18,8 @@ Object& NavigationBar::AddGround(PagedView& pages) {
     pageRect = pages;
     pages.pageChanged.Subscribe(*this, [this](int page, int) { OnPageChanged(page); });
     RectOf(object).SetPlace(Place::BottomBar(Height));
-    object.Add<Box>(Palette::Ink).Blocking();
+    // It reaches down to the screen's edge also when the bar stands on the banner.
+    AddUi<Box>(object, "Ground", Place::Fill({0, 0, 0, -2 * Height}), Palette::Ink).Blocking();
     return Kit::Row(object, "Tabs", 0);
 }
 
