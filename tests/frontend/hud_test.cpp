@@ -122,7 +122,8 @@ TEST_F(Hud, TheBouncingPraiseGoesByTheBalloonsSize) {
 TEST_F(Hud, OnlyAHigherScoreIsANewBest) {
     OpenLevel(1);
     std::vector<std::pair<int, bool>> bests;
-    Framework::Events().onNewBestScore.Listen(Object::Create("Ear"), *this, [&](int score, bool won) { bests.emplace_back(score, won); });
+    Framework::Events().onNewBestScore.Listen(Object::Create("Ear"), *this,
+                                              [&](int score, bool won) { bests.emplace_back(score, won); });
     Framework::Events().addPoint.Raise(12);
     RunFrames();
     EXPECT_TRUE(Shows("+12"));

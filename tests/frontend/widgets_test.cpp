@@ -28,13 +28,15 @@ namespace {
 class Widgets : public Testing::WorldTest {
 protected:
     Widgets() {
-        for (int index = 0; index <= 6; ++index) Use<Scenes>().Register(index, std::to_string(index), [](SceneBuilder&) {});
+        for (int index = 0; index <= 6; ++index)
+            Use<Scenes>().Register(index, std::to_string(index), [](SceneBuilder&) {});
         canvas.MakePersistent();
     }
 
     template <class Build>
     auto& OnCanvas(Build build) {
-        return Instantiate("Widget", &canvas, [&](Object& root) -> auto& { return build(RectOf(root).object); });
+        return Instantiate(
+            "Widget", &canvas, [&](Object & root) -> auto& { return build(RectOf(root).object); });
     }
 
     void Load(int scene) {
@@ -205,11 +207,14 @@ TEST_F(Widgets, ALastingElementGetsItsScaleBackWithEachScene) {
 
 TEST_F(Widgets, TabsAndPagesFollowEachOtherInBothBars) {
     auto& pages = AddUi<PagedView>(canvas, "Pages");
-    const std::vector<TabInfo> tabs{{"Shop", "Shop", "icons/chest"}, {"Map", "Home", "glyphs/home"}, {"Ranks", "Ranks", "icons/star"}};
+    const std::vector<TabInfo> tabs{
+        {"Shop", "Shop", "icons/chest"}, {"Map", "Home", "glyphs/home"}, {"Ranks", "Ranks", "icons/star"}};
     for (const TabInfo& tab : tabs) pages.AddPage(tab.name);
     pages.defaultPage = 2;
-    NavigationBar& first = OnCanvas([&](Object& root) -> auto& { return NavigationButtonsHandler::Build(root, pages, tabs); });
-    NavigationBar& second = OnCanvas([&](Object& root) -> auto& { return NewNavigationButtonsHandler::Build(root, pages, tabs); });
+    NavigationBar& first =
+        OnCanvas([&](Object & root) -> auto& { return NavigationButtonsHandler::Build(root, pages, tabs); });
+    NavigationBar& second =
+        OnCanvas([&](Object & root) -> auto& { return NewNavigationButtonsHandler::Build(root, pages, tabs); });
     RunSeconds(1);
     EXPECT_FALSE(first.buttons[1]->button->Interactable());
 

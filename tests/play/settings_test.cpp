@@ -7,6 +7,7 @@ using Settings = Testing::PlayTest;
 TEST_F(Settings, SoundAndVibrationAreSwitchedAndRemembered) {
     // Starting play and releasing a balloon make both a sound and a haptic.
     const auto feedbackOfPlay = [this] {
+        Wait(2);
         TakeEvents("sound");
         TakeEvents("haptic");
         Hold(270, 600, 0.1f);

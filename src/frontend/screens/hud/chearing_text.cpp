@@ -86,7 +86,11 @@ void ChearingText::ShowJuicy(std::string_view text, Label& label) {
 void ChearingText::FadePlain(float seconds, float delay) {
     Tweens::Kill(*textComboCount);
     // Its outline darkens a word that is half faded, so it stays solid for as long as it can.
-    Tweens::Fade(*textComboCount, 0, seconds).SetEase(Ease::InCubic).SetDelay(delay).Unscaled().OnComplete(*this, [this] { Disable(); });
+    Tweens::Fade(*textComboCount, 0, seconds)
+        .SetEase(Ease::InCubic)
+        .SetDelay(delay)
+        .Unscaled()
+        .OnComplete(*this, [this] { Disable(); });
 }
 
 void ChearingText::Hide() {
