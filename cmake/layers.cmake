@@ -48,5 +48,6 @@ function(gonflo_wrap target)
 endfunction()
 
 gonflo_flavour(engine "${GONFLO_ENGINE_FLAGS}")
-gonflo_flavour(game "${GONFLO_GAME_FLAGS}")
+gonflo_flavour(game "${GONFLO_GAME_FLAGS}" <engine/core/json.h> <engine/core/scenes.h> <engine/render/render.h>
+    <engine/tween/animator.h> <engine/tween/tweens.h> <engine/ui/ui.h>)
 gonflo_flavour(test -O0 <gmock/gmock.h> <gtest/gtest.h>)
