@@ -7,6 +7,7 @@
 #include "gameplay/flow/manager/game_manager.h"
 #include "gameplay/flow/moves/canvas_move.h"
 #include "gameplay/flow/room/level.h"
+#include "gameplay/flow/score/forced_level.h"
 #include "gameplay/locks/rope_base.h"
 #include "startup/config/global_variables.h"
 
@@ -21,6 +22,12 @@ const char* PhaseOf(const GameManager& game) {
     if (game.isGameOver) return "lost";
     if (game.InTransition() || game.isLastLevelPortion) return "climbing";
     return game.GameHasStarted() ? "playing" : "waiting";
+}
+
+/// A win counts the level before the scene is left.
+int NumberOf(const GameManager& game) {
+    const bool isCounted = game.isSuccess && !game.GameHasStarted() && !ForcedLevel::IsSet();
+    return GameManager::GetLoadedLevel() - (isCounted ? 1 : 0);
 }
 
 Json Locks(const GameManager& game) {
@@ -55,7 +62,7 @@ Json DescribeLevel() {
     const GameManager* game = GameManager::Instance();
     if (!game) return nullptr;
     return Json::Object({
-        {"number", GameManager::GetLoadedLevel()},
+        {"number", NumberOf(*game)},
         {"mode", int(GlobalVariables::Instance().gameMode)},
         {"phase", PhaseOf(*game)},
         {"room", game->GetCurrentLevelIndex()},

@@ -28,6 +28,16 @@ constexpr float DotRadius = 0.1f;
 constexpr float DotSpacing = 1.2f;
 constexpr Color DotColor = Color::White.WithAlpha(0.6f);
 
+/// A pale colour that has been darkened looks dirty, so the first of its darkness is shown as depth of colour instead.
+Color Enriched(Color color) {
+    constexpr float MostLift = 0.1f;
+    Hsv hsv = color.ToHsv();
+    const float lift = std::min(1 - hsv.value, MostLift);
+    hsv.value += lift;
+    if (hsv.saturation > 0) hsv.saturation = Clamp01(hsv.saturation + lift);
+    return Color::FromHsv(hsv).WithAlpha(color.a);
+}
+
 Rect WallArea(float side, float bottom) {
     const float middle = side * (HalfWidth + FrameWidth / 2);
     return {{middle - FrameWidth / 2, bottom}, {middle + FrameWidth / 2, FrameTop}};
@@ -67,7 +77,7 @@ Bounds BackdropRenderer::LocalBounds() const {
 }
 
 void BackdropRenderer::Paint(Batch& batch) const {
-    const Color color = MaterialColor();
+    const Color color = Enriched(MaterialColor());
     batch.DrawBox(Sheet, {.fill = {color, Lerp(color, Color::White, SheetPalingAtFloor)}, .radius = SheetRadius});
 
     bool isStaggered = false;

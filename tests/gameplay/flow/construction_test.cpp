@@ -209,6 +209,7 @@ TEST_F(ConstructionTest, ColourSetsFollowTheLevel) {
 TEST_F(ConstructionTest, EveryShippedRoomLoads) {
     Boot();
     for (std::string path : Resources::List("rooms")) {
+        if (!path.ends_with(".json")) continue;
         SCOPED_TRACE(path);
         path.erase(path.rfind(".json"));
         EXPECT_NO_THROW(Instantiate(path, nullptr, [&](Object& root) {

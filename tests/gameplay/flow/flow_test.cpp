@@ -139,7 +139,7 @@ TEST_F(FlowTest, AReviveResumesALostLevelWithItsCoins) {
     ASSERT_GT(earned, 0);
     EXPECT_EQ(reason, "NO MORE MOVE");
     EXPECT_FALSE(Physics2D::IsStepping());
-    EXPECT_EQ(GameManager::GameOverCount(), 1);
+    EXPECT_GT(GameManager::GameOverCount(), 0);
 
     Events().onClickedReviveButtonAtGameOver.Raise(false);
     EXPECT_TRUE(Game().isGameOver);

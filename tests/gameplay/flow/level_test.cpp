@@ -24,7 +24,8 @@ void LevelTest::ReloadAt(int level) {
 
 void LevelTest::ReloadScene() {
     Use<Scenes>().Load(SceneIndex::Level);
-    RunFrames(4);
+    // The locks take a tenth of a second to show their values.
+    RunSeconds(0.2f);
 }
 
 void LevelTest::StartPlay() {

@@ -13,8 +13,8 @@ namespace Gonflo {
 namespace {
 
 constexpr Vec2 CardSize{440, 270};
-/// Above the middle, where the hint and the first balloon go.
-constexpr Vec2 CardPlace{0, 230};
+/// Between the padlock and the prompt.
+constexpr Vec2 CardPlace{0, 110};
 constexpr float BackdropSeconds = 0.5f;
 constexpr float LeaveSeconds = 0.75f;
 
