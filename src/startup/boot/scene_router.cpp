@@ -1,6 +1,7 @@
 #include "startup/boot/scene_router.h"
 
 #include "framework/utility/scene/qz_scene_manager.h"
+#include "frontend/screens/top_bar/top_border_handler.h"
 #include "gameplay/flow/score/current_level.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/constants.h"
@@ -24,7 +25,7 @@ Routine SceneRouter::Route() {
     co_await NextFrame();
     co_await Until([] { return LevelManager::Instance().IsInit(); });
     co_await NextFrame();
-    const bool homeIsLocked = CurrentLevel::Get() <= ABTestHandlerSO::Instance().quickWinsV2.unlockHomeLvl;
+    const bool homeIsLocked = CurrentLevel::Get() < TopBorderHandler::UnlockLvl();
     QZSceneManager::LoadScene(homeIsLocked ? SceneIndex::Level : SagaMapScene());
 }
 

@@ -12,6 +12,7 @@
 #include "frontend/widgets/qz_localize.h"
 #include "frontend/widgets/scene_helpers.h"
 #include "frontend/widgets/scene_number_helper.h"
+#include "gameplay/flow/manager/next_scene.h"
 #include "gameplay/flow/moves/canvas_move.h"
 #include "gameplay/flow/score/current_level.h"
 #include "gameplay/flow/score/forced_level.h"
@@ -126,13 +127,6 @@ bool TopBorderHandler::TutorialDone() {
     return Prefs::GetInt(TutorialDoneKey) == 1;
 }
 
-int TopBorderHandler::HomeScene() {
-    const ABTestHandlerSO& hub = ABTestHandlerSO::Instance();
-    if (hub.SAGAMAP_MINIGAMES) return SceneIndex::SagaMapWithMiniGames;
-    const bool isReworked = hub.brassfoldMaster.isEnabled && hub.brassfoldMaster.isSagaRework;
-    return isReworked ? SceneIndex::ReworkedSagaMap : SceneIndex::SagaMap;
-}
-
 void TopBorderHandler::OnSagaMap(bool open) {
     movesCounter->SetActive(!open);
     mainMenuButton->SetActive(!open && IsHomeUnlocked());
@@ -186,7 +180,7 @@ void TopBorderHandler::MyIntyersitialComeBack() {
         return QZSceneManager::LoadScene(SceneIndex::Level);
     }
     onBackToMainMenu.Raise();
-    QZSceneManager::LoadScene(HomeScene());
+    QZSceneManager::LoadScene(NextScene::SagaMap());
 }
 
 void TopBorderHandler::OnBackButtonClicked() {

@@ -34,8 +34,6 @@ public:
     static int UnlockLvl();
     /// Whether the player has ever gone home from a level.
     static bool TutorialDone();
-    /// The map that the home button and the end of a level lead to.
-    static int HomeScene();
 
     void OnSagaMap(bool open);
     void OnMiniGamePanelOpened();
