@@ -26,6 +26,8 @@ namespace {
 
 constexpr float StartDelay = 0.1f;
 constexpr float PieceMass = 0.25f;
+/// Keeps the loose ends from whipping themselves into a tangle.
+constexpr float PieceDamping = 5;
 /// The pieces of a broken rope rise with the balloons for this long, and then drop.
 constexpr float DriftSeconds = 2;
 constexpr float FallGravityScale = -5;
@@ -158,6 +160,7 @@ Routine RopeBase::DropPieces() {
     for (Rigidbody2D* body : object.GetAllInChildren<Rigidbody2D>()) {
         rigidbodies2D.emplace_back(body);
         body->SetMass(PieceMass);
+        body->SetLinearDamping(PieceDamping);
         TweenGravity(*body, 1);
     }
     co_await RealSeconds(DriftSeconds);

@@ -63,7 +63,7 @@ int RopeEnemiesCounter::CountLeft() {
 }
 
 RopeCollectibleCounter& RopeCollectibleCounter::Build(Object& root, const RopeSpan& span) {
-    return BuildCounter<RopeCollectibleCounter>(root, span, "icons/key");
+    return BuildCounter<RopeCollectibleCounter>(root, span, "locks/key_emblem");
 }
 
 void RopeCollectibleCounter::Gather(Object& room) {

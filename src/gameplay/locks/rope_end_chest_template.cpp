@@ -62,14 +62,14 @@ Object& AddLid(Object& chest) {
 /// A glass tube on the shelf. Returns its filling, which grows from the bottom.
 Object& AddGauge(Object& shelf, float x) {
     const float bottom = ShelfThickness / 2 + 0.1f;
-    const BoxStyle glass{Theme::Palette::Shade, BoxStyle::Round, GaugeRim, Color::White};
+    const BoxStyle glass{Theme::Palette::Shade, 2 * GaugeRim, GaugeRim, Color::White};
     AddShape(shelf, GaugeSize + 2 * GaugeRim, glass, {x, bottom + GaugeSize.y / 2}, PieceOrder - 3).castShadows = true;
     AddSprite(shelf, "icons/key", Vec2(1.15f), {x, bottom + GaugeSize.y + 0.3f});
 
     Object& filling = shelf.AddChild("Gauge");
     filling.transform.SetLocalPosition2D({x, bottom});
     const Theme::Tone& tone = Theme::Tone::Green;
-    AddShape(filling, GaugeSize, {{tone.top, tone.bottom}, BoxStyle::Round}, {0, GaugeSize.y / 2}, PieceOrder - 2);
+    AddShape(filling, GaugeSize, {{tone.top, tone.bottom}, GaugeRim}, {0, GaugeSize.y / 2}, PieceOrder - 2);
     return filling;
 }
 

@@ -77,7 +77,8 @@ void DressZone(Surface& zone, ESurfaceType type, const Json& entry, const ZoneLo
     sheet.polygonMaterial = Theme::Materials::Flat(Color::White);
     sheet.polygonMaterial->transparent = true;
     sheet.polygonMaterial->SetTexture(Sprite(look.pattern));
-    sheet.polygonMaterial->textureScale = BoundsOf(entry).Size() / look.tile;
+    const Vec2 size = BoundsOf(entry).Size();
+    sheet.polygonMaterial->textureScale = Vec2(std::max(size.x, size.y) / look.tile);
     sheet.SetCallback([](PolygonExtrusion& built) {
         if (built.newMeshFilter) built.newMeshFilter->castShadows = false;
     });
@@ -99,6 +100,9 @@ void BuildLedge(Object& piece, const Json& entry) {
     solid.layer = SingleLayer(LayersInt::WALL);
     solid.polygonMaterial = GlobalVariables::Instance().wallMat1;
     solid.physicMaterial2D = {.friction = 0};
+    solid.SetCallback([](PolygonExtrusion& built) {
+        if (built.newMeshFilter) Wall::Finish(*built.newMeshFilter);
+    });
 
     auto& wall = piece.Add<Wall>();
     wall.wallType = entry.Get("corners", false) ? EWallType::SQUARE : EWallType::ROUND;

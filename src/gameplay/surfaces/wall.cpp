@@ -13,6 +13,9 @@ namespace {
 
 constexpr float Depth = 0.7f;
 constexpr float Corner = 0.25f;
+constexpr Color Underside = Color::Hex(0xd9d2ff);
+constexpr Color Edge = Color::Hex(0x9c93d6);
+constexpr float EdgeWidth = 0.045f;
 
 }  // namespace
 
@@ -20,7 +23,7 @@ Wall& Wall::BuildBlock(Object& root, Vec2 size) {
     root.SetLayer(LayersInt::WALL);
     root.Add<BoxCollider2D>(size).SetMaterial({.friction = 0});
     const float corner = std::min(Corner, std::min(size.x, size.y) / 2);
-    root.Add<MeshRenderer>(Primitives::RoundedBox({size, Depth}, corner), GlobalVariables::Instance().wallMat1);
+    Finish(root.Add<MeshRenderer>(Primitives::RoundedBox({size, Depth}, corner), GlobalVariables::Instance().wallMat1));
     return root.Add<Wall>();
 }
 
@@ -29,10 +32,21 @@ Wall& Wall::BuildPeg(Object& root, float radius) {
     root.Add<CircleCollider2D>(radius).SetMaterial({.friction = 0});
     Object& ball = root.AddChild("Ball");
     ball.transform.SetLocalScale({2 * radius, 2 * radius, std::min(2 * radius, Depth)});
-    ball.Add<MeshRenderer>(Primitives::Sphere(), GlobalVariables::Instance().wallMat1);
+    Finish(ball.Add<MeshRenderer>(Primitives::Sphere(), GlobalVariables::Instance().wallMat1));
     auto& wall = root.Add<Wall>();
     wall.wallType = EWallType::ROUND;
     return wall;
+}
+
+void Wall::Finish(MeshRenderer& renderer) {
+    renderer.overrides.SetColor(Property::OutlineColor, Edge);
+    renderer.overrides.SetFloat(Property::OutlineWidth, EdgeWidth);
+    Mesh* mesh = renderer.mesh.get();
+    if (!mesh || mesh->isBall) return;
+    const Bounds& bounds = mesh->GetBounds();
+    mesh->colors.clear();
+    for (const Vec3 vertex : mesh->Vertices())
+        mesh->colors.push_back(Lerp(Underside, Color::White, InverseLerp(bounds.min.y, bounds.max.y, vertex.y)));
 }
 
 void Wall::Start() {

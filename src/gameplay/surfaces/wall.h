@@ -2,6 +2,10 @@
 
 #include "engine/core/core.h"
 
+namespace Engine {
+class MeshRenderer;
+}
+
 namespace Gonflo {
 
 /// Enemies are kept from bouncing straight back off a square wall.
@@ -17,6 +21,8 @@ public:
     /// A rounded block and a round peg, in the level's wall colour.
     static Wall& BuildBlock(Engine::Object& root, Engine::Vec2 size);
     static Wall& BuildPeg(Engine::Object& root, float radius);
+    /// Shades a wall's mesh from white down to lilac and edges it, so that it stands out from the backdrop.
+    static void Finish(Engine::MeshRenderer& renderer);
 
 private:
     void Start() override;

@@ -27,6 +27,8 @@ void JointLink::Sync() {
     BodyDriver* first = RunningDriver(ownBody);
     BodyDriver* second = RunningDriver(grip->body);
     if (!first || first == second || (grip->onBody && !second)) return;
+    // With nothing to move Box2D divides by zero, and the NaN spreads through the ground to the whole world.
+    if (!first->IsDynamic() && !(second && second->IsDynamic())) return Release();
 
     own = first;
     connected = second;
