@@ -45,7 +45,7 @@ void Wall::Finish(MeshRenderer& renderer) {
     if (!mesh || mesh->isBall) return;
     const Bounds& bounds = mesh->GetBounds();
     mesh->colors.clear();
-    for (const Vec3 vertex : mesh->Vertices())
+    for (const Vec3& vertex : mesh->Vertices())
         mesh->colors.push_back(Lerp(Underside, Color::White, InverseLerp(bounds.min.y, bounds.max.y, vertex.y)));
 }
 
