@@ -1,0 +1,46 @@
+#include "gameplay/pieces/piece_test.h"
+
+#include "engine/input/input.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "engine/render/camera.h"
+#include "framework/utility/qz_resources.h"
+#include "gameplay/balloons/balloon_manager.h"
+#include "gameplay/balloons/qz_pool_manager.h"
+#include "gameplay/rooms/room_loader.h"
+#include "startup/config/level_manager.h"
+
+using namespace Engine;
+using namespace Gonflo;
+
+namespace Testing {
+
+void PieceTest::Play(std::string_view room, std::string_view configuration) {
+    Boot(configuration);
+    QZResources::Register<Level>(LevelManager::Instance().GetLevelPath(1),
+                                 [description = Json::Parse(room)](Object& root) -> Level& {
+                                     Level& level = root.Add<Level>();
+                                     RoomLoader::Furnish(level, description);
+                                     return level;
+                                 });
+    ReloadAt(1);
+    StartPlay();
+    RunSeconds(0.2f);
+}
+
+Balloon& PieceTest::Float(Vec2 at, float scale, int value) {
+    BalloonManager& manager = *BalloonManager::Instance();
+    Balloon& balloon = QZPoolManager::Instance().SpawnBalloon(Room().transform.TransformPoint({at, 0}), scale);
+    balloon.UpdateVolume(value);
+    balloon.SaveRadius(BalloonManager::StartRadius, scale);
+    balloon.body->SetGravityScale(1);
+    balloon.body->SetMass(2 * scale);
+    balloon.SetRope(manager.CurrentRope(), false);
+    manager.AddBalloons({&balloon});
+    return balloon;
+}
+
+void PieceTest::Press(Vec2 at) {
+    Input::PressFinger(Camera::Main()->WorldToScreenPoint(Room().transform.TransformPoint({at, 0})));
+}
+
+}  // namespace Testing

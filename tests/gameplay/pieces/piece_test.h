@@ -1,0 +1,26 @@
+#pragma once
+
+#include "gameplay/balloons/balloon.h"
+#include "gameplay/flow/level_test.h"
+#include "gameplay/flow/room/level.h"
+
+namespace Testing {
+
+/// A level of one room, made of the pieces under test.
+class PieceTest : public LevelTest {
+protected:
+    /// Starts play in a room with that description, in place of the first level's.
+    void Play(std::string_view room, std::string_view configuration = "{}");
+    /// A released balloon of that value, at a point of the room.
+    Gonflo::Balloon& Float(Engine::Vec2 at, float scale, int value);
+    /// Puts the finger on a point of the room and leaves it there.
+    void Press(Engine::Vec2 at);
+
+    static Gonflo::Level& Room() { return *Game().currentGameLevel; }
+    template <class T>
+    static T& Piece(int index = 0) {
+        return *Room().object.GetAllInChildren<T>(Engine::Search::IncludeInactive).at(index);
+    }
+};
+
+}  // namespace Testing
