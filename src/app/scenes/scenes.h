@@ -4,7 +4,8 @@
 
 #include "engine/core/scenes.h"
 
-// The seven scenes, one file each. What a scene adds is injected, and then wakes together in execution order.
+// The seven scenes; the three maps share a file. What a scene adds is injected, and then wakes together in execution
+// order.
 namespace Gonflo {
 
 void RegisterScenes();

@@ -11,13 +11,16 @@ namespace Gonflo {
 namespace {
 
 constexpr int Rows = 9;
+/// To fit between the top bar and the tabs on the lowest screen.
+constexpr float CardScale = 0.9f;
 
 }  // namespace
 
 LeaderboardScreen& LeaderboardScreen::Build(Object& root) {
     auto& screen = root.Add<LeaderboardScreen>();
     const auto card = Kit::Popup(root, QZLocalizationManager::Translate("Leaderboard"), {880, 1320}, Theme::Tone::Gold)
-                          .At(Anchor::Center, 0, -56);
+                          .At(Anchor::Center, 0, -36);
+    card->transform.SetLocalScale(CardScale);
     screen.layout = Kit::Add<LeaderboardLayout>(card, "Layout", {790, 0}).At(Anchor::Center, 0, -22);
     screen.layout->rect.SetHeight(screen.layout->HeightOf(Rows));
     return screen;

@@ -9,7 +9,7 @@ class LeaderboardLayout;
 /// The player's standing on a card, for a page of the home screen.
 class LeaderboardScreen : public Engine::Component {
 public:
-    /// The card lies in the middle of `root`, and needs about 880 by 1440 with its ribbon.
+    /// The card lies in the middle of `root`, and needs about 800 by 1300 with its ribbon.
     static LeaderboardScreen& Build(Engine::Object& root);
 
     void Show();

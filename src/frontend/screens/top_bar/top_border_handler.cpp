@@ -6,6 +6,7 @@
 #include "framework/events/game_events.h"
 #include "framework/haptics/haptic_helper.h"
 #include "framework/utility/scene/qz_scene_manager.h"
+#include "frontend/sagamap/saga_map_manager.h"
 #include "frontend/screens/hud/hud_layout.h"
 #include "frontend/screens/leaving_level.h"
 #include "frontend/screens/top_bar/grid_top_left_set_canvas_order.h"
@@ -134,6 +135,12 @@ void TopBorderHandler::OnSagaMap(bool open) {
     settingsMenu->SetActive(open || !IsHomeUnlocked());
     settingsGrid->ShowClosed();
     uiBoostersParent->SetActive(open);
+    if (open && MiniGamePanelOrGridOpened()) OnMiniGamePanelOpened();
+}
+
+bool TopBorderHandler::MiniGamePanelOrGridOpened() {
+    const SagaMapManager* map = SagaMapManager::Instance();
+    return map && map->miniGamesPage && map->miniGamesPage->ActiveSelf();
 }
 
 void TopBorderHandler::OnManagerStart() {
@@ -147,7 +154,9 @@ void TopBorderHandler::OnManagerStart() {
 void TopBorderHandler::OnMiniGamePanelOpened() {
     if (!ABTestHandlerSO::Instance().miniGamesUIButtonBack.ACTIVATED()) return;
     backButton->SetActive(true);
+    // All three stand in the same corner.
     mainMenuButton->SetActive(false);
+    settingsMenu->SetActive(false);
 }
 
 void TopBorderHandler::OnRevive(bool success) {
@@ -184,6 +193,8 @@ void TopBorderHandler::MyIntyersitialComeBack() {
 }
 
 void TopBorderHandler::OnBackButtonClicked() {
+    if (SagaMapManager* map = SagaMapManager::Instance())
+        return map->miniGamesPage ? map->HideMiniGamePage() : OnHomeClicked();
     if (GlobalVariables::Instance().IsMiniGameMode()) OnHomeClicked();
 }
 

@@ -36,6 +36,8 @@ public:
     static bool TutorialDone();
 
     void OnSagaMap(bool open);
+    /// Whether a map is showing its mini-games.
+    static bool MiniGamePanelOrGridOpened();
     void OnMiniGamePanelOpened();
 
     void OnHomeClicked();

@@ -1,0 +1,58 @@
+#include "app/scenes/scenes.h"
+#include "competitions/leaderboard/leaderboard_screen.h"
+#include "frontend/sagamap/home_screen.h"
+#include "frontend/sagamap/saga_map_manager.h"
+#include "frontend/sagamap/side_column.h"
+#include "startup/config/ab_test_handler.h"
+#include "startup/config/constants.h"
+
+namespace Gonflo {
+namespace {
+
+// From left to right. A feature that is switched off adds no page.
+SagaMapManager& AddPages(HomeScreen& home) {
+    // Survival, whose rounds come back to the first page
+
+    // Shop
+
+    SagaMapManager& map = SagaMapManager::Build(home.AddDefaultPage({"Map", "Home", "glyphs/home"}));
+
+    // Competitions
+    LeaderboardScreen::Build(home.AddPage({"Ranks", "Ranks", "icons/trophy"}));
+
+    // Progression
+
+    return map;
+}
+
+void BuildHome(Engine::SceneBuilder& scene, int index) {
+    HomeScreen& home = HomeScreen::Build(scene.Add("Home"));
+    [[maybe_unused]] SagaMapManager& map = AddPages(home);
+    home.AddTabs(index == SceneIndex::ReworkedSagaMap ? HomeScreen::TabStyle::Reworked : HomeScreen::TabStyle::Classic);
+
+    // Rewards, down the left side
+
+    // Mini-games, down the left side
+
+    // Upgrades and offers
+
+    // Progression, down the right side
+
+    // Competitions, down the right side
+}
+
+}  // namespace
+
+void BuildSagaMapScene(Engine::SceneBuilder& scene) {
+    BuildHome(scene, SceneIndex::SagaMap);
+}
+
+void BuildMiniGamesMapScene(Engine::SceneBuilder& scene) {
+    BuildHome(scene, SceneIndex::SagaMapWithMiniGames);
+}
+
+void BuildReworkedMapScene(Engine::SceneBuilder& scene) {
+    BuildHome(scene, SceneIndex::ReworkedSagaMap);
+}
+
+}  // namespace Gonflo

@@ -1,0 +1,72 @@
+#include "frontend/sagamap/home_screen.h"
+
+#include "engine/ui/ui.h"
+#include "framework/injection/di_container.h"
+#include "frontend/canvas_order.h"
+#include "frontend/screens/hud/hud_layout.h"
+#include "frontend/widgets/tabs/navigation_buttons_handler.h"
+#include "startup/ads/bottom_banner_helper.h"
+#include "startup/ads/qz_kelda.h"
+#include "theme/kit.h"
+
+using namespace Engine;
+using namespace Theme;
+
+namespace Gonflo {
+namespace {
+
+/// Enough to carry the tabs' ground down behind the banner and any system bar.
+constexpr float FooterHeight = 500;
+
+}  // namespace
+
+HomeScreen& HomeScreen::Build(Object& root) {
+    auto& home = root.Add<HomeScreen>();
+    root.Add<MultiTabCanvasScript>().canvas = Kit::Canvas(root, CanvasOrder::Scene);
+    Kit::Sky(root, Palette::MapSkyTop, Palette::MapSkyBottom);
+    home.aboveBanner = Kit::Group(Kit::SafeArea(root), "AboveBanner");
+    home.pages = AddUi<PagedView>(home.aboveBanner->object, "Pages",
+                                  Place::Fill({0, HudLayout::TopBarHeight, 0, NavigationBar::Height}));
+    return home;
+}
+
+Object& HomeScreen::AddPage(TabInfo tab) {
+    Object& page = pages->AddPage(tab.name + "Page");
+    page.Add<RectClip>();
+    tabs.push_back(std::move(tab));
+    return AddUi(page, "Content");
+}
+
+Object& HomeScreen::AddDefaultPage(TabInfo tab) {
+    pages->defaultPage = int(tabs.size()) + 1;
+    return AddPage(std::move(tab));
+}
+
+void HomeScreen::AddTabs(TabStyle style) {
+    Object& bar = AddUi(aboveBanner->object, "Tabs");
+    if (style == TabStyle::Classic)
+        NavigationButtonsHandler::Build(bar, *pages, tabs);
+    else
+        NewNavigationButtonsHandler::Build(bar, *pages, tabs);
+    AddUi<Box>(aboveBanner->object, "Footer", Place::BottomBar(FooterHeight).Offset(0, 1 - FooterHeight), Palette::Ink);
+}
+
+int HomeScreen::PageNumber(std::string_view name) const {
+    const auto tab = std::ranges::find(tabs, name, &TabInfo::name);
+    return tab == tabs.end() ? 0 : int(tab - tabs.begin()) + 1;
+}
+
+void HomeScreen::Inject(Framework::Injector& in) {
+    in(signalHub);
+}
+
+void HomeScreen::Awake() {
+    KeepClearOfBanner(QZKelda::Instance()->BannerHeight());
+    signalHub->Get<BottomBannerHeight>().AddListener(*this, &HomeScreen::KeepClearOfBanner);
+}
+
+void HomeScreen::KeepClearOfBanner(float height) {
+    aboveBanner->SetPlace(Place::Fill({0, 0, 0, height}));
+}
+
+}  // namespace Gonflo

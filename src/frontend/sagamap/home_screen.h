@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "framework/injection/injectable.h"
+#include "framework/signals/signal_hub.h"
+#include "framework/utility/scene_instance.h"
+#include "frontend/forward.h"
+#include "frontend/widgets/tabs/navigation_button.h"
+
+namespace Gonflo {
+
+/// The frame of the home scenes: pages side by side over one sky, and the tabs that turn them.
+class HomeScreen : public Engine::Component, public Framework::SceneInstance<HomeScreen>, public Framework::Injectable {
+public:
+    enum class TabStyle { Classic, Reworked };
+
+    Engine::Ref<Engine::PagedView> pages;
+
+    static HomeScreen& Build(Engine::Object& root);
+    /// A page to the right of the others. It lies between the top bar and the tabs, and is at least 1080 by 1410.
+    Engine::Object& AddPage(TabInfo tab);
+    /// The page that shows first.
+    Engine::Object& AddDefaultPage(TabInfo tab);
+    /// Call it once, after the last page.
+    void AddTabs(TabStyle style);
+    /// From 1, by the name of the page's tab; 0 when there is none.
+    int PageNumber(std::string_view name) const;
+
+    void Inject(Framework::Injector& in) override;
+
+private:
+    void Awake() override;
+    void KeepClearOfBanner(float height);
+
+    Framework::SignalHub* signalHub = nullptr;
+    Engine::Ref<Engine::RectTransform> aboveBanner;
+    std::vector<TabInfo> tabs;
+};
+
+}  // namespace Gonflo

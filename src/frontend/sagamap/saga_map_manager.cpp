@@ -1,0 +1,169 @@
+#include "frontend/sagamap/saga_map_manager.h"
+
+#include "economy/reward_haptic.h"
+#include "economy/shop/skin_progression.h"
+#include "engine/storage/prefs.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/ui.h"
+#include "engine/ui/ui_tweens.h"
+#include "framework/events/game_events.h"
+#include "framework/utility/scene/qz_scene_manager.h"
+#include "frontend/sagamap/saga_map_element.h"
+#include "frontend/sagamap/saga_map_layout.h"
+#include "frontend/sagamap/side_column.h"
+#include "frontend/sagamap/start_game_button.h"
+#include "frontend/screens/top_bar/top_border_handler.h"
+#include "frontend/widgets/pointing_hand.h"
+#include "gameplay/flow/score/current_level.h"
+#include "gameplay/flow/score/forced_level.h"
+#include "startup/config/ab_test_handler.h"
+#include "startup/config/constants.h"
+#include "startup/config/global_variables.h"
+#include "theme/kit.h"
+
+using namespace Engine;
+using namespace Theme;
+
+namespace Gonflo {
+namespace {
+
+/// The level of the highest mini-game that the player has opened.
+constexpr const char* OpenedMiniGameKey = "MINIGAME_LEVEL";
+
+constexpr float OpeningDelay = 1;
+constexpr float ScrollDelay = 0.5f;
+constexpr float ScrollSeconds = 0.75f;
+constexpr float GrowSeconds = 0.5f;
+
+constexpr float ColumnWidth = 212;
+/// The top bar's second row reaches this far into the page.
+constexpr float ColumnTop = 116;
+
+/// The player's level when a map last opened in this run.
+struct LastVisit {
+    std::optional<int> level;
+};
+
+}  // namespace
+
+SagaMapManager& SagaMapManager::Build(Object& root) {
+    auto& map = root.Add<SagaMapManager>();
+    map.currentLevel = CurrentLevel::Get();
+    SkinProgression::RestartIfFull();
+    map.scroll = AddUi<ScrollView>(root, "Scroll");
+    map.AddNodes();
+
+    // The nodes sink into these before they reach the buttons.
+    Kit::Add<Image>(root, "Clouds", {1440, 400}, "map/cloud_bank").At(Anchor::Bottom, 0, 196);
+    AddUi<Box>(root, "Ground", Place::BottomBar(250), Color::Clear).Blocking();
+
+    const Insets ends(0, ColumnTop, 0, 0);
+    map.leftColumn = SideColumn::Build(AddUi(root, "LeftColumn", Place::LeftBar(ColumnWidth).Inset(ends)));
+    map.rightColumn = SideColumn::Build(AddUi(root, "RightColumn", Place::RightBar(ColumnWidth).Inset(ends)));
+    map.upgradesRoot = AddUi(root, "Upgrades", Place::Bottom(0, 390).Size(660, 240));
+
+    Object& startButton = AddUi(root, "StartButton", Place::Bottom(0, 122).Size(560, 180));
+    StartGameButton::Build(startButton, map);
+    startButton.transform.SetLocalScale(0);
+    map.entering.emplace_back(startButton);
+    return map;
+}
+
+void SagaMapManager::AddNodes() {
+    const int lastWon = currentLevel - 1;
+    const int count = lastWon + LevelsAhead;
+    scroll->content.SetHeight(SagaMapLayout::PositionOf(count).y + SagaMapLayout::TopMargin);
+    for (int level = 1; level <= count; ++level) {
+        SagaMapElement& element = SagaMapElement::Build(AddUi(scroll->content.object, "Node"), level);
+        element.Setup(level == lastWon, level <= lastWon);
+        elements.emplace_back(element);
+    }
+}
+
+void SagaMapManager::AddMiniGamesButton(Object& slot, Object& page) {
+    miniGamesPage = page;
+    page.SetActive(false);
+    const auto button = Kit::SideWidget(slot, "MiniGames", "glyphs/gamepad", Tone::Purple)
+                            .OnClick(*this, &SagaMapManager::ShowMiniGamePage);
+    button->transform.SetLocalScale(0);
+    entering.emplace_back(button.Root());
+
+    const int frequency = ABTestHandlerSO::Instance().miniGameFreqOnSagaMap;
+    const int opened = Prefs::GetInt(OpenedMiniGameKey);
+    const int sinceSlot = currentLevel % frequency;
+    if (sinceSlot > 0 && opened < currentLevel - sinceSlot) {
+        button->badge->Show();
+        if (opened == 0) AddPointingHand(button);
+    }
+    slot.SetActive(currentLevel > frequency);
+}
+
+void SagaMapManager::Start() {
+    Framework::Events().sagaMapEvent.Raise(true);
+    scroll->SetNormalizedPosition(0);
+    const std::optional<int> lastLevel = std::exchange(Use<LastVisit>().level, currentLevel);
+    StartRoutine(Open(lastLevel && *lastLevel < currentLevel));
+}
+
+Routine SagaMapManager::Open(bool isNewLevel) {
+    co_await RealSeconds(OpeningDelay);
+    const auto unlock = [this, isNewLevel] { NodeOf(currentLevel).Unlock(isNewLevel); };
+    if (currentLevel > 1)
+        NodeOf(currentLevel - 1).SetDone(unlock);
+    else
+        unlock();
+
+    const float offset = scroll->OffsetCentering(RectOf(NodeOf(currentLevel).object));
+    Tweens::AnchoredMoveY(scroll->content, offset, ScrollSeconds).SetDelay(ScrollDelay);
+    for (Object* button : entering) Tweens::Scale(button->transform, 1, GrowSeconds);
+}
+
+void SagaMapManager::OnDestroy() {
+    Framework::Events().sagaMapEvent.Raise(false);
+}
+
+SagaMapElement& SagaMapManager::NodeOf(int level) const {
+    return *elements.at(level - 1);
+}
+
+void SagaMapManager::LoadLevel(int index) const {
+    ForcedLevel::Set(index == currentLevel ? ForcedLevel::None : index);
+    QZSceneManager::LoadScene(SceneIndex::Level);
+}
+
+void SagaMapManager::LoadCurrentLevel() const {
+    PlayRewardHaptic();
+    GlobalVariables::Instance().gameMode = EGameMode::NORMAL_MODE;
+    LoadLevel(currentLevel);
+}
+
+void SagaMapManager::LoadMiniGame(int level) {
+    GlobalVariables::Instance().gameMode = EGameMode::MINIGAME_MODE;
+    // Also on the current level's node: without a forced level, the level scene builds the normal level.
+    ForcedLevel::Set(level);
+    QZSceneManager::LoadScene(SceneIndex::Level);
+}
+
+void SagaMapManager::UpdateRaceFlags(int distanceRace, int startLevel) {
+    for (SagaMapElement* element : elements)
+        element->ShowRaceFlags(element->Level() == startLevel,
+                               element->Level() == SaturatingAdd(startLevel, distanceRace));
+}
+
+void SagaMapManager::ToggleChestChaseDestination(int index, bool active) {
+    if (index >= 0 && index < std::ssize(elements)) elements[index]->ShowChestChaseBubble(active);
+}
+
+void SagaMapManager::ShowMiniGamePage() {
+    if (!miniGamesPage) return;
+    miniGamesPage->SetActive(true);
+    if (TopBorderHandler* bar = TopBorderHandler::Instance()) bar->OnMiniGamePanelOpened();
+}
+
+void SagaMapManager::HideMiniGamePage() {
+    if (!miniGamesPage) return;
+    miniGamesPage->SetActive(false);
+    if (TopBorderHandler* bar = TopBorderHandler::Instance()) bar->OnSagaMap(true);
+}
+
+}  // namespace Gonflo

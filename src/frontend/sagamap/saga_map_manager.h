@@ -1,0 +1,63 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/component.h"
+#include "framework/utility/scene_instance.h"
+#include "frontend/forward.h"
+
+namespace Engine {
+class ScrollView;
+}
+
+namespace Gonflo {
+
+class SagaMapElement;
+class SideColumn;
+
+/// The column of levels that every game is started from. There is one in each home scene, and none elsewhere.
+class SagaMapManager : public Engine::Component, public Framework::SceneInstance<SagaMapManager> {
+public:
+    /// The nodes above the last level won.
+    static constexpr int LevelsAhead = 49;
+
+    /// For the entry buttons of other features: `QuestsButton::Build(map.rightColumn->Add("Quests"))`.
+    Engine::Ref<SideColumn> leftColumn;
+    Engine::Ref<SideColumn> rightColumn;
+    /// 660 by 240, over the play button.
+    Engine::Ref<Engine::Object> upgradesRoot;
+    /// Null on a map without a mini-games button.
+    Engine::Ref<Engine::Object> miniGamesPage;
+
+    /// Fills `root` with the map as it stands at the player's level.
+    static SagaMapManager& Build(Engine::Object& root);
+    /// Puts a button in `slot` that shows `page`, from the level after the first mini-game on.
+    void AddMiniGamesButton(Engine::Object& slot, Engine::Object& page);
+
+    /// Set the game mode first.
+    void LoadLevel(int index) const;
+    void LoadCurrentLevel() const;
+    static void LoadMiniGame(int level);
+
+    /// The start flag stands on `startLevel`, and the finish `distanceRace` levels further.
+    void UpdateRaceFlags(int distanceRace, int startLevel);
+    /// `index` is the level less one. One that has no node changes nothing.
+    void ToggleChestChaseDestination(int index, bool active);
+    void ShowMiniGamePage();
+    void HideMiniGamePage();
+
+private:
+    void Start() override;
+    void OnDestroy() override;
+    void AddNodes();
+    Engine::Routine Open(bool isNewLevel);
+    SagaMapElement& NodeOf(int level) const;
+
+    int currentLevel = 1;
+    Engine::Ref<Engine::ScrollView> scroll;
+    std::vector<Engine::Ref<SagaMapElement>> elements;
+    /// The buttons that grow in as the map opens.
+    std::vector<Engine::Ref<Engine::Object>> entering;
+};
+
+}  // namespace Gonflo

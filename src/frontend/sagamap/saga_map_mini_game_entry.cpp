@@ -1,0 +1,66 @@
+#include "frontend/sagamap/saga_map_mini_game_entry.h"
+
+#include "framework/localization/qz_localization_manager.h"
+#include "frontend/sagamap/saga_map_manager.h"
+#include "publisher/publisher.h"
+#include "startup/ads/qz_kelda.h"
+#include "startup/config/ab_test_handler.h"
+#include "startup/telemetry/qz_analytics.h"
+#include "theme/kit.h"
+
+using namespace Engine;
+using namespace Theme;
+
+namespace Gonflo {
+namespace {
+
+constexpr const char* Placement = "minigames";
+
+bool VideoOpensLockedGames() {
+    return ABTestHandlerSO::Instance().rvForMiniGames.ACTIVATED();
+}
+
+}  // namespace
+
+bool SagaMapMiniGameEntry::StandsAt(int level) {
+    const ABTestHandlerSO& hub = ABTestHandlerSO::Instance();
+    return hub.MINIGAMES && !hub.SAGAMAP_MINIGAMES && level % hub.miniGameFreqOnSagaMap == 0;
+}
+
+SagaMapMiniGameEntry& SagaMapMiniGameEntry::Build(Object& root, int level, bool isUnlocked) {
+    auto& entry = root.Add<SagaMapMiniGameEntry>();
+    entry.level = level;
+    entry.isUnlocked = isUnlocked;
+    const bool isRevealed = isUnlocked || VideoOpensLockedGames();
+    const auto button =
+        Kit::IconButton(root, fmt::format("MiniGame {}", level), isRevealed ? "glyphs/gamepad" : "glyphs/question",
+                        isRevealed ? Tone::Purple : Tone::Grey)
+            .OnClick(entry, &SagaMapMiniGameEntry::OnMiniGameClicked);
+    if (isRevealed && !isUnlocked) Kit::Icon(*button->body, "Video", "icons/video", 72).At(Anchor::TopRight, -8, -8);
+    return entry;
+}
+
+void SagaMapMiniGameEntry::OnMiniGameClicked() {
+    if (isClicked) return;
+    Publisher& publisher = Publisher::Instance();
+    if (isUnlocked) {
+        QZAnalytics::TrackCustomEvent("ButtonMiniGames", {}, "custom");
+        StartMiniGame();
+    } else if (VideoOpensLockedGames()) {
+        QZKelda::ShowRewardedVideo(*this,
+                                   [this](bool earned) {
+                                       if (earned) StartMiniGame();
+                                   },
+                                   {});
+    } else {
+        publisher.ShowToast(fmt::format("{} {}", QZLocalizationManager::Translate("Unlock after level"), level));
+    }
+}
+
+void SagaMapMiniGameEntry::StartMiniGame() {
+    isClicked = true;
+    QZKelda::ShowInterstitial(
+        *this, [this] { SagaMapManager::LoadMiniGame(level); }, Placement);
+}
+
+}  // namespace Gonflo

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace Gonflo {
+
+/// The button beside a node that starts the mini-game of its level.
+class SagaMapMiniGameEntry : public Engine::Component {
+public:
+    static bool StandsAt(int level);
+    static SagaMapMiniGameEntry& Build(Engine::Object& root, int level, bool isUnlocked);
+
+    void OnMiniGameClicked();
+
+private:
+    void StartMiniGame();
+
+    int level = 0;
+    bool isUnlocked = false;
+    bool isClicked = false;
+};
+
+}  // namespace Gonflo

@@ -1,0 +1,50 @@
+#include "frontend/sagamap/start_game_button.h"
+
+#include "framework/haptics/haptic_helper.h"
+#include "framework/localization/qz_localization_manager.h"
+#include "frontend/sagamap/saga_map_manager.h"
+#include "startup/config/ab_test_handler.h"
+#include "theme/kit.h"
+
+using namespace Engine;
+using namespace Theme;
+
+namespace Gonflo {
+namespace {
+
+constexpr float UpY = 31;
+constexpr float DownY = 10;
+constexpr float DownLip = 6;
+
+}  // namespace
+
+StartGameButton& StartGameButton::Build(Object& root, SagaMapManager& manager) {
+    auto& start = root.Add<StartGameButton>();
+    start.manager = manager;
+    start.button = Kit::Button(root, "Play", QZLocalizationManager::Translate("PLAY"))
+                       .Fill()
+                       .OnClick(start, &StartGameButton::OnClick);
+    start.button->pressed.Subscribe(start, [&start] { start.Move(true); });
+    start.button->released.Subscribe(start, [&start] { start.Move(false); });
+    start.Move(false);
+
+    if (const Energy& energy = ABTestHandlerSO::Instance().energy; energy.ACTIVATED()) {
+        const auto cost = Kit::Pill(*start.button->body, "EnergyCost", "icons/bolt", Kit::Number(energy.costForLevel))
+                              .Size(160, 68)
+                              .At(Anchor::TopRight, -50, -8);
+        cost->ground->color = Palette::Ink;
+    }
+    return start;
+}
+
+void StartGameButton::Move(bool isDown) {
+    button->slab->lip = isDown ? std::optional(DownLip) : std::nullopt;
+    button->rect.SetAnchoredPosition({button->rect.AnchoredPosition().x, isDown ? DownY : UpY});
+}
+
+void StartGameButton::OnClick() {
+    HapticHelper::MediumImpact();
+    manager->LoadCurrentLevel();
+}
+
+}  // namespace Gonflo
