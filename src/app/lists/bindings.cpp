@@ -1,5 +1,6 @@
 #include "app/lists/lists.h"
 #include "economy/currency/inventory_handler.h"
+#include "economy/rewards/wheel/daily_reward_wheel_manager.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/data/data_handlers.h"
 #include "framework/injection/installer.h"
@@ -26,6 +27,7 @@ void BindServices(Framework::Installer& project) {
     project.FromNew<Framework::ScreenQueueManager>();
 
     // Rewards
+    project.FromNew<DailyRewardWheelManager>();
 }
 
 }  // namespace Gonflo

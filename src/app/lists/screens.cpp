@@ -1,6 +1,10 @@
 #include "app/lists/lists.h"
-#include "frontend/screens/hud/moves_added_popup.h"
 #include "competitions/leaderboard/fake_leaderboard.h"
+#include "economy/rewards/daily/reward_popups.h"
+#include "economy/rewards/wheel/daily_reward_wheel.h"
+#include "economy/rewards/wheel/wheel_system_prize_popup.h"
+#include "economy/rewards/wheel/wheel_system_screen.h"
+#include "frontend/screens/hud/moves_added_popup.h"
 #include "frontend/screens/win/level_complete_popup.h"
 #include "frontend/screens/win/level_win_screen.h"
 #include "startup/ads/rv_not_available_popup.h"
@@ -39,6 +43,10 @@ Framework::UISettings ListScreens() {
     // Mini-games
 
     // Rewards
+    Add<DailyRewardWheel>(popups);
+    Add<WheelSystemScreen>(popups);
+    Add<WheelSystemPrizePopup>(popups);
+    Add<QuestRewardPopup>(popups);
 
     // Shop
 

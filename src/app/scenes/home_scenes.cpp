@@ -1,5 +1,8 @@
 #include "app/scenes/scenes.h"
 #include "competitions/leaderboard/leaderboard_screen.h"
+#include "economy/rewards/calendar/daily_reward_tutorial_view.h"
+#include "economy/rewards/calendar/daily_reward_widget.h"
+#include "economy/rewards/daily/daily_reward_button.h"
 #include "frontend/sagamap/home_screen.h"
 #include "frontend/sagamap/saga_map_manager.h"
 #include "frontend/sagamap/side_column.h"
@@ -27,10 +30,13 @@ SagaMapManager& AddPages(HomeScreen& home) {
 
 void BuildHome(Engine::SceneBuilder& scene, int index) {
     HomeScreen& home = HomeScreen::Build(scene.Add("Home"));
-    [[maybe_unused]] SagaMapManager& map = AddPages(home);
+    SagaMapManager& map = AddPages(home);
     home.AddTabs(index == SceneIndex::ReworkedSagaMap ? HomeScreen::TabStyle::Reworked : HomeScreen::TabStyle::Classic);
 
     // Rewards, down the left side
+    DailyrewardButton::Build(map.leftColumn->Add("DailyRewardEntry"));
+    const DailyRewardWidget& calendar = DailyRewardWidget::Build(map.leftColumn->Add("CalendarEntry"));
+    DailyRewardTutorialView::Build(scene.Add("CalendarSpotlight"), calendar.object);
 
     // Mini-games, down the left side
 

@@ -1,4 +1,7 @@
 #include "app/scenes/scenes.h"
+#include "economy/rewards/calendar/daily_reward_controller.h"
+#include "economy/rewards/calendar/daily_reward_pop_up.h"
+#include "economy/rewards/chest/daily_reward_manager.h"
 #include "frontend/screens/menu_manager.h"
 #include "frontend/widgets/fade_manager.h"
 #include "frontend/widgets/scene_number_helper.h"
@@ -21,6 +24,9 @@ void BuildRouterScene(Engine::SceneBuilder& scene) {
     AddLasting(scene, "SceneHistory").Add<SceneNumberHelper>();
 
     // Economy
+    DailyRewardManager::Build(AddLasting(scene, "DailyChest"));
+    AddLasting(scene, "Calendar").Add<DailyRewardController>();
+    DailyRewardPopUp::Build(AddLasting(scene, "CalendarPopup"));
 
     // Progression
 

@@ -48,6 +48,8 @@ struct Boosters : Framework::SOSingleton<Boosters> {
     FreezeBoosterConfig freeze;
     SteelBoosterConfig steel;
     ShrinkBoosterConfig shrink;
+    /// Kept in stock like a booster, but spent on a run of survival mode.
+    GenericBoosterConfig survivalTicket{"SURVIVAL_TICKET", TransactionItem::survival_ticket};
 
     std::array<GenericBoosterConfig*, 3> All() { return {&freeze, &steel, &shrink}; }
 };

@@ -15,8 +15,8 @@ using namespace Theme;
 namespace Gonflo {
 namespace {
 
-/// Enough to carry the tabs' ground down behind the banner and any system bar.
-constexpr float FooterHeight = 500;
+/// Enough to carry a bar's ground on behind a notch, the banner or a system bar.
+constexpr float Overhang = 500;
 
 }  // namespace
 
@@ -27,6 +27,9 @@ HomeScreen& HomeScreen::Build(Object& root) {
     home.aboveBanner = Kit::Group(Kit::SafeArea(root), "AboveBanner");
     home.pages = AddUi<PagedView>(home.aboveBanner->object, "Pages",
                                   Place::Fill({0, HudLayout::TopBarHeight, 0, NavigationBar::Height}));
+    // The top bar may have no ground of its own, and the pages need an edge to slide under.
+    const Place band = Place::TopBar(HudLayout::TopBarHeight).Inset({0, -Overhang, 0, 0});
+    AddUi<Box>(home.aboveBanner->object, "Header", band, Palette::Ink.WithAlpha(0.25f));
     return home;
 }
 
@@ -48,7 +51,7 @@ void HomeScreen::AddTabs(TabStyle style) {
         NavigationButtonsHandler::Build(bar, *pages, tabs);
     else
         NewNavigationButtonsHandler::Build(bar, *pages, tabs);
-    AddUi<Box>(aboveBanner->object, "Footer", Place::BottomBar(FooterHeight).Offset(0, 1 - FooterHeight), Palette::Ink);
+    AddUi<Box>(aboveBanner->object, "Footer", Place::BottomBar(Overhang).Offset(0, 1 - Overhang), Palette::Ink);
 }
 
 int HomeScreen::PageNumber(std::string_view name) const {

@@ -1,6 +1,7 @@
 #include "frontend/sagamap/saga_map_element.h"
 
 #include "economy/reward_haptic.h"
+#include "economy/rewards/daily/reward_dressing.h"
 #include "engine/tween/animator.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui.h"
@@ -38,20 +39,6 @@ Object& AddHalo(Object& balloon) {
     pulse.Add<Animator>().Add("Breathe", {.seconds = 1.6f, .pose = breathe, .loop = true}).defaultClip = "Breathe";
     pulse.SetActive(true);
     return halo;
-}
-
-ParticleSettings UnlockBurst() {
-    return {.duration = 0.1f,
-            .timeBase = TimeBase::Unscaled,
-            .bursts = {{0, 30}},
-            .radius = 70,
-            .lifetime = {0.6f, 1},
-            .speed = {450, 1000},
-            .size = {36, 80},
-            .spin = {-240, 240},
-            .palette = {Palette::Yellow, Color::White, Palette::Pink},
-            .drag = 3,
-            .sprite = Sprite("effects/sparkle")};
 }
 
 }  // namespace
@@ -100,7 +87,7 @@ void SagaMapElement::Setup(bool isCurrent, bool isUnlocked) {
 void SagaMapElement::Unlock(bool playFX) {
     if (playFX) {
         SoundManager::FORCEPlayFX(SoundFX::PUZZLE_Success_Guitar_2_Three_Note_Dry_stereo);
-        Kit::Add<UiParticles>(object, "UnlockFX", {}, UnlockBurst());
+        RewardDressing::AddBurst(object).Play();
     } else {
         SoundManager::PlayFX(SoundFX::SOUND_TWO_NOTES_UI_KEY);
     }

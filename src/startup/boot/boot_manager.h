@@ -5,7 +5,9 @@
 
 namespace Gonflo {
 
-/// Loads the saved data and readies the inventory.
+class DailyRewardWheelManager;
+
+/// Loads the saved data, and readies the inventory and the daily wheel.
 class BootManager : public Engine::Component, public Framework::Injectable {
 public:
     void Inject(Framework::Injector& in) override;
@@ -18,6 +20,9 @@ private:
 
     Framework::InventoryManager* inventoryManager = nullptr;
     Framework::DataManager* dataManager = nullptr;
+    Engine::Ref<Framework::UIFrame> uiFrame;
+    DailyRewardWheelManager* dailyRewardWheelManager = nullptr;
+    bool isConfigured = false;
 };
 
 }  // namespace Gonflo

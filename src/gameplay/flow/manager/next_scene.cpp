@@ -1,5 +1,6 @@
 #include "gameplay/flow/manager/next_scene.h"
 
+#include "economy/rewards/wheel/daily_reward_wheel_manager.h"
 #include "engine/storage/prefs.h"
 #include "frontend/widgets/scene_number_helper.h"
 #include "gameplay/flow/score/current_level.h"
@@ -63,10 +64,14 @@ int SagaMap() {
                                                                              : MapWithMiniGameNodes();
 }
 
+bool CanForceShowWheelTutor(int next) {
+    return DailyRewardWheelManager::UnlockLevel() < next && !DailyRewardWheelManager::DailyRewardFreeTutorialDone();
+}
+
 bool CanForceSagaMap() {
     const int level = CurrentLevel::Get();
     const int next = level + 1;
-    return CanForceExitToShowMinigameTutor(level) || CanForceForEpisodeRace(next) ||
+    return CanForceExitToShowMinigameTutor(level) || CanForceForEpisodeRace(next) || CanForceShowWheelTutor(next) ||
            (ABTestHandlerSO::Instance().NEW_SURVIVAL && level == LevelBeforeSurvival) ||
            CanForceShowMiniGameInLevel3(level);
 }

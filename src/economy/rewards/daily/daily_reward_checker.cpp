@@ -1,0 +1,48 @@
+#include "economy/rewards/daily/daily_reward_checker.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/platform/clock.h"
+#include "engine/storage/prefs.h"
+
+using namespace Engine;
+
+namespace Gonflo {
+namespace {
+
+/// OLE Automation dates lie between the years 100 and 9999.
+constexpr double BeforeFirstOleDate = -657435;
+constexpr double AfterLastOleDate = 2958466;
+
+std::optional<DateTime> ParseOleDate(std::string text) {
+    // Some devices have saved it with a decimal comma.
+    std::ranges::replace(text, ',', '.');
+    double days = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, days);
+    if (error != std::errc() || stop != end || !(days > BeforeFirstOleDate && days < AfterLastOleDate))
+        return std::nullopt;
+    return DateTime::FromOleDate(days);
+}
+
+}  // namespace
+
+DateTime DailyRewardChecker::LastCollectDate() const {
+    if (const auto saved = ParseOleDate(Prefs::GetString(dateKey))) return *saved;
+    const DateTime yesterday = Clock::Now().AddDays(-1);
+    SetLastCollectDate(yesterday);
+    return yesterday;
+}
+
+void DailyRewardChecker::SetLastCollectDate(DateTime date) const {
+    Prefs::SetString(dateKey, fmt::format("{:.15g}", date.ToOleDate()));
+}
+
+TimeSpan DailyRewardChecker::NextRewardTimeSpan() const {
+    return LastCollectDate().Date().AddDays(1) - Clock::Now();
+}
+
+}  // namespace Gonflo

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/object.h"
+#include "frontend/forward.h"
+
+/// What the screens that give something away have in common.
+namespace Gonflo::RewardDressing {
+
+/// Sparkles that fly out from the middle of `parent` at each `Play`.
+Engine::UiParticles& AddBurst(Engine::Object& parent);
+/// The coin balance, where the top bar has it, for a screen that covers the bar.
+void AddCoinCounter(Engine::Object& safeArea);
+/// Grows `card` into view. Unlike a transition of the frame, it lets no finger through to what lies behind.
+void PopIn(Engine::Object& card);
+
+}  // namespace Gonflo::RewardDressing

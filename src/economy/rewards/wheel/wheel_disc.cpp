@@ -1,0 +1,101 @@
+#include "economy/rewards/wheel/wheel_disc.h"
+
+#include "economy/rewards/daily/reward_dressing.h"
+#include "engine/render/batch/batch.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/ui.h"
+#include "engine/ui/ui_tweens.h"
+#include "theme/kit.h"
+
+using namespace Engine;
+using namespace Theme;
+
+namespace Gonflo {
+namespace {
+
+constexpr float Radius = WheelDisc::Diameter / 2;
+constexpr float FaceRadius = Radius - 46;
+constexpr float PegRadius = 13;
+constexpr float ShadeAlpha = 0.7f;
+constexpr float ShadeSeconds = 0.5f;
+constexpr float FlipDegrees = 20;
+constexpr float FlipSeconds = 0.1f;
+
+/// Every other wedge has a colour.
+Color ColorOf(int wedge) {
+    constexpr Color Hues[] = {Color::Hex(0xff8fb1), Color::Hex(0x6cc6ff), Color::Hex(0xa88bff), Color::Hex(0x74dd7c)};
+    return wedge == 0 ? Palette::Yellow : Hues[(wedge / 2 - 1) % std::ssize(Hues)];
+}
+
+}  // namespace
+
+WheelDisc& WheelDisc::Build(Object& root, int wedgeCount) {
+    Kit::Sunburst(root, 1700);
+    Kit::Panel(root, "Lip", Vec2(Diameter), Tone::Gold.lip, Box::Round).At(Anchor::Center, 0, -18);
+    Kit::Panel(root, "Rim", Vec2(Diameter), Color::White, Box::Round)->Gradient(Tone::Gold.top, Tone::Gold.bottom);
+
+    WheelDisc& disc = *Kit::Add<WheelDisc>(root, "Disc", Vec2(Diameter));
+    disc.wedges.resize(wedgeCount);
+    const float iconSize = std::min(1500.f / float(wedgeCount), 156.f);
+    for (int index = 0; index < wedgeCount; ++index) {
+        Object& wedge = AddUi(disc.object, "Wedge");
+        wedge.transform.SetLocalAngle(-float(index) * disc.WedgeAngle());
+        const float iconY = FaceRadius - 26 - iconSize / 2;
+        disc.wedges[index] = {Kit::Icon(wedge, "Icon", "", iconSize).At(Anchor::Center, 0, iconY),
+                              Kit::Text(wedge, "Amount", "", Type::Outlined(iconSize * 0.42f))
+                                  .Width(iconSize * 0.9f)
+                                  .At(Anchor::Center, 0, iconY - iconSize * 0.76f)};
+    }
+    disc.shade = Kit::Panel(disc.object, "Shade", Vec2(2 * FaceRadius), Palette::Ink.WithAlpha(0), Box::Round);
+    disc.shade->fillAmount = 1 - 1 / float(wedgeCount);
+
+    Kit::Icon(root, "Hub", "icons/coin", 170);
+    const Place pin = Place::Center(0, Radius + 10).Size(130).Pivot({0.5f, 0.68f});
+    disc.flipper = Kit::Icon(root, "Pointer", "icons/wheel_pointer").Placed(pin).Root();
+    disc.burst = RewardDressing::AddBurst(AddUi(root, "Prize", Place::Center(0, FaceRadius - 100)));
+    return disc;
+}
+
+void WheelDisc::SetWedge(int index, const Sprite& icon, std::string_view text) {
+    wedges.at(index).icon->SetSprite(icon);
+    wedges.at(index).text->SetText(text);
+}
+
+void WheelDisc::SetAngle(float degrees) {
+    angle = degrees;
+    transform.SetLocalAngle(degrees);
+}
+
+void WheelDisc::Flip() {
+    Tweens::Kill(flipper->transform);
+    Tweens::LocalRotate(flipper->transform, {0, 0, -FlipDegrees}, FlipSeconds).Unscaled();
+    Tweens::LocalRotate(flipper->transform, Vec3(0), FlipSeconds).SetDelay(FlipSeconds).Unscaled();
+}
+
+void WheelDisc::Highlight(int index) {
+    shade->arcStart = (float(index) + 0.5f) * WedgeAngle();
+    Tweens::Fade(*shade, ShadeAlpha, ShadeSeconds).Unscaled();
+    Tweens::PunchScale(wedges.at(index).icon->transform, Vec3(0.35f), ShadeSeconds, 5).Unscaled();
+    burst->Play();
+}
+
+void WheelDisc::ClearHighlight() {
+    Tweens::Kill(*shade);
+    shade->color.a = 0;
+}
+
+void WheelDisc::Draw(Batch& batch) const {
+    const int count = int(wedges.size());
+    const auto edgeOf = [this](int wedge) { return 90 - (float(wedge) - 0.5f) * WedgeAngle(); };
+    batch.DrawCircle({}, FaceRadius + 8, Tone::Gold.lip);
+    batch.DrawCircle({}, FaceRadius, Palette::Paper);
+    for (int wedge = 0; wedge < count; wedge += 2)
+        batch.DrawArc({}, {ColorOf(wedge), FaceRadius, FaceRadius, edgeOf(wedge), -WedgeAngle()});
+    for (int wedge = 0; wedge < count; ++wedge) {
+        const Vec2 peg = DirectionAt(edgeOf(wedge)) * (Radius - 20);
+        batch.DrawCircle(peg, PegRadius + 3, Tone::Gold.lip);
+        batch.DrawCircle(peg, PegRadius, Color::White);
+    }
+}
+
+}  // namespace Gonflo
