@@ -3,6 +3,7 @@
 #include "economy/rewards/calendar/daily_reward_tutorial_view.h"
 #include "economy/rewards/calendar/daily_reward_widget.h"
 #include "economy/rewards/daily/daily_reward_button.h"
+#include "economy/upgrades/incremental_manager.h"
 #include "frontend/sagamap/home_screen.h"
 #include "frontend/sagamap/saga_map_manager.h"
 #include "frontend/sagamap/side_column.h"
@@ -41,6 +42,7 @@ void BuildHome(Engine::SceneBuilder& scene, int index) {
     // Mini-games, down the left side
 
     // Upgrades and offers
+    scene.Add("IncrementalManager").Add<IncrementalManager>();
 
     // Progression, down the right side
 

@@ -5,7 +5,7 @@
 
 namespace Gonflo {
 
-/// Entry buttons along a side of the map, from the top down. Six fit as they are; with more they all shrink.
+/// Entry buttons along a side of the map, from the top down. When they outgrow it, they all shrink.
 class SideColumn : public Engine::UiComponent {
 public:
     /// `root` is the strip that the entries may take.

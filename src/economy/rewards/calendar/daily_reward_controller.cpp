@@ -99,9 +99,7 @@ void DailyRewardController::ClaimReward(int dayIndex) {
     if (WasRewardClaimed(dayIndex)) return;
     // First, because paying may flush.
     Prefs::SetInt(ClaimedKey(dayIndex), 1);
-    for (const RewardData& reward : GetRewardsFor(dayIndex)) {
-        reward.Claim();
-    }
+    for (const RewardData& reward : GetRewardsFor(dayIndex)) reward.Claim();
     Prefs::Flush();
     onClaimReward.Raise();
 }

@@ -1,0 +1,51 @@
+#include "play/play_test.h"
+
+namespace {
+
+using Testing::Json;
+using HomeTest = Testing::PlayTest;
+
+constexpr const char* AtLevelFour = R"({"GlobalPlayerPrefsInt_CurrentLevel": 4})";
+
+TEST_F(HomeTest, EachMapTurnsItsPagesAndLeadsToALevelAndBack) {
+    const std::pair<const char*, int> maps[] = {
+        {"{}", 6},
+        {R"({"BrassfoldMasterTest": {"isSagaRework": false}})", 4},
+        {R"({"BrassfoldMasterTest": {"isSagaRework": false}, "ABTestList": {"SAGAMAP_MINIGAMES": true}})", 5}};
+    for (const auto& [config, scene] : maps) {
+        Boot({.config = config, .prefs = AtLevelFour});
+        ASSERT_EQ(Scene(), scene);
+        Tap("Ranks");
+        Wait(1);
+        EXPECT_TRUE(Shows("Leaderboard"));
+        Tap("Map");
+        Wait(1);
+        Tap("Play");
+        WaitForScene(3);
+        EXPECT_EQ(State()["level"]["number"], Json(4));
+        Tap("Home");
+        WaitForScene(scene);
+    }
+}
+
+TEST_F(HomeTest, AFreeSpinIsSpentAsItPaysAndOpensTheWheelAtTheNextDaysLaunch) {
+    Options options{.config = R"({"ABTestList": {"NEW_DAILY_REWARDS": true, "NEW_SPINNING_WHEEL": true}})",
+                    .prefs = AtLevelFour};
+    Boot(options);
+    Tap("DailyReward");
+    Wait(0.5f);
+    Tap("Spin");
+    WaitForButton("Claim");
+    const Json coins = Pref("Zendral.Currency.Current");
+    Kill();
+
+    Boot(options);
+    EXPECT_EQ(Pref("Zendral.Currency.Current"), coins);
+    EXPECT_FALSE(HasScreen("WheelSystemScreen"));
+
+    options.clock = "2027-01-16T00:00:01Z";
+    Boot(options);
+    WaitForButton("Spin");
+}
+
+}  // namespace
