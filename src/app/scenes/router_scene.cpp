@@ -5,6 +5,7 @@
 #include "frontend/screens/menu_manager.h"
 #include "frontend/widgets/fade_manager.h"
 #include "frontend/widgets/scene_number_helper.h"
+#include "gameplay/balloons/modes/in_game_modes_controller.h"
 #include "startup/boot/loading_screen.h"
 #include "startup/boot/scene_router.h"
 #include "startup/quality/auto_quality.h"
@@ -17,6 +18,7 @@ void BuildRouterScene(Engine::SceneBuilder& scene) {
     AutoQuality::BuildOptimizer(scene.Add("LowEndOptimizer"));
 
     // Gameplay
+    InGameModesController::Build(AddLasting(scene, "InGameModesController"));
 
     // Menus
     MenuManager::Build(AddLasting(scene, "UIRoot"));

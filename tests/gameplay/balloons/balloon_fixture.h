@@ -6,35 +6,29 @@
 #include "engine/render/camera.h"
 #include "gameplay/balloons/balloon_manager.h"
 #include "gameplay/balloons/qz_pool_manager.h"
-#include "gameplay/flow/manager/game_manager.h"
-#include "gameplay/flow/moves/canvas_move.h"
-#include "gameplay/flow/room/level.h"
+#include "gameplay/flow/level_test.h"
 #include "gameplay/locks/rope_base.h"
 #include "startup/config/constants.h"
-#include "startup/game_test.h"
 
 namespace Testing {
 
 /// A level in play, without enemies, whose first lock is too big to break by chance.
-class BalloonFixture : public GameTest {
+class BalloonFixture : public LevelTest {
 protected:
     using Vec2 = Engine::Vec2;
     static constexpr int LockValue = 1000;
     static constexpr int StartMoves = 10;
 
     void Play(std::string_view configuration = "{}", int level = 1) {
-        Boot(configuration, fmt::format(R"({{"{}": {}}})", LevelKey, level));
-        Game().OnClickedButtonStart();
-        RunSeconds(level == 1 ? 2 : 6);
+        EnterLevel(level, configuration);
+        StartPlay();
         for (Gonflo::Level* room : Game().Rooms()) room->DisableAllEnemies();
         Lock().Init(LockValue);
         Moves().SetNumberOfMove(StartMoves);
     }
 
-    static Gonflo::GameManager& Game() { return *Gonflo::GameManager::Instance(); }
     static Gonflo::BalloonManager& Manager() { return *Gonflo::BalloonManager::Instance(); }
     static Gonflo::QZPoolManager& Pools() { return Gonflo::QZPoolManager::Instance(); }
-    static Gonflo::CanvasMove& Moves() { return *Gonflo::CanvasMove::Instance(); }
     static Gonflo::RopeBase& Lock() { return *Manager().CurrentRope(); }
     static int MovesUsed() { return StartMoves - Moves().NumberOfMove(); }
     static int Paid() { return LockValue - Lock().value; }
@@ -44,7 +38,7 @@ protected:
         return Engine::Camera::Main()->WorldToScreenPoint(Game().currentGameLevel->transform.TransformPoint({point, 0}));
     }
     /// Leaves the finger down, and gives the balloon under it.
-    Gonflo::Balloon* Hold(Vec2 point, float seconds) {
+    Gonflo::Balloon* Press(Vec2 point, float seconds) {
         Engine::Input::PressFinger(OnScreen(point));
         RunSeconds(seconds);
         return Manager().CurrentBalloon();
@@ -54,7 +48,7 @@ protected:
         RunFrames(2);
     }
     Gonflo::Balloon& Blow(Vec2 point, float seconds) {
-        const Engine::Ref<Gonflo::Balloon> balloon = Hold(point, seconds);
+        const Engine::Ref<Gonflo::Balloon> balloon = Press(point, seconds);
         Lift();
         return *balloon;
     }

@@ -36,14 +36,14 @@ protected:
 
 TEST_F(BalloonManagerTest, AHeldFingerMakesABalloonThatCostsAMoveAndPays) {
     Play(R"({"AnalyticsLogs": {"ANALYTICS_BALLOON": true}})");
-    const int coins = CurrencyManager::Instance()->CoinCurrency().Amount();
+    const int coins = CurrencyManager::Instance()->CoinCurrency().Value();
     const Balloon& balloon = Blow({0, -2}, 1.8f);
     EXPECT_NEAR(balloon.Scale(), 4.1f, 0.05f);
     EXPECT_EQ(balloon.balloonValue, 26);
     RunSeconds(2);
     EXPECT_EQ(MovesUsed(), 1);
     EXPECT_EQ(Paid(), 26);
-    EXPECT_EQ(CurrencyManager::Instance()->CoinCurrency().Amount() - coins, 2);
+    EXPECT_EQ(CurrencyManager::Instance()->CoinCurrency().Value() - coins, 2);
     EXPECT_EQ(Reported("BalloonSize").size(), 1u);
 }
 
@@ -54,13 +54,13 @@ TEST(BalloonCoinsTest, StopDoublingFromTheFourthRoom) {
 
 TEST_F(BalloonManagerTest, GrowthStopsAtTheGapOrAtTheLimit) {
     Play();
-    EXPECT_FLOAT_EQ(Hold({0, -1}, 4)->Scale(), 6.9f);
+    EXPECT_FLOAT_EQ(Press({0, -1}, 4)->Scale(), 6.9f);
     Manager().CurrentBalloon()->Vanish();
     Lift();
 
     AddBox({-1.5f, 0}, {1, 8});
     AddBox({2.5f, 0}, {1, 8});
-    const Balloon& squeezed = *Hold({0, 0}, 3);
+    const Balloon& squeezed = *Press({0, 0}, 3);
     EXPECT_NEAR(squeezed.Scale(), 3, 0.1f);
     EXPECT_THAT(squeezed.transform.Position2D(), IsNear(Vec2(0.5f, 0), 0.15f));
     Lift();
@@ -70,7 +70,7 @@ TEST_F(BalloonManagerTest, GrowthStopsAtTheGapOrAtTheLimit) {
 
 TEST_F(BalloonManagerTest, TheBalloonFollowsTheFinger) {
     Play();
-    const Balloon& balloon = *Hold({-2, -3}, 0.1f);
+    const Balloon& balloon = *Press({-2, -3}, 0.1f);
     Drag({-2, -3}, {2, 0}, 20);
     RunSeconds(0.5f);
     EXPECT_THAT(balloon.transform.Position2D(), IsNear(Vec2(2, 0), 0.15f));
@@ -92,23 +92,23 @@ TEST_F(BalloonManagerTest, NothingStartsWhereThereIsNoRoom) {
     AddBox({2, 0}, {2, 2});
     Place({-2, 0}, 2, 6);
     for (Vec2 point : {Vec2(2, 0), {-2, 0}, {-5.5f, 0}, {3.5f, 6.4f}}) {
-        EXPECT_EQ(Hold(point, 0.2f), nullptr) << point.x;
+        EXPECT_EQ(Press(point, 0.2f), nullptr) << point.x;
         Lift();
     }
     EXPECT_EQ(MovesUsed(), 0);
     Moves().SetNumberOfMove(0);
-    EXPECT_EQ(Hold({0, -4}, 0.2f), nullptr);
+    EXPECT_EQ(Press({0, -4}, 0.2f), nullptr);
 }
 
 TEST_F(BalloonManagerTest, AForbiddenSurfaceCostsAMovePerTouchAndTakesWhatIsDraggedIn) {
     Play();
     AddSurface(ESurfaceType::FORBIDDEN, {2, 0}, {3, 3});
-    EXPECT_EQ(Hold({2, 0}, 0.5f), nullptr);
+    EXPECT_EQ(Press({2, 0}, 0.5f), nullptr);
     Lift();
     EXPECT_EQ(MovesUsed(), 1);
     EXPECT_EQ(Splats(), 1u);
 
-    Hold({-2, 0}, 0.2f);
+    Press({-2, 0}, 0.2f);
     Drag({-2, 0}, {2, 0}, 30);
     Drag({2, 0}, {-2, -4}, 10);
     EXPECT_EQ(Manager().CurrentBalloon(), nullptr);
@@ -118,7 +118,7 @@ TEST_F(BalloonManagerTest, AForbiddenSurfaceCostsAMovePerTouchAndTakesWhatIsDrag
     Lift();
     InGameModesController& modes = *InGameModesController::Instance();
     modes.StartMode(modes.bombMode);
-    Hold({2, 0}, 0.5f);
+    Press({2, 0}, 0.5f);
     EXPECT_EQ(MovesUsed(), 3);
 }
 
@@ -126,7 +126,7 @@ TEST_F(BalloonManagerTest, AnEnemysPopCostsThreeMovesAndCanLoseTheLevel) {
     Play();
     AddSurface(ESurfaceType::HOLE, {2, 0}, {3, 3});
     for (Vec2 point : {Vec2(-2, 0), {2, 0}}) {
-        Hold(point, 0.3f)->Explode(true);
+        Press(point, 0.3f)->Explode(true);
         RunFrames(5);
         EXPECT_EQ(Manager().BallsCount(), 0) << "the same touch starts no other";
         Lift();
@@ -135,7 +135,7 @@ TEST_F(BalloonManagerTest, AnEnemysPopCostsThreeMovesAndCanLoseTheLevel) {
     EXPECT_EQ(Splats(), 1u) << "a hole takes no paint";
 
     Moves().SetNumberOfMove(3);
-    Hold({-2, 0}, 0.3f)->Explode(true);
+    Press({-2, 0}, 0.3f)->Explode(true);
     EXPECT_TRUE(Game().isGameOver);
 }
 
@@ -162,7 +162,7 @@ TEST_F(BalloonManagerTest, SteelAndTheSpeedUpgradeActOnNewBalloons) {
 
 TEST_F(BalloonManagerTest, AClimbGrantsMovesAndForgetsTheBalloonUnderTheFinger) {
     Play("{}", 2);
-    ASSERT_GT(Hold({0, -2}, 1.2f)->balloonValue, 10);
+    ASSERT_GT(Press({0, -2}, 1.2f)->balloonValue, 10);
     Climb();
     RunFrames(3);
     EXPECT_EQ(MovesUsed(), -4);

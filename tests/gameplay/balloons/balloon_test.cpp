@@ -64,7 +64,7 @@ TEST_F(BalloonTest, DrainsIntoSpecialLocksUntilItIsGone) {
 
 TEST_F(BalloonTest, PopsOncePerLife) {
     Play(R"({"GameConfig": {"add_juiciness": true}})");
-    Balloon& balloon = *Hold({0, -2}, 0.5f);
+    Balloon& balloon = *Press({0, -2}, 0.5f);
     balloon.Explode(true);
     balloon.Explode(true);
     balloon.ExploidCorrectly();
@@ -99,7 +99,7 @@ TEST_F(BalloonTest, ResizingKeepsItsValue) {
     Play();
     Balloon& big = Place({-2, 2}, 4, 25);
     Balloon& speck = Place({3, 3}, 0.4f, 1);
-    Balloon& held = *Hold({1, -3}, 0.6f);
+    Balloon& held = *Press({1, -3}, 0.6f);
     for (Balloon* balloon : {&big, &speck, &held}) balloon->ScaleDown(0.5f);
     RunSeconds(0.2f);
     EXPECT_FLOAT_EQ(big.Scale(), 2);
@@ -163,7 +163,7 @@ TEST_F(BalloonTest, MergeColoursBlendAcrossEachLevelsEdge) {
 
 TEST_F(BalloonTest, CashingInPaysATenthAndRemovesIt) {
     Play();
-    const auto balance = [] { return CurrencyManager::Instance()->CoinCurrency().Amount(); };
+    const auto balance = [] { return CurrencyManager::Instance()->CoinCurrency().Value(); };
     const int before = balance();
     int started = 0;
     Place({-2, 0}, 2, 9).DOScaleBalloon(0, [&] { ++started; });

@@ -22,7 +22,7 @@ TEST_F(InGameModesTest, AFullGaugeStartsAFeverWhoseClockWaitsForTheFirstShot) {
     EXPECT_TRUE(Shows("3 s"));
 
     const int paid = Paid();
-    Hold({3.5f, -5}, 1.2f);
+    Press({3.5f, -5}, 1.2f);
     Lift();
     EXPECT_EQ(Manager().BallsCount(), 2 + 5);
     EXPECT_EQ(MovesUsed(), 2 + 1);
@@ -39,7 +39,7 @@ TEST_F(InGameModesTest, BombsAreFreeAndBurstAtTheLock) {
     EXPECT_TRUE(Shows("x2"));
 
     for (float x : {3.f, -3.f}) {
-        Hold({x, -4}, 0.5f);
+        Press({x, -4}, 0.5f);
         Lift();
         RunSeconds(2);
     }
@@ -51,7 +51,7 @@ TEST_F(InGameModesTest, BombsAreFreeAndBurstAtTheLock) {
 
 TEST_F(InGameModesTest, ABurstLeavesTheBalloonUnderTheFingerAlone) {
     Play(R"({"QW_BombMode": {"bombsCount": 1}})");
-    const Balloon& held = *Hold({0, -4}, 0.2f);
+    const Balloon& held = *Press({0, -4}, 0.2f);
     Manager().ExploidBombBalloon({0, 3, 0}, 3);
     RunFrames(2);
     EXPECT_LT(held.Scale(), 1.1f);
@@ -78,7 +78,7 @@ TEST_F(InGameModesTest, ZerosInTheConfigurationBreakNothing) {
     Play(R"({"QW_FeverMode": {"Enabled": true, "startLvl": 1, "triggerSizeRangeMin": 0,
                               "bubbleMoveDecreaseEach": 0}})");
     Blow({-2, -3}, 0.5f);
-    Hold({2, -3}, 0.6f);
+    Press({2, -3}, 0.6f);
     EXPECT_EQ(Manager().BallsCount(), 1 + 3);
     EXPECT_EQ(MovesUsed(), 1);
 }
