@@ -1,8 +1,11 @@
 #include "gameplay/balloons/balloon/balloon_halo.h"
 
 #include "engine/render/flat/line_renderer.h"
+#include "engine/render/flat/shape_renderer.h"
+#include "engine/render/mesh/mesh_renderer.h"
 #include "engine/tween/ease.h"
 #include "gameplay/balloons/balloon.h"
+#include "gameplay/balloons/effects/pop_effects.h"
 
 using namespace Engine;
 
@@ -17,6 +20,7 @@ constexpr float Width = 0.07f;
 constexpr float Gap = 0.14f;
 constexpr float RippleGap = 0.6f;
 constexpr float RippleSeconds = 0.25f;
+constexpr float GlowAlpha = 0.6f;
 constexpr float DegreesPerSecond = -35;
 
 }  // namespace
@@ -24,7 +28,9 @@ constexpr float DegreesPerSecond = -35;
 BalloonHalo& BalloonHalo::Build(Object& root, Balloon& balloon) {
     BalloonHalo& halo = root.Add<BalloonHalo>();
     halo.balloon = balloon;
-    halo.line = root.Add<LineRenderer>();
+    halo.glow = root.Add<ShapeRenderer>(Vec2(1), BoxStyle{.radius = BoxStyle::Round});
+    halo.glow->sortingOrder = SortingOrder;
+    halo.line = root.AddChild("Ring").Add<LineRenderer>();
     halo.line->loop = true;
     halo.line->sortingOrder = SortingOrder;
     halo.line->style.SetWidth(Width);
@@ -35,6 +41,7 @@ BalloonHalo& BalloonHalo::Build(Object& root, Balloon& balloon) {
 
 void BalloonHalo::OnEnable() {
     line->SetEnabled(false);
+    glow->SetEnabled(false);
     StartRoutine(Follow());
 }
 
@@ -44,10 +51,14 @@ Routine BalloonHalo::Follow() {
     if (!balloon->isInflating) co_return;
 
     line->SetEnabled(true);
+    glow->SetEnabled(true);
     while (balloon->isInflating) {
         Pose(Gap, 1);
+        const Material& skin = *balloon->renderers.front()->SharedMaterial();
+        glow->color = PopEffects::ColorAt(skin, transform.Position().y).WithAlpha(GlowAlpha);
         co_await NextFrame();
     }
+    glow->SetEnabled(false);
     for (float t = 0; t < 1; t += Time::Delta() / RippleSeconds) {
         Pose(Lerp(Gap, RippleGap, Eased(Ease::OutQuad, t)), 1 - t);
         co_await NextFrame();
@@ -57,8 +68,8 @@ Routine BalloonHalo::Follow() {
 
 void BalloonHalo::Pose(float gap, float alpha) {
     const float diameter = balloon->Scale() + 2 * gap;
-    transform.SetLocalScale(diameter / balloon->Scale());
-    transform.Rotate({0, 0, DegreesPerSecond * Time::Delta()});
+    line->transform.SetLocalScale(diameter / balloon->Scale());
+    line->transform.Rotate({0, 0, DegreesPerSecond * Time::Delta()});
     const float period = Pi * diameter / Dashes;
     line->style.dashLength = 0.55f * period;
     line->style.gapLength = 0.45f * period;

@@ -4,13 +4,15 @@
 
 namespace Engine {
 class LineRenderer;
-}
+class ShapeRenderer;
+}  // namespace Engine
 
 namespace Gonflo {
 
 class Balloon;
 
-/// The dashed ring that turns about a balloon while it inflates, and ripples away when it is let go.
+/// The dashed ring that turns about a balloon while it inflates, and ripples away when it is let go. A glow
+/// behind the balloon keeps the backdrop from muddying its colour while it is see-through.
 class BalloonHalo : public Engine::Component {
 public:
     static BalloonHalo& Build(Engine::Object& root, Balloon& balloon);
@@ -22,6 +24,7 @@ private:
 
     Engine::Ref<Balloon> balloon;
     Engine::Ref<Engine::LineRenderer> line;
+    Engine::Ref<Engine::ShapeRenderer> glow;
 };
 
 }  // namespace Gonflo

@@ -11,7 +11,7 @@ namespace Gonflo {
 namespace {
 
 constexpr float Rim = 8;
-constexpr float MarkerSize = 84;
+constexpr float MarkerSize = 74;
 constexpr float FollowRate = 10;
 /// The share at which the gauge has faded in.
 constexpr float FullyShownFrom = 0.12f;
