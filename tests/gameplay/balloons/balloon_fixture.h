@@ -35,7 +35,8 @@ protected:
 
     /// Points count from the middle of the room in play.
     static Vec2 OnScreen(Vec2 point) {
-        return Engine::Camera::Main()->WorldToScreenPoint(Game().currentGameLevel->transform.TransformPoint({point, 0}));
+        return Engine::Camera::Main()->WorldToScreenPoint(
+            Game().currentGameLevel->transform.TransformPoint({point, 0}));
     }
     /// Leaves the finger down, and gives the balloon under it.
     Gonflo::Balloon* Press(Vec2 point, float seconds) {

@@ -48,7 +48,8 @@ TEST_F(BalloonManagerTest, AHeldFingerMakesABalloonThatCostsAMoveAndPays) {
 }
 
 TEST(BalloonCoinsTest, StopDoublingFromTheFourthRoom) {
-    for (const auto& [value, room, coins] : {std::tuple{9, 0, 0}, {74, 0, 7}, {296, 2, 29}, {592, 3, 29}, {2368, 5, 29}})
+    for (const auto& [value, room, coins] :
+         {std::tuple{9, 0, 0}, {74, 0, 7}, {296, 2, 29}, {592, 3, 29}, {2368, 5, 29}})
         EXPECT_EQ(BalloonCoins::For(value, room), coins) << value;
 }
 
