@@ -6,6 +6,7 @@
 #include "app/command_line.h"
 #include "drive/arguments.h"
 #include "drive/driver.h"
+#include "drive/players/play.h"
 #include "drive/state.h"
 #include "engine/input/input.h"
 #include "engine/platform/clock.h"
@@ -99,6 +100,10 @@ Json Shot(Driver&, Arguments& arguments) {
     return Json::Object({{"drawCalls", graphics.Stats().drawCalls}, {"ms", taken.count()}});
 }
 
+Json PlayLevel(Driver& driver, Arguments&) {
+    return Json::Object({{"result", Play(driver)}});
+}
+
 Json Crawl(Driver& driver, Arguments& arguments) {
     const std::int64_t frames = FramesIn(arguments);
     auto& crawler = Object::Create("UICrawler").Add<Gonflo::UICrawler>();
@@ -161,6 +166,7 @@ constexpr Command Commands[] = {
     {"resume", Done<Resume>},
     {"skip SECONDS", Done<Skip>},
     {"resize WxH", Done<Resize>},
+    {"play", PlayLevel},
     {"crawl SECONDS", Crawl},
     {"shot FILE...", Shot},
     {"state", State},

@@ -1,0 +1,116 @@
+#include "drive/players/level_player.h"
+
+#include "drive/driver.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "gameplay/balloons/balloon.h"
+#include "gameplay/balloons/balloon_manager.h"
+#include "gameplay/flow/manager/game_manager.h"
+#include "gameplay/flow/moves/canvas_move.h"
+#include "gameplay/flow/room/level.h"
+#include "gameplay/locks/rope_base.h"
+#include "gameplay/rooms/room_layout.h"
+
+using namespace Engine;
+using namespace Gonflo;
+
+namespace Drive {
+namespace {
+
+constexpr float LargestSize = 6.9f;
+constexpr float ForecastSeconds = 3.3f;
+/// What it keeps between a balloon and a hazard when it plans, and when it holds.
+constexpr float PlanningMargin = 0.35f;
+constexpr float HoldingMargin = 0.12f;
+constexpr float ReactionSeconds = 0.1f;
+
+/// It begins by asking for the room's best size, and over this long comes down to a share of that.
+constexpr float PatienceSeconds = 8;
+constexpr float HurriedPatienceSeconds = 0.5f;
+constexpr float LeastShareOfBest = 0.55f;
+constexpr int GlanceFrames = 4;
+
+constexpr int StalledFrames = 8;
+constexpr int ShotFrames = 20;
+constexpr int MostCalmFrames = 150;
+constexpr float RestingSpeed = 0.7f;
+
+}  // namespace
+
+bool LevelPlayer::IsRoomInPlay() const {
+    if (!game || !IsOpen() || game->InTransition() || game->isLastLevelPortion) return false;
+    const BalloonManager& balloons = *BalloonManager::Instance();
+    return !balloons.IsGameInPause() && CanvasMove::Instance()->NumberOfMove() > 0;
+}
+
+void LevelPlayer::Act() {
+    if (!game->GameHasStarted()) {
+        // Beside the room, so that the touch that starts play costs no move.
+        Tap(game->GetCurrentLevel()->transform.Position2D() + Vec2(0, RoomLayout::FloorY - 0.6f));
+        return Wait(GlanceFrames);
+    }
+    AwaitCalm();
+    const RopeBase* lock = BalloonManager::Instance() ? BalloonManager::Instance()->CurrentRope() : nullptr;
+    if (!IsRoomInPlay() || (lock && lock->value <= 0)) return;
+    if (const auto spot = AwaitOpening(LargestSize)) Inflate(*spot);
+}
+
+void LevelPlayer::AwaitCalm() {
+    const auto isFlying = [](const Balloon* balloon) {
+        return !balloon->hasTouchedTheRope && glm::length(balloon->body->Velocity()) > RestingSpeed;
+    };
+    for (int frames = 0; frames < MostCalmFrames && IsRoomInPlay(); frames += GlanceFrames) {
+        Wait(GlanceFrames);
+        if (IsRoomInPlay() && frames > ShotFrames &&
+            std::ranges::none_of(BalloonManager::Instance()->GetBalloons(), isFlying))
+            return;
+    }
+}
+
+std::optional<Spot> LevelPlayer::AwaitOpening(float wantedSize) {
+    std::vector<Spot> spots = SurveyRoom(game->GetCurrentLevel()->transform.Position2D());
+    if (spots.empty()) return std::nullopt;
+    const float roomiest = std::min(wantedSize, spots.front().size);
+    const float growth = BalloonManager::Instance()->SetCurrentInflateSpeed();
+    const float patience = CanvasMove::CountsMoves() ? PatienceSeconds : HurriedPatienceSeconds;
+
+    for (float waited = 0; IsRoomInPlay(); waited += float(GlanceFrames) / Driver::FramesPerSecond) {
+        const HazardForecast forecast(ForecastSeconds);
+        const auto safeSize = [&](const Spot& spot) {
+            const float seconds =
+                forecast.SafeSeconds(spot.position, BalloonManager::StartRadius, growth, PlanningMargin);
+            return seconds > ReactionSeconds ? std::min(spot.size, BalloonManager::StartRadius + growth * seconds) : 0;
+        };
+        const auto best = std::ranges::max_element(spots, {}, safeSize);
+        const float asked = waited < patience ? roomiest * Lerp(0.95f, LeastShareOfBest, waited / patience) : 0;
+        if (safeSize(*best) > asked) {
+            if (CanTouch(best->position)) return Spot{best->position, std::min(best->size, wantedSize)};
+            spots.erase(best);
+        }
+        if (spots.empty() || waited > 2 * patience) break;
+        Wait(GlanceFrames);
+    }
+    return std::nullopt;
+}
+
+void LevelPlayer::Inflate(const Spot& spot) {
+    Press(spot.position);
+    if (!IsRoomInPlay()) return Lift();
+    const BalloonHandle balloon = BalloonManager::Instance()->CurrentBalloon();
+    const float growth = BalloonManager::Instance()->SetCurrentInflateSpeed();
+    // In the fever and bomb modes a touch shoots instead.
+    if (!balloon) Wait(ShotFrames);
+
+    float largest = 0;
+    for (int stalled = 0; balloon && balloon->isInflating && stalled < StalledFrames; Wait()) {
+        const float size = balloon->Scale();
+        const HazardForecast forecast(2 * ReactionSeconds);
+        if (size >= spot.size ||
+            forecast.SafeSeconds(balloon->transform.Position2D(), size, growth, HoldingMargin) < ReactionSeconds)
+            break;
+        stalled = size > largest ? 0 : stalled + 1;
+        largest = std::max(largest, size);
+    }
+    Lift();
+}
+
+}  // namespace Drive
