@@ -6,6 +6,7 @@
 #include "frontend/sagamap/side_column.h"
 #include "gameplay/flow/score/current_level.h"
 #include "gameplay/flow/score/forced_level.h"
+#include "minigames/menu/mini_games_manager.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/constants.h"
 #include "startup/config/global_variables.h"
@@ -112,14 +113,11 @@ TEST_F(SagaMapTest, AMiniGameOnTheCurrentNodeIsLockedUntilAVideoPaysForIt) {
 }
 
 TEST_F(SagaMapTest, TheBackButtonClosesAMiniGamesPage) {
-    Boot("{}", fmt::format(R"({{"{}": 7}})", LevelKey));
-    Object& page = AddUi(Map().object, "Page");
-    Object& slot = Map().leftColumn->Add("Slot");
-    Map().AddMiniGamesButton(slot, page);
-    RunSeconds(OpeningSeconds);
-    EXPECT_TRUE(slot.Find("Hand"));
+    OpenAt(7, R"({"ABTestList": {"MINIGAMES": true}})");
+    const Object& page = MiniGamesManager::Instance()->object;
+    EXPECT_TRUE(Map().object.Find("MiniGamesEntry")->Find("Hand"));
 
-    UiPointer::SendClick(*slot.Find("MiniGames"));
+    Tap("MiniGames");
     EXPECT_TRUE(page.ActiveSelf());
     Tap("Back");
     EXPECT_FALSE(page.ActiveSelf());

@@ -1,5 +1,6 @@
 #include "app/lists/lists.h"
 #include "framework/utility/qz_resources.h"
+#include "minigames/largest/mini_game_largest.h"
 
 namespace Gonflo {
 
@@ -7,6 +8,7 @@ void RegisterTemplates() {
     // Rooms
 
     // Mini-games
+    MiniGameLevel::Register<MiniGameLargest>("Largest");
 
     // Progression
 }

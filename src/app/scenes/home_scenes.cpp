@@ -7,6 +7,7 @@
 #include "frontend/sagamap/home_screen.h"
 #include "frontend/sagamap/saga_map_manager.h"
 #include "frontend/sagamap/side_column.h"
+#include "minigames/menu/mini_games_manager.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/constants.h"
 
@@ -40,6 +41,10 @@ void BuildHome(Engine::SceneBuilder& scene, int index) {
     DailyRewardTutorialView::Build(scene.Add("CalendarSpotlight"), calendar.object);
 
     // Mini-games, down the left side
+    if (ABTestHandlerSO::Instance().MINIGAMES) {
+        MiniGamesManager::Build(scene.Add("MiniGamesPage"));
+        map.AddMiniGamesButton(map.leftColumn->Add("MiniGamesEntry"));
+    }
 
     // Upgrades and offers
     scene.Add("IncrementalManager").Add<IncrementalManager>();

@@ -5,6 +5,8 @@
 #include "gameplay/flow/manager/game_manager.h"
 #include "gameplay/flow/moves/canvas_move.h"
 #include "gameplay/flow/room/main_camera_parent.h"
+#include "minigames/menu/mini_games_manager.h"
+#include "startup/config/ab_test_handler.h"
 
 namespace Gonflo {
 
@@ -19,6 +21,7 @@ void BuildLevelScene(Engine::SceneBuilder& scene) {
     // Modes and tutorials
 
     // Mini-games
+    if (ABTestHandlerSO::Instance().MINIGAMES) MiniGamesManager::Build(scene.Add("MiniGamesPage"));
 
     // Economy
     scene.Add("IncrementalManager").Add<IncrementalManager>();

@@ -2,7 +2,6 @@
 
 #include "economy/reward_haptic.h"
 #include "economy/shop/skin_progression.h"
-#include "engine/storage/prefs.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_tweens.h"
@@ -12,10 +11,11 @@
 #include "frontend/sagamap/saga_map_layout.h"
 #include "frontend/sagamap/side_column.h"
 #include "frontend/sagamap/start_game_button.h"
-#include "frontend/screens/top_bar/top_border_handler.h"
 #include "frontend/widgets/pointing_hand.h"
 #include "gameplay/flow/score/current_level.h"
 #include "gameplay/flow/score/forced_level.h"
+#include "minigames/base/mini_game_progress.h"
+#include "minigames/menu/mini_games_manager.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/constants.h"
 #include "startup/config/global_variables.h"
@@ -26,9 +26,6 @@ using namespace Theme;
 
 namespace Gonflo {
 namespace {
-
-/// The level of the highest mini-game that the player has opened.
-constexpr const char* OpenedMiniGameKey = "MINIGAME_LEVEL";
 
 constexpr float OpeningDelay = 1;
 constexpr float ScrollDelay = 0.5f;
@@ -80,16 +77,14 @@ void SagaMapManager::AddNodes() {
     }
 }
 
-void SagaMapManager::AddMiniGamesButton(Object& slot, Object& page) {
-    miniGamesPage = page;
-    page.SetActive(false);
+void SagaMapManager::AddMiniGamesButton(Object& slot) {
     const auto button = Kit::SideWidget(slot, "MiniGames", "glyphs/gamepad", Tone::Purple)
                             .OnClick(*this, &SagaMapManager::ShowMiniGamePage);
     button->transform.SetLocalScale(0);
     entering.emplace_back(button.Root());
 
     const int frequency = ABTestHandlerSO::Instance().miniGameFreqOnSagaMap;
-    const int opened = Prefs::GetInt(OpenedMiniGameKey);
+    const int opened = MiniGameProgress::HighestOpened();
     const int sinceSlot = currentLevel % frequency;
     if (sinceSlot > 0 && opened < currentLevel - sinceSlot) {
         button->badge->Show();
@@ -101,6 +96,8 @@ void SagaMapManager::AddMiniGamesButton(Object& slot, Object& page) {
 void SagaMapManager::Start() {
     Framework::Events().sagaMapEvent.Raise(true);
     scroll->SetNormalizedPosition(0);
+    if (MiniGamesManager* page = MiniGamesManager::Instance(); page && ABTestHandlerSO::Instance().MINIGAMES_GRID)
+        page->ReturnToGrid();
     const std::optional<int> lastLevel = std::exchange(Use<LastVisit>().level, currentLevel);
     StartRoutine(Open(lastLevel && *lastLevel < currentLevel));
 }
@@ -155,15 +152,7 @@ void SagaMapManager::ToggleChestChaseDestination(int index, bool active) {
 }
 
 void SagaMapManager::ShowMiniGamePage() {
-    if (!miniGamesPage) return;
-    miniGamesPage->SetActive(true);
-    if (TopBorderHandler* bar = TopBorderHandler::Instance()) bar->OnMiniGamePanelOpened();
-}
-
-void SagaMapManager::HideMiniGamePage() {
-    if (!miniGamesPage) return;
-    miniGamesPage->SetActive(false);
-    if (TopBorderHandler* bar = TopBorderHandler::Instance()) bar->OnSagaMap(true);
+    if (MiniGamesManager* page = MiniGamesManager::Instance()) page->ShowList();
 }
 
 }  // namespace Gonflo

@@ -26,13 +26,11 @@ public:
     Engine::Ref<SideColumn> rightColumn;
     /// 660 by 240, over the play button.
     Engine::Ref<Engine::Object> upgradesRoot;
-    /// Null on a map without a mini-games button.
-    Engine::Ref<Engine::Object> miniGamesPage;
 
     /// Fills `root` with the map as it stands at the player's level.
     static SagaMapManager& Build(Engine::Object& root);
-    /// Puts a button in `slot` that shows `page`, from the level after the first mini-game on.
-    void AddMiniGamesButton(Engine::Object& slot, Engine::Object& page);
+    /// Puts a button in `slot` that shows the mini-games page, from the level after the first mini-game on.
+    void AddMiniGamesButton(Engine::Object& slot);
 
     /// Set the game mode first.
     void LoadLevel(int index) const;
@@ -44,7 +42,6 @@ public:
     /// `index` is the level less one. One that has no node changes nothing.
     void ToggleChestChaseDestination(int index, bool active);
     void ShowMiniGamePage();
-    void HideMiniGamePage();
 
 private:
     void Start() override;

@@ -2,6 +2,9 @@
 
 #include "framework/localization/qz_localization_manager.h"
 #include "frontend/sagamap/saga_map_manager.h"
+#include "frontend/widgets/pointing_hand.h"
+#include "minigames/base/mini_game_info.h"
+#include "minigames/base/mini_game_progress.h"
 #include "publisher/publisher.h"
 #include "startup/ads/qz_kelda.h"
 #include "startup/config/ab_test_handler.h"
@@ -31,12 +34,16 @@ SagaMapMiniGameEntry& SagaMapMiniGameEntry::Build(Object& root, int level, bool 
     auto& entry = root.Add<SagaMapMiniGameEntry>();
     entry.level = level;
     entry.isUnlocked = isUnlocked;
-    const bool isRevealed = isUnlocked || VideoOpensLockedGames();
+    const MiniGameInfo* game = isUnlocked || VideoOpensLockedGames() ? MiniGameInfo::At(level) : nullptr;
     const auto button =
-        Kit::IconButton(root, fmt::format("MiniGame {}", level), isRevealed ? "glyphs/gamepad" : "glyphs/question",
-                        isRevealed ? Tone::Purple : Tone::Grey)
+        Kit::IconButton(root, fmt::format("MiniGame {}", level), game ? game->spriteIconForButton : "glyphs/question",
+                        game ? Tone::Paper : Tone::Grey)
             .OnClick(entry, &SagaMapMiniGameEntry::OnMiniGameClicked);
-    if (isRevealed && !isUnlocked) Kit::Icon(*button->body, "Video", "icons/video", 72).At(Anchor::TopRight, -8, -8);
+    if (game && isUnlocked && MiniGameProgress::Reached(*game) == 0) {
+        Kit::Badge(*button->body);
+        AddPointingHand(button);
+    }
+    if (game && !isUnlocked) Kit::Icon(*button->body, "Video", "icons/video", 72).At(Anchor::TopRight, -8, -8);
     return entry;
 }
 

@@ -4,6 +4,7 @@
 #include "gameplay/flow/manager/game_manager.h"
 #include "gameplay/flow/moves/canvas_move.h"
 #include "gameplay/flow/room/level.h"
+#include "minigames/menu/mini_game_slot.h"
 
 namespace Gonflo {
 
@@ -14,6 +15,7 @@ PlayState PlayState::Current() {
         play.roomIndex = game->CurrentLevelIndex();
         play.roomName = game->currentGameLevel->object.name;
     }
+    play.miniGameName = MiniGameSlot::LoadedMiniGameName();
     if (const CanvasMove* counter = CanvasMove::Instance()) play.movesLeft = counter->NumberOfMove();
     if (const ShopManager* shop = ShopManager::Instance()) {
         play.shapeMeshName = shop->ShapeName();

@@ -2,12 +2,14 @@
 
 #include "drive/arguments.h"
 #include "drive/driver.h"
+#include "drive/players/largest_player.h"
 #include "drive/players/level_player.h"
 #include "engine/input/input.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/pointer/ui_pointer.h"
 #include "engine/ui/ui_survey.h"
 #include "gameplay/flow/manager/game_manager.h"
+#include "minigames/largest/mini_game_largest.h"
 
 using namespace Engine;
 using namespace Gonflo;
@@ -32,6 +34,7 @@ std::unique_ptr<Player> For(Driver& driver) {
 /// The first that fits plays.
 constexpr std::unique_ptr<Player> (*Players[])(Driver&) = {
     // Mini-games
+    For<MiniGameLargest, LargestPlayer>,
 
     // Levels
     For<GameManager, LevelPlayer>,

@@ -8,6 +8,7 @@
 #include "frontend/screens/game_over/revive_button_at_game_over.h"
 #include "frontend/screens/hud/button_back_in_game.h"
 #include "gameplay/flow/score/current_level.h"
+#include "minigames/base/mini_game_level.h"
 #include "publisher/publisher.h"
 #include "startup/config/global_variables.h"
 #include "theme/kit.h"
@@ -63,6 +64,7 @@ ContinueScreen& ContinueScreen::Build(Object& root) {
 
 void ContinueScreen::Show() {
     if (!Publisher::Instance().IsRewardedVideoAvailable() || CurrentLevel::Get() < FirstOfferLevel) return Skip();
+    if (const MiniGameLevel* game = MiniGameLevel::Current(); game && !game->offersContinue) return Skip();
 
     textMoreMove->object.SetActive(!GlobalVariables::Instance().IsMiniGameMode());
     textMoreMove->SetText(ReviveButtonAtGameOver::OfferText());

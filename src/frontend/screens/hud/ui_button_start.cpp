@@ -1,6 +1,5 @@
 #include "frontend/screens/hud/ui_button_start.h"
 
-#include "engine/storage/prefs.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_tweens.h"
 #include "framework/events/game_events.h"
@@ -10,11 +9,12 @@
 #include "framework/signals/signal_hub.h"
 #include "framework/utility/scene/s_util.h"
 #include "frontend/screens/hud/level_label.h"
-#include "frontend/screens/top_bar/top_border_handler.h"
 #include "frontend/widgets/attention_animations.h"
 #include "frontend/widgets/buttons/button_scale_anim.h"
 #include "gameplay/balloons/gameplay_signals.h"
 #include "gameplay/flow/score/current_level.h"
+#include "minigames/base/mini_game_progress.h"
+#include "minigames/menu/mini_games_manager.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/global_variables.h"
 #include "theme/kit.h"
@@ -25,8 +25,6 @@ using namespace Theme;
 namespace Gonflo {
 namespace {
 
-/// The saga level of the last mini-game that the player opened.
-constexpr const char* MiniGameLevelKey = "MINIGAME_LEVEL";
 /// From this level on, the upgrade tutorial no longer holds up play.
 constexpr int UnhinderedLevel = 10;
 constexpr float ReshowSeconds = 10;
@@ -94,12 +92,12 @@ void UIButtonStart::OnGameManagerStarted() {
     Show();
 
     const ABTestHandlerSO& hub = ABTestHandlerSO::Instance();
-    GlobalVariables& variables = GlobalVariables::Instance();
+    const GlobalVariables& variables = GlobalVariables::Instance();
     const bool hasBadge = hub.miniGamesBadgeInGame.ACTIVATED();
     const bool offers = hub.SAGAMAP_MINIGAMES && (hub.MINIGAMES_BUTTON_INGAME || hasBadge) && variables.IsNormalMode();
     if (offers) {
         OfferMiniGames();
-        std::exchange(variables.returnToMiniGameMenu, -1) >= 1 ? ShowMiniGamePage() : HideMiniGamePage();
+        if (MiniGamesManager* page = MiniGamesManager::Instance()) page->ReturnToGrid();
     }
     if (!offers || hasBadge) HideButtons();
 }
@@ -111,7 +109,7 @@ void UIButtonStart::OfferMiniGames() {
     const int level = CurrentLevel::Get();
     const int frequency = ABTestHandlerSO::Instance().miniGameFreqOnSagaMap;
     const int latestSlot = level / frequency * frequency;
-    const bool isNew = level > latestSlot && Prefs::GetInt(MiniGameLevelKey) < latestSlot;
+    const bool isNew = level > latestSlot && MiniGameProgress::HighestOpened() < latestSlot;
 
     minigamesButton->SetActive(level > frequency);
     SUtil::SetAndDoScale(minigamesButton->transform, 0, 1, GrowSeconds);
@@ -131,21 +129,7 @@ void UIButtonStart::HideButtons() {
 }
 
 void UIButtonStart::ShowMiniGamePage() {
-    if (miniGamesPage) miniGamesPage->SetActive(true);
-}
-
-void UIButtonStart::HideMiniGamePage() {
-    if (!miniGamesPage) return;
-    miniGamesPage->SetActive(false);
-    TopBorderHandler& bar = *TopBorderHandler::Instance();
-    bar.backButton->SetActive(false);
-    if (CurrentLevel::Get() >= TopBorderHandler::UnlockLvl() || GlobalVariables::Instance().IsMiniGameMode())
-        bar.mainMenuButton->SetActive(true);
-}
-
-void UIButtonStart::OnMiniGameStarted() {
-    HideButtons();
-    HideMiniGamePage();
+    if (MiniGamesManager* page = MiniGamesManager::Instance()) page->ShowList();
 }
 
 void UIButtonStart::Withdraw() {

@@ -12,8 +12,6 @@ namespace Gonflo {
 class UIButtonStart : public Engine::Component, public Framework::SceneInstance<UIButtonStart> {
 public:
     Engine::Ref<Engine::Object> container;
-    /// The object of the mini-games page, where the level scene has one.
-    Engine::Ref<Engine::Object> miniGamesPage;
 
     static UIButtonStart& Build(Engine::Object& root);
 
@@ -23,8 +21,7 @@ public:
     bool IsButtonShown() const;
 
     void ShowMiniGamePage();
-    void HideMiniGamePage();
-    void OnMiniGameStarted();
+    void OnMiniGameStarted() { HideButtons(); }
 
     /// It steps aside for the upgrade tutorial's hand and for an upgrade's animation.
     void OnShowUiHandUpgradeTuto();

@@ -17,6 +17,7 @@
 #include "gameplay/flow/moves/canvas_move.h"
 #include "gameplay/flow/score/current_level.h"
 #include "gameplay/flow/score/forced_level.h"
+#include "minigames/menu/mini_games_manager.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/constants.h"
 #include "startup/config/global_variables.h"
@@ -139,13 +140,14 @@ void TopBorderHandler::OnSagaMap(bool open) {
 }
 
 bool TopBorderHandler::MiniGamePanelOrGridOpened() {
-    const SagaMapManager* map = SagaMapManager::Instance();
-    return map && map->miniGamesPage && map->miniGamesPage->ActiveSelf();
+    const MiniGamesManager* page = MiniGamesManager::Instance();
+    return page && page->object.ActiveSelf();
 }
 
 void TopBorderHandler::OnManagerStart() {
     button->SetInteractable(true);
     backButton->SetActive(false);
+    if (MiniGamePanelOrGridOpened()) return OnMiniGamePanelOpened();
     if (!IsHomeUnlocked()) return;
     mainMenuButton->SetActive(true);
     settingsMenu->SetActive(false);
@@ -193,9 +195,8 @@ void TopBorderHandler::MyIntyersitialComeBack() {
 }
 
 void TopBorderHandler::OnBackButtonClicked() {
-    if (SagaMapManager* map = SagaMapManager::Instance())
-        return map->miniGamesPage ? map->HideMiniGamePage() : OnHomeClicked();
-    if (GlobalVariables::Instance().IsMiniGameMode()) OnHomeClicked();
+    if (MiniGamePanelOrGridOpened()) return MiniGamesManager::Instance()->GoBack();
+    if (SagaMapManager::Instance() || GlobalVariables::Instance().IsMiniGameMode()) OnHomeClicked();
 }
 
 }  // namespace Gonflo

@@ -36,7 +36,7 @@ public:
     static bool TutorialDone();
 
     void OnSagaMap(bool open);
-    /// Whether a map is showing its mini-games.
+    /// Whether the list of mini-games or a grid is showing.
     static bool MiniGamePanelOrGridOpened();
     void OnMiniGamePanelOpened();
 

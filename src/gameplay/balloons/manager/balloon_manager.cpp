@@ -1,9 +1,9 @@
 #include "gameplay/balloons/balloon_manager.h"
 
-#include "economy/shop/shop_manager.h"
 #include "framework/events/game_events.h"
 #include "framework/injection/di_container.h"
 #include "framework/signals/signal_hub.h"
+#include "gameplay/balloons/balloon_skin.h"
 #include "gameplay/balloons/gameplay_signals.h"
 #include "gameplay/balloons/qz_pool_manager.h"
 #include "gameplay/flow/manager/game_manager.h"
@@ -26,12 +26,6 @@ struct Running {
     Ref<BalloonManager> manager;
     Event<> gameStart;
 };
-
-std::vector<MaterialPtr> SkinMaterials() {
-    const ShopManager* shop = ShopManager::Instance();
-    const bool chosen = shop && !shop->CurrentSkin().materials.empty();
-    return chosen ? shop->CurrentSkin().materials : GlobalVariables::Instance().balloonMaterials;
-}
 
 }  // namespace
 
@@ -69,7 +63,7 @@ void BalloonManager::DOStart() {
     GameManager::SetNumberOfTry(SaturatingAdd(GameManager::NumberOfTry(), 1));
     UpdateCurrentRope();
     QZPoolManager::Instance().ResetSplatList();
-    colorQueue.Set(SkinMaterials());
+    colorQueue.Set(BalloonSkin::Materials());
     maxRadius = std::max(ABTestHandlerSO::Instance().balloonSettings.MaxInflationSize, StartRadius);
     StartRoutine(NudgeLooseBalloons());
 }

@@ -1,5 +1,4 @@
 #include "economy/boosters/boosters.h"
-#include "economy/shop/shop_manager.h"
 #include "economy/upgrades/upgrades.h"
 #include "engine/input/gestures.h"
 #include "engine/physics/collider_2d.h"
@@ -11,6 +10,7 @@
 #include "framework/signals/signal_hub.h"
 #include "gameplay/balloons/balloon_manager.h"
 #include "gameplay/balloons/balloon_rules.h"
+#include "gameplay/balloons/balloon_skin.h"
 #include "gameplay/balloons/effects/pop_effects.h"
 #include "gameplay/balloons/gameplay_signals.h"
 #include "gameplay/balloons/qz_pool_manager.h"
@@ -54,16 +54,11 @@ void ReactToTap(const Collider2D& tapped) {
     }
 }
 
-void CopyTexture(const Material& from, Material& to) {
-    to.SetTexture(from.GetTexture());
-    to.textureOffset = from.textureOffset;
-    to.textureScale = from.textureScale;
-}
-
 }  // namespace
 
 void BalloonManager::SubscribeTouch() {
     UnsubscribeTouch();
+    if (!object.ActiveInTree()) return;
     Use<Gestures>().touchDown.Subscribe(*this, &BalloonManager::OnFingerDown);
     Use<Gestures>().touchUp.Subscribe(*this, [this](const Gesture&) { OnFingerUp(); });
 }
@@ -184,15 +179,7 @@ void BalloonManager::HandleAddBalloon() {
 }
 
 MaterialPtr BalloonManager::Dress(Balloon& balloon, const MaterialPtr& gradient) const {
-    MaterialPtr material = colorQueue.Materials().at(0);
-    if (ABTestHandlerSO::Instance().GRADIANT_BALLOON()) {
-        const MaterialPtr skin = std::exchange(material, gradient->Clone());
-        CopyTexture(*skin, *material);
-    }
-    balloon.UpdateMaterial(material);
-    const ShopManager* shop = ShopManager::Instance();
-    if (shop && shop->CurrentSkin().mesh) balloon.UpdateMesh(shop->CurrentSkin().mesh);
-    return material;
+    return BalloonSkin::Dress(balloon, colorQueue.Materials().at(0), *gradient);
 }
 
 MaterialPtr BalloonManager::GetTransparentBalloonMaterial() {
@@ -206,7 +193,7 @@ void BalloonManager::MakeSeeThrough(Balloon& balloon) const {
     glass->SetColor(Property::HighlightColor,
                     currentMaterial->GetColor(Property::HighlightColor, Material::UsualHighlight));
     glass->SetColor(Property::ShadeColor, currentMaterial->GetColor(Property::ShadeColor, Material::UsualShade));
-    CopyTexture(*currentMaterial, *glass);
+    BalloonSkin::CopyTexture(*currentMaterial, *glass);
 
     MeshRenderer& skin = *balloon.renderers.front();
     skin.SetMaterial(glass);

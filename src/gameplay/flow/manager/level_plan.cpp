@@ -66,7 +66,6 @@ std::string StackedRoom(int level, int index, int roomCount, const LevelProgress
 std::string SingleRoom(int level) {
     const GlobalVariables& globals = GlobalVariables::Instance();
     if (globals.IsSurvivalMode()) return globals.GetSurvivalLevel(level - 1);
-    if (IsPlayingMiniGame()) return globals.GetMiniGameLevel(level);
     return LevelManager::Instance().GetLevelPath(1);
 }
 
@@ -78,7 +77,7 @@ bool IsPlayingMiniGame() {
 
 LevelPlan LevelPlan::For(int level, const LevelProgression* progression) {
     const bool isStacked = (level > 1 || (progression && progression->Lists(level))) && ForcedLevel::Get() != 1;
-    if (!isStacked) return {.rooms = {SingleRoom(level)}, .isSingleTemplate = true};
+    if (!isStacked && !IsPlayingMiniGame()) return {.rooms = {SingleRoom(level)}, .isSingleTemplate = true};
 
     LevelPlan plan;
     const int count = RoomCount(level, progression);

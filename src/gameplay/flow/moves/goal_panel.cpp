@@ -45,6 +45,8 @@ void GoalPanel::Present() {
 }
 
 void GoalPanel::Leave() {
+    // A mini-game may have no lock to name.
+    if (goalText->Text().empty()) return Dismiss();
     ResetCard();
     container->object.SetActive(true);
     imageBackground->SetEnabled(false);

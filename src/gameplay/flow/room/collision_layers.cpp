@@ -10,6 +10,9 @@ namespace Gonflo {
 void SetUpCollisionLayers() {
     using namespace LayersInt;
 
+    // A mini-game may have changed it.
+    for (int layer = 0; layer < LayerMask::LayerCount; ++layer) Physics2D::SetCollidingLayers(layer, LayerMask::All());
+
     // Debris, sunk balloons and the area that takes touches are only there for queries.
     for (const int layer : {DEFAULT, GROUND, HOLE_BALLOON}) Physics2D::SetCollidingLayers(layer, {});
     // A rope's ends lie inside the walls, and its links inside one another.

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "framework/utility/scene_instance.h"
+#include "minigames/menu/mini_game_slot.h"
+
+namespace Engine {
+class ScrollView;
+}
+
+namespace Gonflo {
+
+class MiniGameButton;
+class MiniGamesGrid;
+
+/// The mini-games page, which shows either the list of games or the grid of one. It is open while its object is active.
+/// The maps and the level scene each have one while mini-games are switched on.
+class MiniGamesManager : public Engine::Component, public Framework::SceneInstance<MiniGamesManager> {
+public:
+    /// Makes `root` a canvas that covers all but the top bar. It starts closed.
+    static MiniGamesManager& Build(Engine::Object& root);
+
+    /// These two open the page.
+    void ShowList();
+    void ShowMiniGameGridPage(const MiniGameSlot& slot);
+    /// Opens the grid of the game that was just played, once. False when there is none to go back to.
+    bool ReturnToGrid();
+    /// From the grid to where the games are chosen, and from the list out of the page.
+    void GoBack();
+    void Close();
+
+private:
+    void Open(Engine::Object& view);
+    void ScrollToLastOpen();
+
+    Engine::Ref<Engine::Object> list;
+    Engine::Ref<Engine::ScrollView> scroll;
+    Engine::Ref<MiniGamesGrid> miniGameGrid;
+    std::vector<Engine::Ref<MiniGameButton>> miniGameButtons;
+};
+
+}  // namespace Gonflo
