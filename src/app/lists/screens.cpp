@@ -7,6 +7,8 @@
 #include "frontend/screens/hud/moves_added_popup.h"
 #include "frontend/screens/win/level_complete_popup.h"
 #include "frontend/screens/win/level_win_screen.h"
+#include "gameplay/tutorials/in_game_tutorial_popup.h"
+#include "gameplay/tutorials/tutorial_popups.h"
 #include "startup/ads/rv_not_available_popup.h"
 #include "theme/palette.h"
 
@@ -39,6 +41,12 @@ Framework::UISettings ListScreens() {
     Add<LevelWinScreen>(panels);
 
     // Tutorials
+    Add<InGameTutorialPopup>(panels);
+    Add<TutorialBreakLockPopup>(panels);
+    Add<TutorialMovesPopup>(panels);
+    Add<TutorialTapAndHoldPopup>(popups);
+    Add<TutorialSpecialAbilityPopup>(popups);
+    Add<TutorialTrapEnemiesPopup>(popups);
 
     // Mini-games
 

@@ -7,6 +7,7 @@
 #include "gameplay/flow/room/main_camera_parent.h"
 #include "minigames/menu/mini_games_manager.h"
 #include "startup/config/ab_test_handler.h"
+#include "gameplay/tutorials/animated_tutorial_trigger.h"
 
 namespace Gonflo {
 
@@ -19,6 +20,7 @@ void BuildLevelScene(Engine::SceneBuilder& scene) {
     GameManager::Build(scene.Add("GameManager")).canvasBackground = sky;
 
     // Modes and tutorials
+    AnimatedTutorialTrigger::Build(scene.Add("AnimatedTutorial"));
 
     // Mini-games
     if (ABTestHandlerSO::Instance().MINIGAMES) MiniGamesManager::Build(scene.Add("MiniGamesPage"));

@@ -6,7 +6,9 @@
 #include "gameplay/enemies/enemy_kinds.h"
 #include "gameplay/locks/lock_kinds.h"
 #include "gameplay/obstacles/obstacle_kinds.h"
+#include "gameplay/pieces/gadget_kinds.h"
 #include "gameplay/surfaces/surface_kinds.h"
+#include "gameplay/tutorials/tutorial_triggers.h"
 
 using namespace Engine;
 
@@ -53,6 +55,19 @@ const std::map<std::string_view, Builder> Kinds = {
     {"pile", BuildPile},
     {"socket", BuildSocket},
     {"star", BuildStar},
+    {"addGate", BuildAddGate},
+    {"multiplyGate", BuildMultiplyGate},
+    {"splitGate", BuildSplitGate},
+    {"urchin", BuildUrchin},
+    {"cactus", BuildCactus},
+    {"laser", BuildLaser},
+    {"whirlpool", BuildWhirlpool},
+    {"pit", BuildPit},
+    {"delayed", BuildDelayed},
+    {"bomb", BuildBomb},
+    {"nest", BuildNest},
+    {"cannon", BuildCannon},
+    {"tip", BuildTip},
     {"destroyer", BuildDestroyer},
     // clang-format on
 };

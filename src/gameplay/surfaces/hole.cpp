@@ -16,42 +16,51 @@ namespace {
 
 constexpr int RimPoints = 8;
 constexpr float SinkDepth = 2.5f;
-constexpr float SinkSeconds = 0.625f;
 constexpr float SwirlSeconds = 5;
 
 }  // namespace
 
 Hole& Hole::Build(Object& root, float radius) {
-    root.SetLayer(LayersInt::SURFACE);
-    root.Add<Surface>().eSurfaceType = ESurfaceType::HOLE;
     auto& hole = root.Add<Hole>();
-    hole.overlapCollider = root.Add<CircleCollider2D>(radius);
-    hole.overlapCollider->SetTrigger(true);
+    hole.Dress(radius, "pieces/hole", true);
+    return hole;
+}
 
-    Object& look = root.AddChild("Look");
+void Hole::Dress(float radius, const char* art, bool swirls) {
+    object.SetLayer(LayersInt::SURFACE);
+    object.Add<Surface>().eSurfaceType = ESurfaceType::HOLE;
+    overlapCollider = object.Add<CircleCollider2D>(radius);
+    overlapCollider->SetTrigger(true);
+
+    Object& look = object.AddChild("Look");
     look.transform.SetLocalPosition({0, 0, PieceArt::DecalZ});
-    PieceArt::AddSprite(look, "pieces/hole", Vec2(2.1f * radius), {}, PieceArt::DecalOrder);
+    PieceArt::AddSprite(look, art, Vec2(2.1f * radius), {}, PieceArt::DecalOrder);
+    if (!swirls) return;
     PieceArt::Spin(PieceArt::AddSprite(look, "pieces/swirl", Vec2(1.9f * radius), {}, PieceArt::DecalOrder + 1).object,
                    SwirlSeconds);
-    return hole;
 }
 
 void Hole::OnTriggerEnter(const Contact2D& contact) {
     Balloon* balloon = Balloon::Of(contact.other);
-    if (balloon && !balloon->isInflating && Holds(*balloon)) Swallow(*balloon);
+    if (balloon && !balloon->isInflating && CheckIfBalloonIsInside(*balloon)) Swallow(*balloon);
 }
 
-bool Hole::Holds(const Balloon& balloon) const {
+bool Hole::CheckIfBalloonIsInside(const Balloon& balloon) const {
+    int outside = 0;
     for (int i = 0; overlapCollider && i < RimPoints; ++i) {
         const Vec2 rim = DirectionAt(360.f * float(i) / RimPoints) * balloon.Scale() / 2.f;
-        if (!overlapCollider->ContainsPoint(balloon.transform.Position2D() + rim)) return false;
+        outside += !overlapCollider->ContainsPoint(balloon.transform.Position2D() + rim);
     }
-    return true;
+    return outside < balloonPointsOutside;
 }
 
 void Hole::Swallow(Balloon& balloon) {
-    balloon.ChangeAllColliderLayers(LayersInt::HOLE_BALLOON);
     if (BalloonManager* balloons = BalloonManager::Instance()) balloons->RemoveBalloon(balloon);
+    Sink(balloon);
+}
+
+void Hole::Sink(Balloon& balloon) {
+    balloon.ChangeAllColliderLayers(LayersInt::HOLE_BALLOON);
     balloon.body->SetType(BodyType::Kinematic);
     balloon.body->Stop();
 
@@ -65,11 +74,13 @@ void Hole::Swallow(Balloon& balloon) {
     };
     Tweens::Value(balloon.CurrentLife(), 0, 1, SinkSeconds * depth, sink)
         .SetEase(Ease::InOutSine)
-        .OnComplete(balloon.CurrentLife(), [&balloon] {
-            balloon.ChangeAllColliderLayers(LayersInt::DEFAULT);
-            balloon.circleCollider->SetEnabled(false);
-            balloon.DisableChild();
-        });
+        .OnComplete(*this, [this, &balloon] { OnSunk(balloon); });
+}
+
+void Hole::OnSunk(Balloon& balloon) {
+    balloon.ChangeAllColliderLayers(LayersInt::DEFAULT);
+    balloon.circleCollider->SetEnabled(false);
+    balloon.DisableChild();
 }
 
 }  // namespace Gonflo

@@ -24,12 +24,11 @@ constexpr float PulseScale = 1.2f;
 constexpr float PulseSeconds = 0.1f;
 constexpr Vec2 LossFall{0, -50};
 constexpr float LossSeconds = 0.5f;
-constexpr const char* HammerTutorialShownKey = "HAMMER_RV_TUTOR_SHOWN";
 
 /// The hammer tutorial shows and hides the button itself until it has been seen.
 bool ManagesPadlockOffer() {
     const ABTestHandlerSO& hub = ABTestHandlerSO::Instance();
-    return hub.RV_SKIP_ON_PADLOCK && !(hub.NEW_TUTORIALS && Prefs::GetInt(HammerTutorialShownKey) == 0);
+    return hub.RV_SKIP_ON_PADLOCK && !(hub.NEW_TUTORIALS && Prefs::GetInt(SkipRvPadlock::TutorialShownKey) == 0);
 }
 
 bool HasLevelEnded() {

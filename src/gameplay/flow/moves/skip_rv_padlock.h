@@ -9,6 +9,9 @@ class Level;
 /// The button beside the padlock that breaks the room's lock for a rewarded video.
 class SkipRvPadlock : public Engine::Component {
 public:
+    /// Saved as 1 once a room has taught the button.
+    static constexpr const char* TutorialShownKey = "HAMMER_RV_TUTOR_SHOWN";
+
     /// `root` is a UI object that fills the HUD's canvas.
     static SkipRvPadlock& Build(Engine::Object& root);
     /// Null outside a level, and when the cohort has no use for it.

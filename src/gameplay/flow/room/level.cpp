@@ -7,6 +7,7 @@
 #include "gameplay/obstacles/button_3d.h"
 #include "gameplay/obstacles/path.h"
 #include "gameplay/obstacles/path_object.h"
+#include "gameplay/pieces/delayed_enable.h"
 #include "gameplay/surfaces/game_background.h"
 #include "gameplay/surfaces/wall.h"
 #include "startup/config/global_variables.h"
@@ -44,6 +45,7 @@ void Level::ActivateLevel() {
     for (Button3D* button : object.GetAllInChildren<Button3D>()) button->ActivateButton();
     for (RopeBase* lock : object.GetAllInChildren<RopeBase>()) lock->active = true;
     if (Level* below = game ? game->GetPreviousLevel() : nullptr) below->object.SetActive(false);
+    for (DelayedEnable* late : object.GetAllInChildren<DelayedEnable>(Search::IncludeInactive)) late->Show();
     OnLevelActivated.Raise();
 }
 

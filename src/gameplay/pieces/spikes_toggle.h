@@ -1,0 +1,32 @@
+#pragma once
+
+#include "gameplay/enemies/enemy.h"
+
+namespace Gonflo {
+
+/// An urchin that stays where it is, and is harmless while its spikes are drawn in.
+class SpikesToggle : public Enemy {
+public:
+    /// In seconds.
+    float initialDelay = 0;
+    float spikesTime = 1.5f;
+    float noSpikesTime = 2.5f;
+    /// Also pops released balloons, which costs no move.
+    bool destroyAllBalloons = false;
+
+    static SpikesToggle& Build(Engine::Object& root);
+
+    bool IsSpikesActive() const { return isSpikesActive; }
+    void OnCollisionWithBalloon(Balloon* balloon) override;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override { StopAllRoutines(); }
+    Engine::Routine SpikesToggleRoutine();
+    void SetSpikes(bool out, float seconds);
+
+    Engine::Ref<Engine::Object> spikes;
+    bool isSpikesActive = false;
+};
+
+}  // namespace Gonflo

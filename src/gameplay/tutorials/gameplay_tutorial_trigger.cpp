@@ -1,0 +1,59 @@
+#include "gameplay/tutorials/gameplay_tutorial_trigger.h"
+
+#include "framework/injection/di_container.h"
+#include "framework/signals/signal_hub.h"
+#include "framework/ui/ui_frame.h"
+#include "gameplay/balloons/gameplay_signals.h"
+#include "gameplay/flow/room/level.h"
+#include "gameplay/tutorials/in_game_tutorial_popup.h"
+
+using namespace Engine;
+
+namespace Gonflo {
+namespace {
+
+/// Only the first room of a level lies lower than this.
+constexpr float FirstRoomTop = 1;
+
+}  // namespace
+
+void GameplayTutorialTrigger::Inject(Framework::Injector& in) {
+    in(uiFrame, signalHub);
+}
+
+void GameplayTutorialTrigger::OnEnable() {
+    Level& room = *Ref(object.GetInParents<Level>());
+    room.OnLevelDeactivated.Subscribe(*this, [this] { HideTutorialPopup(); });
+    room.OnLevelActivated.Subscribe(*this, [this, &room] {
+        isLevelActivated = true;
+        isGameStarted |= room.transform.Position().y > FirstRoomTop;
+        TryShowTutor();
+    });
+    auto& started = signalHub->Get<OnStartButtonClicked>();
+    started.RemoveListener(this);
+    started.AddListener(this, [this] {
+        isGameStarted = true;
+        TryShowTutor();
+    });
+}
+
+void GameplayTutorialTrigger::TryShowTutor() {
+    if (!isGameStarted || !isLevelActivated || std::exchange(hasShown, true)) return;
+    ShowTutorialPopup();
+    Activate();
+}
+
+void GameplayTutorialTrigger::ShowTutorialPopup() {
+    isActivated = true;
+    InGameTutorialPopupProperties bubble;
+    bubble.descriptionKey = descriptionKey;
+    bubble.tutorialBubblePosition = tutorialBubblePosition;
+    uiFrame->Open<InGameTutorialPopup>(bubble);
+}
+
+void GameplayTutorialTrigger::HideTutorialPopup() {
+    if (!std::exchange(isActivated, false)) return;
+    if (auto* popup = FindInScene<InGameTutorialPopup>(); popup && popup->IsVisible()) popup->UI_Close();
+}
+
+}  // namespace Gonflo

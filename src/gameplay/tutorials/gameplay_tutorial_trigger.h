@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/component.h"
+#include "framework/injection/injectable.h"
+
+namespace Gonflo {
+
+class Level;
+
+/// Shows a speech bubble once its room is in play, until the player has done what it says. All share one bubble.
+class GameplayTutorialTrigger : public Engine::Component, public Framework::Injectable {
+public:
+    /// A term to translate.
+    std::string descriptionKey;
+    /// From the middle of the screen, in canvas units.
+    float tutorialBubblePosition = -500;
+
+    void Inject(Framework::Injector& in) override;
+
+protected:
+    virtual void ShowTutorialPopup();
+    virtual void HideTutorialPopup();
+    /// Starts watching for the lesson to be learnt.
+    virtual void Activate() = 0;
+
+    Framework::SignalHub* signalHub = nullptr;
+    bool isActivated = false;
+
+private:
+    void OnEnable() override;
+    void OnDestroy() override { HideTutorialPopup(); }
+    void TryShowTutor();
+
+    Framework::UIFrame* uiFrame = nullptr;
+    bool isLevelActivated = false;
+    bool isGameStarted = false;
+    bool hasShown = false;
+};
+
+}  // namespace Gonflo

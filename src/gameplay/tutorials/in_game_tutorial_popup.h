@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "framework/ui/ui_screen.h"
+
+namespace Theme {
+class SpeechBubble;
+}
+
+namespace Gonflo {
+
+struct InGameTutorialPopupProperties : Framework::IScreenProperties {
+    std::string descriptionKey;
+    float tutorialBubblePosition = 0;
+};
+
+/// The speech bubble of a room's tip. It never stops the finger.
+class InGameTutorialPopup : public Framework::UIScreen<InGameTutorialPopupProperties> {
+public:
+    static InGameTutorialPopup& Build(Engine::Object& root);
+
+private:
+    void OnOpening() override;
+
+    Engine::Ref<Theme::SpeechBubble> bubble;
+};
+
+}  // namespace Gonflo
