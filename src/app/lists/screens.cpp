@@ -9,6 +9,8 @@
 #include "frontend/screens/win/level_win_screen.h"
 #include "gameplay/tutorials/in_game_tutorial_popup.h"
 #include "gameplay/tutorials/tutorial_popups.h"
+#include "progression/chest_chase/chest_chase_popup.h"
+#include "progression/quests/quests_screen.h"
 #include "startup/ads/rv_not_available_popup.h"
 #include "theme/palette.h"
 
@@ -59,6 +61,8 @@ Framework::UISettings ListScreens() {
     // Shop
 
     // Progression
+    Add<QuestsScreen>(popups, Dismissable);
+    Add<ChestChasePopup>(popups);
 
     // Competitions
     Add<FakeLeaderboard>(panels);

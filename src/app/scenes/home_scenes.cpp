@@ -8,6 +8,11 @@
 #include "frontend/sagamap/saga_map_manager.h"
 #include "frontend/sagamap/side_column.h"
 #include "minigames/menu/mini_games_manager.h"
+#include "progression/chest_chase/chest_chase_handler.h"
+#include "progression/chest_chase/chest_chase_widget.h"
+#include "progression/no_ads/no_ads_reward_button.h"
+#include "progression/quests/no_ads_timer.h"
+#include "progression/quests/quests_widget.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/constants.h"
 
@@ -47,9 +52,14 @@ void BuildHome(Engine::SceneBuilder& scene, int index) {
     }
 
     // Upgrades and offers
+    NoAdsRewardButton::Build(map.leftColumn->Add("NoAdsEntry"));
+    NoAdsTimer::Build(map.leftColumn->Add("NoAdsTimer"));
     scene.Add("IncrementalManager").Add<IncrementalManager>();
 
     // Progression, down the right side
+    QuestsWidget::Build(map.rightColumn->Add("QuestsEntry"));
+    ChestChaseWidget& chestChase = ChestChaseWidget::Build(map.rightColumn->Add("ChestChaseEntry"));
+    scene.Add("ChestChaseHandler").Add<ChestChaseHandler>(chestChase);
 
     // Competitions, down the right side
 }

@@ -6,6 +6,8 @@
 #include "frontend/widgets/fade_manager.h"
 #include "frontend/widgets/scene_number_helper.h"
 #include "gameplay/balloons/modes/in_game_modes_controller.h"
+#include "progression/no_ads/no_ads_reward_manager.h"
+#include "progression/quests/stelm_quests_manager.h"
 #include "startup/boot/loading_screen.h"
 #include "startup/boot/scene_router.h"
 #include "startup/quality/auto_quality.h"
@@ -31,6 +33,8 @@ void BuildRouterScene(Engine::SceneBuilder& scene) {
     DailyRewardPopUp::Build(AddLasting(scene, "CalendarPopup"));
 
     // Progression
+    StelmQuestsManager::Build(AddLasting(scene, "QuestsManager"));
+    NoAdsRewardManager::Build(AddLasting(scene, "NoAdsRewardManager"));
 
     // Competitions
 

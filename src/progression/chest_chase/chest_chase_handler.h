@@ -6,7 +6,8 @@ namespace Gonflo {
 
 class ChestChaseWidget;
 
-/// As the map opens, starts the chest chase or shows how it ended; while it runs, marks its level and watches the clock.
+/// As the map opens, starts the chest chase or shows how it ended; while it runs, marks its level and watches the
+/// clock.
 class ChestChaseHandler : public Engine::Component {
 public:
     explicit ChestChaseHandler(ChestChaseWidget& widget);

@@ -26,6 +26,9 @@ constexpr const char* OpenClip = "open";
 constexpr float SecondsPerChest = 0.5f;
 /// The share of the clip for which the chest rattles before its lid flies up.
 constexpr float RattleShare = 0.55f;
+constexpr float ChestY = -480;
+constexpr float OpenChestY = -390;
+constexpr float OpenChestScale = 1.3f;
 
 const Place MainButton = Place::Bottom(0, 140).Size(580, 160);
 /// Under the card.
@@ -54,13 +57,17 @@ ChestChasePopup& ChestChasePopup::Build(Object& root) {
 }
 
 void ChestChasePopup::BuildChest() {
-    Object& stage = AddUi(*card, "Stage", Place::Top(0, -480));
+    Object& stage = AddUi(*card, "Stage", Place::Top(0, ChestY));
     rays = Kit::Sunburst(stage, 620, Palette::Gold.WithAlpha(0.45f)).Root();
     chest = Kit::Icon(stage, "Chest", "icons/chest", 380);
     chestFade = Kit::Icon(chest->object, "Fade", "icons/chest", 380, Palette::Ink.WithAlpha(0.6f)).Root();
     UiParticles& burst = RewardDressing::AddBurst(stage);
 
-    const auto pose = [&body = chest->transform](float t) {
+    const auto pose = [&body = chest->transform, &stageRect = RectOf(stage)](float t) {
+        // It moves up into the room that the title and the description leave.
+        const float rise = Eased(Ease::OutQuad, t);
+        stageRect.SetAnchoredPosition({0, Lerp(ChestY, OpenChestY, rise)});
+        stageRect.transform.SetLocalScale(Lerp(1, OpenChestScale, rise));
         const float rattle = InverseLerp(0, RattleShare, t);
         body.SetLocalAngle(9 * rattle * std::sin(6 * Pi * rattle));
         body.SetLocalScale(1 + 0.18f * std::sin(Pi * InverseLerp(RattleShare, 1, t)));
@@ -80,10 +87,14 @@ ChestChasePopup::Reward ChestChasePopup::BuildReward(std::string name, std::stri
 }
 
 void ChestChasePopup::BuildButtons() {
-    doubleRewardButton =
-        Kit::VideoButton(*card, "Double", "Claim x2").Placed(MainButton).OnClick(*this, &ChestChasePopup::WatchRV).Root();
-    saveChestButton =
-        Kit::VideoButton(*card, "Save", "Save chest").Placed(MainButton).OnClick(*this, &ChestChasePopup::WatchRV).Root();
+    doubleRewardButton = Kit::VideoButton(*card, "Double", "Claim x2")
+                             .Placed(MainButton)
+                             .OnClick(*this, &ChestChasePopup::WatchRV)
+                             .Root();
+    saveChestButton = Kit::VideoButton(*card, "Save", "Save chest")
+                          .Placed(MainButton)
+                          .OnClick(*this, &ChestChasePopup::WatchRV)
+                          .Root();
     claimButton = Kit::Button(*card, "Claim", "Claim", Tone::Blue)
                       .Placed(SecondButton)
                       .OnClick(*this, &ChestChasePopup::OpenChest)
@@ -115,10 +126,10 @@ void ChestChasePopup::OnClosing() {
 void ChestChasePopup::ResetChest() {
     chestChaseTitle->SetActive(true);
     descriptionLabel->SetText("");
+    // The clip's first pose is the chest at rest.
+    chestAnimator->Play(OpenClip);
     chestAnimator->Stop();
     chest->SetArt("icons/chest");
-    chest->transform.SetLocalAngle(0);
-    chest->transform.SetLocalScale(1);
     for (const Reward& reward : rewards) {
         Tweens::Kill(reward.tile->transform);
         reward.tile->object.SetActive(true);
@@ -209,9 +220,8 @@ void ChestChasePopup::ShowMultiplied(const Reward& reward) const {
     Transform& holder = reward.tile->transform;
     Tweens::Sequence(holder.object)
         .Append(Tweens::Scale(holder, 2, 0.1f))
-        .AppendCallback([tile = reward.tile, total = reward.amount * rewardMultiplier] {
-            tile->SetText(std::to_string(total));
-        })
+        .AppendCallback(
+            [tile = reward.tile, total = reward.amount * rewardMultiplier] { tile->SetText(std::to_string(total)); })
         .Append(Tweens::Scale(reward.x2->transform, 1, 0.3f).SetEase(Ease::OutBounce))
         .Append(Tweens::Scale(holder, 1.5f, 0.3f).SetEase(Ease::OutBounce));
 }

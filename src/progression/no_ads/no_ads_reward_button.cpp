@@ -11,8 +11,8 @@ namespace Gonflo {
 
 NoAdsRewardButton& NoAdsRewardButton::Build(Object& root) {
     auto& entry = root.Add<NoAdsRewardButton>();
-    const auto button = Kit::SideWidget(root, "NoAds", "icons/no_ads", Tone::Blue)
-                            .OnClick(entry, &NoAdsRewardButton::DisplayPopupFunc);
+    const auto button =
+        Kit::SideWidget(root, "NoAds", "icons/no_ads", Tone::Blue).OnClick(entry, &NoAdsRewardButton::DisplayPopupFunc);
     button->caption->object.SetActive(true);
     entry.timerTxt = button->caption->label;
     entry.enabledSign = AddCornerMark(*button->body, "Enabled", "glyphs/check", Palette::Green);

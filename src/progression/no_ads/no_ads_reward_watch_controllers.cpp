@@ -51,7 +51,8 @@ void NoAdsRewardXRVController::OnEnable() {
 }
 
 void NoAdsRewardXRVController::RequestAd() {
-    QZKelda::ShowRewardedVideo(*this, [this](bool watched) { OnAdFinished(watched); }, VideoPlacement);
+    QZKelda::ShowRewardedVideo(
+        *this, [this](bool watched) { OnAdFinished(watched); }, VideoPlacement);
 }
 
 std::string NoAdsRewardXRVController::ButtonText() const {
@@ -66,8 +67,9 @@ NoAdsRewardFSController& NoAdsRewardFSController::Build(Object& root) {
 }
 
 void NoAdsRewardFSController::RequestAd() {
-    Publisher::Instance().ShowInterstitial(*this, [this](bool shown) { OnAdFinished(shown); }, InterstitialPlacement,
-                                           /*ignoreConditions=*/true);
+    Publisher::Instance().ShowInterstitial(
+        *this, [this](bool shown) { OnAdFinished(shown); }, InterstitialPlacement,
+        /*ignoreConditions=*/true);
 }
 
 std::string NoAdsRewardFSController::ButtonText() const {

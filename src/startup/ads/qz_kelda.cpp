@@ -7,6 +7,7 @@
 #include "framework/ui/ui_frame.h"
 #include "framework/utility/scene/s_util.h"
 #include "gameplay/flow/score/current_level.h"
+#include "progression/no_ads/no_ads_reward_manager.h"
 #include "publisher/publisher.h"
 #include "startup/ads/bottom_banner_helper.h"
 #include "startup/ads/rv_not_available_popup.h"
@@ -64,6 +65,8 @@ void QZKelda::ShowInterstitial(const Tracked& owner, std::function<void()> done,
         MuteEffects(false);
         if (asker && done) done();
     };
+
+    if (NoAdsRewardManager::IsActive()) return finish(false);
 
     Publisher& publisher = Publisher::Instance();
     if (QZKelda* ads = Instance(); ads && publisher.IsInterstitialAvailable()) ++ads->interstitialCount;

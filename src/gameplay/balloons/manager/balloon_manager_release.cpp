@@ -18,6 +18,7 @@
 #include "gameplay/flow/score/current_level.h"
 #include "gameplay/locks/lock_in_game.h"
 #include "gameplay/locks/rope_base.h"
+#include "progression/quests/stelm_quests_manager.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/constants.h"
 #include "startup/config/global_variables.h"
@@ -58,6 +59,7 @@ void BalloonManager::OnFingerUp() {
     ++game.numberOfBalloons;
     ++game.totalNumberOfBalloons;
     GameStats::OnBalloonCreated();
+    if (StelmQuestsManager* quests = StelmQuestsManager::Instance()) quests->OnBalloonSuccess(released->balloonValue);
     if (FreezeBoosterConfig& freeze = Boosters::Instance().freeze; freeze.inUse) freeze.End();
 
     // A listener may well send the balloon back to its pool.

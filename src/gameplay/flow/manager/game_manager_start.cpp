@@ -20,6 +20,7 @@
 #include "gameplay/flow/room/level.h"
 #include "gameplay/flow/score/current_level.h"
 #include "gameplay/locks/rope.h"
+#include "progression/quests/stelm_quests_manager.h"
 #include "publisher/publisher.h"
 #include "startup/ads/qz_kelda.h"
 #include "startup/config/ab_test_handler.h"
@@ -93,7 +94,8 @@ void TrackSurvivalButton(std::string name) {
 void GameManager::Awake() {
     GlobalVariables& globals = GlobalVariables::Instance();
     ABTestHandlerSO::Instance().CheckOverrideMaxEnemyHardLevel();
-    globals.preLevelBoosterInflationRatio = 1;
+    const StelmQuestsManager* quests = StelmQuestsManager::Instance();
+    globals.preLevelBoosterInflationRatio = quests && quests->FreeBoosterIsActive() ? 2 : 1;
     globals.enemySpeedCurrent = globals.gameConfig.enemy_speed;
     SoundManager::SetShowingAds(false);
     SoundManager::SetScene3Loaded(true);

@@ -5,6 +5,8 @@
 #include "frontend/widgets/scene_number_helper.h"
 #include "gameplay/flow/score/current_level.h"
 #include "gameplay/flow/score/forced_level.h"
+#include "progression/chest_chase/chest_chase_data.h"
+#include "progression/quests/stelm_quests_manager.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/constants.h"
 #include "startup/config/global_variables.h"
@@ -49,6 +51,17 @@ bool CanForceExitToShowMinigameTutor(int level) {
     return !hub.SAGAMAP_MINIGAMES || level <= lastNewMiniGame + 1;
 }
 
+bool CanForceExitToShowChestChaseStarted(int next) {
+    const ChestChaseData& chase = ChestChaseData::Instance();
+    if (chase.CurrentCooldown() > 0 || chase.UnlockLevel() < 0 || next < chase.UnlockLevel()) return false;
+    return !chase.IsEventStarted() || (chase.IsEventRunning() && next >= chase.LevelToFinishChase());
+}
+
+bool CanForceForQuests() {
+    const StelmQuestsManager* quests = StelmQuestsManager::Instance();
+    return quests && quests->ShouldOpenScreenAfterLevel();
+}
+
 bool CanForceForEpisodeRace(int next) {
     return next == FirstRaceLevel || next == Prefs::GetInt(RaceStartingLevelKey);
 }
@@ -71,7 +84,8 @@ bool CanForceShowWheelTutor(int next) {
 bool CanForceSagaMap() {
     const int level = CurrentLevel::Get();
     const int next = level + 1;
-    return CanForceExitToShowMinigameTutor(level) || CanForceForEpisodeRace(next) || CanForceShowWheelTutor(next) ||
+    return CanForceExitToShowMinigameTutor(level) || CanForceExitToShowChestChaseStarted(next) || CanForceForQuests() ||
+           CanForceForEpisodeRace(next) || CanForceShowWheelTutor(next) ||
            (ABTestHandlerSO::Instance().NEW_SURVIVAL && level == LevelBeforeSurvival) ||
            CanForceShowMiniGameInLevel3(level);
 }

@@ -1,0 +1,81 @@
+#include "play/play_test.h"
+
+namespace {
+
+using Testing::Json;
+
+constexpr const char* QuestsOn = R"({"ABTestList": {"SIMPLIFIED_QUEST_SYSTEM": true}})";
+
+class QuestsTest : public Testing::PlayTest {
+protected:
+    static std::string Saved(const std::string& state) {
+        return Json::Object({{"GlobalPlayerPrefsInt_CurrentLevel", 5}, {"QuestsState", state}}).Dump();
+    }
+    Json Quests() { return Json::Parse(Pref("QuestsState").As<std::string>()); }
+};
+
+TEST_F(QuestsTest, TheChainStartsOnTheMapCountsBalloonsAndPaysOnce) {
+    Boot({.config = QuestsOn, .prefs = Saved("not json")});
+    WaitForScreen("QuestsScreen");
+    EXPECT_TRUE(Shows("Inflate 10+ size balloons to win the reward"));
+    EXPECT_EQ(Quests()["endTime"].As<std::string>().substr(0, 16), "2027-01-18T10:00");
+    Tap("FreeBooster");
+    WaitUntil("the booster", [&] { return Quests()["freeBooster"].As<bool>(); });
+    Tap("Close");
+    Tap("Play");
+    WaitForScene(3);
+    ASSERT_EQ(Play(), "won");
+    Tap("Next");
+    WaitForScreen("QuestRewardPopup");
+
+    // The chain goes on with the switch off, and a reward that was not taken is still there.
+    Boot();
+    Tap("Claim");
+    const auto payments = TakeEvents("transaction", "coins");
+    EXPECT_EQ(payments.back()["properties"]["placement"], Json("quests"));
+    Wait(1);
+    EXPECT_TRUE(Shows("Inflate 12+"));
+    EXPECT_FALSE(HasScreen("QuestRewardPopup"));
+    Kill();
+
+    Boot();
+    EXPECT_EQ(Quests()["currentQuest"], Json(1));
+    EXPECT_FALSE(HasScreen("QuestsScreen"));
+    EXPECT_TRUE(HasButton("Quests"));
+}
+
+TEST_F(QuestsTest, TheLastRewardEndsTheChainAndItsTimeWithoutAdsOutlivesARelaunch) {
+    const std::string config =
+        R"({"ABTestList": {"SIMPLIFIED_QUEST_SYSTEM": true}, "Publisher": {"interstitials": true}})";
+    const auto leaveALevel = [&] {
+        Tap("Play");
+        WaitForScene(3);
+        Tap("Home");
+        WaitForScene(6);
+        return TakeEvents("ad").size();
+    };
+    Boot({.config = config,
+          .prefs = Saved(R"({"active": true, "currentQuest": 99, "questProgress": 999, "endTime": 7})")});
+    Tap("Claim");
+    Wait(1);
+    EXPECT_TRUE(Shows("All quests completed"));
+
+    Boot({.config = config, .clock = "2027-01-16T09:00:00Z"});
+    EXPECT_FALSE(HasButton("Quests"));
+    EXPECT_EQ(leaveALevel(), 0u);
+    Do("skip 3700");
+    Wait(2);
+    EXPECT_EQ(Quests()["noAds"], Json(false));
+    EXPECT_EQ(leaveALevel(), 1u);
+}
+
+TEST_F(QuestsTest, NothingStartsWithTheSwitchOffOrBelowTheUnlockLevel) {
+    for (const auto& [config, level] : {std::pair(QuestsOn, 4), std::pair("{}", 5)}) {
+        Boot({.config = config, .prefs = Json::Object({{"GlobalPlayerPrefsInt_CurrentLevel", level}}).Dump()});
+        Wait(1);
+        EXPECT_TRUE(HasButton("Play"));
+        EXPECT_TRUE(Pref("QuestsState").IsNull());
+    }
+}
+
+}  // namespace
