@@ -25,8 +25,8 @@ TEST_F(ChestChaseTest, ReachingTheLevelWinsAChestThatAVideoDoubles) {
     Tap("Play");
     WaitForScene(3);
     ASSERT_EQ(Play(), "won");
-    WaitForButton("Next");
     Tap("Next");
+    Tap("Continue");
     WaitForButton("Double");
     const int withOneChest = Coins();
     Tap("Double");

@@ -19,6 +19,7 @@ TEST_F(QuestsTest, TheChainStartsOnTheMapCountsBalloonsAndPaysOnce) {
     WaitForScreen("QuestsScreen");
     EXPECT_TRUE(Shows("Inflate 10+ size balloons to win the reward"));
     EXPECT_EQ(Quests()["endTime"].As<std::string>().substr(0, 16), "2027-01-18T10:00");
+    Wait(0.5f);
     Tap("FreeBooster");
     WaitUntil("the booster", [&] { return Quests()["freeBooster"].As<bool>(); });
     Tap("Close");
@@ -26,6 +27,7 @@ TEST_F(QuestsTest, TheChainStartsOnTheMapCountsBalloonsAndPaysOnce) {
     WaitForScene(3);
     ASSERT_EQ(Play(), "won");
     Tap("Next");
+    Tap("Continue");
     WaitForScreen("QuestRewardPopup");
 
     // The chain goes on with the switch off, and a reward that was not taken is still there.
@@ -34,7 +36,7 @@ TEST_F(QuestsTest, TheChainStartsOnTheMapCountsBalloonsAndPaysOnce) {
     const auto payments = TakeEvents("transaction", "coins");
     EXPECT_EQ(payments.back()["properties"]["placement"], Json("quests"));
     Wait(1);
-    EXPECT_TRUE(Shows("Inflate 12+"));
+    EXPECT_TRUE(Shows("Inflate 15+"));
     EXPECT_FALSE(HasScreen("QuestRewardPopup"));
     Kill();
 
