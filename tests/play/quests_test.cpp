@@ -20,8 +20,6 @@ TEST_F(QuestsTest, TheChainStartsOnTheMapCountsBalloonsAndPaysOnce) {
     EXPECT_TRUE(Shows("Inflate 10+ size balloons to win the reward"));
     EXPECT_EQ(Quests()["endTime"].As<std::string>().substr(0, 16), "2027-01-18T10:00");
     Wait(0.5f);
-    Tap("FreeBooster");
-    WaitUntil("the booster", [&] { return Quests()["freeBooster"].As<bool>(); });
     Tap("Close");
     Tap("Play");
     WaitForScene(3);
@@ -69,6 +67,26 @@ TEST_F(QuestsTest, TheLastRewardEndsTheChainAndItsTimeWithoutAdsOutlivesARelaunc
     Wait(2);
     EXPECT_EQ(Quests()["noAds"], Json(false));
     EXPECT_EQ(leaveALevel(), 1u);
+}
+
+TEST_F(QuestsTest, TheFreeBoosterInflatesFasterUntilItRunsOut) {
+    const auto inflateForAMoment = [&] {
+        Tap("Play");
+        WaitForScene(3);
+        Wait(4);
+        Do("down 270 500");
+        Wait(0.4f);
+        return State()["level"]["balloons"][0]["diameter"].As<float>();
+    };
+    Boot({.config = QuestsOn, .prefs = Saved("")});
+    Wait(0.5f);
+    Tap("FreeBooster");
+    WaitUntil("the booster", [&] { return Quests()["freeBooster"].As<bool>(); });
+    Tap("Close");
+    const float boosted = inflateForAMoment();
+
+    Boot({.config = QuestsOn, .clock = "2027-01-15T10:11:00Z"});
+    EXPECT_GT(boosted, inflateForAMoment() * 1.2f);
 }
 
 TEST_F(QuestsTest, NothingStartsWithTheSwitchOffOrBelowTheUnlockLevel) {

@@ -143,7 +143,9 @@ void BalloonManager::BurstOnForbiddenSurface() {
 
 float BalloonManager::SetCurrentInflateSpeed() const {
     const ABTestHandlerSO& remote = ABTestHandlerSO::Instance();
-    return InflateSpeed * remote.inflation.inflationSpeedFactor * (remote.PRE_LEVEL_BOOSTER ? inflateSpeedMult : 1) *
+    // The quests give their free booster also to cohorts that are offered none before a level.
+    const bool isMultiplied = remote.PRE_LEVEL_BOOSTER || GlobalVariables::Instance().preLevelBoosterInflationRatio > 1;
+    return InflateSpeed * remote.inflation.inflationSpeedFactor * (isMultiplied ? inflateSpeedMult : 1) *
            Upgrades::Instance().Speed().Evaluate(0);
 }
 
