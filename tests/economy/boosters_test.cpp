@@ -39,7 +39,7 @@ TEST_F(BoostersTest, SteelTakesOneBalloonAndShrinkHalvesThemAll) {
 }
 
 TEST_F(BoostersTest, FreezeLastsUntilTheNextRelease) {
-    EnterLevel(4);
+    EnterLevel(21);
     StartPlay();
     const Enemy* enemy = Game().currentGameLevel->object.GetInChildren<Enemy>();
     ASSERT_NE(enemy, nullptr);

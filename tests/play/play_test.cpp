@@ -7,6 +7,8 @@ namespace {
 
 constexpr float PollSeconds = 0.2f;
 constexpr int FirstPlayableScene = 3;
+/// The game marks a loss at a choke point in the log with this.
+constexpr const char* ExpectedError = "choke point revive";
 
 Json Offline(const std::string& text) {
     Json config = Json::Parse(text, "the test's configuration");
@@ -37,7 +39,8 @@ void PlayTest::Boot(const Options& options) {
 void PlayTest::Quit() {
     if (!game || !game->IsRunning()) return;
     for (const Json& entry : TakeEvents("log"))
-        if (entry["level"] != "warning") ADD_FAILURE() << "The game logged " << entry.Dump();
+        if (entry["level"] != "warning" && entry["name"] != ExpectedError)
+            ADD_FAILURE() << "The game logged " << entry.Dump();
     EXPECT_EQ(game->Finish(), 0);
 }
 

@@ -55,7 +55,7 @@ void BuildUrchin(Object& piece, const Json& entry) {
 
 void BuildCactus(Object& piece, const Json& entry) {
     AllowFields(entry, {"radius", "popsAll"});
-    Killer::Build(piece, Positive(entry, "radius", 0.55f), !entry.Get("popsAll", false));
+    Killer::Build(piece, Positive(entry, "radius", 0.65f), !entry.Get("popsAll", false));
 }
 
 void BuildLaser(Object& piece, const Json& entry) {

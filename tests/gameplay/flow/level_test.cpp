@@ -1,7 +1,7 @@
 #include "gameplay/flow/level_test.h"
 
 #include "engine/input/input.h"
-#include "framework/events/game_events.h"
+#include "frontend/screens/hud/ui_button_start.h"
 #include "gameplay/flow/room/main_camera_parent.h"
 #include "gameplay/flow/score/current_level.h"
 #include "gameplay/locks/rope_base.h"
@@ -29,7 +29,7 @@ void LevelTest::ReloadScene() {
 }
 
 void LevelTest::StartPlay() {
-    Framework::Events().onClickedStartButton.Raise();
+    UIButtonStart::Instance()->OnClicked();
     RunUntil([] { return MainCameraParent::Instance()->transform.LocalScale().x == 1; });
     RunFrames(2);
 }

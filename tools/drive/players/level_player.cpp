@@ -7,7 +7,10 @@
 #include "gameplay/flow/manager/game_manager.h"
 #include "gameplay/flow/moves/canvas_move.h"
 #include "gameplay/flow/room/level.h"
+#include "gameplay/locks/collectible.h"
 #include "gameplay/locks/rope_base.h"
+#include "gameplay/obstacles/button_3d.h"
+#include "gameplay/obstacles/connect_piece.h"
 #include "gameplay/rooms/room_layout.h"
 
 using namespace Engine;
@@ -33,6 +36,34 @@ constexpr int StalledFrames = 8;
 constexpr int ShotFrames = 20;
 constexpr int MostCalmFrames = 150;
 constexpr float RestingSpeed = 0.7f;
+
+/// For a balloon that has to get somewhere in particular.
+constexpr float ErrandSize = 3.6f;
+
+/// What in the room still waits to be touched.
+std::vector<Vec2> ErrandsIn(const Object& room) {
+    std::vector<Vec2> places;
+    for (const Button3D* button : room.GetAllInChildren<Button3D>())
+        if (button->active) places.push_back(button->transform.Position2D());
+    for (const Collectible* key : room.GetAllInChildren<Collectible>())
+        if (!key->IsCollected()) places.push_back(key->transform.Position2D());
+    for (const ConnectPiece* socket : room.GetAllInChildren<ConnectPiece>())
+        if (!socket->IsConnected()) places.push_back(socket->transform.Position2D());
+    return places;
+}
+
+/// Narrows the choice to the spots under an errand, if there are any worth having.
+void AimAtErrands(std::vector<Spot>& spots, std::span<const Vec2> errands) {
+    std::vector<Spot> aimed;
+    for (Spot spot : spots) {
+        spot.size = std::min(spot.size, ErrandSize);
+        const auto isAbove = [&](Vec2 errand) {
+            return errand.y > spot.position.y && std::abs(errand.x - spot.position.x) < spot.size / 2;
+        };
+        if (spot.size > ErrandSize / 2 && std::ranges::any_of(errands, isAbove)) aimed.push_back(spot);
+    }
+    if (!aimed.empty()) spots = std::move(aimed);
+}
 
 }  // namespace
 
@@ -68,6 +99,7 @@ void LevelPlayer::AwaitCalm() {
 
 std::optional<Spot> LevelPlayer::AwaitOpening(float wantedSize) {
     std::vector<Spot> spots = SurveyRoom(game->GetCurrentLevel()->transform.Position2D());
+    AimAtErrands(spots, ErrandsIn(game->GetCurrentLevel()->object));
     if (spots.empty()) return std::nullopt;
     const float roomiest = std::min(wantedSize, spots.front().size);
     const float growth = BalloonManager::Instance()->SetCurrentInflateSpeed();

@@ -8,6 +8,9 @@
 #include "gameplay/obstacles/button_3d.h"
 #include "gameplay/obstacles/connect_piece.h"
 #include "gameplay/obstacles/path_object.h"
+#include "gameplay/pieces/killer.h"
+#include "gameplay/pieces/laser_kill.h"
+#include "gameplay/pieces/shooter.h"
 #include "gameplay/rooms/room_layout.h"
 #include "gameplay/surfaces/hole.h"
 #include "gameplay/surfaces/surface.h"
@@ -28,6 +31,8 @@ constexpr int SideStep = 3;
 /// A place from which nothing can be reached is still better than none.
 constexpr float DeadEndShare = 0.3f;
 
+constexpr float TrapMargin = 0.25f;
+
 constexpr LayerMask Standing = BalloonLayers::Solid & ~LayerMask::Of(LayersInt::ENEMY);
 
 struct Cell {
@@ -38,6 +43,11 @@ struct Cell {
     /// The largest radius that gets from here to a goal.
     float reach = 0;
     bool forbidden = false;
+
+    void Obstruct(float distance) {
+        room = std::min(room, distance);
+        passage = std::min(passage, distance);
+    }
 };
 
 bool IsGoal(const Collider2D& collider) {
@@ -59,10 +69,13 @@ Cell Measure(Vec2 point) {
         const Collider2D& collider = *hit.collider;
         const float distance = glm::distance(hit.point, point);
         if (collider.IsTrigger()) {
+            if (collider.object.Get<LaserKill>()) cell.Obstruct(distance - TrapMargin);
             if (distance > CellSize) continue;
             const auto* surface = collider.object.GetInParents<Gonflo::Surface>();
             cell.forbidden |= surface && surface->eSurfaceType == ESurfaceType::FORBIDDEN;
             if (collider.object.GetInParents<Hole>()) cell.passage = 0;
+        } else if (collider.object.Get<Killer>()) {
+            cell.Obstruct(distance - TrapMargin);
         } else if (Standing.Contains(collider.object.Layer())) {
             cell.room = std::min(cell.room, distance);
             if (!GivesWay(collider)) cell.passage = std::min(cell.passage, distance);
@@ -119,12 +132,15 @@ std::vector<Spot> SurveyRoom(Vec2 origin) {
 HazardForecast::HazardForecast(float seconds) : steps(CeilToInt(seconds / StepSeconds)) {
     const auto follow = [&](const Component& hazard) {
         const Collider2D* collider = hazard.object.GetInChildren<Collider2D>();
-        if (!collider || !collider->IsActiveAndEnabled() || !collider->AttachedBody()) return;
+        if (!collider || !collider->IsActiveAndEnabled()) return;
+        const Vec2 velocity = collider->AttachedBody() ? collider->AttachedBody()->Velocity() : Vec2();
         const float radius = collider->WorldBounds().Size().x / 2;
-        tracks.push_back({radius, Bounces(*collider, radius, collider->AttachedBody()->Velocity(), steps)});
+        tracks.push_back({radius, Bounces(*collider, radius, velocity, steps)});
     };
     for (const Enemy* enemy : FindAllInScene<Enemy>())
         if (enemy->active) follow(*enemy);
+    for (const EnemyProjectile* dart : FindAllInScene<EnemyProjectile>()) follow(*dart);
+    for (const Killer* cactus : FindAllInScene<Killer>()) follow(*cactus);
     for (const PathObject* rider : FindAllInScene<PathObject>())
         if (rider->dangerousObject) follow(*rider);
 }

@@ -1,0 +1,113 @@
+#include "engine/input/input.h"
+#include "gameplay/balloons/balloon.h"
+#include "gameplay/balloons/balloon_manager.h"
+#include "gameplay/flow/moves/canvas_move.h"
+#include "gameplay/locks/rope_base.h"
+#include "gameplay/pieces/delayed_enable.h"
+#include "gameplay/pieces/shooter.h"
+#include "gameplay/pieces/spikes_toggle.h"
+#include "piece_test.h"
+
+using namespace Engine;
+using namespace Gonflo;
+using testing::UnorderedElementsAreArray;
+
+namespace {
+
+class Gadgets : public Testing::PieceTest {
+protected:
+    void PlayWith(std::string_view pieces) { Play(fmt::format(R"({{"lock": 500, "pieces": [{}]}})", pieces)); }
+
+    static std::vector<int> Values() {
+        std::vector<int> values;
+        for (const Balloon* balloon : BalloonManager::Instance()->GetBalloons())
+            values.push_back(balloon->balloonValue);
+        return values;
+    }
+    static int MovesLeft() { return CanvasMove::Instance()->NumberOfMove(); }
+};
+
+struct Passage {
+    const char* piece;
+    std::vector<int> survivors;
+};
+
+class RisingThrough : public Gadgets, public testing::WithParamInterface<Passage> {};
+
+TEST_P(RisingThrough, LeavesTheseBalloonsAtNoCost) {
+    PlayWith(GetParam().piece);
+    const int moves = MovesLeft();
+    Float({0, -3.5f}, 2, 10);
+    RunSeconds(4);
+    EXPECT_THAT(Values(), UnorderedElementsAreArray(GetParam().survivors));
+    EXPECT_EQ(MovesLeft(), moves);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pieces, RisingThrough,
+    testing::Values(Passage{R"({"kind": "addGate", "value": 5})", {15}},
+                    Passage{R"({"kind": "multiplyGate", "value": 3})", {10, 10, 10}},
+                    Passage{R"({"kind": "splitGate", "into": 4})", {3, 3, 3, 1}},
+                    Passage{R"({"kind": "splitGate", "each": 4})", {4, 4, 2}},
+                    Passage{R"({"kind": "cactus", "at": [0.5, 0]})", {10}},
+                    Passage{R"({"kind": "cactus", "popsAll": true})", {}},
+                    Passage{R"({"kind": "urchin", "in": 0.1, "popsAll": true})", {}},
+                    Passage{R"({"kind": "laser", "at": [-3, 0]})", {}},
+                    Passage{R"({"kind": "laser", "at": [-3.5, 0]}, {"kind": "peg", "at": [-2, 0]})", {10}},
+                    Passage{R"({"kind": "whirlpool", "at": [0.4, 0], "radius": 1.2})", {}},
+                    Passage{R"({"kind": "pit", "at": [0.4, 0], "radius": 1.2})", {10}},
+                    Passage{R"({"kind": "pit"})", {}}));
+
+TEST_F(Gadgets, ABalloonGrownInAGateChangesWhenItIsLetGo) {
+    PlayWith(R"({"kind": "multiplyGate", "value": 2})");
+    Press({0, 0});
+    RunSeconds(0.5f);
+    EXPECT_EQ(Values().size(), 1u);
+    Input::LiftFinger();
+    RunSeconds(2);
+    EXPECT_EQ(Values().size(), 2u);
+}
+
+TEST_F(Gadgets, ADartPopsTheHeldBalloonAndABombPaysRichly) {
+    PlayWith(R"({"kind": "cannon", "at": [-3.9, -3], "angle": -90, "every": 1}, {"kind": "bomb", "at": [0, 3]})");
+    const int moves = MovesLeft();
+    Press({0, -3});
+    RunUntil([&] { return MovesLeft() < moves; }, 3);
+    Input::LiftFinger();
+    EXPECT_EQ(MovesLeft(), moves - 3);
+
+    Float({0, 0}, 3, 1);
+    RunSeconds(4);
+    EXPECT_GT(Values().size(), 5u);
+}
+
+TEST_F(Gadgets, NestsAndLatePiecesKeepTheirCounts) {
+    PlayWith(R"({"kind": "nest", "at": [3, -5], "piece": {"kind": "mine"}, "by": "balloons", "after": 2, "count": 2},
+                {"kind": "delayed", "at": [3, 3], "seconds": 4, "piece": {"kind": "peg"}})");
+    EXPECT_FALSE(Piece<DelayedEnable>().object.ActiveSelf());
+    std::vector<std::size_t> counts;
+    for (int release = 0; release < 7; ++release) {
+        Press({-3, -3});
+        RunSeconds(0.2f);
+        Input::LiftFinger();
+        RunSeconds(0.6f);
+        counts.push_back(Room().object.GetAllInChildren<Enemy>().size());
+    }
+    EXPECT_THAT(counts, testing::ElementsAre(0, 0, 1, 1, 2, 2, 2));
+    EXPECT_TRUE(Piece<DelayedEnable>().object.ActiveSelf());
+}
+
+TEST_F(Gadgets, ATipStaysUntilItsLessonIsLearnt) {
+    PlayWith(R"({"kind": "tip", "text": "Bigger!", "value": 10})");
+    for (float seconds : {0.3f, 1.5f}) {
+        RunSeconds(1);
+        EXPECT_TRUE(Shows("Bigger!"));
+        Press({0, -2});
+        RunSeconds(seconds);
+        Input::LiftFinger();
+    }
+    RunFrames(2);
+    EXPECT_FALSE(Shows("Bigger!"));
+}
+
+}  // namespace

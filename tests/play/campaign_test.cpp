@@ -1,0 +1,43 @@
+#include "play/play_test.h"
+
+namespace Testing {
+namespace {
+
+constexpr int Tries = 3;
+/// Far enough for the list of rooms to come round twice.
+constexpr int LastLevel = 45;
+
+class Campaign : public PlayTest, public testing::WithParamInterface<int> {
+protected:
+    void Enter(int level, int seed) {
+        Boot({.config = R"({"QuickWinsV2": {"unlockHomeLvl": 99}})",
+              .prefs = fmt::format(R"({{"GlobalPlayerPrefsInt_CurrentLevel": {}}})", level),
+              .seed = seed});
+    }
+};
+
+TEST_P(Campaign, LevelIsWonWithinThreeTries) {
+    for (int seed = 1; seed <= Tries; ++seed) {
+        Enter(GetParam(), seed);
+        const std::string result = Play();
+        ASSERT_NE(result, "stuck");
+        if (result == "won") return;
+    }
+    FAIL() << "Lost every try";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, Campaign, testing::Range(1, LastLevel + 1), testing::PrintToStringParamName());
+
+TEST_F(Campaign, TappingWithoutHoldingLoses) {
+    for (int level : {2, 3, 6, 10}) {
+        Enter(level, 1);
+        for (int taps = 0; taps < 120 && State()["level"]["phase"] != "lost"; ++taps) {
+            Hold(float(150 + taps % 5 * 60), 620, 0.05f);
+            Wait(0.5f);
+        }
+        EXPECT_EQ(State()["level"]["phase"], "lost") << level;
+    }
+}
+
+}  // namespace
+}  // namespace Testing
