@@ -65,12 +65,14 @@ void ObjectTree::RunStarts() {
 
 void ObjectTree::Run(Step step) {
     constexpr void (Component::*Calls[])() = {&Component::FixedUpdate, &Component::Update, &Component::LateUpdate};
+    // Indexed inside the call, g++ 12's UBSan always takes the first.
+    const auto call = Calls[step];
     RunStarts();
     Tidy(step);
     const auto& components = steps[step].components;
     for (std::size_t i = 0, count = components.size(); i < count; ++i) {
         Component* component = components[i];
-        if (component->running && component->started) Log::Guarded([&] { (component->*Calls[step])(); });
+        if (component->running && component->started) Log::Guarded([&] { (component->*call)(); });
     }
 }
 

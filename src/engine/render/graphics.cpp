@@ -9,6 +9,7 @@
 #include "engine/render/gpu/gpu.h"
 #include "engine/render/image/sprite_atlas.h"
 #include "engine/render/renderer.h"
+#include "engine/render/veil.h"
 
 namespace Engine {
 namespace {
@@ -16,6 +17,16 @@ namespace {
 constexpr std::array<std::string_view, 3> Qualities{"Low", "Medium", "High"};
 constexpr int LowQuality = 0;
 constexpr int TopQuality = Qualities.size() - 1;
+
+void CollectRenderers(const std::vector<Object*>& objects, std::vector<Renderer*>& found) {
+    for (const Object* object : objects) {
+        const Veil* veil = object->Get<Veil>();
+        if (!object->ActiveSelf() || (veil && veil->closed)) continue;
+        for (Component* component : object->Components())
+            if (auto* renderer = dynamic_cast<Renderer*>(component)) found.push_back(renderer);
+        CollectRenderers(object->Children(), found);
+    }
+}
 
 }  // namespace
 
@@ -55,7 +66,8 @@ void Graphics::DrawFrame() {
     stats = {};
     Use<SpriteAtlas>().Trim();
     FitFrameToScreen();
-    const std::vector<Renderer*> renderers = FindAllInScene<Renderer>();
+    std::vector<Renderer*> renderers;
+    CollectRenderers(World::Current().Roots(), renderers);
     const std::vector<Camera*> enabled = Cameras();
     for (const Camera* camera : enabled)
         if (camera->target) DrawCamera(*camera, renderers);

@@ -2,6 +2,7 @@
 
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "engine/render/veil.h"
 #include "engine/tween/tweens.h"
 #include "gameplay/rooms/room_layout.h"
 #include "gameplay/rooms/shell_renderers.h"
@@ -79,12 +80,17 @@ RoomShell& RoomShell::Build(Object& root, const Options& options) {
 
 void RoomShell::SetOpacity(float value) {
     Tweens::Kill(*this);
+    Show(value);
+}
+
+void RoomShell::Show(float value) {
     opacity = value;
+    object.Parent()->GetOrAdd<Veil>().closed = opacity <= 0;
 }
 
 Tween RoomShell::FadeTo(float value, float seconds) {
     Tweens::Kill(*this);
-    return Tweens::Value(*this, opacity, value, seconds, [this](float now) { opacity = now; }).SetEase(Ease::InOutSine);
+    return Tweens::Value(*this, opacity, value, seconds, [this](float now) { Show(now); }).SetEase(Ease::InOutSine);
 }
 
 }  // namespace Gonflo

@@ -29,6 +29,9 @@ public:
     float Opacity() const { return opacity; }
 
 private:
+    /// At 0 the room's pieces go unseen too.
+    void Show(float value);
+
     float opacity = 1;
 };
 
