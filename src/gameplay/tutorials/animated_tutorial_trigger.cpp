@@ -9,11 +9,11 @@
 #include "gameplay/balloons/balloon_manager.h"
 #include "gameplay/balloons/gameplay_signals.h"
 #include "gameplay/flow/manager/game_manager.h"
-#include "gameplay/flow/moves/canvas_move.h"
 #include "gameplay/flow/score/current_level.h"
 #include "gameplay/tutorials/tutorial_popups.h"
 #include "startup/config/ab_test_handler.h"
 #include "theme/kit.h"
+#include "gameplay/timed/time_level_counter.h"
 
 using namespace Engine;
 
@@ -62,6 +62,7 @@ void AnimatedTutorialTrigger::Start() {
 
 void AnimatedTutorialTrigger::OpenCurrentTutor() {
     OpenLesson();
+    if (TimeLevelCounter* timer = TimeLevelCounter::Instance()) timer->SetGameStarted(false);
 }
 
 void AnimatedTutorialTrigger::OpenLesson() {
@@ -97,7 +98,7 @@ Routine AnimatedTutorialTrigger::SecondLevelTutorialFlow() {
     auto& lifted = counter.Add<Canvas>();
     lifted.OverrideSorting(LiftedCounterOrder);
     counterCanvas = lifted;
-    counter.SetActive(CanvasMove::CountsMoves());
+    counter.SetActive(!TimeLevelCounter::ReplacesMoves());
     uiFrame->Open<TutorialMovesPopup>();
     co_await Seconds(ReadingSeconds);
     ClosePointers();

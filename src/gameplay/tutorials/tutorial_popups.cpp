@@ -3,6 +3,8 @@
 #include "engine/tween/animator.h"
 #include "framework/localization/qz_localization_manager.h"
 #include "theme/kit.h"
+#include "gameplay/timed/time_level_counter.h"
+#include "gameplay/flow/manager/game_manager.h"
 
 using namespace Engine;
 using namespace Theme;
@@ -54,6 +56,14 @@ Object& InfoPopup::Dress(std::string_view title, std::string_view text) {
 
 void InfoPopup::OnCloseClicked() {
     UI_Close();
+    UnpauseTimer();
+}
+
+// The first lesson comes before play has started, and closing it must not start the clock.
+void InfoPopup::UnpauseTimer() {
+    const GameManager* game = GameManager::Instance();
+    if (TimeLevelCounter* timer = TimeLevelCounter::Instance(); timer && game)
+        timer->SetGameStarted(game->GameHasStarted() && !game->isSuccess);
 }
 
 TutorialTapAndHoldPopup& TutorialTapAndHoldPopup::Build(Object& root) {

@@ -13,6 +13,7 @@ protected:
 
 private:
     void OnCloseClicked();
+    static void UnpauseTimer();
 };
 
 class TutorialTapAndHoldPopup : public InfoPopup {

@@ -12,6 +12,7 @@
 #include "publisher/publisher.h"
 #include "startup/config/global_variables.h"
 #include "theme/kit.h"
+#include "gameplay/timed/time_level_counter.h"
 
 using namespace Engine;
 using namespace Theme;
@@ -63,6 +64,7 @@ ContinueScreen& ContinueScreen::Build(Object& root) {
 }
 
 void ContinueScreen::Show() {
+    if (const TimeLevelCounter* timer = TimeLevelCounter::Instance(); timer && timer->IsOutOfTime()) return Skip();
     if (!Publisher::Instance().IsRewardedVideoAvailable() || CurrentLevel::Get() < FirstOfferLevel) return Skip();
     if (const MiniGameLevel* game = MiniGameLevel::Current(); game && !game->offersContinue) return Skip();
 

@@ -4,7 +4,7 @@
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_tweens.h"
 #include "framework/localization/qz_localization_manager.h"
-#include "startup/config/ab_test_handler.h"
+#include "gameplay/timed/time_level_counter.h"
 #include "theme/kit.h"
 
 using namespace Engine;
@@ -36,8 +36,7 @@ void MovesAddedPopup::OnOpened() {
     const MovesAddedProperties& added = Properties();
     if (added.movesCount < 1) return UI_Close();
 
-    const TimeCounterConfig& timed = ABTestHandlerSO::Instance().timeCounterConfig;
-    if (!timed.isEnabled || !timed.turnOffMoves)
+    if (!TimeLevelCounter::ReplacesMoves())
         text->SetText(fmt::format(fmt::runtime(QZLocalizationManager::Translate("+ {0} MOVES!")), added.movesCount));
     StartRoutine(Show(added.speedFactor));
 }

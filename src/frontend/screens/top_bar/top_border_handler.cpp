@@ -23,6 +23,8 @@
 #include "startup/config/global_variables.h"
 #include "startup/feature_switches.h"
 #include "theme/kit.h"
+#include "gameplay/timed/time_level_counter.h"
+#include "gameplay/flow/manager/level_plan.h"
 
 using namespace Engine;
 using namespace Theme;
@@ -66,6 +68,7 @@ TopBorderHandler& TopBorderHandler::Build(Object& root) {
     bar.settingsGrid = GridTopLeftSetCanvasOrder::Build(*bar.settingsMenu);
 
     bar.AddMovesCounter();
+    bar.timeLevelCounter = TimeLevelCounter::Build(content, root);
     bar.uiBoostersParent = Kit::Row(content, "Boosters", 12).Placed(BoosterCounters).Root();
     Object& coins = AddUi(content, "Coins", Place::TopRight(-Margin - 140, TopRowY).Size(280, 88));
     bar.coinDestination = CoinUiParent::Build(coins).destination;
@@ -129,6 +132,11 @@ bool TopBorderHandler::TutorialDone() {
     return Prefs::GetInt(TutorialDoneKey) == 1;
 }
 
+void TopBorderHandler::SetTimerWithLevel() {
+    timeLevelCounter->SetTimerWithLevel();
+    if (TimeLevelCounter::ReplacesMoves() && !IsPlayingMiniGame()) movesCounter->SetActive(false);
+}
+
 void TopBorderHandler::OnSagaMap(bool open) {
     movesCounter->SetActive(!open);
     mainMenuButton->SetActive(!open && IsHomeUnlocked());
@@ -180,6 +188,7 @@ void TopBorderHandler::HomeClicked() {
     // Without an interstitial the way home is chosen in here, while the mode is still that of the level.
     LeavingLevel::AfterInterstitial(*this, [this] { MyIntyersitialComeBack(); });
     variables.gameMode = EGameMode::NORMAL_MODE;
+    timeLevelCounter->LevelFinished();
 }
 
 void TopBorderHandler::MyIntyersitialComeBack() {

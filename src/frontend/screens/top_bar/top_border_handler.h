@@ -8,6 +8,7 @@
 namespace Gonflo {
 
 class GridTopLeftSetCanvasOrder;
+class TimeLevelCounter;
 
 /// The bar over the level and the home scenes, and the way home from a level. It lasts for the run.
 class TopBorderHandler : public Engine::Component, public Framework::SceneInstance<TopBorderHandler> {
@@ -34,6 +35,9 @@ public:
     static int UnlockLvl();
     /// Whether the player has ever gone home from a level.
     static bool TutorialDone();
+
+    /// Winds the clock of a timed level, which may take the place of the moves counter.
+    void SetTimerWithLevel();
 
     void OnSagaMap(bool open);
     /// Whether the list of mini-games or a grid is showing.
@@ -63,6 +67,7 @@ private:
     Engine::Ref<Engine::CanvasGroup> fallingTextCanvasGroup;
     Engine::Ref<Engine::RectTransform> coinDestination;
     Engine::Ref<GridTopLeftSetCanvasOrder> settingsGrid;
+    Engine::Ref<TimeLevelCounter> timeLevelCounter;
 };
 
 }  // namespace Gonflo

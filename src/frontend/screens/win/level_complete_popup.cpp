@@ -4,6 +4,7 @@
 #include "framework/localization/qz_localization_manager.h"
 #include "framework/ui/transitions.h"
 #include "theme/kit.h"
+#include "gameplay/timed/time_level_counter.h"
 
 using namespace Engine;
 using namespace Theme;
@@ -44,6 +45,7 @@ LevelCompletePopup& LevelCompletePopup::Build(Object& root) {
 }
 
 void LevelCompletePopup::OnOpening() {
+    if (TimeLevelCounter* timer = TimeLevelCounter::Instance()) timer->LevelFinished();
     cheer->transform.SetLocalScale(0);
     Tweens::Scale(cheer->transform, 1, 0.4f).SetEase(Ease::OutBack).Unscaled().SurviveKillAll();
 }

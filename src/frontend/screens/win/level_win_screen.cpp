@@ -15,6 +15,7 @@
 #include "startup/config/global_variables.h"
 #include "startup/telemetry/qz_analytics.h"
 #include "theme/kit.h"
+#include "gameplay/timed/time_level_counter.h"
 
 using namespace Engine;
 using namespace Theme;
@@ -75,8 +76,9 @@ void LevelWinScreen::OnOpening() {
     PopIn(claim5Button->transform, 0.2f);
     PopIn(nextButton->transform, 0.3f);
 
-    const TimeCounterConfig& timed = ABTestHandlerSO::Instance().timeCounterConfig;
-    starsContainer->SetActive(GlobalVariables::Instance().IsNormalMode() && timed.isEnabled && timed.turnOffMoves);
+    starsContainer->SetActive(GlobalVariables::Instance().IsNormalMode() && TimeLevelCounter::ReplacesMoves());
+    if (const TimeLevelCounter* timer = TimeLevelCounter::Instance(); timer && starsContainer->ActiveSelf())
+        ShowStars(timer->StarIndex());
 }
 
 void LevelWinScreen::ShowStars(int index) {

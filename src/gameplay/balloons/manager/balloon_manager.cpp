@@ -12,6 +12,7 @@
 #include "gameplay/locks/rope_base.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/global_variables.h"
+#include "gameplay/timed/time_level_counter.h"
 
 using namespace Engine;
 
@@ -138,6 +139,7 @@ void BalloonManager::RemoveBalloon(Balloon& balloon) {
     if (currentBalloon.Get() == &balloon) currentBalloon = {};
     if (!currentBalloon) StopInflateHaptic();
     signalHub->Get<BalloonDestroyed>().Dispatch(&balloon);
+    if (TimeLevelCounter* timer = TimeLevelCounter::Instance()) timer->OnBalloonDestroyed();
 }
 
 void BalloonManager::DestroyBalloon() {

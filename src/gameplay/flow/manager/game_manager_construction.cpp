@@ -23,6 +23,7 @@
 #include "startup/config/global_variables.h"
 #include "startup/config/level_manager.h"
 #include "startup/telemetry/game_stats.h"
+#include "frontend/screens/top_bar/top_border_handler.h"
 
 using namespace Engine;
 
@@ -214,6 +215,7 @@ void GameManager::InitNumberOfMove() {
     GameStats::OnInitMoves(moves);
     GameStats::OnIncrementalMovesGet(extra);
     counter->Init(SaturatingAdd(moves, extra), true, false);
+    if (TopBorderHandler* bar = TopBorderHandler::Instance()) bar->SetTimerWithLevel();
 }
 
 }  // namespace Gonflo

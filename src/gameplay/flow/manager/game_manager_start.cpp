@@ -28,6 +28,7 @@
 #include "startup/telemetry/game_stats.h"
 #include "startup/telemetry/game_tracking.h"
 #include "startup/telemetry/qz_analytics.h"
+#include "gameplay/timed/time_level_counter.h"
 
 using namespace Engine;
 using Framework::Events;
@@ -193,6 +194,7 @@ void GameManager::ONStart() {
 void GameManager::OnIncrementalMoveUp() {
     if (CanvasMove* counter = CanvasMove::Instance()) counter->SetNumberOfMove(counter->NumberOfMove() + 1);
     GameStats::OnIncrementalMovesGet(1);
+    if (TimeLevelCounter* timer = TimeLevelCounter::Instance()) timer->AddTime(TimeLevelCounter::SecondsPerUpgrade, true);
 }
 
 void GameManager::OnClickSurvivalModeButton() {

@@ -14,6 +14,7 @@
 #include "startup/config/global_variables.h"
 #include "startup/telemetry/game_stats.h"
 #include "theme/kit.h"
+#include "gameplay/timed/time_level_counter.h"
 
 using namespace Engine;
 
@@ -103,8 +104,7 @@ void CanvasMove::Init(int moves, bool withFadeOut, bool fromRevive) {
 
 bool CanvasMove::CountsMoves() {
     const ABTestHandlerSO& hub = ABTestHandlerSO::Instance();
-    return !(hub.MINIGAMES && GlobalVariables::Instance().IsNormalMode() && hub.timeCounterConfig.isEnabled &&
-             hub.timeCounterConfig.turnOffMoves);
+    return !(hub.MINIGAMES && GlobalVariables::Instance().IsNormalMode() && TimeLevelCounter::ReplacesMoves());
 }
 
 void CanvasMove::UseXMove(int numOfMoveUsed, float lockValue) {

@@ -1,0 +1,35 @@
+#include "play/play_test.h"
+
+namespace {
+
+using Timed = Testing::PlayTest;
+
+TEST_F(Timed, AVideoBuysTimeRefusingRestartsAndHomePutsTheClockAway) {
+    Boot({.config = R"({"TimeCounterConfig": {"isEnabled": true, "turnOffMoves": true, "additionalTime": 5}})",
+          .prefs = R"({"GlobalPlayerPrefsInt_CurrentLevel": 4})"});
+    Tap("Play");
+    WaitForScene(3);
+    Wait(1);
+    EXPECT_TRUE(Shows("0:50"));
+    EXPECT_FALSE(Shows("MOVES"));
+
+    Hold(270, 640, 0.2f);
+    Wait(51);
+    Tap("AddTime");
+    WaitUntil("more time", [this] { return Shows("0:03") && !Shows("Out of time!"); });
+    EXPECT_EQ(TakeEvents("ad", "RV_AdditionalTime").size(), 1u);
+
+    WaitForButton("Decline");
+    Wait(0.5f);
+    Tap("Decline");
+    WaitUntil("the restart", [this] { return State()["level"]["phase"] == "waiting"; });
+    Wait(1);
+    EXPECT_TRUE(Shows("0:50"));
+    EXPECT_FALSE(Shows("Out of time!"));
+
+    Tap("Home");
+    WaitForScene(6);
+    EXPECT_FALSE(Shows("0:50"));
+}
+
+}  // namespace
