@@ -49,8 +49,8 @@ TimeOfferPopup& TimeOfferPopup::Build(Object& root, TimeLevelCounter& counter) {
     popup.coinsButton = Kit::PriceButton(card, "BuyTime", Translate("Add time"), Config().coinsPrice)
                             .Placed(action)
                             .OnClick(popup, &TimeOfferPopup::HandleCoinsButtonClick);
-    popup.addTimeButton =
-        SkipItComponent::Build(AddUi(card, "AddTimeOffer", action), {"AddTime", Translate("Add time"), "RV_AdditionalTime"});
+    popup.addTimeButton = SkipItComponent::Build(AddUi(card, "AddTimeOffer", action),
+                                                 {"AddTime", Translate("Add time"), "RV_AdditionalTime"});
     popup.addTimeButton->onRvWatchCallback.Subscribe(popup, &TimeOfferPopup::GiveReward);
     Kit::TextButton(card, "Decline", Translate("Restart level"), Palette::SoftInk)
         .At(Anchor::Bottom, 0, 95)

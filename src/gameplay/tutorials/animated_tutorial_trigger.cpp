@@ -10,10 +10,10 @@
 #include "gameplay/balloons/gameplay_signals.h"
 #include "gameplay/flow/manager/game_manager.h"
 #include "gameplay/flow/score/current_level.h"
+#include "gameplay/timed/time_level_counter.h"
 #include "gameplay/tutorials/tutorial_popups.h"
 #include "startup/config/ab_test_handler.h"
 #include "theme/kit.h"
-#include "gameplay/timed/time_level_counter.h"
 
 using namespace Engine;
 

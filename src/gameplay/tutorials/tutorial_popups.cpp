@@ -2,9 +2,9 @@
 
 #include "engine/tween/animator.h"
 #include "framework/localization/qz_localization_manager.h"
-#include "theme/kit.h"
-#include "gameplay/timed/time_level_counter.h"
 #include "gameplay/flow/manager/game_manager.h"
+#include "gameplay/timed/time_level_counter.h"
+#include "theme/kit.h"
 
 using namespace Engine;
 using namespace Theme;

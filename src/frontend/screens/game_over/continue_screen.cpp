@@ -8,11 +8,11 @@
 #include "frontend/screens/game_over/revive_button_at_game_over.h"
 #include "frontend/screens/hud/button_back_in_game.h"
 #include "gameplay/flow/score/current_level.h"
+#include "gameplay/timed/time_level_counter.h"
 #include "minigames/base/mini_game_level.h"
 #include "publisher/publisher.h"
 #include "startup/config/global_variables.h"
 #include "theme/kit.h"
-#include "gameplay/timed/time_level_counter.h"
 
 using namespace Engine;
 using namespace Theme;

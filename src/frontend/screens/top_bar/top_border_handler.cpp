@@ -13,18 +13,18 @@
 #include "frontend/widgets/qz_localize.h"
 #include "frontend/widgets/scene_helpers.h"
 #include "frontend/widgets/scene_number_helper.h"
+#include "gameplay/flow/manager/level_plan.h"
 #include "gameplay/flow/manager/next_scene.h"
 #include "gameplay/flow/moves/canvas_move.h"
 #include "gameplay/flow/score/current_level.h"
 #include "gameplay/flow/score/forced_level.h"
+#include "gameplay/timed/time_level_counter.h"
 #include "minigames/menu/mini_games_manager.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/constants.h"
 #include "startup/config/global_variables.h"
 #include "startup/feature_switches.h"
 #include "theme/kit.h"
-#include "gameplay/timed/time_level_counter.h"
-#include "gameplay/flow/manager/level_plan.h"
 
 using namespace Engine;
 using namespace Theme;

@@ -3,8 +3,8 @@
 #include "engine/tween/tweens.h"
 #include "framework/localization/qz_localization_manager.h"
 #include "framework/ui/transitions.h"
-#include "theme/kit.h"
 #include "gameplay/timed/time_level_counter.h"
+#include "theme/kit.h"
 
 using namespace Engine;
 using namespace Theme;

@@ -11,11 +11,11 @@
 #include "framework/ui/ui_frame.h"
 #include "gameplay/flow/score/current_level.h"
 #include "gameplay/flow/score/forced_level.h"
+#include "gameplay/timed/time_level_counter.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/global_variables.h"
 #include "startup/telemetry/qz_analytics.h"
 #include "theme/kit.h"
-#include "gameplay/timed/time_level_counter.h"
 
 using namespace Engine;
 using namespace Theme;

@@ -10,9 +10,9 @@
 #include "gameplay/flow/moves/canvas_move.h"
 #include "gameplay/flow/room/level.h"
 #include "gameplay/locks/rope_base.h"
+#include "gameplay/timed/time_level_counter.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/global_variables.h"
-#include "gameplay/timed/time_level_counter.h"
 
 using namespace Engine;
 

@@ -10,10 +10,10 @@
 #include "gameplay/locks/rope_base.h"
 #include "gameplay/obstacles/disable_after_transition.h"
 #include "gameplay/obstacles/door.h"
+#include "gameplay/timed/time_level_counter.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/global_variables.h"
 #include "startup/telemetry/game_stats.h"
-#include "gameplay/timed/time_level_counter.h"
 
 using namespace Engine;
 
@@ -68,7 +68,8 @@ void BalloonManager::GrantRoomMoves() {
     const int count = MovesBetweenRooms();
     if (count > 0) GameStats::AddMoveBetweenRooms(count, CanvasMove::Instance()->NumberOfMove());
     GrantMoves(count);
-    if (TimeLevelCounter* timer = TimeLevelCounter::Instance()) timer->AddTime(TimeLevelCounter::SecondsBetweenRooms, false);
+    if (TimeLevelCounter* timer = TimeLevelCounter::Instance())
+        timer->AddTime(TimeLevelCounter::SecondsBetweenRooms, false);
 }
 
 // It sweeps up through the old room, and lifts the balloons that were left there.

@@ -5,6 +5,7 @@
 #include "framework/events/game_events.h"
 #include "framework/utility/scene/s_util.h"
 #include "frontend/screens/hud/incremental_ui.h"
+#include "frontend/screens/top_bar/top_border_handler.h"
 #include "gameplay/flow/manager/game_manager.h"
 #include "gameplay/flow/manager/level_plan.h"
 #include "gameplay/flow/manager/lock_values.h"
@@ -23,7 +24,6 @@
 #include "startup/config/global_variables.h"
 #include "startup/config/level_manager.h"
 #include "startup/telemetry/game_stats.h"
-#include "frontend/screens/top_bar/top_border_handler.h"
 
 using namespace Engine;
 

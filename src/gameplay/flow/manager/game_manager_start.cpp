@@ -20,6 +20,7 @@
 #include "gameplay/flow/room/level.h"
 #include "gameplay/flow/score/current_level.h"
 #include "gameplay/locks/rope.h"
+#include "gameplay/timed/time_level_counter.h"
 #include "progression/quests/stelm_quests_manager.h"
 #include "publisher/publisher.h"
 #include "startup/ads/qz_kelda.h"
@@ -28,7 +29,6 @@
 #include "startup/telemetry/game_stats.h"
 #include "startup/telemetry/game_tracking.h"
 #include "startup/telemetry/qz_analytics.h"
-#include "gameplay/timed/time_level_counter.h"
 
 using namespace Engine;
 using Framework::Events;
@@ -194,7 +194,8 @@ void GameManager::ONStart() {
 void GameManager::OnIncrementalMoveUp() {
     if (CanvasMove* counter = CanvasMove::Instance()) counter->SetNumberOfMove(counter->NumberOfMove() + 1);
     GameStats::OnIncrementalMovesGet(1);
-    if (TimeLevelCounter* timer = TimeLevelCounter::Instance()) timer->AddTime(TimeLevelCounter::SecondsPerUpgrade, true);
+    if (TimeLevelCounter* timer = TimeLevelCounter::Instance())
+        timer->AddTime(TimeLevelCounter::SecondsPerUpgrade, true);
 }
 
 void GameManager::OnClickSurvivalModeButton() {

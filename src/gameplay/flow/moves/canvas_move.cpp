@@ -10,11 +10,11 @@
 #include "gameplay/flow/moves/goal_panel.h"
 #include "gameplay/flow/moves/skip_rv_padlock.h"
 #include "gameplay/flow/room/level.h"
+#include "gameplay/timed/time_level_counter.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/global_variables.h"
 #include "startup/telemetry/game_stats.h"
 #include "theme/kit.h"
-#include "gameplay/timed/time_level_counter.h"
 
 using namespace Engine;
 
