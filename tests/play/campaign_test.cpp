@@ -28,6 +28,12 @@ TEST_P(Campaign, LevelIsWonWithinThreeTries) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, Campaign, testing::Range(1, LastLevel + 1), testing::PrintToStringParamName());
 
+TEST_F(Campaign, AProgressionChoosesTheRoomsOfItsLevels) {
+    Boot({.config = R"({"ABTestList": {"CUSTOM_PROGRESSION_NAME": "Gentle"}})"});
+    EXPECT_EQ(State()["level"]["rooms"].As<int>(), 4) << "the level list gives the first level one";
+    EXPECT_EQ(Play(), "won");
+}
+
 TEST_F(Campaign, TappingWithoutHoldingLoses) {
     for (int level : {2, 3, 6, 10}) {
         Enter(level, 1);

@@ -1,6 +1,7 @@
 #include "gameplay/pieces/delayed_enable.h"
 
 #include "engine/tween/tweens.h"
+#include "gameplay/enemies/enemy.h"
 #include "gameplay/flow/room/level.h"
 
 using namespace Engine;
@@ -28,6 +29,8 @@ void DelayedEnable::ShowPopup() {
     transform.SetLocalScale(0);
     object.SetActive(true);
     Tweens::Scale(transform, scale, PopSeconds).SetEase(Ease::OutBack);
+    // It was hidden when the room started its enemies.
+    for (Enemy* enemy : object.GetAllInChildren<Enemy>()) enemy->StartEnemy();
 }
 
 }  // namespace Gonflo

@@ -74,11 +74,15 @@ void ElementsSpawner::SpawnElement() {
 
     Object& spawned = *Instantiate("Spawned", &parentLevel->object, [this](Object& root) {
         root.transform.SetPosition(transform.Position());
-        root.transform.SetLocalScale(0);
         element(root);
         return &root;
     });
-    Tweens::Scale(spawned.transform, 1, GrowSeconds).SetEase(Ease::InCubic);
+    // Each grows by itself: a body that moves under a growing parent is flung out of the room.
+    for (Object* part : spawned.Children()) {
+        const Vec3 scale = part->transform.LocalScale();
+        part->transform.SetLocalScale(0);
+        Tweens::Scale(part->transform, scale, GrowSeconds).SetEase(Ease::InCubic);
+    }
     if (Enemy* enemy = spawned.GetInChildren<Enemy>())
         CallAfter(*enemy, GrowSeconds, [enemy, room = parentLevel] {
             if (room && room->activated) enemy->StartEnemy();

@@ -75,8 +75,7 @@ void BuildPit(Object& piece, const Json& entry) {
 
 void BuildDelayed(Object& piece, const Json& entry) {
     AllowFields(entry, {"piece", "seconds"});
-    piece.Add<DelayedEnable>().extraDelayTime = entry.Get("seconds", 2.f);
-    Add(piece, entry["piece"]);
+    Add(piece, entry["piece"]).Add<DelayedEnable>().extraDelayTime = entry.Get("seconds", 2.f);
 }
 
 void BuildBomb(Object& piece, const Json& entry) {

@@ -1,4 +1,5 @@
 #include "engine/input/input.h"
+#include "engine/storage/prefs.h"
 #include "gameplay/balloons/balloon.h"
 #include "gameplay/balloons/balloon_manager.h"
 #include "gameplay/flow/moves/canvas_move.h"
@@ -81,6 +82,17 @@ TEST_F(Gadgets, ADartPopsTheHeldBalloonAndABombPaysRichly) {
     EXPECT_GT(Values().size(), 5u);
 }
 
+TEST_F(Gadgets, AnUrchinThatPopsARisingBalloonLeavesTheHeldOneAlone) {
+    PlayWith(R"({"kind": "urchin", "at": [3, 0], "in": 0.1, "out": 9, "popsAll": true})");
+    const int moves = MovesLeft();
+    Press({-2, -3});
+    Float({3, -2}, 1, 1);
+    RunSeconds(1.2f);
+    EXPECT_EQ(Values().size(), 1u);
+    EXPECT_TRUE(BalloonManager::Instance()->IsBalloonInflating());
+    EXPECT_EQ(MovesLeft(), moves);
+}
+
 TEST_F(Gadgets, NestsAndLatePiecesKeepTheirCounts) {
     PlayWith(R"({"kind": "nest", "at": [3, -5], "piece": {"kind": "mine"}, "by": "balloons", "after": 2, "count": 2},
                 {"kind": "delayed", "at": [3, 3], "seconds": 4, "piece": {"kind": "peg"}})");
@@ -95,6 +107,32 @@ TEST_F(Gadgets, NestsAndLatePiecesKeepTheirCounts) {
     }
     EXPECT_THAT(counts, testing::ElementsAre(0, 0, 1, 1, 2, 2, 2));
     EXPECT_TRUE(Piece<DelayedEnable>().object.ActiveSelf());
+}
+
+TEST_F(Gadgets, AnEnemyThatGrowsIntoViewSetsOffInsideTheRoom) {
+    PlayWith(R"({"kind": "nest", "at": [-2, -1], "piece": {"kind": "enemy"}, "after": 2, "count": 1},
+                {"kind": "delayed", "at": [2, 1], "piece": {"kind": "enemy"}})");
+    RunSeconds(9);
+    const std::vector<Enemy*> enemies = Room().object.GetAllInChildren<Enemy>();
+    ASSERT_EQ(enemies.size(), 2u);
+    for (const Enemy* enemy : enemies) {
+        EXPECT_TRUE(enemy->active);
+        EXPECT_NEAR(enemy->transform.WorldScale().x, 1, 0.01f);
+        EXPECT_TRUE(Rect::Around({}, {9, 13}).Contains(enemy->transform.Position2D())) << enemy->object.Path();
+    }
+}
+
+TEST_F(Gadgets, TheHammerTipLastsUntilTheHammerIsUsed) {
+    Play(R"({"lock": 50, "pieces": [{"kind": "tip", "text": "Smash!", "until": "hammer"}]})",
+         R"({"ABTestList": {"NEW_TUTORIALS": true}})");
+    Press({0, 0});
+    RunSeconds(0.5f);
+    Input::LiftFinger();
+    RunSeconds(3);
+    EXPECT_TRUE(Shows("Smash!"));
+    Tap("SkipLock");
+    RunUntil([this] { return !Shows("Smash!"); });
+    EXPECT_EQ(Prefs::GetInt("HAMMER_RV_TUTOR_SHOWN"), 1);
 }
 
 TEST_F(Gadgets, ATipStaysUntilItsLessonIsLearnt) {

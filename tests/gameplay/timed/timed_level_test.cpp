@@ -2,7 +2,9 @@
 #include "economy/upgrades/incremental_config.h"
 #include "gameplay/pieces/piece_test.h"
 #include "gameplay/timed/time_level_counter.h"
+#include "gameplay/timed/time_level_ui_switcher.h"
 #include "startup/config/ab_test_handler.h"
+#include "theme/kit.h"
 
 using namespace Engine;
 using namespace Gonflo;
@@ -113,6 +115,21 @@ TEST_F(TimedLevelTest, ALessonStopsTheClockButNeverStartsIt) {
     Tap("Continue");
     RunSeconds(1);
     EXPECT_NEAR(Timer().TimeLeft(), left - 1, 0.2f);
+}
+
+TEST_F(TimedLevelTest, MoveTitlesBecomeTimeOnlyWhenMovesAreOff) {
+    BootServices(R"({"TimeCounterConfig": {"isEnabled": true}})");
+    for (const bool movesOff : {false, true}) {
+        ABTestHandlerSO::Instance().timeCounterConfig.turnOffMoves = movesOff;
+        Label& title = Instantiate("Button", nullptr, [](Object& root) -> Label& {
+            Kit::Canvas(root);
+            return *root.Add<TimeLevelUISwitcher>().moveTitles.emplace_back(Kit::Title(root, "Title", ""));
+        });
+        RunFrames(2);
+        title.SetText("MOVES");
+        RunFrames(2);
+        EXPECT_EQ(title.Text(), movesOff ? "TIME" : "MOVES");
+    }
 }
 
 }  // namespace

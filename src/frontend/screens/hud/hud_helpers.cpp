@@ -1,5 +1,9 @@
 #include "frontend/screens/hud/hud_helpers.h"
 
+#include "engine/ui/graphics/label.h"
+#include "framework/injection/project_context.h"
+#include "framework/ui/ui_frame.h"
+#include "gameplay/tutorials/in_game_tutorial_popup.h"
 #include "engine/platform/clock.h"
 #include "engine/render/material.h"
 #include "framework/utility/packed_prefs.h"
@@ -23,6 +27,10 @@ void HideWhenSurvivalDisabled::Awake() {
     const std::int64_t unlockAt = Framework::PackedPrefs::GetLong(NextSurvivalUnlockKey, -1);
     if (!ABTestHandlerSO::Instance().NEW_SURVIVAL || Clock::UtcNow().ToUnixSeconds() < unlockAt)
         object.SetActive(false);
+}
+
+void HideIfTutorialIsOpen::Update() {
+    object.Require<Engine::Label>().SetEnabled(!Framework::Resolve<Framework::UIFrame>().IsOpen<InGameTutorialPopup>());
 }
 
 }  // namespace Gonflo

@@ -25,6 +25,12 @@ private:
     void Awake() override;
 };
 
+/// Hides the label on its object for as long as a room's tip is showing.
+class HideIfTutorialIsOpen : public Engine::Component {
+private:
+    void Update() override;
+};
+
 /// Lasts until its clip says that it is done.
 class ColorBall : public Engine::Component {
 public:

@@ -8,6 +8,7 @@
 #include "framework/localization/qz_localization_manager.h"
 #include "framework/signals/signal_hub.h"
 #include "framework/utility/scene/s_util.h"
+#include "frontend/screens/hud/hud_helpers.h"
 #include "frontend/screens/hud/level_label.h"
 #include "frontend/widgets/attention_animations.h"
 #include "frontend/widgets/buttons/button_scale_anim.h"
@@ -48,6 +49,7 @@ UIButtonStart& UIButtonStart::Build(Object& root) {
     const auto translate = QZLocalizationManager::Translate;
     start.touchPrompt = Kit::Heading(container, "Prompt", translate("Touch to play")).At(ButtonsAnchor).Root();
     start.touchPrompt->Add<UpgradeAnimation>();
+    start.touchPrompt->Add<HideIfTutorialIsOpen>();
 
     auto play =
         Kit::Button(container, "Play", translate("PLAY")).At(ButtonsAnchor).OnClick(start, &UIButtonStart::OnClicked);
