@@ -12,8 +12,10 @@ PulsatingEnemy& PulsatingEnemy::Build(Object& root, float peak, float seconds) {
     auto& enemy = root.Add<PulsatingEnemy>();
     Dress(enemy, Theme::Materials::Glossy(Theme::Palette::Purple));
     enemy.animation = root.Add<TweenPlayer>();
-    enemy.animation->create = [&root, peak, seconds] {
-        return Tweens::Scale(root.transform, root.transform.LocalScale() * peak, seconds)
+    // The rest size is read now, because one that hatches starts from nothing.
+    enemy.animation->create = [&root, peak, seconds, rest = root.transform.LocalScale()] {
+        const auto swell = [&root, rest](float factor) { root.transform.SetLocalScale(rest * factor); };
+        return Tweens::Value(root, 1.f, peak, seconds, swell)
             .SetEase(Ease::InOutSine)
             .SetLoops(Tween::Forever, LoopType::Yoyo);
     };

@@ -111,13 +111,14 @@ TEST_F(Gadgets, NestsAndLatePiecesKeepTheirCounts) {
 
 TEST_F(Gadgets, AnEnemyThatGrowsIntoViewSetsOffInsideTheRoom) {
     PlayWith(R"({"kind": "nest", "at": [-2, -1], "piece": {"kind": "enemy"}, "after": 2, "count": 1},
+                {"kind": "nest", "at": [2, -4], "piece": {"kind": "pulser"}, "after": 2, "count": 1},
                 {"kind": "delayed", "at": [2, 1], "piece": {"kind": "enemy"}})");
     RunSeconds(9);
     const std::vector<Enemy*> enemies = Room().object.GetAllInChildren<Enemy>();
-    ASSERT_EQ(enemies.size(), 2u);
+    ASSERT_EQ(enemies.size(), 3u);
     for (const Enemy* enemy : enemies) {
         EXPECT_TRUE(enemy->active);
-        EXPECT_NEAR(enemy->transform.WorldScale().x, 1, 0.01f);
+        EXPECT_GT(enemy->transform.WorldScale().x, 0.99f);
         EXPECT_TRUE(Rect::Around({}, {9, 13}).Contains(enemy->transform.Position2D())) << enemy->object.Path();
     }
 }

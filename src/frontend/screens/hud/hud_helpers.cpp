@@ -1,12 +1,12 @@
 #include "frontend/screens/hud/hud_helpers.h"
 
+#include "engine/platform/clock.h"
+#include "engine/render/material.h"
 #include "engine/ui/graphics/label.h"
 #include "framework/injection/project_context.h"
 #include "framework/ui/ui_frame.h"
-#include "gameplay/tutorials/in_game_tutorial_popup.h"
-#include "engine/platform/clock.h"
-#include "engine/render/material.h"
 #include "framework/utility/packed_prefs.h"
+#include "gameplay/tutorials/in_game_tutorial_popup.h"
 #include "startup/config/ab_test_handler.h"
 
 using namespace Engine;
