@@ -1,6 +1,8 @@
 #include "app/lists/lists.h"
 #include "framework/utility/qz_resources.h"
 #include "minigames/largest/mini_game_largest.h"
+#include "minigames/merge/mini_game_merge.h"
+#include "minigames/survival/mini_game_survival.h"
 
 namespace Gonflo {
 
@@ -9,6 +11,8 @@ void RegisterTemplates() {
 
     // Mini-games
     MiniGameLevel::Register<MiniGameLargest>("Largest");
+    MiniGameLevel::Register<MiniGameMerge>("Merge");
+    MiniGameLevel::Register<MiniGameSurvival>("Survival");
 
     // Progression
 }

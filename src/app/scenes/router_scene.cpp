@@ -6,6 +6,8 @@
 #include "frontend/widgets/fade_manager.h"
 #include "frontend/widgets/scene_number_helper.h"
 #include "gameplay/balloons/modes/in_game_modes_controller.h"
+#include "minigames/bonus/bonus_level_manager.h"
+#include "minigames/carousel/mini_games_carousel_manager.h"
 #include "progression/no_ads/no_ads_reward_manager.h"
 #include "progression/quests/stelm_quests_manager.h"
 #include "startup/boot/loading_screen.h"
@@ -26,6 +28,10 @@ void BuildRouterScene(Engine::SceneBuilder& scene) {
     MenuManager::Build(AddLasting(scene, "UIRoot"));
     FadeManager::Build(AddLasting(scene, "FadeManager"));
     AddLasting(scene, "SceneHistory").Add<SceneNumberHelper>();
+
+    // Mini-games
+    MiniGamesCarouselManager::Build(AddLasting(scene, "MiniGamesCarousel"));
+    BonusLevelManager::Build(AddLasting(scene, "BonusLevel"));
 
     // Economy
     DailyRewardManager::Build(AddLasting(scene, "DailyChest"));

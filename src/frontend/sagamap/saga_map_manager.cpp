@@ -84,11 +84,9 @@ void SagaMapManager::AddMiniGamesButton(Object& slot) {
     entering.emplace_back(button.Root());
 
     const int frequency = ABTestHandlerSO::Instance().miniGameFreqOnSagaMap;
-    const int opened = MiniGameProgress::HighestOpened();
-    const int sinceSlot = currentLevel % frequency;
-    if (sinceSlot > 0 && opened < currentLevel - sinceSlot) {
+    if (MiniGameSlot::IsOneWaiting()) {
         button->badge->Show();
-        if (opened == 0) AddPointingHand(button);
+        if (MiniGameProgress::HighestOpened() == 0) AddPointingHand(button);
     }
     slot.SetActive(currentLevel > frequency);
 }

@@ -9,6 +9,7 @@
 #include "gameplay/pieces/gadget_kinds.h"
 #include "gameplay/surfaces/surface_kinds.h"
 #include "gameplay/tutorials/tutorial_triggers.h"
+#include "minigames/survival/enemy_spawner.h"
 
 using namespace Engine;
 
@@ -28,6 +29,7 @@ const std::map<std::string_view, Builder> Kinds = {
     {"keyCounter", BuildKeyCounter},
     {"socketCounter", BuildSocketCounter},
     {"survivalLock", BuildSurvivalLock},
+    {"enemySpawner", BuildEnemySpawner},
     {"key", BuildKey},
     {"bar", BuildBar},
     {"enemyBlock", BuildEnemyBlock},

@@ -1,9 +1,9 @@
 #include "minigames/bonus/bonus_level_manager.h"
 
+#include "economy/rewards/daily/reward_dressing.h"
 #include "engine/platform/clock.h"
 #include "framework/events/game_events.h"
 #include "framework/localization/qz_localization_manager.h"
-#include "framework/utility/scene/s_util.h"
 #include "frontend/canvas_order.h"
 #include "frontend/sagamap/saga_map_manager.h"
 #include "gameplay/flow/manager/game_manager.h"
@@ -20,7 +20,6 @@ using namespace Theme;
 namespace Gonflo {
 namespace {
 
-constexpr float PopSeconds = 0.35f;
 constexpr auto Translate = QZLocalizationManager::Translate;
 
 }  // namespace
@@ -37,7 +36,9 @@ BonusLevelManager& BonusLevelManager::Build(Object& root) {
     bonus.card = popup.Root();
     bonus.preview = Kit::Add<Image>(popup, "Preview", {480, 640}).At(Anchor::Top, 0, -450);
     bonus.infoTxt = Kit::Text(popup, "Name", "", Type::Plain(TypeSize::Heading)).Width(720).At(Anchor::Top, 0, -845);
-    Kit::Button(popup, "Play", Translate("PLAY")).At(Anchor::Bottom, 0, 160).OnClick(bonus, &BonusLevelManager::PlayFunc);
+    Kit::Button(popup, "Play", Translate("PLAY"))
+        .At(Anchor::Bottom, 0, 160)
+        .OnClick(bonus, &BonusLevelManager::PlayFunc);
     Kit::TextButton(panel, "Decline", Translate("No, thanks"))
         .At(Anchor::Center, 0, -610)
         .OnClick(bonus, &BonusLevelManager::ExitBonusLevel);
@@ -78,7 +79,7 @@ void BonusLevelManager::LoadBonusLevel() {
     infoTxt->SetText(Translate(game->miniGameTitle));
     preview->SetArt(game->previewImage);
     panel->SetActive(true);
-    SUtil::SetAndDoScale(card->transform, 0, 1, PopSeconds).SetEase(Ease::OutBack);
+    RewardDressing::PopIn(*card);
 }
 
 void BonusLevelManager::PlayFunc() {

@@ -76,7 +76,8 @@ void MiniGameCarouselItem::SetLockStatus(float progression) {
     if (old > progression) unlockProgression = 1;
     Prefs::SetFloat(key, unlockProgression);
 
-    if (unlocked ? old > NearlyFull && old < Full && unlockProgression > Full : ShowsProgression()) AnimateProgress(old);
+    if (unlocked ? old > NearlyFull && old < Full && unlockProgression > Full : ShowsProgression())
+        AnimateProgress(old);
 }
 
 void MiniGameCarouselItem::AnimateProgress(float from) {

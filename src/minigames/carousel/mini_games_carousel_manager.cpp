@@ -48,7 +48,7 @@ MiniGamesCarouselManager& MiniGamesCarouselManager::Build(Object& root) {
 
     Kit::Dim(popup, Palette::Ink.WithAlpha(0.95f));
     Kit::Sunburst(popup).At(Anchor::Center, 0, 20);
-    AddCoinCounter(popup);
+    RewardDressing::AddCoinCounter(Kit::SafeArea(popup));
     Kit::Ribbon(popup, "Header", Translate("Mini-games"), Tone::Purple).Size(640, 150).At(Anchor::Center, 0, 670);
     carousel.miniGameTitle = Kit::Title(popup, "Title", "").Width(960).At(Anchor::Center, 0, 505);
     carousel.AddCards(popup);
@@ -93,7 +93,10 @@ void MiniGamesCarouselManager::AddButtons(Object& popup) {
     const auto hide = &MiniGamesCarouselManager::Hide;
     popup.Add<CloseMiniGamesSwitch>().variants = {
         Kit::CloseButton(popup).At(Anchor::Center, 430, 670).OnClick(*this, hide).Root(),
-        Kit::TextButton(popup, "Close", Translate("No, thanks")).At(Anchor::Center, 0, -710).OnClick(*this, hide).Root(),
+        Kit::TextButton(popup, "Close", Translate("No, thanks"))
+            .At(Anchor::Center, 0, -710)
+            .OnClick(*this, hide)
+            .Root(),
     };
 }
 
@@ -134,7 +137,8 @@ void MiniGamesCarouselManager::Show(std::function<void()> callback, Opening open
 }
 
 int MiniGamesCarouselManager::RefreshCards(bool progression) {
-    float progress = progression ? float(Prefs::GetInt(WinCountKey)) / float(ABTestHandlerSO::Instance().miniGameFreqOnSagaMap) : 0;
+    float progress =
+        progression ? float(Prefs::GetInt(WinCountKey)) / float(ABTestHandlerSO::Instance().miniGameFreqOnSagaMap) : 0;
     int chosen = 0;
     for (int index = 0; index < std::ssize(carouselItems); ++index) {
         MiniGameCarouselItem& card = *carouselItems[index];
@@ -183,7 +187,8 @@ void MiniGamesCarouselManager::UnlockCurrentMiniGame() {
     MiniGameCarouselItem& card = *carouselItems[currentSelectedIndex];
     if (card.Unlocked()) return;
     const GameManager* game = GameManager::Instance();
-    const bool isAfterWin = ABTestHandlerSO::Instance().miniGamesProgressionAtEnd.ACTIVATED() && game && game->isSuccess;
+    const bool isAfterWin =
+        ABTestHandlerSO::Instance().miniGamesProgressionAtEnd.ACTIVATED() && game && game->isSuccess;
     if (isAfterWin && card.UnlockProgression() > NoticeableProgress) ResetProgression();
     card.Unlock();
     OnSnapIndexChanged(currentSelectedIndex);

@@ -34,7 +34,8 @@ void ScrollRectSnapped::OnEndDrag(const Pointer& pointer) {
     const float position = Offset() / rect.Width();
     int index = RoundToInt(position);
     // A short swipe still turns one card.
-    if (index == currentSnappedIndex && !Approximately(position, float(index))) index += position > float(index) ? 1 : -1;
+    if (index == currentSnappedIndex && !Approximately(position, float(index)))
+        index += position > float(index) ? 1 : -1;
     index = Clamp(index, 0, content.object.ChildCount() - 1);
     if (std::exchange(currentSnappedIndex, index) != index) onSnapIndexChanged.Raise(index);
 }

@@ -4,6 +4,7 @@
 #include "framework/localization/qz_localization_manager.h"
 #include "frontend/sagamap/saga_map_manager.h"
 #include "gameplay/flow/score/current_level.h"
+#include "minigames/base/mini_game_progress.h"
 #include "publisher/publisher.h"
 #include "startup/ads/qz_kelda.h"
 #include "startup/config/ab_test_handler.h"
@@ -33,6 +34,12 @@ std::vector<MiniGameSlot> MiniGameSlot::All() {
         if (const MiniGameInfo* game = MiniGameInfo::At(level)) slots.push_back({game, index, level});
     }
     return slots;
+}
+
+bool MiniGameSlot::IsOneWaiting() {
+    const int level = CurrentLevel::Get();
+    const int sinceSlot = level % ABTestHandlerSO::Instance().miniGameFreqOnSagaMap;
+    return sinceSlot > 0 && MiniGameProgress::HighestOpened() < level - sinceSlot;
 }
 
 std::string& MiniGameSlot::LoadedMiniGameName() {

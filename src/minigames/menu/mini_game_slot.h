@@ -20,6 +20,8 @@ struct MiniGameSlot {
 
     /// In the cohort's order.
     static std::vector<MiniGameSlot> All();
+    /// Whether the player has just passed a game and not looked at it yet.
+    static bool IsOneWaiting();
     /// The one whose numbered level was started last, as analytics name it: "Level_MiniGame_Merge 007".
     static std::string& LoadedMiniGameName();
 

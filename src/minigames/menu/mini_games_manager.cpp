@@ -6,6 +6,7 @@
 #include "frontend/sagamap/saga_map_manager.h"
 #include "frontend/screens/hud/hud_layout.h"
 #include "frontend/screens/top_bar/top_border_handler.h"
+#include "minigames/carousel/mini_games_carousel_manager.h"
 #include "minigames/menu/mini_game_button.h"
 #include "minigames/menu/mini_games_grid.h"
 #include "startup/ads/qz_kelda.h"
@@ -56,6 +57,13 @@ MiniGamesManager& MiniGamesManager::Build(Object& root) {
     return page;
 }
 
+void MiniGamesManager::OfferGames() {
+    if (ABTestHandlerSO::Instance().miniGamesCarousel.ACTIVATED())
+        MiniGamesCarouselManager::Instance()->Show({}, {.forceOpen = true});
+    else if (MiniGamesManager* page = Instance())
+        page->ShowList();
+}
+
 void MiniGamesManager::Open(Object& view) {
     list->SetActive(&view == list);
     miniGameGrid->object.SetActive(&view != list);
@@ -77,6 +85,7 @@ void MiniGamesManager::ScrollToLastOpen() {
 void MiniGamesManager::ShowMiniGameGridPage(const MiniGameSlot& slot) {
     Open(miniGameGrid->object);
     miniGameGrid->SetUp(slot);
+    MiniGamesCarouselManager::Instance()->Hide();
 }
 
 bool MiniGamesManager::ReturnToGrid() {
@@ -90,7 +99,9 @@ bool MiniGamesManager::ReturnToGrid() {
 }
 
 void MiniGamesManager::GoBack() {
-    list->ActiveSelf() ? Close() : ShowList();
+    const bool wasInGrid = !list->ActiveSelf();
+    Close();
+    if (wasInGrid) SagaMapManager::Instance() ? ShowList() : OfferGames();
 }
 
 void MiniGamesManager::Close() {

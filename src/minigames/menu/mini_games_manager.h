@@ -20,6 +20,9 @@ public:
     /// Makes `root` a canvas that covers all but the top bar. It starts closed.
     static MiniGamesManager& Build(Engine::Object& root);
 
+    /// In a level: opens the carousel, or the list where the cohort has no carousel.
+    static void OfferGames();
+
     /// These two open the page.
     void ShowList();
     void ShowMiniGameGridPage(const MiniGameSlot& slot);

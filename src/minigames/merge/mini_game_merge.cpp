@@ -51,7 +51,8 @@ void MiniGameMerge::Build() {
     bubbleInfoPosition = {-1.8f, -1.2f};
     object.Add<BalloonRules>(BalloonRules::Settings{.merge = true, .checkLastBalloon = true});
 
-    rope = Rope2048::Build(object.AddChild("Rope"), targetColor, GlobalVariables::Instance().mergeColorList[targetColor]);
+    rope =
+        Rope2048::Build(object.AddChild("Rope"), targetColor, GlobalVariables::Instance().mergeColorList[targetColor]);
     rope->value = target;
     AddShell();
     AddGoalLabel().SetText(fmt::format("{} {}", QZLocalizationManager::Translate("Merge balloons to reach"), target));

@@ -136,7 +136,8 @@ void EnemySpawner::OnSuccess() {
 void EnemySpawner::OnRoundCompleted() {
     auto* miniGame = dynamic_cast<MiniGameSurvival*>(level.Get());
     if (miniGame && miniGame->CheckSuccess(rounds + 1)) return;
-    QZKelda::ShowInterstitial(*this, [this] { LaunchNextRound(); }, "SURVIVAL");
+    QZKelda::ShowInterstitial(
+        *this, [this] { LaunchNextRound(); }, "SURVIVAL");
 }
 
 void EnemySpawner::LaunchNextRound() {
@@ -154,7 +155,7 @@ Routine EnemySpawner::AddMoves(int count) {
 
 void EnemySpawner::AddEnemy(const std::vector<Template<Enemy>>& templates, int count) {
     if (templates.empty()) return;
-    for (const Vec3 position : GetRandomPositions(count)) {
+    for (const Vec3& position : GetRandomPositions(count)) {
         const Template<Enemy>& build = Random::Shared().Pick(templates);
         Enemy& enemy = Instantiate("Enemy", &level->object, [&](Object& root) -> Enemy& {
             root.transform.SetPosition(position);

@@ -25,11 +25,7 @@ void LargestPlayer::Act() {
     if (!IsRoomInPlay() || balloons.CurrentRope()->value <= 0) return;
 
     const std::optional<Spot> spot = AwaitOpening(wantedSize);
-    if (!spot || spot->size < wantedSize) return;
-    const float growth = balloons.SetCurrentInflateSpeed();
-    const float needed = (wantedSize - BalloonManager::StartRadius) / growth;
-    if (HazardForecast(2 * needed).SafeSeconds(spot->position, BalloonManager::StartRadius, growth, Margin) > needed)
-        Inflate(*spot);
+    if (spot && spot->size >= wantedSize && CanGrowUnharmed(*spot, Margin)) Inflate(*spot);
 }
 
 }  // namespace Drive

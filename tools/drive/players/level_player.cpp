@@ -124,6 +124,13 @@ std::optional<Spot> LevelPlayer::AwaitOpening(float wantedSize) {
     return std::nullopt;
 }
 
+bool LevelPlayer::CanGrowUnharmed(const Spot& spot, float margin) {
+    const float growth = BalloonManager::Instance()->SetCurrentInflateSpeed();
+    const float needed = (spot.size - BalloonManager::StartRadius) / growth + ReactionSeconds;
+    const HazardForecast forecast(needed + 2 * ReactionSeconds);
+    return forecast.SafeSeconds(spot.position, BalloonManager::StartRadius, growth, margin) > needed;
+}
+
 void LevelPlayer::Inflate(const Spot& spot) {
     Press(spot.position);
     if (!IsRoomInPlay()) return Lift();

@@ -22,6 +22,8 @@ public:
 protected:
     /// Looks for the best place for a balloon of up to `wantedSize` across, for a few seconds at most.
     std::optional<Spot> AwaitOpening(float wantedSize);
+    /// Whether a balloon started there now would reach its size with every hazard `margin` away.
+    static bool CanGrowUnharmed(const Spot& spot, float margin);
     /// Holds until the balloon has the spot's size, stops growing or is about to be hit.
     void Inflate(const Spot& spot);
     /// Until the balloons in flight have arrived, or the room is over.

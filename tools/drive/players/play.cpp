@@ -4,12 +4,14 @@
 #include "drive/driver.h"
 #include "drive/players/largest_player.h"
 #include "drive/players/level_player.h"
+#include "drive/players/merge_player.h"
 #include "engine/input/input.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/pointer/ui_pointer.h"
 #include "engine/ui/ui_survey.h"
 #include "gameplay/flow/manager/game_manager.h"
 #include "minigames/largest/mini_game_largest.h"
+#include "minigames/merge/mini_game_merge.h"
 
 using namespace Engine;
 using namespace Gonflo;
@@ -35,6 +37,7 @@ std::unique_ptr<Player> For(Driver& driver) {
 constexpr std::unique_ptr<Player> (*Players[])(Driver&) = {
     // Mini-games
     For<MiniGameLargest, LargestPlayer>,
+    For<MiniGameMerge, MergePlayer>,
 
     // Levels
     For<GameManager, LevelPlayer>,

@@ -14,7 +14,6 @@
 #include "frontend/widgets/buttons/button_scale_anim.h"
 #include "gameplay/balloons/gameplay_signals.h"
 #include "gameplay/flow/score/current_level.h"
-#include "minigames/base/mini_game_progress.h"
 #include "minigames/menu/mini_games_manager.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/global_variables.h"
@@ -110,8 +109,7 @@ void UIButtonStart::OfferMiniGames() {
 
     const int level = CurrentLevel::Get();
     const int frequency = ABTestHandlerSO::Instance().miniGameFreqOnSagaMap;
-    const int latestSlot = level / frequency * frequency;
-    const bool isNew = level > latestSlot && MiniGameProgress::HighestOpened() < latestSlot;
+    const bool isNew = MiniGameSlot::IsOneWaiting();
 
     minigamesButton->SetActive(level > frequency);
     SUtil::SetAndDoScale(minigamesButton->transform, 0, 1, GrowSeconds);
@@ -131,7 +129,7 @@ void UIButtonStart::HideButtons() {
 }
 
 void UIButtonStart::ShowMiniGamePage() {
-    if (MiniGamesManager* page = MiniGamesManager::Instance()) page->ShowList();
+    MiniGamesManager::OfferGames();
 }
 
 void UIButtonStart::Withdraw() {

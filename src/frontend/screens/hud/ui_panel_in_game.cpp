@@ -14,6 +14,7 @@
 #include "frontend/screens/menu_manager_settings.h"
 #include "frontend/widgets/ui_bandeau_success_game_over.h"
 #include "frontend/widgets/ui_tuto_container.h"
+#include "minigames/menu/access_to_mini_games_badge_in_game.h"
 #include "startup/config/constants.h"
 #include "theme/kit.h"
 
@@ -40,6 +41,7 @@ UIPanelInGame& UIPanelInGame::Build(Object& root) {
     ButtonBackInGame::Build(AddUi(content, "BackInGame", Place::TopLeft(Margin + 60, SecondRowY).Size(120, 128)));
     IncrementalUI::Build(AddUi(content, "Upgrades"));
     UIPanelOnlyDuringPlay::Build(AddUi(content, "DuringPlay"));
+    AccessToMiniGamesBadgeInGame::Build(AddUi(content, "MiniGamesAccess", MiniGamesBadge));
     UIButtonStart::Build(AddUi(content, "BeforePlay"));
 
     Object& banner = AddUi(content, "BonusBanner", Place::Center(0, 200).Size(880, 220));

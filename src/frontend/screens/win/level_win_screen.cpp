@@ -6,12 +6,14 @@
 #include "economy/currency/skip_it_component.h"
 #include "economy/shop/skin_progression_popup.h"
 #include "engine/tween/tweens.h"
+#include "framework/events/game_events.h"
 #include "framework/injection/di_container.h"
 #include "framework/localization/qz_localization_manager.h"
 #include "framework/ui/ui_frame.h"
 #include "gameplay/flow/score/current_level.h"
 #include "gameplay/flow/score/forced_level.h"
 #include "gameplay/timed/time_level_counter.h"
+#include "minigames/carousel/mini_games_carousel_manager.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/global_variables.h"
 #include "startup/telemetry/qz_analytics.h"
@@ -128,10 +130,14 @@ void LevelWinScreen::OpenSkinProgressPopup() {
     earned->object.SetActive(false);
     const bool showsMiniGameProgress = ABTestHandlerSO::Instance().miniGamesProgressionAtEnd.ACTIVATED() &&
                                        CurrentLevel::Get() - 1 >= FirstMiniGameProgressLevel;
-    if (showsMiniGameProgress)
-        UI_Close();
-    else
-        skinProgressionPopup->Show([this] { UI_Close(); });
+    const auto close = [screen = Ref<LevelWinScreen>(this)] {
+        if (screen) screen->UI_Close();
+    };
+    if (!showsMiniGameProgress) return skinProgressionPopup->Show(close);
+
+    MiniGamesCarouselManager::IncreaseProgression();
+    MiniGamesCarouselManager::Instance()->Show(close, {.progression = true});
+    Framework::Events().skinProgressionOnOpen.Raise();
 }
 
 // Where mini-games are started from inside the level scene, the next level is the player's own again.

@@ -22,6 +22,7 @@
 #include "gameplay/flow/room/level.h"
 #include "gameplay/flow/room/main_camera_parent.h"
 #include "gameplay/rooms/room_layout.h"
+#include "minigames/bonus/bonus_level_manager.h"
 #include "startup/ads/qz_kelda.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/telemetry/game_stats.h"
@@ -140,6 +141,8 @@ Routine GameManager::PlayFXSuccess() {
 void GameManager::OnLevelEndScreenClosed() {
     uiFrame->Close<FakeLeaderboard>();
     uiFrame->RemoveEventForScreen<LevelWinScreen>(Framework::OnScreenEvent::Closed, *this);
+    if (BonusLevelManager* bonus = BonusLevelManager::Instance(); bonus && bonus->Available())
+        return bonus->LoadBonusLevel();
     ReloadLevel();
 }
 

@@ -14,10 +14,11 @@ namespace {
 
 constexpr float FirstMoveDelay = 1.5f;
 constexpr float MoveInterval = 0.05f;
+constexpr float PulseSeconds = 0.1f;
 
 void AddOneMove(CanvasMove& moves) {
     moves.SetNumberOfMove(moves.NumberOfMove() + 1);
-    if (moves.textNumberOfMove) SUtil::SetAndDoScale(moves.textNumberOfMove->transform, 2, 1, 0.1f);
+    if (moves.textNumberOfMove) SUtil::SetAndDoScale(moves.textNumberOfMove->transform, 2, 1, PulseSeconds);
 }
 
 }  // namespace
@@ -27,11 +28,15 @@ void GrantMoves(int count, float bannerSpeed) {
     banner.movesCount = count;
     banner.speedFactor = bannerSpeed;
     GameManager::Instance()->UIFrame().Open<MovesAddedPopup>(banner);
+    CountMovesIn(count, FirstMoveDelay);
+}
 
+float CountMovesIn(int count, float delay) {
     CanvasMove& moves = *CanvasMove::Instance();
     for (int i = 0; i < count; ++i)
         CallAfter(
-            moves, FirstMoveDelay + MoveInterval * float(i), [&moves] { AddOneMove(moves); }, TimeBase::Unscaled);
+            moves, delay + MoveInterval * float(i), [&moves] { AddOneMove(moves); }, TimeBase::Unscaled);
+    return delay + MoveInterval * float(count - 1) + PulseSeconds;
 }
 
 }  // namespace Gonflo

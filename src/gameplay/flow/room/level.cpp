@@ -10,6 +10,7 @@
 #include "gameplay/pieces/delayed_enable.h"
 #include "gameplay/surfaces/game_background.h"
 #include "gameplay/surfaces/wall.h"
+#include "minigames/survival/enemy_spawner.h"
 #include "startup/config/global_variables.h"
 #include "startup/config/level_manager.h"
 
@@ -38,6 +39,7 @@ void StartPaths(const Object& room) {
 void Level::ActivateLevel() {
     GameManager* game = GameManager::Instance();
     if (game) game->AnalyticsNewProgressionEventStart();
+    if (auto* spawner = object.GetInChildren<EnemySpawner>()) spawner->Init();
 
     activated = true;
     for (Enemy* enemy : object.GetAllInChildren<Enemy>()) enemy->StartEnemy();
