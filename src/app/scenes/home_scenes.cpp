@@ -15,6 +15,9 @@
 #include "progression/quests/quests_widget.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/constants.h"
+#include "progression/dioramas/diorama_manager.h"
+#include "progression/missions/mission_object_ui.h"
+#include "progression/battle_pass/battle_pass_entry.h"
 
 namespace Gonflo {
 namespace {
@@ -56,7 +59,13 @@ void BuildHome(Engine::SceneBuilder& scene, int index) {
     NoAdsTimer::Build(map.leftColumn->Add("NoAdsTimer"));
     scene.Add("IncrementalManager").Add<IncrementalManager>();
 
+    // Progression, in the middle and among the tabs
+    DioramaManager::AddTo(map);
+    MissionObjectUI::Build(Engine::AddUi(map.object, "Missions", MissionObjectUI::OnMap));
+    BattlePassEntry::AddTab(home);
+
     // Progression, down the right side
+    BattlePassEntry::BuildWidget(map.rightColumn->Add("BattlePassEntry"));
     QuestsWidget::Build(map.rightColumn->Add("QuestsEntry"));
     ChestChaseWidget& chestChase = ChestChaseWidget::Build(map.rightColumn->Add("ChestChaseEntry"));
     scene.Add("ChestChaseHandler").Add<ChestChaseHandler>(chestChase);

@@ -8,6 +8,7 @@
 #include "minigames/menu/mini_games_manager.h"
 #include "startup/config/ab_test_handler.h"
 #include "gameplay/tutorials/animated_tutorial_trigger.h"
+#include "progression/energy/energy_gate.h"
 
 namespace Gonflo {
 
@@ -29,6 +30,7 @@ void BuildLevelScene(Engine::SceneBuilder& scene) {
     scene.Add("IncrementalManager").Add<IncrementalManager>();
 
     // Progression
+    EnergyGate::Build(scene.Add("EnergyGate"));
 }
 
 }  // namespace Gonflo

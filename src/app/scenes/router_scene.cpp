@@ -13,8 +13,52 @@
 #include "startup/boot/loading_screen.h"
 #include "startup/boot/scene_router.h"
 #include "startup/quality/auto_quality.h"
+#include "engine/ui/canvas/rect_transform.h"
+#include "frontend/screens/hud/hud_layout.h"
+#include "frontend/screens/top_bar/top_border_handler.h"
+#include "progression/hud_counters.h"
+#include "progression/lives/life_energy_controller.h"
+#include "progression/lives/life_energy_counter.h"
+#include "progression/lives/life_energy_pop_up.h"
+#include "progression/lives/life_energy_quit_pop_up.h"
+#include "progression/energy/energy_counter.h"
+#include "progression/energy/energy_counter_view.h"
+#include "progression/energy/energy_recharge_popup.h"
+#include "progression/battle_pass/battle_pass_controller.h"
+#include "progression/battle_pass/battle_pass_pop_up.h"
+#include "progression/missions/missions_manager.h"
+#include "progression/missions/mission_object_ui.h"
+#include "progression/dioramas/diorama_manager.h"
 
 namespace Gonflo {
+namespace {
+
+// These hang their counters from the top bar, so they come after the menus.
+void AddPlayCostsAndGoals(Engine::SceneBuilder& scene) {
+    Engine::Object& topBar = *TopBorderHandler::Instance()->content;
+    HudCounters& left = HudCounters::Build(Engine::AddUi(topBar, "LeftCounters", HudLayout::HomeEnergy));
+    HudCounters& right = HudCounters::Build(Engine::AddUi(topBar, "RightCounters", HudLayout::Lives));
+
+    AddLasting(scene, "Lives").Add<LifeEnergyController>();
+    LifeEnergyCounter::Build(right.Add("Lives"));
+    LifeEnergyPopUp::Build(AddLasting(scene, "OutOfLivesPopup"));
+    LifeEnergyQuitPopUp::Build(AddLasting(scene, "QuitPopup"));
+
+    AddLasting(scene, "Energy").Add<EnergyCounter>();
+    EnergyCounterView::Build(left.Add("Energy"), EnergyCounterView::Where::Home);
+    EnergyCounterView::Build(right.Add("Energy"), EnergyCounterView::Where::Level);
+    EnergyRechargePopup::Build(AddLasting(scene, "RechargePopup"));
+
+    AddLasting(scene, "BattlePass").Add<BattlePassController>();
+    BattlePassPopUp::Build(AddLasting(scene, "BattlePassScreen"));
+
+    AddLasting(scene, "Missions").Add<MissionsManager>();
+    MissionObjectUI::BuildMini(right.AddForLevel("Missions"));
+
+    DioramaManager::BuildFeeder(AddLasting(scene, "DioramaFeeder"));
+}
+
+}  // namespace
 
 // It comes once a launch, after the saved data and the remote configuration: the home of most run-long managers.
 void BuildRouterScene(Engine::SceneBuilder& scene) {
@@ -39,6 +83,7 @@ void BuildRouterScene(Engine::SceneBuilder& scene) {
     DailyRewardPopUp::Build(AddLasting(scene, "CalendarPopup"));
 
     // Progression
+    AddPlayCostsAndGoals(scene);
     StelmQuestsManager::Build(AddLasting(scene, "QuestsManager"));
     NoAdsRewardManager::Build(AddLasting(scene, "NoAdsRewardManager"));
 

@@ -51,7 +51,17 @@ void HomeScreen::AddTabs(TabStyle style) {
         NavigationButtonsHandler::Build(bar, *pages, tabs);
     else
         NewNavigationButtonsHandler::Build(bar, *pages, tabs);
+    tabStyle = style;
+    tabRow = bar.GetInChildren<RowLayout>(Search::IncludeInactive)->object;
     AddUi<Box>(aboveBanner->object, "Footer", Place::BottomBar(Overhang).Offset(0, 1 - Overhang), Palette::Ink);
+}
+
+NavigationTab& HomeScreen::AddTabWithoutPage(const TabInfo& info) {
+    Object& root = AddUi(*tabRow, info.name + "Tab");
+    NavigationTab& tab = tabStyle == TabStyle::Classic ? static_cast<NavigationTab&>(NavigationButton::Build(root, info))
+                                                       : NewNavigationButton::Build(root, info);
+    tab.OnSelectionChanged(false, false);
+    return tab;
 }
 
 int HomeScreen::PageNumber(std::string_view name) const {

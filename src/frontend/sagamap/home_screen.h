@@ -26,6 +26,8 @@ public:
     Engine::Object& AddDefaultPage(TabInfo tab);
     /// Call it once, after the last page.
     void AddTabs(TabStyle style);
+    /// One more tab, after `AddTabs`. What a tap on it does is up to the caller.
+    NavigationTab& AddTabWithoutPage(const TabInfo& tab);
     /// From 1, by the name of the page's tab; 0 when there is none.
     int PageNumber(std::string_view name) const;
 
@@ -38,6 +40,8 @@ private:
     Framework::SignalHub* signalHub = nullptr;
     Engine::Ref<Engine::RectTransform> aboveBanner;
     std::vector<TabInfo> tabs;
+    TabStyle tabStyle = TabStyle::Classic;
+    Engine::Ref<Engine::Object> tabRow;
 };
 
 }  // namespace Gonflo

@@ -20,6 +20,7 @@
 #include "startup/config/constants.h"
 #include "startup/config/global_variables.h"
 #include "theme/kit.h"
+#include "progression/energy/energy_gate.h"
 
 using namespace Engine;
 using namespace Theme;
@@ -127,6 +128,7 @@ void SagaMapManager::LoadLevel(int index) const {
 }
 
 void SagaMapManager::LoadCurrentLevel() const {
+    if (!EnergyGate::AdmitFromMap()) return;
     PlayRewardHaptic();
     GlobalVariables::Instance().gameMode = EGameMode::NORMAL_MODE;
     LoadLevel(currentLevel);
@@ -147,6 +149,10 @@ void SagaMapManager::UpdateRaceFlags(int distanceRace, int startLevel) {
 
 void SagaMapManager::ToggleChestChaseDestination(int index, bool active) {
     if (index >= 0 && index < std::ssize(elements)) elements[index]->ShowChestChaseBubble(active);
+}
+
+void SagaMapManager::HideLevels() {
+    scroll->object.SetActive(false);
 }
 
 void SagaMapManager::ShowMiniGamePage() {

@@ -41,6 +41,9 @@ public:
     void UpdateRaceFlags(int distanceRace, int startLevel);
     /// `index` is the level less one. One that has no node changes nothing.
     void ToggleChestChaseDestination(int index, bool active);
+    /// Leaves the middle of the map to something else, and takes the flags and bubbles of the nodes along.
+    void HideLevels();
+
     void ShowMiniGamePage();
 
 private:

@@ -13,6 +13,7 @@
 #include "publisher/publisher.h"
 #include "startup/ads/qz_kelda.h"
 #include "theme/kit.h"
+#include "progression/lives/life_energy_controller.h"
 
 using namespace Engine;
 using namespace Theme;
@@ -62,6 +63,18 @@ UIButtonNextLevel& UIButtonNextLevel::Build(Object& root) {
 
     Framework::Events().onClickedSkipLevelWithRVGameOverUI.Listen(group, &UIButtonNextLevel::Hide);
     return group;
+}
+
+void UIButtonNextLevel::ChargeALife() {
+    retryButton->clicked.Subscribe(*this, &UIButtonNextLevel::TakeLife);
+    buttonHomeSurvivalModeOnly->Require<Button>().clicked.Subscribe(*this, &UIButtonNextLevel::TakeLife);
+}
+
+void UIButtonNextLevel::TakeLife() {
+    LifeEnergyController* lives = LifeEnergyController::Instance();
+    if (!lives || !lives->IsActive()) return;
+    lives->TakeLife();
+    lives->HasMoreLife();
 }
 
 void UIButtonNextLevel::Show() {

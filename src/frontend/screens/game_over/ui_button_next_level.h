@@ -21,6 +21,9 @@ public:
 
     static UIButtonNextLevel& Build(Engine::Object& root);
 
+    /// Makes the retry button and the home button take a life.
+    void ChargeALife();
+
     void Show();
     /// Takes no more touches, and fades out.
     void Hide();
@@ -29,6 +32,7 @@ public:
     void SetupGameOverColor();
 
 private:
+    void TakeLife();
     void Paint(const PanelColors& colors);
 
     Engine::Ref<Engine::CanvasGroup> canvasGroup;

@@ -17,6 +17,7 @@
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/global_variables.h"
 #include "theme/kit.h"
+#include "progression/lives/life_energy_controller.h"
 
 using namespace Engine;
 
@@ -48,6 +49,7 @@ UIPanelGameOver& UIPanelGameOver::Build(Object& root) {
     const Place buttons = Place::Center(0, -370).Size(760, 660);
     panel.buttonNextLevel = UIButtonNextLevel::Build(AddUi(content, "Buttons", buttons));
     panel.lifeEnergyRevivePanel = UIButtonNextLevel::Build(AddUi(content, "ButtonsWithLives", buttons));
+    panel.lifeEnergyRevivePanel->ChargeALife();
     panel.continueScreen = ContinueScreen::Build(AddUi(root, "ContinueScreen"));
 
     Framework::Events().levelCompletedEvent.Listen(panel, &UIPanelGameOver::OnLevelCompleted);
@@ -58,7 +60,9 @@ UIPanelGameOver& UIPanelGameOver::Build(Object& root) {
 }
 
 void UIPanelGameOver::Awake() {
-    SelectRevivePanel(ABTestHandlerSO::Instance().lifeEnergy.isEnabled);
+    SelectRevivePanel(LifeEnergyController::IsEnabled());
+    if (LifeEnergyController* lives = LifeEnergyController::Instance())
+        lives->onChangeActive.Subscribe(*this, &UIPanelGameOver::SelectRevivePanel);
     Use<Scenes>().unloaded.Subscribe(*this, [this](int) { Setup(); });
 }
 

@@ -21,9 +21,10 @@ inline constexpr float TopBarHeight = 184;
 inline constexpr float TopRowY = -92;
 inline constexpr float SecondRowY = -236;
 
-/// These three belong in the top bar's `content`. The booster counters show on the home screen only.
+/// These four belong in the top bar's `content`. The booster counters show on the home screen only.
 inline const Engine::Place Timer = Engine::Place::TopLeft(Margin + 140, SecondRowY + 6).Size(280, 116);
 inline const Engine::Place Lives = Engine::Place::TopRight(-Margin - 140, SecondRowY).Size(280, 76);
+inline const Engine::Place HomeEnergy = Engine::Place::TopLeft(Margin + 140, SecondRowY).Size(280, 76);
 inline const Engine::Place BoosterCounters = Engine::Place::TopLeft(450, TopRowY).Size(540, 68);
 
 /// These two belong in the level panel's `content`.

@@ -25,6 +25,7 @@
 #include "startup/config/global_variables.h"
 #include "startup/feature_switches.h"
 #include "theme/kit.h"
+#include "progression/lives/life_energy_controller.h"
 
 using namespace Engine;
 using namespace Theme;
@@ -178,6 +179,8 @@ void TopBorderHandler::OnLevelEndStarted() {
 }
 
 void TopBorderHandler::OnHomeClicked() {
+    const LifeEnergyController* lives = LifeEnergyController::Instance();
+    if (lives && lives->IsActive() && lives->IsLifeEnergyReserved()) return onPauseGame.Raise();
     HomeClicked();
 }
 

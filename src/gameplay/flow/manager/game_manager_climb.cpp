@@ -19,6 +19,7 @@
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/global_variables.h"
 #include "startup/telemetry/game_tracking.h"
+#include "progression/battle_pass/battle_pass_controller.h"
 
 using namespace Engine;
 using Framework::Events;
@@ -63,6 +64,8 @@ void GameManager::OnTransitionStep() {
     GameTracking::RoomFinished(GameStatus::complete, isLast);
     ++currentLevelIndex;
     isLastLevelPortion = isLast;
+    if (BattlePassController::IsEnabled())
+        BattlePassController::Instance()->ChangeExperience(ABTestHandlerSO::Instance().battlePass.addExperienceValue);
     if (SkipRvPadlock* offer = SkipRvPadlock::Instance()) offer->Hide();
     Events().onTransitionStepDone.Raise();
 

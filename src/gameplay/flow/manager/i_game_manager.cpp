@@ -17,6 +17,7 @@
 #include "startup/config/constants.h"
 #include "startup/telemetry/game_global_stats.h"
 #include "startup/telemetry/game_tracking.h"
+#include "progression/lives/life_energy_controller.h"
 
 using namespace Engine;
 using Framework::Events;
@@ -65,7 +66,10 @@ void IGameManager::SetGameHasStarted(bool started) {
 }
 
 void IGameManager::OnClickedButtonStart() {
-    ONStart();
+    if (!LifeEnergyController::IsEnabled()) return ONStart();
+    LifeEnergyController::Instance()->HasMoreLife([game = Ref(*this)] {
+        if (game) game->ONStart();
+    });
 }
 
 void IGameManager::ONStart() {

@@ -1,0 +1,45 @@
+#include "progression/lives/life_energy_god_mode_module.h"
+
+#include "engine/platform/clock.h"
+#include "progression/packed_date_prefs.h"
+
+using namespace Engine;
+
+namespace Gonflo {
+namespace {
+
+constexpr const char* EndTimeKey = "GodModeLifeEnergyTime";
+constexpr float LastSeconds = 3;
+
+}  // namespace
+
+float LifeEnergyGodModeModule::LeftGodModeTimeInSeconds() const {
+    return PackedDatePrefs::SecondsUntil(EndTimeKey);
+}
+
+void LifeEnergyGodModeModule::Initialize() {
+    isRunning = IsGodModeActive();
+    if (isRunning) onGodModeStarted.Raise();
+}
+
+void LifeEnergyGodModeModule::UpdateGodMode() {
+    if (!isRunning || IsGodModeActive()) return;
+    isRunning = false;
+    onGodModeEnded.Raise();
+}
+
+void LifeEnergyGodModeModule::AddTime(float additionalTimeInMinutes) {
+    EndIn(std::max(LeftGodModeTimeInSeconds(), 0.f) + additionalTimeInMinutes * 60);
+}
+
+void LifeEnergyGodModeModule::ResetTimer() {
+    EndIn(LastSeconds);
+}
+
+void LifeEnergyGodModeModule::EndIn(float seconds) {
+    PackedDatePrefs::Set(EndTimeKey, Clock::UtcNow().AddSeconds(seconds));
+    isRunning = true;
+    onGodModeStarted.Raise();
+}
+
+}  // namespace Gonflo

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace Gonflo {
+
+/// Holds the level still, and asks before the home button costs a life. It lasts for the run.
+class LifeEnergyQuitPopUp : public Engine::Component {
+public:
+    static LifeEnergyQuitPopUp& Build(Engine::Object& root);
+
+private:
+    void Start() override;
+    void Show();
+    void Continue();
+    void Quit();
+
+    Engine::Ref<Engine::Object> panel;
+    Engine::Ref<Engine::Object> card;
+    /// Hidden while lives are infinite.
+    Engine::Ref<Engine::Object> cost;
+};
+
+}  // namespace Gonflo

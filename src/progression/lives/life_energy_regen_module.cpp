@@ -1,0 +1,56 @@
+#include "progression/lives/life_energy_regen_module.h"
+
+#include "engine/platform/clock.h"
+#include "progression/lives/life_energy_controller.h"
+#include "progression/packed_date_prefs.h"
+#include "startup/config/ab_test_handler.h"
+
+using namespace Engine;
+
+namespace Gonflo {
+namespace {
+
+constexpr const char* NextRegenTimeKey = "LifeEnergyRegenTime";
+
+float SecondsPerLife() {
+    return ABTestHandlerSO::Instance().lifeEnergy.regenTimeInMinutes * 60;
+}
+
+void SetDueIn(float seconds) {
+    PackedDatePrefs::Set(NextRegenTimeKey, Clock::UtcNow().AddSeconds(seconds));
+}
+
+}  // namespace
+
+float LifeEnergyRegenModule::NextRegenTimeInSeconds() const {
+    return PackedDatePrefs::SecondsUntil(NextRegenTimeKey);
+}
+
+void LifeEnergyRegenModule::Initialize() {
+    SetDueIn(std::max(RegenOffline(NextRegenTimeInSeconds()), 0.f));
+}
+
+float LifeEnergyRegenModule::RegenOffline(float nextRegenTimeInSeconds) {
+    while (nextRegenTimeInSeconds <= 0 && !lives.HasMaxLife()) {
+        lives.AddLife();
+        if (!lives.HasMaxLife()) nextRegenTimeInSeconds += SecondsPerLife();
+    }
+    return nextRegenTimeInSeconds;
+}
+
+void LifeEnergyRegenModule::UpdateRegen() {
+    if (!lives.HasMaxLife() && NextRegenTimeInSeconds() <= 0) RegenLife();
+}
+
+void LifeEnergyRegenModule::RegenLife() {
+    lives.AddLife();
+    lives.HasMaxLife() ? SetDueIn(0) : SetNextRegenTime();
+    onRegenLife.Raise();
+}
+
+void LifeEnergyRegenModule::SetNextRegenTime() {
+    SetDueIn(SecondsPerLife());
+    Log::Info("Next Regen Time: {}", Clock::Now().AddSeconds(SecondsPerLife()).ToIso());
+}
+
+}  // namespace Gonflo

@@ -1,0 +1,86 @@
+#include "play/play_test.h"
+
+namespace {
+
+using Testing::Json;
+
+constexpr const char* EnergyOn = R"({"Energy": {"ActivatedOnAndroid": true, "enableFromLevel": 4}})";
+
+class EnergyTest : public Testing::PlayTest {
+protected:
+    void BootWith(int energy, const char* config = EnergyOn, float countdown = 700) {
+        constexpr const char* Prefs = R"({{"GlobalPlayerPrefsInt_CurrentLevel": 4, "CurrentEnergy": {},
+            "LastEnergyTime": {:.1f}, "LastCloseTime": "junk", "Zendral.Currency.Current": 600}})";
+        Boot({.config = config, .prefs = fmt::format(Prefs, energy, countdown)});
+    }
+    void Enter() {
+        Tap("Play");
+        WaitForScene(3);
+        Wait(1);
+    }
+    void Release() {
+        Hold(270, 640, 0.3f);
+        Wait(1.5f);
+    }
+    void StayAway(int seconds) {
+        Do("pause");
+        Do(fmt::format("skip {}", seconds));
+        Do("resume");
+        Wait(1.1f);
+    }
+};
+
+TEST_F(EnergyTest, TheFirstBalloonPaysAndAShortfallLeadsToTheRecharge) {
+    BootWith(8);
+    Enter();
+    EXPECT_TRUE(Shows("8/30"));
+    Release();
+    Release();
+    EXPECT_TRUE(Shows("3/30"));
+    Tap("Home");
+    WaitForScene(6);
+
+    Enter();
+    Release();
+    WaitForScene(6);
+    const int coins = Pref("Zendral.Currency.Current").As<int>();
+    Tap("RechargeWithCoins");
+    Wait(0.5f);
+    EXPECT_TRUE(Shows("33/30"));
+    EXPECT_EQ(Pref("Zendral.Currency.Current"), Json(coins - 500));
+    EXPECT_FALSE(Shows("Out of energy"));
+}
+
+TEST_F(EnergyTest, WithoutReloadInGameplayTheMapAsksAndTheStartPays) {
+    BootWith(4, R"({"Energy": {"ActivatedOnAndroid": true, "enableFromLevel": 4, "reloadInGameplay": false,
+                               "energyCoinRechargeCost": 601}})");
+    Tap("Play");
+    Tap("RechargeWithCoins");
+    EXPECT_TRUE(Shows("4/30"));
+    Tap("RechargeWithVideo");
+    Enter();
+    EXPECT_TRUE(Shows("14/30"));
+}
+
+TEST_F(EnergyTest, TimeAwayCountsUpToTheMaximumAndNoFurther) {
+    BootWith(10);
+    Boot({.config = EnergyOn, .clock = "2027-01-15T10:50:00Z"});
+    EXPECT_TRUE(Shows("12/30"));
+    EXPECT_TRUE(Shows("01:"));
+    Boot({.config = EnergyOn, .clock = "2027-01-14T10:50:00Z"});
+    EXPECT_TRUE(Shows("12/30")) << "a clock set back";
+
+    BootWith(29, EnergyOn, 50);
+    StayAway(1300);
+    EXPECT_TRUE(Shows("30/30"));
+    StayAway(90000);
+    Enter();
+    Release();
+    EXPECT_TRUE(Shows("25/30")) << "time spent full pays nothing back";
+
+    BootWith(0, R"({"Energy": {"ActivatedOnAndroid": true, "enableFromLevel": 4, "timeToRegenOne": 0}})");
+    StayAway(60);
+    EXPECT_TRUE(Shows("30/30"));
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+#include "play/play_test.h"
+
+namespace {
+
+using Testing::Json;
+using MissionsTest = Testing::PlayTest;
+
+constexpr const char* MissionsOn = R"({"QW_Missions": {"Active": true, "startLevel": 5}})";
+
+TEST_F(MissionsTest, AMissionCountsFromItsStartAndPaysOnce) {
+    Boot({.config = MissionsOn, .prefs = R"({"GlobalPlayerPrefsInt_CurrentLevel": 4})"});
+    EXPECT_FALSE(Shows("Mission"));
+    Tap("Play");
+    WaitForScene(3);
+    ASSERT_EQ(Play(), "won");
+    WaitForButton("Next");
+
+    // The locks of the level before do not count.
+    Boot({.config = MissionsOn});
+    EXPECT_TRUE(Shows("Mission 01"));
+    EXPECT_TRUE(Shows("Break 0/4 Locks"));
+    EXPECT_FALSE(HasButton("ClaimMission"));
+    Tap("Play");
+    WaitForScene(3);
+    Wait(1);
+    EXPECT_TRUE(Shows("M.01"));
+    ASSERT_EQ(Play(), "won");
+
+    Boot({.config = MissionsOn});
+    EXPECT_TRUE(Shows("Break 4/4 Locks"));
+    const int coins = Pref("Zendral.Currency.Current").As<int>();
+    Tap("ClaimMission");
+    EXPECT_EQ(Pref("Zendral.Currency.Current"), Json(coins + 50));
+    EXPECT_EQ(TakeEvents("analytics", "mission:1").size(), 1u);
+    EXPECT_TRUE(Shows("Pass 0/2 Levels"));
+    EXPECT_FALSE(HasButton("ClaimMission"));
+}
+
+TEST_F(MissionsTest, TheListRepeatsAndABadNumberIsTheFirstMission) {
+    for (const auto& [saved, title] : {std::pair{16, "Mission 16"}, {-3, "Mission 01"}}) {
+        Boot({.config = MissionsOn,
+              .prefs = fmt::format(R"({{"GlobalPlayerPrefsInt_CurrentLevel": 5, "MissionLevel": {}}})", saved)});
+        EXPECT_TRUE(Shows(title));
+        EXPECT_TRUE(Shows("Break 0/4 Locks"));
+    }
+}
+
+}  // namespace
