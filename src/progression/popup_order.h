@@ -2,7 +2,8 @@
 
 namespace Gonflo {
 
-/// The canvases of the run-long popups: over the home screen, the HUD and the calendar, and under the UI frame's screens.
+/// The canvases of the run-long popups: over the home screen, the HUD and the calendar, and under the UI frame's
+/// screens.
 namespace PopupOrder {
 
 inline constexpr int BattlePass = 6100;

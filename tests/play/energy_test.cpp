@@ -19,8 +19,12 @@ protected:
         Wait(1);
     }
     void Release() {
-        Hold(270, 640, 0.3f);
-        Wait(1.5f);
+        // A tip may take the first touches.
+        TakeEvents("sound");
+        for (int attempt = 0; attempt < 5 && TakeEvents("sound", "BALLOON_DONE").empty(); ++attempt) {
+            Hold(270, 640, 0.3f);
+            Wait(1.5f);
+        }
     }
     void StayAway(int seconds) {
         Do("pause");

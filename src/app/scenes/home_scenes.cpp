@@ -8,16 +8,16 @@
 #include "frontend/sagamap/saga_map_manager.h"
 #include "frontend/sagamap/side_column.h"
 #include "minigames/menu/mini_games_manager.h"
+#include "progression/battle_pass/battle_pass_entry.h"
 #include "progression/chest_chase/chest_chase_handler.h"
 #include "progression/chest_chase/chest_chase_widget.h"
+#include "progression/dioramas/diorama_manager.h"
+#include "progression/missions/mission_object_ui.h"
 #include "progression/no_ads/no_ads_reward_button.h"
 #include "progression/quests/no_ads_timer.h"
 #include "progression/quests/quests_widget.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/constants.h"
-#include "progression/dioramas/diorama_manager.h"
-#include "progression/missions/mission_object_ui.h"
-#include "progression/battle_pass/battle_pass_entry.h"
 
 namespace Gonflo {
 namespace {

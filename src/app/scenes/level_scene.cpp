@@ -5,10 +5,10 @@
 #include "gameplay/flow/manager/game_manager.h"
 #include "gameplay/flow/moves/canvas_move.h"
 #include "gameplay/flow/room/main_camera_parent.h"
-#include "minigames/menu/mini_games_manager.h"
-#include "startup/config/ab_test_handler.h"
 #include "gameplay/tutorials/animated_tutorial_trigger.h"
+#include "minigames/menu/mini_games_manager.h"
 #include "progression/energy/energy_gate.h"
+#include "startup/config/ab_test_handler.h"
 
 namespace Gonflo {
 

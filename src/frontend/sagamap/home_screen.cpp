@@ -58,8 +58,9 @@ void HomeScreen::AddTabs(TabStyle style) {
 
 NavigationTab& HomeScreen::AddTabWithoutPage(const TabInfo& info) {
     Object& root = AddUi(*tabRow, info.name + "Tab");
-    NavigationTab& tab = tabStyle == TabStyle::Classic ? static_cast<NavigationTab&>(NavigationButton::Build(root, info))
-                                                       : NewNavigationButton::Build(root, info);
+    NavigationTab& tab = tabStyle == TabStyle::Classic
+                             ? static_cast<NavigationTab&>(NavigationButton::Build(root, info))
+                             : NewNavigationButton::Build(root, info);
     tab.OnSelectionChanged(false, false);
     return tab;
 }

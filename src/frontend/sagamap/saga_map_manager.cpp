@@ -16,11 +16,11 @@
 #include "gameplay/flow/score/forced_level.h"
 #include "minigames/base/mini_game_progress.h"
 #include "minigames/menu/mini_games_manager.h"
+#include "progression/energy/energy_gate.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/constants.h"
 #include "startup/config/global_variables.h"
 #include "theme/kit.h"
-#include "progression/energy/energy_gate.h"
 
 using namespace Engine;
 using namespace Theme;

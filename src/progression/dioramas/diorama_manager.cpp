@@ -31,7 +31,7 @@ constexpr Insets Room{0, 310, 0, 520};
 constexpr float InfoHeight = 170;
 constexpr Vec2 StageSize{DioramaView::Size.x, DioramaView::Size.y + InfoHeight};
 
-bool IsEnabled() {
+bool AreDioramasOn() {
     return ABTestHandlerSO::Instance().dioramaConfig.isEnabled;
 }
 
@@ -45,7 +45,7 @@ class Feeder : public Component {};
 
 void DioramaManager::BuildFeeder(Object& root) {
     Framework::Events().levelCompletedEvent.Listen(root.Add<Feeder>(), [](int, bool won, int) {
-        if (won && IsEnabled()) IncreaseDioramaPercentage(PercentagePerWin);
+        if (won && AreDioramasOn()) IncreaseDioramaPercentage(PercentagePerWin);
     });
 }
 
@@ -54,7 +54,7 @@ void DioramaManager::IncreaseDioramaPercentage(float percentage) {
 }
 
 void DioramaManager::AddTo(SagaMapManager& map) {
-    if (!IsEnabled()) return;
+    if (!AreDioramasOn()) return;
     map.HideLevels();
     Object& root = AddUi(map.object, "Dioramas", Place::Fill(Room));
     root.SetAsFirstSibling();
@@ -90,15 +90,20 @@ void DioramaManager::AddInfoDisplayer(Object& parent) {
     progressBar->trackColor = Palette::Mist;
 
     const auto addArrow = [&](const char* name, const char* glyph, int step) {
-        return Kit::IconButton(card, name, glyph).Size(96, 104).At(Anchor::Center, 270 * float(step)).OnClick(*this, [this, step] {
-            SetContentPositionBasedOnIndex(currentShowingDioramaIndex + step);
-        });
+        return Kit::IconButton(card, name, glyph)
+            .Size(96, 104)
+            .At(Anchor::Center, 270 * float(step))
+            .OnClick(*this, [this, step] { SetContentPositionBasedOnIndex(currentShowingDioramaIndex + step); });
     };
     prevButton = addArrow("PreviousDiorama", "glyphs/back", -1);
     nextButton = addArrow("NextDiorama", "glyphs/next", 1);
 }
 
-void DioramaManager::Start() {
+bool DioramaManager::IsEnabled() const {
+    return AreDioramasOn();
+}
+
+void DioramaManager::Initialize() {
     RefreshDisplayer();
     StartRoutine(Fill());
 }

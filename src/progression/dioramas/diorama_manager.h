@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/core/component.h"
 #include "frontend/forward.h"
+#include "startup/config/test_behaviour.h"
 
 namespace Gonflo {
 
@@ -11,7 +11,7 @@ class DioramaView;
 class SagaMapManager;
 
 /// The dioramas, which stand on the map in place of its levels. Each won level fills them a little further.
-class DioramaManager : public Engine::Component {
+class DioramaManager : public TestBehaviour {
 public:
     /// Changes nothing while dioramas are off.
     static void AddTo(SagaMapManager& map);
@@ -22,7 +22,8 @@ public:
     static void IncreaseDioramaPercentage(float percentage);
 
 private:
-    void Start() override;
+    bool IsEnabled() const override;
+    void Initialize() override;
     void Update() override;
     void InitializeDioramas(Engine::Object& window);
     void AddInfoDisplayer(Engine::Object& stage);

@@ -39,7 +39,8 @@ EnergyCounterView& EnergyCounterView::Build(Object& slot, Where where) {
 
 void EnergyCounterView::Update() {
     const EnergyCounter& energy = *EnergyCounter::Instance();
-    const std::string amount = fmt::format("{}/{}", energy.CurrentEnergy(), ABTestHandlerSO::Instance().energy.maxEnergy);
+    const std::string amount =
+        fmt::format("{}/{}", energy.CurrentEnergy(), ABTestHandlerSO::Instance().energy.maxEnergy);
     if (amount != currentEnergyCounter->Text()) {
         currentEnergyCounter->SetText(amount);
         currentEnergyCounter->rect.SetPlace(Place::Fill(energy.IsFull() ? Alone : OverTimer));

@@ -11,7 +11,8 @@ public:
     /// One in each level scene.
     static EnergyGate& Build(Engine::Object& root);
 
-    /// For the map's play button. False, with the recharge popup opened, when the level could not be paid for at its start.
+    /// For the map's play button. False, with the recharge popup opened, when the level could not be paid for at its
+    /// start.
     static bool AdmitFromMap();
 
 private:

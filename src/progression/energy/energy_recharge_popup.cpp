@@ -45,7 +45,8 @@ EnergyRechargePopup& EnergyRechargePopup::Build(Object& root) {
     card->AddClose().clicked.Subscribe(popup, &EnergyRechargePopup::Hide);
     popup.popupContent = card.Root().Add<CanvasGroup>();
     Kit::Body(card, "Hint", Translate("Recharge to keep playing!")).Height(70).At(Anchor::Top, 0, -160);
-    EnergyCounterView::Build(AddUi(card, "Energy", Place::Top(0, -260).Size(280, 76)), EnergyCounterView::Where::Anywhere);
+    EnergyCounterView::Build(AddUi(card, "Energy", Place::Top(0, -260).Size(280, 76)),
+                             EnergyCounterView::Where::Anywhere);
 
     const Place video = AddOffer(card, -OfferX, Config().energyRvRechargeAmount);
     Kit::VideoButton(card, "RechargeWithVideo", Translate("Free"))

@@ -44,8 +44,8 @@ MissionObjectUI& MissionObjectUI::Build(Object& root) {
     card->lip = 12;
     const auto title = Kit::Tag(card, "Title", "", Palette::Purple).Size(260, 58).At(Anchor::TopLeft, 160, -4);
     widget.titleTxt = title->label;
-    widget.infoTxt = Kit::Text(card, "Info", "", Type::Plain(42).Aligned(TextAlign::Left))
-                         .Placed(Place::Fill({34, 40, 170, 76}));
+    widget.infoTxt =
+        Kit::Text(card, "Info", "", Type::Plain(42).Aligned(TextAlign::Left)).Placed(Place::Fill({34, 40, 170, 76}));
     const Place below = Place::BottomBar(34).Offset(0, 32).Inset({30, 0, 170, 0});
     widget.bar = Kit::ProgressBar(card, "Progress").Placed(below);
     widget.bar->trackColor = Palette::Mist;
@@ -65,18 +65,21 @@ MissionObjectUI& MissionObjectUI::Build(Object& root) {
 MissionObjectUI& MissionObjectUI::BuildMini(Object& root) {
     MissionObjectUI& widget = AddTo(root);
     widget.isMiniVersion = true;
-    const auto button = Kit::BareButton(*widget.display, "Mission", {}).Fill().OnClick(widget, &MissionObjectUI::PopupLong);
+    const auto button =
+        Kit::BareButton(*widget.display, "Mission", {}).Fill().OnClick(widget, &MissionObjectUI::PopupLong);
     const auto pill = Kit::Pill(*button->body, "Pill", "icons/coins", "").Fill();
     pill->label->object.SetActive(false);
     widget.rewardImg = pill->icon;
-    widget.titleTxt = Kit::Text(pill, "Title", "", Type::Plain(26, Palette::Yellow)).Placed(Place::Fill({84, 4, 20, 44}));
+    widget.titleTxt =
+        Kit::Text(pill, "Title", "", Type::Plain(26, Palette::Yellow)).Placed(Place::Fill({84, 4, 20, 44}));
     widget.infoTxt = Kit::Text(pill, "Info", "", Type::Plain(38, Color::White)).Placed(Place::Fill({84, 28, 20, 2}));
     widget.claimButton = Kit::Button(*widget.display, "ClaimMission", Translate("Claim"))
                              .Fill({80, -4, 0, -6})
                              .OnClick(widget, ClaimReward)
                              .Root();
 
-    const auto hint = Kit::SpeechBubble(root, "Hint", "", {0.75f, 1}).Size(560, 150).At(Anchor::BottomRight, -280, -110);
+    const auto hint =
+        Kit::SpeechBubble(root, "Hint", "", {0.75f, 1}).Size(560, 150).At(Anchor::BottomRight, -280, -110);
     widget.hintTxt = hint->label;
     auto& fade = hint.Root().Add<CanvasGroup>();
     fade.alpha = 0;

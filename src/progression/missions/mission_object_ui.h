@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/component.h"
-#include "frontend/forward.h"
 #include "engine/ui/canvas/place.h"
+#include "frontend/forward.h"
 
 namespace Gonflo {
 

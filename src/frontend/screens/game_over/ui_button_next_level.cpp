@@ -10,10 +10,10 @@
 #include "frontend/screens/game_over/skip_level_rv_button.h"
 #include "frontend/screens/menu_manager_settings.h"
 #include "frontend/screens/top_bar/top_border_handler.h"
+#include "progression/lives/life_energy_controller.h"
 #include "publisher/publisher.h"
 #include "startup/ads/qz_kelda.h"
 #include "theme/kit.h"
-#include "progression/lives/life_energy_controller.h"
 
 using namespace Engine;
 using namespace Theme;

@@ -14,10 +14,10 @@
 #include "frontend/widgets/attention_animations.h"
 #include "frontend/widgets/ui_bandeau_success_game_over.h"
 #include "gameplay/flow/manager/game_manager.h"
+#include "progression/lives/life_energy_controller.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/global_variables.h"
 #include "theme/kit.h"
-#include "progression/lives/life_energy_controller.h"
 
 using namespace Engine;
 

@@ -20,12 +20,12 @@
 #include "gameplay/flow/score/forced_level.h"
 #include "gameplay/timed/time_level_counter.h"
 #include "minigames/menu/mini_games_manager.h"
+#include "progression/lives/life_energy_controller.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/constants.h"
 #include "startup/config/global_variables.h"
 #include "startup/feature_switches.h"
 #include "theme/kit.h"
-#include "progression/lives/life_energy_controller.h"
 
 using namespace Engine;
 using namespace Theme;

@@ -15,11 +15,11 @@
 #include "gameplay/locks/rope_base.h"
 #include "gameplay/rooms/room_layout.h"
 #include "gameplay/rooms/room_shell.h"
+#include "progression/battle_pass/battle_pass_controller.h"
 #include "startup/ads/qz_kelda.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/global_variables.h"
 #include "startup/telemetry/game_tracking.h"
-#include "progression/battle_pass/battle_pass_controller.h"
 
 using namespace Engine;
 using Framework::Events;

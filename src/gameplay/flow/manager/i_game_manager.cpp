@@ -13,11 +13,11 @@
 #include "gameplay/flow/score/current_level.h"
 #include "gameplay/flow/score/forced_level.h"
 #include "gameplay/flow/score/scores.h"
+#include "progression/lives/life_energy_controller.h"
 #include "startup/ads/qz_kelda.h"
 #include "startup/config/constants.h"
 #include "startup/telemetry/game_global_stats.h"
 #include "startup/telemetry/game_tracking.h"
-#include "progression/lives/life_energy_controller.h"
 
 using namespace Engine;
 using Framework::Events;
