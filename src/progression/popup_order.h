@@ -2,13 +2,13 @@
 
 namespace Gonflo {
 
-/// The canvases of the run-long popups: over the home screen, the HUD and the calendar, and under the UI frame's
-/// screens.
+/// The canvases of the run-long popups, all over the home screen, the HUD and the calendar.
 namespace PopupOrder {
 
 inline constexpr int BattlePass = 6100;
 inline constexpr int EnergyRecharge = 6200;
-inline constexpr int Lives = 6300;
+/// These open in a level, where a tip of the frame may be showing.
+inline constexpr int Lives = 10500;
 
 }  // namespace PopupOrder
 

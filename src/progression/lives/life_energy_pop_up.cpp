@@ -37,7 +37,7 @@ LifeEnergyPopUp& LifeEnergyPopUp::Build(Object& root) {
 
     popup.heart = Kit::Icon(card, "Heart", "icons/heart", 320).At(Anchor::Top, 0, -290);
     popup.lifeCounter = Kit::Text(popup.heart->object, "Count", "", Type::Display).Fill({40, 40, 40, 60});
-    Kit::Caption(card, "Caption", Translate("Next life in")).Height(60).At(Anchor::Top, 0, -490);
+    popup.caption = Kit::Caption(card, "Caption", "").Height(60).At(Anchor::Top, 0, -490);
     popup.timeToRegenText = Kit::TimerPill(card, "Countdown").Size(320, 88).At(Anchor::Top, 0, -576)->label;
 
     const Place first = Place::Bottom(0, 330).Size(ButtonSize);
@@ -74,7 +74,10 @@ void LifeEnergyPopUp::Update() {
     const bool isInfinite = lives.godModeModule.IsGodModeActive();
     heart->SetArt(isInfinite ? "icons/heart_infinite" : "icons/heart");
     lifeCounter->SetText(isInfinite ? "" : std::to_string(lives.CurrentLife()));
-    timeToRegenText->SetText(LifeEnergyCounter::Countdown(hasLife ? 0 : lives.regenModule.NextRegenTimeInSeconds()));
+    caption->SetText(Translate(isInfinite ? "Unlimited lives for" : "Next life in"));
+    const float wait = hasLife ? 0 : lives.regenModule.NextRegenTimeInSeconds();
+    timeToRegenText->SetText(
+        LifeEnergyCounter::Countdown(isInfinite ? lives.godModeModule.LeftGodModeTimeInSeconds() : wait));
     addLifeButton->SetActive(!hasLife);
     continueButton->SetActive(hasLife);
 }

@@ -29,6 +29,7 @@ private:
     Engine::Ref<Engine::Object> card;
     Engine::Ref<Engine::Image> heart;
     Engine::Ref<Engine::Label> lifeCounter;
+    Engine::Ref<Engine::Label> caption;
     Engine::Ref<Engine::Label> timeToRegenText;
     /// The one gives way to the other once there is a life.
     Engine::Ref<Engine::Object> addLifeButton;
