@@ -3,6 +3,11 @@
 #include "minigames/largest/mini_game_largest.h"
 #include "minigames/merge/mini_game_merge.h"
 #include "minigames/survival/mini_game_survival.h"
+#include "minigames/invader/mini_game_invader.h"
+#include "minigames/escort/mini_game_escort.h"
+#include "minigames/spring_jump/mini_game_spring_jump.h"
+#include "minigames/floor_jump/mini_game_floor_jump.h"
+#include "minigames/zig_zag/mini_game_zig_zag.h"
 
 namespace Gonflo {
 
@@ -10,6 +15,11 @@ void RegisterTemplates() {
     // Rooms
 
     // Mini-games
+    MiniGameLevel::Register<MiniGameInvader>("Invader");
+    MiniGameLevel::Register<MiniGameEscort>("Escort");
+    MiniGameLevel::Register<MiniGameSpringJump>("SpringJump");
+    MiniGameLevel::Register<MiniGameFloorJump>("FloorJump");
+    MiniGameLevel::Register<MiniGameZigZag>("ZigZag");
     MiniGameLevel::Register<MiniGameLargest>("Largest");
     MiniGameLevel::Register<MiniGameMerge>("Merge");
     MiniGameLevel::Register<MiniGameSurvival>("Survival");

@@ -76,15 +76,20 @@ const std::map<std::string_view, Builder> Kinds = {
 
 }  // namespace
 
+Object& Place(Object& parent, const Json& entry) {
+    Object& piece = parent.AddChild(entry.Get("name", entry["kind"].As<std::string>()));
+    piece.transform.SetLocalPosition2D(entry.Get("at", Vec2()));
+    piece.transform.SetLocalAngle(entry.Get("angle", 0.f));
+    piece.transform.SetLocalScale(entry.Get("scale", 1.f));
+    return piece;
+}
+
 Object& Add(Object& parent, const Json& entry) {
     const std::string kind = entry["kind"].As<std::string>();
     const auto found = Kinds.find(kind);
     if (found == Kinds.end()) entry["kind"].Fail("unknown kind \"" + kind + "\"");
 
-    Object& piece = parent.AddChild(entry.Get("name", kind));
-    piece.transform.SetLocalPosition2D(entry.Get("at", Vec2()));
-    piece.transform.SetLocalAngle(entry.Get("angle", 0.f));
-    piece.transform.SetLocalScale(entry.Get("scale", 1.f));
+    Object& piece = Place(parent, entry);
     found->second(piece, entry);
     return piece;
 }

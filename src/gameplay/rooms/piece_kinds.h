@@ -19,6 +19,9 @@ inline void AllowFields(const Engine::Json& entry, std::initializer_list<std::st
     entry.AllowOnly(fields, Common);
 }
 
+/// The empty child for an entry, with the common fields applied.
+Engine::Object& Place(Engine::Object& parent, const Engine::Json& entry);
+
 /// Builds one entry under `parent`; a builder may call it for the pieces that it carries. Throws `JsonError`.
 Engine::Object& Add(Engine::Object& parent, const Engine::Json& entry);
 

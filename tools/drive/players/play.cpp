@@ -5,6 +5,11 @@
 #include "drive/players/largest_player.h"
 #include "drive/players/level_player.h"
 #include "drive/players/merge_player.h"
+#include "drive/players/invader_player.h"
+#include "drive/players/escort_player.h"
+#include "drive/players/spring_jump_player.h"
+#include "drive/players/floor_jump_player.h"
+#include "drive/players/zig_zag_player.h"
 #include "engine/input/input.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/pointer/ui_pointer.h"
@@ -36,6 +41,11 @@ std::unique_ptr<Player> For(Driver& driver) {
 /// The first that fits plays.
 constexpr std::unique_ptr<Player> (*Players[])(Driver&) = {
     // Mini-games
+    For<MiniGameInvader, InvaderPlayer>,
+    For<MiniGameEscort, EscortPlayer>,
+    For<MiniGameSpringJump, SpringJumpPlayer>,
+    For<MiniGameFloorJump, FloorJumpPlayer>,
+    For<MiniGameZigZag, ZigZagPlayer>,
     For<MiniGameLargest, LargestPlayer>,
     For<MiniGameMerge, MergePlayer>,
 

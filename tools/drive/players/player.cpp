@@ -30,6 +30,11 @@ void Player::Drag(Vec2 point) {
     Wait();
 }
 
+void Player::DragBy(Vec2 offset) {
+    Input::MoveFinger(Input::GetFinger().position + ToScreen(offset) - ToScreen({}));
+    Wait();
+}
+
 void Player::Lift() {
     Input::LiftFinger();
     Wait();

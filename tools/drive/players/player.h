@@ -26,6 +26,8 @@ protected:
     void Press(Engine::Vec2 point);
     void Drag(Engine::Vec2 point);
     void Lift();
+    /// Runs one frame too. The finger moves as far over the screen as that offset is long there.
+    void DragBy(Engine::Vec2 offset);
     void Tap(Engine::Vec2 point);
 
     /// Whether the point is on the screen, with no interface over it.

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "drive/players/player.h"
+#include "minigames/invader/mini_game_invader.h"
+
+namespace Drive {
+
+/// Sends a balloon of just the right value at the lowest block that none is on its way to.
+class InvaderPlayer : public Player {
+public:
+    InvaderPlayer(Driver& driver, Gonflo::MiniGameInvader& game) : Player(driver), game(game) {}
+
+    void Act() override;
+
+private:
+    Engine::Ref<Gonflo::MiniGameInvader> game;
+};
+
+}  // namespace Drive
