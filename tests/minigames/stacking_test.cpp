@@ -31,7 +31,8 @@ std::string DealOut(std::string_view initials, Deal deal, std::optional<int> rol
         if (portion) dealt += (*portion)["difficulty"].As<std::string>().front();
         return portion != nullptr;
     };
-    while (dealt.size() < 8 && note(deck.Draw(roll))) {}
+    while (dealt.size() < 8 && note(deck.Draw(roll))) {
+    }
     note(deck.DrawLast());
     return dealt;
 }

@@ -1,12 +1,12 @@
 #include "app/lists/lists.h"
 #include "framework/utility/qz_resources.h"
+#include "minigames/escort/mini_game_escort.h"
+#include "minigames/floor_jump/mini_game_floor_jump.h"
+#include "minigames/invader/mini_game_invader.h"
 #include "minigames/largest/mini_game_largest.h"
 #include "minigames/merge/mini_game_merge.h"
-#include "minigames/survival/mini_game_survival.h"
-#include "minigames/invader/mini_game_invader.h"
-#include "minigames/escort/mini_game_escort.h"
 #include "minigames/spring_jump/mini_game_spring_jump.h"
-#include "minigames/floor_jump/mini_game_floor_jump.h"
+#include "minigames/survival/mini_game_survival.h"
 #include "minigames/zig_zag/mini_game_zig_zag.h"
 
 namespace Gonflo {

@@ -56,7 +56,8 @@ void MiniGameEscort::Build() {
 
     ClimbPieces::AddGround(object, -8.2f, Theme::Palette::Green);
     ClimbPieces::AddScenery(
-        object, {.art = "effects/cloud", .width = 7, .bottom = -4, .spacing = 6.5f, .spread = 9, .depth = 18, .alpha = 0.6f});
+        object,
+        {.art = "effects/cloud", .width = 7, .bottom = -4, .spacing = 6.5f, .spread = 9, .depth = 18, .alpha = 0.6f});
     pieceKinds.insert({{"box", LooseBox::BuildOne}, {"boxes", LooseBox::BuildRows}});
     const int level = GlobalVariables::Instance().miniGameLevelIndex;
     BuildLevel({.base = {0, StackBase},
@@ -88,7 +89,8 @@ Object& MiniGameEscort::Steered() const {
 
 void MiniGameEscort::Start() {
     MiniGameLevel::Start();
-    ShowBubble("Keep this balloon safe!", BalloonPlace + Vec2(0.6f, -1)).anchorPosition = BubbleInfo::ANCHOR_POS::TOP_LEFT;
+    ShowBubble("Keep this balloon safe!", BalloonPlace + Vec2(0.6f, -1)).anchorPosition =
+        BubbleInfo::ANCHOR_POS::TOP_LEFT;
 }
 
 void MiniGameEscort::OnStart() {

@@ -58,8 +58,9 @@ void MiniGameFloorJump::AddTower() {
     const Vec2 size(FloorSize.x, Summit - StackBase);
     PieceArt::AddShape(object, size, {Info().backdrop}, {}, RoomLayout::BackdropOrder)
         .transform.SetLocalPosition({0, StackBase + size.y / 2 - 0.5f, RoomLayout::BackdropZ});
-    AddScenery(object,
-               {.art = "minigames/floor_jump/windows", .width = 7.6f, .bottom = StackBase + 1.9f, .spacing = StoreyHeight});
+    AddScenery(
+        object,
+        {.art = "minigames/floor_jump/windows", .width = 7.6f, .bottom = StackBase + 1.9f, .spacing = StoreyHeight});
     AddShaft(object, HalfWidth, StackBase - 1, WallColor, 1);
     AddGround(object, StackBase - FloorSize.y, Theme::Palette::Green);
 }
@@ -103,16 +104,19 @@ void MiniGameFloorJump::FollowWithCamera() {
     const Vec2 rig = Rig().Position2D();
     const Vec2 balloon = playerBalloon->Position();
     if (currentFloorPlatform)
-        cameraAnchorX = Lerp(cameraAnchorX, currentFloorPlatform->transform.Position().x, AnchorRate * Time::FixedDelta());
+        cameraAnchorX =
+            Lerp(cameraAnchorX, currentFloorPlatform->transform.Position().x, AnchorRate * Time::FixedDelta());
     const float aside = balloon.x - rig.x;
     const float sway = aside - Clamp(aside, -CameraMaxDistX, CameraMaxDistX);
-    MoveRig({cameraAnchorX + sway, std::max(rig.y, balloon.y + CameraLead), CameraOffsetZ}, CameraRate * Time::FixedDelta());
+    MoveRig({cameraAnchorX + sway, std::max(rig.y, balloon.y + CameraLead), CameraOffsetZ},
+            CameraRate * Time::FixedDelta());
 }
 
 void MiniGameFloorJump::Land(const Collider2D& ground) {
     grounded = true;
     auto* floor = ground.object.GetInParents<PlatformFloorJump>();
-    if (floor && (!currentFloorPlatform || floor->transform.Position().y > currentFloorPlatform->transform.Position().y))
+    if (floor &&
+        (!currentFloorPlatform || floor->transform.Position().y > currentFloorPlatform->transform.Position().y))
         currentFloorPlatform = floor;
     if (preFingerDownTimer > 0) return Jump();
 

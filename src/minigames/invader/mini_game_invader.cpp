@@ -55,7 +55,8 @@ void MiniGameInvader::AddScenery() {
 
     const Color beam = Color::Hex(0x9dffd8);
     AddShape(object, {RoomLayout::InnerWidth, 5}, {{beam.WithAlpha(0.55f), beam.WithAlpha(0)}}, {0, 6.6f}, DecalOrder);
-    AddSprite(object, "minigames/invader/town", {RoomLayout::InnerWidth, 0}, {0, RoomLayout::FloorY}, DecalOrder).pivot = {0.5f, 0};
+    AddSprite(object, "minigames/invader/town", {RoomLayout::InnerWidth, 0}, {0, RoomLayout::FloorY}, DecalOrder)
+        .pivot = {0.5f, 0};
 
     auto& line = object.AddChild("BottomLine").Add<LineRenderer>();
     const Vec3 end(RoomLayout::HalfWidth - 0.2f, BottomLine - HalfBlock, 0);

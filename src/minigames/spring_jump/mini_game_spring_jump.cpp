@@ -37,7 +37,8 @@ void BuildPad(Object& piece, const Json& entry) {
         return;
     }
     ClimbPieces::AddLedgeCollider(piece, size);
-    PieceArt::AddSprite(piece, "minigames/spring_jump/soil", {size.x * 0.86f, 0.75f}, {0, -0.68f}, PieceArt::PieceOrder - 1)
+    PieceArt::AddSprite(piece, "minigames/spring_jump/soil", {size.x * 0.86f, 0.75f}, {0, -0.68f},
+                        PieceArt::PieceOrder - 1)
         .castShadows = true;
     PieceArt::AddSlab(piece, size, Theme::Tone::Green).transform.SetLocalPosition2D({0, -size.y / 2});
 }
@@ -54,7 +55,8 @@ void MiniGameSpringJump::Build() {
     ClimbPieces::AddLedgeCollider(ground, GroundSize);
     ClimbPieces::AddGround(object, GroundY, Theme::Palette::Green);
     ClimbPieces::AddScenery(
-        object, {.art = "effects/cloud", .width = 6, .bottom = 0, .spacing = 7, .spread = 9, .depth = 14, .alpha = 0.55f});
+        object,
+        {.art = "effects/cloud", .width = 6, .bottom = 0, .spacing = 7, .spread = 9, .depth = 14, .alpha = 0.55f});
 
     pieceKinds.emplace("pad", BuildPad);
     BuildLevel({.base = {0, StackBase}});

@@ -19,7 +19,9 @@ constexpr float EdgeWidth = 0.07f;
 void Send(ShapeRenderer& slab, float y, float alpha, Ease ease) {
     Tweens::Kill(slab.object);
     Tweens::LocalMoveY(slab.transform, y, MoveSeconds).SetEase(ease);
-    Tweens::Value(slab.object, slab.color.a, alpha, MoveSeconds, [&slab](float now) { slab.color.a = now; }).SetEase(ease);
+    Tweens::Value(slab.object, slab.color.a, alpha, MoveSeconds, [&slab](float now) {
+        slab.color.a = now;
+    }).SetEase(ease);
 }
 
 }  // namespace
@@ -28,7 +30,8 @@ PlatformFall& PlatformFall::Build(Object& root, Vec2 size, Color color) {
     auto& platform = root.Add<PlatformFall>();
     platform.collider = ClimbPieces::AddLedgeCollider(root, size);
     platform.restY = -size.y / 2;
-    platform.renderer = PieceArt::AddShape(root, size, {color, BoxStyle::Round, EdgeWidth, Color::White}, {0, platform.restY});
+    platform.renderer =
+        PieceArt::AddShape(root, size, {color, BoxStyle::Round, EdgeWidth, Color::White}, {0, platform.restY});
     return platform;
 }
 

@@ -30,7 +30,8 @@ constexpr float ShrunkPlayer = 0.1f;
 /// Lets the level's destroyers take the boxes that were pushed or left behind.
 void ReleaseBoxes(const Portion& portion, float climberHeight) {
     for (EnemyBox* box : portion.enemyBoxes)
-        if (box && (glm::length(box->rigidbody2D->Velocity()) > MovingSpeed || box->transform.Position().y < climberHeight))
+        if (box &&
+            (glm::length(box->rigidbody2D->Velocity()) > MovingSpeed || box->transform.Position().y < climberHeight))
             box->object.tag = Tags::CAN_BE_DESTROYED;
 }
 
@@ -100,7 +101,9 @@ bool ClimbingGame::LosesByFalling(float depth) {
 
 void ClimbingGame::ShrinkAway(Object& leaving, float scale) {
     for (Collider2D* collider : leaving.GetAllInChildren<Collider2D>()) collider->SetEnabled(false);
-    Tweens::Scale(leaving.transform, scale, ShrinkSeconds).OnComplete(leaving, [&leaving] { leaving.SetActive(false); });
+    Tweens::Scale(leaving.transform, scale, ShrinkSeconds).OnComplete(leaving, [&leaving] {
+        leaving.SetActive(false);
+    });
 }
 
 void ClimbingGame::OnWon() {

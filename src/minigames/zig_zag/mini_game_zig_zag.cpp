@@ -43,9 +43,11 @@ void BuildSpare(Object& piece, const Json& entry) {
 
 void BuildCheckPoint(Object& piece, const Json& entry) {
     Pieces::AllowFields(entry, {"direction"});
-    const auto direction = entry["direction"].OneOf<ZigZagCheckPoint::CHECKPOINT_DIRECTION>({{"right", RIGHT}, {"left", LEFT}});
+    const auto direction =
+        entry["direction"].OneOf<ZigZagCheckPoint::CHECKPOINT_DIRECTION>({{"right", RIGHT}, {"left", LEFT}});
     piece.Add<ZigZagCheckPoint>().direction = direction;
-    PieceArt::AddSprite(piece, "minigames/zig_zag/checkpoint", Vec2(1.5f), {}, PieceArt::DecalOrder).flipX = direction == LEFT;
+    PieceArt::AddSprite(piece, "minigames/zig_zag/checkpoint", Vec2(1.5f), {}, PieceArt::DecalOrder).flipX =
+        direction == LEFT;
 }
 
 }  // namespace
@@ -60,12 +62,17 @@ void MiniGameZigZag::Build() {
     trail->style = {.endWidth = 0, .startColor = PlayerColor.WithAlpha(0.7f), .endColor = PlayerColor.WithAlpha(0)};
 
     using namespace ClimbPieces;
-    PieceArt::AddShape(object, {2 * HalfWidth, Summit}, {Theme::Palette::Ink.WithAlpha(0.3f)}, {0, GroundY + Summit / 2},
-                       RoomLayout::BackdropOrder);
+    PieceArt::AddShape(object, {2 * HalfWidth, Summit}, {Theme::Palette::Ink.WithAlpha(0.3f)},
+                       {0, GroundY + Summit / 2}, RoomLayout::BackdropOrder);
     AddShaft(object, HalfWidth, GroundY - 1, Theme::Palette::Purple, 0);
     AddGround(object, GroundY, Color::Hex(0x3fa889));
-    AddScenery(object,
-               {.art = "effects/sparkle", .width = 0.9f, .bottom = -2, .spacing = 1.3f, .spread = 13, .depth = 16, .alpha = 0.6f});
+    AddScenery(object, {.art = "effects/sparkle",
+                        .width = 0.9f,
+                        .bottom = -2,
+                        .spacing = 1.3f,
+                        .spread = 13,
+                        .depth = 16,
+                        .alpha = 0.6f});
 
     pieceKinds.insert({{"spare", BuildSpare}, {"checkpoint", BuildCheckPoint}});
     BuildLevel({});

@@ -68,7 +68,8 @@ void FloorJumpPlayer::Act() {
     const ClimbSurvey survey(*game);
     for (int floors = FloorsAhead; floors > 0; --floors) {
         for (const float margin : Margins) {
-            const auto frames = FramesToJump({&survey, margin, balloon.Position(), Sign(balloon.body->Velocity().x)}, floors);
+            const auto frames =
+                FramesToJump({&survey, margin, balloon.Position(), Sign(balloon.body->Velocity().x)}, floors);
             if (!frames) continue;
             if (*frames > 0) return Wait(TryEvery);
             Press(balloon.Position());
