@@ -26,7 +26,7 @@ namespace {
 constexpr int FixedMoves = 10;
 constexpr float BubbleDelay = 0.25f;
 constexpr Vec2 BubbleSize{600, 190};
-constexpr float GoalLabelY = 8.2f;
+constexpr float GoalLabelY = 8.6f;
 
 constexpr std::int64_t SeedStep = 42;
 constexpr std::int64_t FirstSeed = 42000;

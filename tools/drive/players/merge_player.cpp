@@ -24,6 +24,13 @@ constexpr int SettlingFrames = 45;
 constexpr int PatienceGlances = 200;
 constexpr int GlanceFrames = 4;
 
+/// Where the balloon should be once it has merged: at the next colour, or else anywhere below.
+Vec2 GoalAfter(const Balloon& balloon) {
+    for (const Balloon* other : BalloonManager::Instance()->GetBalloons())
+        if (other->colorID == balloon.colorID + 1) return other->transform.Position2D();
+    return balloon.transform.Position2D() - Vec2(0, RoomLayout::Height);
+}
+
 }  // namespace
 
 MergePlayer::MergePlayer(Driver& driver, MiniGameMerge&) : LevelPlayer(driver, *GameManager::Instance()) {}
@@ -57,16 +64,17 @@ std::optional<Spot> MergePlayer::SpotForTwin(const Balloon& balloon) {
     const Rect room{{-RoomLayout::HalfWidth, RoomLayout::FloorY}, {RoomLayout::HalfWidth, RoomLayout::RopeY}};
     const QueryFilter obstacles{
         .layers = ~LayerMask::Of(LayersInt::ENEMY), .triggers = false, .ignore = &balloon.object};
-    for (int angle = 0; angle <= WidestAngle; angle += AngleStep) {
-        for (const int side : {-1, 1}) {
-            const Vec2 away = DirectionAt(float(-90 + side * angle));
-            const Vec2 center = balloon.transform.Position2D() + away * (size + balloon.Scale()) / 2.f;
-            if (room.Contains(center) && CanTouch(center) &&
-                !Physics2D::OverlapCircle(center, size / 2 - Clearance, obstacles))
-                return Spot{center, size};
-        }
+    const Vec2 goal = GoalAfter(balloon);
+    std::optional<Spot> best;
+    for (int angle = -WidestAngle; angle <= WidestAngle; angle += AngleStep) {
+        const Vec2 away = DirectionAt(float(angle - 90));
+        const Vec2 center = balloon.transform.Position2D() + away * (size + balloon.Scale()) / 2.f;
+        if (best && glm::distance(center, goal) >= glm::distance(best->position, goal)) continue;
+        if (room.Contains(center) && !Physics2D::OverlapCircle(center, size / 2 - Clearance, obstacles) &&
+            CanTouch(center))
+            best = Spot{center, size};
     }
-    return std::nullopt;
+    return best;
 }
 
 bool MergePlayer::AwaitSafety(const Spot& spot) {

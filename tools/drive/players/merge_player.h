@@ -18,7 +18,7 @@ public:
 
 private:
     void AwaitMerges();
-    /// Where a balloon of that one's colour would touch it and nothing else, from as far below as can be.
+    /// Where a balloon of that one's colour would touch it and nothing else, as near to the next colour as can be.
     static std::optional<Spot> SpotForTwin(const Gonflo::Balloon& balloon);
     bool AwaitSafety(const Spot& spot);
 };

@@ -1,0 +1,188 @@
+#include "minigames/base/mini_game_level.h"
+
+#include "engine/core/scenes.h"
+#include "engine/input/input.h"
+#include "engine/storage/prefs.h"
+#include "engine/text/world_text.h"
+#include "framework/events/game_events.h"
+#include "gameplay/balloons/balloon_manager.h"
+#include "gameplay/enemies/enemy.h"
+#include "gameplay/flow/manager/game_manager.h"
+#include "gameplay/flow/moves/canvas_move.h"
+#include "gameplay/flow/score/forced_level.h"
+#include "gameplay/locks/rope_base.h"
+#include "minigames/base/mini_game_progress.h"
+#include "minigames/bonus/bonus_level_manager.h"
+#include "minigames/survival/enemy_spawner.h"
+#include "startup/config/ab_test_handler.h"
+#include "startup/config/constants.h"
+#include "startup/config/global_variables.h"
+#include "startup/game_test.h"
+
+using namespace Engine;
+using namespace Gonflo;
+
+namespace {
+
+/// A game that only counts what the base tells it.
+class Probe : public MiniGameLevel {
+public:
+    int starts = 0;
+    int touches = 0;
+    bool winsOnRevive = false;
+
+private:
+    void Build() override { AddShell(); }
+    void OnStart() override { ++starts; }
+    void OnFingerLanded(const Gesture&) override { ++touches; }
+    void OnRevived() override {
+        if (winsOnRevive) DoSuccess();
+    }
+};
+
+class MiniGameLevelTest : public Testing::GameTest {
+protected:
+    void SetUp() override {
+        Testing::GameTest::SetUp();
+        Boot(R"({"ABTestList": {"MINIGAMES": true, "MINIGAMES_GRID": true}})", fmt::format(R"({{"{}": 3}})", LevelKey));
+    }
+    void Load(const std::string& name, int board = 0, int sagaLevel = 5) {
+        GlobalVariables& globals = GlobalVariables::Instance();
+        globals.OrderMiniGames({name});
+        globals.gameMode = EGameMode::MINIGAME_MODE;
+        globals.miniGameLevelIndex = board;
+        ForcedLevel::Set(sagaLevel);
+        Use<Scenes>().Load(SceneIndex::Level);
+        RunSeconds(0.5f);
+    }
+    Probe& LoadProbe(int board = 0) {
+        MiniGameLevel::Register<Probe>("Largest");
+        Load("Largest", board);
+        Touch();
+        return *FindInScene<Probe>();
+    }
+    void Touch() {
+        Input::PressFinger({270, 20});
+        RunFrames(3);
+        Input::LiftFinger();
+        RunFrames(2);
+    }
+    static GameManager& Game() { return *GameManager::Instance(); }
+    static RopeBase& Lock() { return *Game().currentGameLevel->FirstLock(); }
+    static bool HasGoal(std::string_view text) {
+        return std::ranges::count(FindAllInScene<WorldText>(), text, &WorldText::Text) > 0;
+    }
+    static void Revive() { Framework::Events().onClickedReviveButtonAtGameOver.Raise(true); }
+};
+
+TEST_F(MiniGameLevelTest, AGameStartsOnceAndHearsTheFingerOnlyWhileItIsPlayed) {
+    Probe& probe = LoadProbe();
+    EXPECT_EQ(probe.touches, 1);
+    EXPECT_FALSE(Shows("MOVES"));
+
+    probe.DoGameOver();
+    probe.DoSuccess();
+    Touch();
+    RunSeconds(0.6f);
+    EXPECT_TRUE(Game().isGameOver && !Game().isSuccess);
+
+    Revive();
+    RunFrames(2);
+    Input::PressFinger({270, 500});
+    RunFrames(5);
+    EXPECT_EQ(probe.starts, 1);
+    EXPECT_EQ(probe.touches, 2);
+    EXPECT_EQ(BalloonManager::Instance()->BallsCount(), 0);
+
+    probe.DoSuccess();
+    probe.DoGameOver();
+    RunSeconds(1);
+    EXPECT_TRUE(Game().isSuccess && !Game().isGameOver);
+}
+
+TEST_F(MiniGameLevelTest, AReviveThatLeavesNothingToDoReachesTheWinScreen) {
+    Probe& probe = LoadProbe();
+    probe.winsOnRevive = true;
+    probe.DoGameOver();
+    RunSeconds(0.6f);
+    Revive();
+    RunUntil([this] { return CanTap("Next"); });
+}
+
+TEST_F(MiniGameLevelTest, ProgressOnlyRises) {
+    for (const auto& [board, saved] : {std::pair(2, 3), {0, 3}, {3, 4}}) {
+        Probe& probe = LoadProbe(board);
+        probe.DoSuccess();
+        EXPECT_EQ(MiniGameProgress::Reached(probe.Info()), saved) << board;
+    }
+}
+
+TEST_F(MiniGameLevelTest, AnIndexPastTheBoardsWrapsAndEachLoopMakesAGameHarder) {
+    constexpr int SecondLoop = 75;
+    Load("Merge", 25 + 24);
+    EXPECT_TRUE(HasGoal("Merge balloons to reach 1024"));
+    Load("Survival", 10, SecondLoop);
+    EXPECT_TRUE(HasGoal("Survive and reach wave 4"));
+    Load("Largest");
+    EXPECT_EQ(FindAllInScene<Enemy>().size(), 1u);
+    Load("Largest", 0, SecondLoop);
+    EXPECT_EQ(FindAllInScene<Enemy>().size(), 2u);
+
+    ABTestHandlerSO::Instance().MINIGAMES_GRID = false;
+    Load("Merge", 0, SecondLoop);
+    EXPECT_EQ(Lock().value, 512);
+}
+
+TEST_F(MiniGameLevelTest, EachWaveAddsAnEnemyAndMovesEvenWhenNoBalloonIsLeftToCloseIt) {
+    Load("Survival", 8);
+    Touch();
+    const auto enemies = FindAllInScene<Enemy>().size();
+    int waves = 0;
+    for (const int value : {75, 65, 60, 55, 50}) {
+        ASSERT_EQ(Lock().value, value);
+        EXPECT_EQ(FindAllInScene<Enemy>().size(), enemies + waves++);
+        const int moves = CanvasMove::Instance()->NumberOfMove();
+        Lock().UpdateValue(value);
+        RunSeconds(float(value) / 20 + 1);
+        if (Game().isSuccess) break;
+        EXPECT_FALSE(BalloonManager::Instance()->IsGameInPause());
+        EXPECT_EQ(CanvasMove::Instance()->NumberOfMove(), moves + 7);
+    }
+    EXPECT_TRUE(Game().isSuccess);
+    EXPECT_EQ(waves, 5);
+}
+
+TEST_F(MiniGameLevelTest, ABonusBuildsTheOfferedGameAndThenGivesTheLevelsBack) {
+    GlobalVariables& globals = GlobalVariables::Instance();
+    ABTestHandlerSO& hub = ABTestHandlerSO::Instance();
+    const BonusLevelManager& bonus = *BonusLevelManager::Instance();
+    RunFrames(2);
+    EXPECT_FALSE(bonus.Available());
+    hub.bonusLevel.Active = true;
+    hub.miniGamesBadgeInGame.ActivatedOnAndroid = false;
+    EXPECT_TRUE(bonus.Available());
+    hub.MINIGAMES = false;
+    EXPECT_FALSE(bonus.Available());
+    hub.MINIGAMES = true;
+
+    // Index 1 is also the number of the level that has a template of its own.
+    globals.bonusMiniGames = {"Largest", "Merge"};
+    do {
+        RunFrames(1);
+        BonusLevelManager::Instance()->LoadBonusLevel();
+        RunSeconds(0.5f);
+    } while (!Shows("Merge Balloons"));
+    Tap("Play");
+    RunSeconds(0.5f);
+    EXPECT_EQ(MiniGameLevel::Current()->Info().name, "Merge");
+    EXPECT_FALSE(bonus.Available());
+
+    Touch();
+    MiniGameLevel::Current()->DoSuccess();
+    RunUntil([this] { return CanTap("Next"); });
+    Tap("Next");
+    RunUntil([] { return !MiniGameLevel::Current(); });
+    EXPECT_TRUE(globals.IsNormalMode() && !globals.inBonusLevel && !ForcedLevel::IsSet());
+}
+
+}  // namespace
