@@ -1,10 +1,13 @@
 #include "app/lists/lists.h"
 #include "framework/utility/qz_resources.h"
+#include "minigames/chain_loop/mini_game_chain_loop.h"
 #include "minigames/escort/mini_game_escort.h"
 #include "minigames/floor_jump/mini_game_floor_jump.h"
 #include "minigames/invader/mini_game_invader.h"
 #include "minigames/largest/mini_game_largest.h"
 #include "minigames/merge/mini_game_merge.h"
+#include "minigames/pachinko/mini_game_pachinko.h"
+#include "minigames/splitter/mini_game_splitter.h"
 #include "minigames/spring_jump/mini_game_spring_jump.h"
 #include "minigames/survival/mini_game_survival.h"
 #include "minigames/zig_zag/mini_game_zig_zag.h"
@@ -15,6 +18,9 @@ void RegisterTemplates() {
     // Rooms
 
     // Mini-games
+    MiniGameLevel::Register<MiniGameChainLoop>("ChainLoop");
+    MiniGameLevel::Register<MiniGamePachinko>("Pachinko");
+    MiniGameLevel::Register<MiniGameSplitter>("Splitter");
     MiniGameLevel::Register<MiniGameInvader>("Invader");
     MiniGameLevel::Register<MiniGameEscort>("Escort");
     MiniGameLevel::Register<MiniGameSpringJump>("SpringJump");

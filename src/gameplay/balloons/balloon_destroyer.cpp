@@ -23,6 +23,8 @@ void BalloonDestroyer::OnTriggerEnter(const Contact2D& contact) {
 
     if (Balloon* balloon = stray.GetInParents<Balloon>()) {
         balloon->Vanish();
+    } else if (auto* ball = stray.GetInParents<PooledComponent>()) {
+        ball->ReturnToPool();
     } else if (stray.Layer() == LayersInt::ENEMY) {
         const auto* box = stray.GetInParents<EnemyBox>();
         if (box && box->object.tag == Tags::CAN_BE_DESTROYED) stray.Destroy();

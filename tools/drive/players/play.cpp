@@ -2,12 +2,15 @@
 
 #include "drive/arguments.h"
 #include "drive/driver.h"
+#include "drive/players/chain_loop_player.h"
 #include "drive/players/escort_player.h"
 #include "drive/players/floor_jump_player.h"
 #include "drive/players/invader_player.h"
 #include "drive/players/largest_player.h"
 #include "drive/players/level_player.h"
 #include "drive/players/merge_player.h"
+#include "drive/players/pachinko_player.h"
+#include "drive/players/splitter_player.h"
 #include "drive/players/spring_jump_player.h"
 #include "drive/players/zig_zag_player.h"
 #include "engine/input/input.h"
@@ -41,6 +44,9 @@ std::unique_ptr<Player> For(Driver& driver) {
 /// The first that fits plays.
 constexpr std::unique_ptr<Player> (*Players[])(Driver&) = {
     // Mini-games
+    For<MiniGameChainLoop, ChainLoopPlayer>,
+    For<MiniGamePachinko, PachinkoPlayer>,
+    For<MiniGameSplitter, SplitterPlayer>,
     For<MiniGameInvader, InvaderPlayer>,
     For<MiniGameEscort, EscortPlayer>,
     For<MiniGameSpringJump, SpringJumpPlayer>,
