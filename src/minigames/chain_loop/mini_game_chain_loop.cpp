@@ -31,7 +31,7 @@ void MiniGameChainLoop::Build() {
 
     win = Win::ThroughRoom;
     lossDelay = 0;
-    bubbleInfoPosition = {0, -3.3f};
+    bubbleInfoPosition = {-1.8f, -3.3f};
     AddShell({.touchArea = false});
     portion = ChainLoopPortion::Build(object.AddChild("Portion"), board["track"]);
     AddPieces(portion->object, board);

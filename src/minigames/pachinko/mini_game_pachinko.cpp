@@ -37,7 +37,7 @@ void MiniGamePachinko::Build() {
     moves = Moves::OfLevel;
     win = Win::ThroughRoom;
     lossDelay = 0;
-    bubbleInfoPosition = {0, -3.2f};
+    bubbleInfoPosition = {-1.8f, -3.2f};
     AddShell({.touchArea = false});
     portion = PachinkoPortion::Build(object.AddChild("Portion"), board);
     AddPieces(portion->object, board);

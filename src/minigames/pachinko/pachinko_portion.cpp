@@ -21,7 +21,7 @@ constexpr Vec2 DestroyerAt{0, 8.2f};
 constexpr Vec2 DestroyerSize{30, 2};
 
 void AddPins(Object& parent, const Json& picture) {
-    const MaterialPtr brass = Theme::Materials::Glossy(Theme::Palette::Gold);
+    const MaterialPtr finish = Theme::Materials::Glossy(Theme::Palette::Purple);
     const auto rows = picture.As<std::vector<std::string>>();
     float y = LowestPinY + PinStep.y * float(rows.size());
     for (const std::string& row : rows) {
@@ -32,8 +32,8 @@ void AddPins(Object& parent, const Json& picture) {
             pin.transform.SetLocalPosition2D({PinStep.x * (float(column) - float(row.size() - 1) / 2), y});
             Wall::BuildPeg(pin, PinRadius);
             MeshRenderer& head = *pin.GetInChildren<MeshRenderer>();
-            head.SetMaterial(brass);
-            head.overrides.SetColor(Property::OutlineColor, Theme::Tone::Gold.lip);
+            head.SetMaterial(finish);
+            head.overrides.SetColor(Property::OutlineColor, Theme::Tone::Purple.lip);
         }
     }
 }

@@ -119,7 +119,7 @@ void MiniGameSplitter::Build() {
     const Json& board = ChooseBoard();
     board.AllowOnly({"balloons", "pieces"});
 
-    bubbleInfoPosition = {0, -3.2f};
+    bubbleInfoPosition = {-1.8f, -3.2f};
     AddShell({.touchArea = false});
     PrepareWalls();
     AddPieces(object, board);
