@@ -139,7 +139,9 @@ Tween Swing(Transform& transform, Property property, float seconds, int vibrato,
 
     TweenRunner& runner = Use<TweenRunner>();
     const auto isRival = [&](const TweenState& other) {
-        return other.target == &transform.object && other.channel == property.channel && other.started;
+        // One from this same frame has not started yet, but would move before the new one reads its rest value.
+        const bool isDue = other.started || (other.delay <= 0 && !other.paused);
+        return other.target == &transform.object && other.channel == property.channel && isDue;
     };
     for (const auto& rival : runner.Matching(isRival)) Tween(rival).Kill(true);
     const auto tween =

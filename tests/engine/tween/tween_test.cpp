@@ -95,7 +95,7 @@ TEST_F(TweenTest, AKeptTweenPlaysBackwards) {
 
 TEST_F(TweenTest, OverlappingPunchesComeBackToRest) {
     for (int i = 0; i < 3; ++i) {
-        Tweens::PunchScale(transform, Vec3(0.5f), 0.4f);
+        for (int sameFrame = 0; sameFrame <= i; ++sameFrame) Tweens::PunchScale(transform, Vec3(0.5f), 0.4f);
         RunFrames(2);
         EXPECT_GT(transform.LocalScale().x, 1.3f);
     }
