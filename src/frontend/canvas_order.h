@@ -10,6 +10,9 @@ inline constexpr int Background = -1000;
 inline constexpr int Scene = 10;
 inline constexpr int UIRoot = 100;
 inline constexpr int LevelEnd = 200;
+/// A gift or an offer that waits for an answer: over the scene, and over the UI frame too.
+inline constexpr int Offer = 5000;
+inline constexpr int OverScreens = 10700;
 inline constexpr int Confetti = 11000;
 inline constexpr int LoadingPage = 20001;
 inline constexpr int Fade = 29900;

@@ -13,6 +13,8 @@
 #include "progression/quests/quests_screen.h"
 #include "startup/ads/rv_not_available_popup.h"
 #include "theme/palette.h"
+#include "economy/rewards/offline/offline_earnings_view.h"
+#include "frontend/screens/offers/booster_tutorial_overlay.h"
 
 namespace Gonflo {
 namespace {
@@ -43,6 +45,7 @@ Framework::UISettings ListScreens() {
     Add<LevelWinScreen>(panels);
 
     // Tutorials
+    Add<BoosterTutorialOverlay>(panels);
     Add<InGameTutorialPopup>(panels);
     Add<TutorialBreakLockPopup>(panels);
     Add<TutorialMovesPopup>(panels);
@@ -53,6 +56,7 @@ Framework::UISettings ListScreens() {
     // Mini-games
 
     // Rewards
+    Add<OfflineEarningsView>(popups, Dismissable);
     Add<DailyRewardWheel>(popups);
     Add<WheelSystemScreen>(popups);
     Add<WheelSystemPrizePopup>(popups);

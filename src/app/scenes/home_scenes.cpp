@@ -18,6 +18,8 @@
 #include "progression/quests/quests_widget.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/constants.h"
+#include "economy/upgrades/incremental_button.h"
+#include "economy/rewards/offline/offline_earnings_view.h"
 
 namespace Gonflo {
 namespace {
@@ -58,6 +60,8 @@ void BuildHome(Engine::SceneBuilder& scene, int index) {
     NoAdsRewardButton::Build(map.leftColumn->Add("NoAdsEntry"));
     NoAdsTimer::Build(map.leftColumn->Add("NoAdsTimer"));
     scene.Add("IncrementalManager").Add<IncrementalManager>();
+    IncrementalButton::BuildRow(*map.upgradesRoot);
+    OfflineEarningsButton::Build(map.leftColumn->Add("OfflineEarningsEntry"));
 
     // Progression, in the middle and among the tabs
     DioramaManager::AddTo(map);

@@ -9,6 +9,8 @@
 #include "minigames/menu/mini_games_manager.h"
 #include "progression/energy/energy_gate.h"
 #include "startup/config/ab_test_handler.h"
+#include "economy/boosters/booster_unlock_popup.h"
+#include "frontend/screens/offers/pre_level_boosters.h"
 
 namespace Gonflo {
 
@@ -27,6 +29,8 @@ void BuildLevelScene(Engine::SceneBuilder& scene) {
     if (ABTestHandlerSO::Instance().MINIGAMES) MiniGamesManager::Build(scene.Add("MiniGamesPage"));
 
     // Economy
+    BoosterUnlockPopup::Build(scene.Add("BoosterUnlock"));
+    PreLevelBoosters::Build(scene.Add("PreLevelBoosters"));
     scene.Add("IncrementalManager").Add<IncrementalManager>();
 
     // Progression

@@ -37,6 +37,9 @@
 #include "startup/boot/loading_screen.h"
 #include "startup/boot/scene_router.h"
 #include "startup/quality/auto_quality.h"
+#include "economy/currency/old_generic_reward_animator.h"
+#include "economy/rewards/offline/offline_earnings_manager.h"
+#include "frontend/screens/offers/free_skip_it_popup.h"
 
 namespace Gonflo {
 namespace {
@@ -86,6 +89,10 @@ void BuildRouterScene(Engine::SceneBuilder& scene) {
     BonusLevelManager::Build(AddLasting(scene, "BonusLevel"));
 
     // Economy
+    OldGenericRewardAnimator::Build(AddLasting(scene, "RewardAnimator"));
+    AddLasting(scene, "OfflineEarnings").Add<OfflineEarningsManager>();
+    FreeSkipItPopup::Build(AddLasting(scene, "FreeTickets"));
+    AnimatedFreeSkipItTicket::Build(AddLasting(scene, "TornTicket"));
     DailyRewardManager::Build(AddLasting(scene, "DailyChest"));
     AddLasting(scene, "Calendar").Add<DailyRewardController>();
     DailyRewardPopUp::Build(AddLasting(scene, "CalendarPopup"));

@@ -7,6 +7,7 @@
 #include "startup/telemetry/game_global_stats.h"
 #include "startup/telemetry/game_stats.h"
 #include "theme/kit.h"
+#include "frontend/screens/offers/free_skip_it_popup.h"
 
 using namespace Engine;
 
@@ -92,8 +93,14 @@ void SkipItComponent::OnCompleteRv(bool complete) {
 void SkipItComponent::InvokeSkipItWithCallback() {
     if (clicked) return;
     pressed.Raise();
-    CurrencyManager::Instance()->SpendSkipIt(SKIP_IT_COST, {transactionPlacement, TransactionSubPlacement::rv});
-    onRvWatchCallback.Raise();
+    clicked = true;
+    const auto spend = [this] {
+        clicked = false;
+        CurrencyManager::Instance()->SpendSkipIt(SKIP_IT_COST, {transactionPlacement, TransactionSubPlacement::rv});
+        onRvWatchCallback.Raise();
+    };
+    AnimatedFreeSkipItTicket* ticket = AnimatedFreeSkipItTicket::Instance();
+    ticket ? ticket->TriggerAnimation(*this, spend) : spend();
 }
 
 void SkipItActivityController::SetActivity() {

@@ -70,6 +70,7 @@ const std::map<std::string_view, Builder> Kinds = {
     {"nest", BuildNest},
     {"cannon", BuildCannon},
     {"tip", BuildTip},
+    {"boosterTip", BuildBoosterTip},
     {"destroyer", BuildDestroyer},
     // clang-format on
 };

@@ -5,6 +5,7 @@
 #include "gameplay/flow/manager/game_manager.h"
 #include "gameplay/timed/time_level_counter.h"
 #include "theme/kit.h"
+#include "frontend/screens/offers/tutorial_pointers.h"
 
 using namespace Engine;
 using namespace Theme;
@@ -68,7 +69,13 @@ void InfoPopup::UnpauseTimer() {
 
 TutorialTapAndHoldPopup& TutorialTapAndHoldPopup::Build(Object& root) {
     auto& popup = root.Add<TutorialTapAndHoldPopup>();
-    Object& stage = popup.Dress("Tap and hold", "Hold a finger down to inflate a balloon. Let go and it rises!");
+    Object& stage = popup.Dress("How to play", "Hold a finger down to inflate a balloon. Let go and it rises!");
+    const auto addCaption = [&stage](std::string_view text) -> Object& {
+        return Kit::Caption(stage, "Caption", QZLocalizationManager::Translate(text)).Height(60).At(Anchor::Top, 0, -44);
+    };
+    auto& captions = stage.Add<TutorialLabelSelector>();
+    captions.defaultLabel = addCaption("Hold down");
+    captions.updatedLabel = addCaption("Tap & hold");
     Transform& ball = AddBall(stage, Tone::Pink, {});
     Transform& hand = Kit::Icon(stage, "Hand", "icons/hand", 190).At(Anchor::Center, 55, -150)->transform;
     ActOut(stage, [&ball, &hand](float t) {

@@ -4,6 +4,9 @@
 #include "gameplay/balloons/balloon.h"
 #include "gameplay/flow/moves/skip_rv_padlock.h"
 #include "gameplay/rooms/piece_kinds.h"
+#include "economy/boosters/booster_button.h"
+#include "economy/boosters/boosters.h"
+#include "startup/config/ab_test_handler.h"
 
 using namespace Engine;
 
@@ -40,6 +43,23 @@ void HammerRVTutorialTrigger::HideTutorialPopup() {
         if (SkipRvPadlock* offer = SkipRvPadlock::Instance()) offer->Hide();
     }
     GameplayTutorialTrigger::HideTutorialPopup();
+}
+
+void BoosterTutorialTrigger::Activate() {
+    // Without the switch a popup introduces the boosters.
+    if (!ABTestHandlerSO::Instance().NEW_TUTORIALS || boosterToActivate->HasShownTuto()) return;
+    // The start of play, which may be this very moment, first shows the row.
+    CallAfter(*this, 0, [this] {
+        for (BoosterButton* button : FindAllInScene<BoosterButton>(Search::IncludeInactive))
+            if (&button->Config() == boosterToActivate) button->StartNewTutorial();
+    });
+}
+
+void Pieces::BuildBoosterTip(Object& piece, const Json& entry) {
+    AllowFields(entry, {"booster"});
+    Boosters& boosters = Boosters::Instance();
+    piece.Add<BoosterTutorialTrigger>().boosterToActivate = entry["booster"].OneOf<GenericBoosterConfig*>(
+        {{"FREEZE", &boosters.freeze}, {"STEEL", &boosters.steel}, {"SHRINK", &boosters.shrink}});
 }
 
 void Pieces::BuildTip(Object& piece, const Json& entry) {

@@ -7,6 +7,8 @@
 
 namespace Gonflo {
 
+class GenericBoosterConfig;
+
 /// A lesson that is learnt when the signal comes.
 template <class Signal>
 class SignalTutorialTrigger : public GameplayTutorialTrigger {
@@ -36,10 +38,21 @@ class HammerRVTutorialTrigger : public GameplayTutorialTrigger {
     Engine::Routine AwaitButtonGone();
 };
 
+/// Has a booster's button introduce itself, with no bubble.
+class BoosterTutorialTrigger : public GameplayTutorialTrigger {
+public:
+    Engine::Ref<GenericBoosterConfig> boosterToActivate;
+
+private:
+    void ShowTutorialPopup() override {}
+    void Activate() override;
+};
+
 namespace Pieces {
 
-/// content/rooms/README.md lists its fields.
+/// content/rooms/README.md lists their fields.
 void BuildTip(Engine::Object& piece, const Engine::Json& entry);
+void BuildBoosterTip(Engine::Object& piece, const Engine::Json& entry);
 
 }  // namespace Pieces
 }  // namespace Gonflo

@@ -3,6 +3,7 @@
 #include "engine/core/scenes.h"
 #include "framework/events/game_events.h"
 #include "startup/ads/bottom_banner_helper.h"
+#include "economy/upgrades/incremental_button.h"
 
 using namespace Engine;
 
@@ -12,6 +13,7 @@ IncrementalUI& IncrementalUI::Build(Object& holder) {
     auto& upgrades = holder.Add<IncrementalUI>();
     upgrades.root = AddUi<BottomBannerHelper>(holder, "Root", Place::Bottom().Size(1000, 280), 156.f).object;
 
+    IncrementalButton::BuildRow(*upgrades.root);
     Use<Scenes>().unloaded.Subscribe(upgrades, [&upgrades](int) { upgrades.root->SetActive(true); });
     Framework::Events().gameHasStartedEvent.Listen(upgrades, [&upgrades](bool started) {
         if (started) upgrades.DisableRoot();

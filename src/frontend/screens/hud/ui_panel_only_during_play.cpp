@@ -6,6 +6,7 @@
 #include "startup/config/global_variables.h"
 #include "startup/feature_switches.h"
 #include "theme/kit.h"
+#include "economy/boosters/booster_button_controller.h"
 
 using namespace Engine;
 
@@ -17,7 +18,8 @@ UIPanelOnlyDuringPlay& UIPanelOnlyDuringPlay::Build(Object& root) {
     LevelLabel::AddToHud(panel.container->object).Add<LevelInPlaySwitch>();
 
     Object& foot = AddUi<BottomBannerHelper>(panel.container->object, "Foot", Place::BottomBar(300)).object;
-    panel.buttonsRect = Kit::Row(foot, "Boosters", 48).Size(700, 190).At(Anchor::Top, 0, -175).Rect();
+    panel.buttonsRect = Kit::Group(foot, "Boosters").Size(700, 190).At(Anchor::Top, 0, -175).Rect();
+    BoosterButtonController::BuildRow(panel.buttonsRect->object);
     panel.container->Hide();
 
     Framework::Events().onGameManagerStarted.Listen(panel, [&panel] { panel.container->Hide(); });

@@ -8,7 +8,7 @@ namespace Gonflo {
 /// What shows from the start of play to its end, except in a mini-game.
 class UIPanelOnlyDuringPlay : public UIPanelInterface, public Framework::SceneInstance<UIPanelOnlyDuringPlay> {
 public:
-    /// A row above the banner, 700 by 190, which lays out the booster buttons.
+    /// Holds the booster buttons, above the banner.
     Engine::Ref<Engine::RectTransform> buttonsRect;
 
     static UIPanelOnlyDuringPlay& Build(Engine::Object& root);

@@ -26,6 +26,7 @@
 #include "startup/config/global_variables.h"
 #include "startup/feature_switches.h"
 #include "theme/kit.h"
+#include "economy/boosters/ui_booster.h"
 
 using namespace Engine;
 using namespace Theme;
@@ -71,6 +72,7 @@ TopBorderHandler& TopBorderHandler::Build(Object& root) {
     bar.AddMovesCounter();
     bar.timeLevelCounter = TimeLevelCounter::Build(content, root);
     bar.uiBoostersParent = Kit::Row(content, "Boosters", 12).Placed(BoosterCounters).Root();
+    UIBooster::AddAll(*bar.uiBoostersParent);
     Object& coins = AddUi(content, "Coins", Place::TopRight(-Margin - 140, TopRowY).Size(280, 88));
     bar.coinDestination = CoinUiParent::Build(coins).destination;
 

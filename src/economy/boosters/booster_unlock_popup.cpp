@@ -1,0 +1,58 @@
+#include "economy/boosters/booster_unlock_popup.h"
+
+#include "economy/boosters/boosters.h"
+#include "economy/rewards/daily/reward_dressing.h"
+#include "framework/events/game_events.h"
+#include "framework/localization/qz_localization_manager.h"
+#include "frontend/canvas_order.h"
+#include "frontend/screens/hud/ui_button_start.h"
+#include "gameplay/flow/score/current_level.h"
+#include "startup/config/ab_test_handler.h"
+#include "startup/config/global_variables.h"
+#include "theme/kit.h"
+#include "economy/reward_haptic.h"
+
+using namespace Engine;
+using namespace Theme;
+
+namespace Gonflo {
+
+BoosterUnlockPopup& BoosterUnlockPopup::Build(Object& root) {
+    Kit::Canvas(root, CanvasOrder::Offer);
+    auto& popup = root.Add<BoosterUnlockPopup>();
+    Framework::Events().onGameManagerStarted.Listen(popup, &BoosterUnlockPopup::TryToShow);
+    return popup;
+}
+
+void BoosterUnlockPopup::TryToShow() {
+    if (ABTestHandlerSO::Instance().NEW_TUTORIALS) return;
+    const int level = CurrentLevel::Get();
+    for (GenericBoosterConfig* booster : Boosters::Instance().All()) {
+        if (booster->HasShownTuto()) continue;
+        // A survival round starts by itself, and would go on under the popup.
+        if (booster->levelIndexRequiredToDisplay == level && GlobalVariables::Instance().IsNormalMode()) return ShowUnlock(*booster);
+        if (booster->levelIndexRequiredToDisplay < level) booster->SetHasShownTuto(true);
+    }
+}
+
+void BoosterUnlockPopup::ShowUnlock(GenericBoosterConfig& config) {
+    using Terms = QZLocalizationManager;
+    Kit::Dim(object);
+    Kit::Sunburst(object);
+    auto card = Kit::Popup(object, Terms::Translate("New booster!"), {860, 960}, Tone::Purple);
+    Kit::Icon(card, "Icon", config.icon.Name(), 300).At(Anchor::Top, 0, -280);
+    Kit::Heading(card, "Name", Terms::Translate(config.text)).At(Anchor::Top, 0, -490);
+    Kit::Body(card, "Desc", Terms::Translate(config.desc)).Height(150).At(Anchor::Bottom, 0, 335);
+    Kit::Button(card, "Continue", Terms::Translate("Collect")).At(Anchor::Bottom, 0, 145).OnClick(*this, [this, &config] { OnCollectClicked(config); });
+    RewardDressing::PopIn(card);
+    RewardDressing::AddBurst(object).Play();
+}
+
+void BoosterUnlockPopup::OnCollectClicked(GenericBoosterConfig& config) {
+    object.SetActive(false);
+    UIButtonStart::Instance()->OnClicked();
+    PlayRewardHaptic();
+    config.SetHasShownTuto(true);
+}
+
+}  // namespace Gonflo

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace Gonflo {
+
+class GenericBoosterConfig;
+
+/// Introduces a booster on the level at which it becomes available. Collecting it starts play.
+class BoosterUnlockPopup : public Engine::Component {
+public:
+    static BoosterUnlockPopup& Build(Engine::Object& root);
+
+private:
+    void TryToShow();
+    void ShowUnlock(GenericBoosterConfig& config);
+    void OnCollectClicked(GenericBoosterConfig& config);
+};
+
+}  // namespace Gonflo

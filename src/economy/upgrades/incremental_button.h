@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/tween/tween.h"
+
+namespace Engine {
+class Label;
+class UiParticles;
+}  // namespace Engine
+namespace Theme {
+class ChunkyButton;
+struct Tone;
+}  // namespace Theme
+
+namespace Gonflo {
+
+class IncrementalConfig;
+class SkipItComponent;
+
+/// The card of one upgrade, which sells its next level for coins or, at some levels, for a video.
+/// With the reworked map it also shows the level, wobbles when it can be bought and shakes when it cannot.
+class IncrementalButton : public Engine::Component {
+public:
+    /// Fills `root` with the cards of all upgrades, in the look that the cohort asks for, from the second level on.
+    static void BuildRow(Engine::Object& root);
+
+private:
+    static void Build(Engine::Object& root, IncrementalConfig& config, const Theme::Tone& tone);
+
+    void OnEnable() override { Connect(); }
+    void Update() override;
+    /// To the present scene's manager.
+    void Connect();
+    void Refresh();
+    std::string ValueText() const;
+    void TryCheckLevelIndexRequirenmentEnableButton();
+    void NormalBuy();
+    void ApplyReward();
+    void Celebrate(const char* rvState);
+    void PlayAggressiveShake();
+
+    Engine::Ref<IncrementalConfig> config;
+    Engine::Ref<Engine::Label> title;
+    Engine::Ref<Engine::Label> value;
+    Engine::Ref<Theme::ChunkyButton> coinButton;
+    Engine::Ref<SkipItComponent> rvButton;
+    Engine::Ref<Engine::UiParticles> upgradeFX;
+    Engine::Tween scaleTween;
+    float wobbleTimer = 0;
+};
+
+/// Shows its objects only from a level on. It looks whenever it is enabled.
+class MinLevelValidator : public Engine::Component {
+public:
+    int level = 1;
+    std::vector<Engine::Ref<Engine::Object>> rootsToDisable;
+
+private:
+    void OnEnable() override;
+};
+
+}  // namespace Gonflo

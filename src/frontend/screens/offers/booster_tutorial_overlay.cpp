@@ -1,0 +1,29 @@
+#include "frontend/screens/offers/booster_tutorial_overlay.h"
+
+#include "engine/tween/tweens.h"
+#include "framework/localization/qz_localization_manager.h"
+#include "theme/kit.h"
+
+using namespace Engine;
+using namespace Theme;
+
+namespace Gonflo {
+
+BoosterTutorialOverlay& BoosterTutorialOverlay::Build(Object& root) {
+    auto& overlay = root.Add<BoosterTutorialOverlay>();
+    Kit::Dim(root, Palette::Shade);
+    auto bubble = Kit::SpeechBubble(root, "Bubble", "").Size(860, 320).At(Anchor::Bottom, 0, 640);
+    overlay.bubble = bubble.Root();
+    overlay.titleLabel = Kit::Text(bubble, "Title", "", Type::Plain(TypeSize::Heading, Palette::Purple)).At(Anchor::Top, 0, -70);
+    overlay.descriptionLabel = Kit::Body(bubble, "Description", "").Height(150).At(Anchor::Bottom, 0, 120);
+    return overlay;
+}
+
+void BoosterTutorialOverlay::OnOpening() {
+    titleLabel->SetText(QZLocalizationManager::Translate(Properties().title));
+    descriptionLabel->SetText(QZLocalizationManager::Translate(Properties().description));
+    bubble->transform.SetLocalScale(0);
+    Tweens::Scale(bubble->transform, 1, 0.5f).SetEase(Ease::OutBack);
+}
+
+}  // namespace Gonflo

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace Gonflo {
+
+/// Before some levels, the offer to inflate twice as fast in that level for a video. Each level scene has one.
+class PreLevelBoosters : public Engine::Component {
+public:
+    static PreLevelBoosters& Build(Engine::Object& root);
+
+private:
+    static bool IsOffered();
+    void OnClickedX2Inflation();
+    void ClaimDoubleInflation();
+
+    Engine::Ref<Engine::Object> container;
+};
+
+}  // namespace Gonflo

@@ -1,0 +1,33 @@
+#include "frontend/screens/offers/tutorial_pointers.h"
+
+#include "engine/storage/prefs.h"
+#include "engine/ui/controls/control.h"
+#include "frontend/widgets/pointing_hand.h"
+#include "gameplay/flow/score/current_level.h"
+#include "startup/config/ab_test_handler.h"
+#include "startup/config/global_variables.h"
+
+using namespace Engine;
+
+namespace Gonflo {
+namespace {
+
+constexpr const char* PointerShownKey = "SurvivalButtonTutorialUIRoot";
+
+}  // namespace
+
+void SurvivalButtonTutorialUIRoot::AddTo(Control& button, int levelCap) {
+    if (!ABTestHandlerSO::Instance().NEW_SURVIVAL || Prefs::GetInt(PointerShownKey, -1) > 0 || CurrentLevel::Get() < levelCap) return;
+    Prefs::SetInt(PointerShownKey, 1);
+    auto& pointer = AddPointingHand(button.object).Add<SurvivalButtonTutorialUIRoot>();
+    button.released.Subscribe(pointer, [&pointer] { pointer.object.Destroy(); });
+}
+
+void TutorialLabelSelector::OnEnable() {
+    const bool isShown = !GlobalVariables::Instance().IsMiniGameMode();
+    const bool isUpdated = ABTestHandlerSO::Instance().tutorialSettings.UseTapAndHold;
+    defaultLabel->SetActive(isShown && !isUpdated);
+    updatedLabel->SetActive(isShown && isUpdated);
+}
+
+}  // namespace Gonflo
