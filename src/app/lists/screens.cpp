@@ -1,10 +1,12 @@
 #include "app/lists/lists.h"
 #include "competitions/leaderboard/fake_leaderboard.h"
 #include "economy/rewards/daily/reward_popups.h"
+#include "economy/rewards/offline/offline_earnings_view.h"
 #include "economy/rewards/wheel/daily_reward_wheel.h"
 #include "economy/rewards/wheel/wheel_system_prize_popup.h"
 #include "economy/rewards/wheel/wheel_system_screen.h"
 #include "frontend/screens/hud/moves_added_popup.h"
+#include "frontend/screens/offers/booster_tutorial_overlay.h"
 #include "frontend/screens/win/level_complete_popup.h"
 #include "frontend/screens/win/level_win_screen.h"
 #include "gameplay/tutorials/in_game_tutorial_popup.h"
@@ -13,8 +15,6 @@
 #include "progression/quests/quests_screen.h"
 #include "startup/ads/rv_not_available_popup.h"
 #include "theme/palette.h"
-#include "economy/rewards/offline/offline_earnings_view.h"
-#include "frontend/screens/offers/booster_tutorial_overlay.h"
 
 namespace Gonflo {
 namespace {

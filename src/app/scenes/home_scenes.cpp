@@ -3,6 +3,8 @@
 #include "economy/rewards/calendar/daily_reward_tutorial_view.h"
 #include "economy/rewards/calendar/daily_reward_widget.h"
 #include "economy/rewards/daily/daily_reward_button.h"
+#include "economy/rewards/offline/offline_earnings_view.h"
+#include "economy/upgrades/incremental_button.h"
 #include "economy/upgrades/incremental_manager.h"
 #include "frontend/sagamap/home_screen.h"
 #include "frontend/sagamap/saga_map_manager.h"
@@ -18,8 +20,6 @@
 #include "progression/quests/quests_widget.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/constants.h"
-#include "economy/upgrades/incremental_button.h"
-#include "economy/rewards/offline/offline_earnings_view.h"
 
 namespace Gonflo {
 namespace {

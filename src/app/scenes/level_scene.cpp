@@ -1,5 +1,7 @@
 #include "app/scenes/scenes.h"
+#include "economy/boosters/booster_unlock_popup.h"
 #include "economy/upgrades/incremental_manager.h"
+#include "frontend/screens/offers/pre_level_boosters.h"
 #include "frontend/widgets/canvas_background.h"
 #include "gameplay/balloons/balloon_manager.h"
 #include "gameplay/flow/manager/game_manager.h"
@@ -9,8 +11,6 @@
 #include "minigames/menu/mini_games_manager.h"
 #include "progression/energy/energy_gate.h"
 #include "startup/config/ab_test_handler.h"
-#include "economy/boosters/booster_unlock_popup.h"
-#include "frontend/screens/offers/pre_level_boosters.h"
 
 namespace Gonflo {
 

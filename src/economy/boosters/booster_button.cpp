@@ -89,7 +89,8 @@ void BoosterButton::HideTutorial() {
 
 void BoosterButton::ShowTutorial(bool needShowTutor) {
     if (needShowTutor && !ABTestHandlerSO::Instance().NEW_TUTORIALS)
-        CallAfter(*this, FlyInDelay, [this] { FlyIconIn(); }, TimeBase::Unscaled);
+        CallAfter(
+            *this, FlyInDelay, [this] { FlyIconIn(); }, TimeBase::Unscaled);
 }
 
 void BoosterButton::FlyIconIn() {
@@ -104,7 +105,8 @@ void BoosterButton::FlyIconIn() {
         .Append(Tweens::PunchScale(icon.transform, Vec3(0.2f), 0.5f))
         .Append(Tweens::AnchoredMove(icon.rect, {}, 0.5f).SetEase(Ease::InQuad))
         .Insert(1.1f, Tweens::Scale(icon.transform, 0, 0.3f));
-    CallAfter(icon, FlyInSeconds, [] { SoundManager::PlayFX(SoundFX::SOUND_TWO_NOTES_UI_KEY); }, TimeBase::Unscaled);
+    CallAfter(
+        icon, FlyInSeconds, [] { SoundManager::PlayFX(SoundFX::SOUND_TWO_NOTES_UI_KEY); }, TimeBase::Unscaled);
 }
 
 }  // namespace Gonflo

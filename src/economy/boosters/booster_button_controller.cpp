@@ -32,7 +32,8 @@ void BoosterButtonController::BuildRow(Object& root) {
         Object& row = Kit::Row(root, "Row", 56).Hidden();
         looks.variants.emplace_back(row);
         // The first to be introduced stands in the middle.
-        for (GenericBoosterConfig* booster : std::array<GenericBoosterConfig*, 3>{&boosters.steel, &boosters.freeze, &boosters.shrink})
+        for (GenericBoosterConfig* booster :
+             std::array<GenericBoosterConfig*, 3>{&boosters.steel, &boosters.freeze, &boosters.shrink})
             Build(AddUi(row, booster->id, Place::Center().Size(SlotSize)), *booster, look);
     }
 }
@@ -43,23 +44,28 @@ void BoosterButtonController::Build(Object& slot, GenericBoosterConfig& config, 
     controller.root = AddUi(slot, "Root");
     ChunkyButton& button = *Kit::IconButton(*controller.root, config.text, config.icon.Name(), Tone::Purple).Fill();
     if (look == Look::Round) button.slab->radius = Box::Round;
-    if (look == Look::Named) Kit::Tag(*controller.root, "Name", QZLocalizationManager::Translate(config.text)).At(Anchor::Bottom, 0, -4);
+    if (look == Look::Named)
+        Kit::Tag(*controller.root, "Name", QZLocalizationManager::Translate(config.text)).At(Anchor::Bottom, 0, -4);
     controller.boosterButton = BoosterButton::Build(button, *controller.root, config);
     controller.AddOffer();
 
     config.onCountChanged.Subscribe(controller, &BoosterButtonController::Refresh);
-    Framework::Events().onTransitionStepStart.Listen(controller, [&controller] { controller.disableTimer = DelayAfterClimbStarts; });
+    Framework::Events().onTransitionStepStart.Listen(
+        controller, [&controller] { controller.disableTimer = DelayAfterClimbStarts; });
 }
 
 void BoosterButtonController::AddOffer() {
     addBoosterButton = AddUi(*root, "Offer");
     addBoosterButton->SetAsFirstSibling();
-    auto& offer = SkipItComponent::Build(*addBoosterButton, {"Add" + config->text, "", "Booster" + config->id, TransactionPlacement::level_rv});
+    auto& offer = SkipItComponent::Build(
+        *addBoosterButton, {"Add" + config->text, "", "Booster" + config->id, TransactionPlacement::level_rv});
     offer.onRvWatchCallback.Subscribe(*this, &BoosterButtonController::OnVideoWatched);
     for (ChunkyButton* button : {offer.rvButton.Get(), offer.skipItButton.Get()}) {
         button->SetIcon(config->icon.Name());
-        Kit::Icon(*button->body, "Price", button == offer.rvButton ? "icons/video" : "icons/ticket", 76).At(Anchor::TopRight, -12, -12);
-        if (RVCount() > 1) Kit::Tag(*button->body, "Count", fmt::format("x{}", RVCount())).Width(90).At(Anchor::TopLeft, 20, -8);
+        Kit::Icon(*button->body, "Price", button == offer.rvButton ? "icons/video" : "icons/ticket", 76)
+            .At(Anchor::TopRight, -12, -12);
+        if (RVCount() > 1)
+            Kit::Tag(*button->body, "Count", fmt::format("x{}", RVCount())).Width(90).At(Anchor::TopLeft, 20, -8);
     }
 }
 

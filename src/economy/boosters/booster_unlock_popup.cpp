@@ -1,6 +1,7 @@
 #include "economy/boosters/booster_unlock_popup.h"
 
 #include "economy/boosters/boosters.h"
+#include "economy/reward_haptic.h"
 #include "economy/rewards/daily/reward_dressing.h"
 #include "framework/events/game_events.h"
 #include "framework/localization/qz_localization_manager.h"
@@ -10,7 +11,6 @@
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/global_variables.h"
 #include "theme/kit.h"
-#include "economy/reward_haptic.h"
 
 using namespace Engine;
 using namespace Theme;
@@ -30,7 +30,8 @@ void BoosterUnlockPopup::TryToShow() {
     for (GenericBoosterConfig* booster : Boosters::Instance().All()) {
         if (booster->HasShownTuto()) continue;
         // A survival round starts by itself, and would go on under the popup.
-        if (booster->levelIndexRequiredToDisplay == level && GlobalVariables::Instance().IsNormalMode()) return ShowUnlock(*booster);
+        if (booster->levelIndexRequiredToDisplay == level && GlobalVariables::Instance().IsNormalMode())
+            return ShowUnlock(*booster);
         if (booster->levelIndexRequiredToDisplay < level) booster->SetHasShownTuto(true);
     }
 }
@@ -43,7 +44,9 @@ void BoosterUnlockPopup::ShowUnlock(GenericBoosterConfig& config) {
     Kit::Icon(card, "Icon", config.icon.Name(), 300).At(Anchor::Top, 0, -280);
     Kit::Heading(card, "Name", Terms::Translate(config.text)).At(Anchor::Top, 0, -490);
     Kit::Body(card, "Desc", Terms::Translate(config.desc)).Height(150).At(Anchor::Bottom, 0, 335);
-    Kit::Button(card, "Continue", Terms::Translate("Collect")).At(Anchor::Bottom, 0, 145).OnClick(*this, [this, &config] { OnCollectClicked(config); });
+    Kit::Button(card, "Continue", Terms::Translate("Collect"))
+        .At(Anchor::Bottom, 0, 145)
+        .OnClick(*this, [this, &config] { OnCollectClicked(config); });
     RewardDressing::PopIn(card);
     RewardDressing::AddBurst(object).Play();
 }

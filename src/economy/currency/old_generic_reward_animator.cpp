@@ -48,7 +48,8 @@ void OldGenericRewardAnimator::AnimateCurrency(Flight flight) {
 }
 
 void OldGenericRewardAnimator::Animate(const Flight& flight) {
-    const RectTransform* counter = flight.destination ? flight.destination : RewardManager::Instance()->coinDestination.Get();
+    const RectTransform* counter =
+        flight.destination ? flight.destination : RewardManager::Instance()->coinDestination.Get();
     const Vec3 origin{(flight.origin ? *flight.origin : *defaultOrigin).ScreenRect().Center(), 0};
     const Vec3 destination = counter ? Vec3(counter->ScreenRect().Center(), 0) : origin;
     const float unit = transform.WorldScale().x;

@@ -1,13 +1,13 @@
 #include "economy/currency/skip_it_component.h"
 
 #include "economy/currency/currency_manager.h"
+#include "frontend/screens/offers/free_skip_it_popup.h"
 #include "publisher/publisher.h"
 #include "startup/ads/qz_kelda.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/telemetry/game_global_stats.h"
 #include "startup/telemetry/game_stats.h"
 #include "theme/kit.h"
-#include "frontend/screens/offers/free_skip_it_popup.h"
 
 using namespace Engine;
 

@@ -8,8 +8,9 @@
 #include "framework/audio/sound_manager.h"
 #include "framework/haptics/haptic_helper.h"
 #include "framework/localization/qz_localization_manager.h"
-#include "gameplay/flow/moves/canvas_move.h"
 #include "gameplay/flow/score/current_level.h"
+#include "gameplay/timed/time_level_counter.h"
+#include "gameplay/timed/time_level_ui_switcher.h"
 #include "publisher/publisher.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/feature_switches.h"
@@ -46,7 +47,8 @@ void IncrementalButton::BuildRow(Object& root) {
     for (const Tone& tone : {Tone::Gold, Tone::Green, Tone::Purple}) {
         Object& row = Kit::Row(rows, "Row", 15).Hidden();
         looks.variants.emplace_back(row);
-        for (IncrementalConfig& config : Upgrades::Instance().Active()) Build(AddUi(row, config.id, Place::Center().Size(210, 236)), config, tone);
+        for (IncrementalConfig& config : Upgrades::Instance().Active())
+            Build(AddUi(row, config.id, Place::Center().Size(210, 236)), config, tone);
     }
 }
 
@@ -56,13 +58,21 @@ void IncrementalButton::Build(Object& root, IncrementalConfig& config, const Ton
     Kit::Card(root, "Card", {}).Fill()->radius = 34;
     root.Add<PointerEvents>().clicked.Subscribe(card, [&card](const Pointer&) { card.PlayAggressiveShake(); });
     card.title = Kit::Text(root, "Title", "", Type::Plain(32)).Width(186).At(Anchor::Top, 0, -30);
-    Kit::Icon(root, "Icon", config.icon.Name(), 72).At(Anchor::TopLeft, 48, -92);
+    const Ref<Image> icon = Kit::Icon(root, "Icon", config.icon.Name(), 72).At(Anchor::TopLeft, 48, -92);
+    if (&config == &Upgrades::Instance().Moves()) {
+        auto& switcher = root.Add<TimeLevelUISwitcher>();
+        switcher.moveTitles = {card.title};
+        switcher.moveIcons = {icon};
+    }
     card.value = Kit::Text(root, "Value", "", Type::Plain(30).Wrapped()).Size(112, 76).At(Anchor::TopRight, -66, -92);
 
     const std::string name = "Upgrade" + config.text;
     const Place foot = Place::Bottom(0, 62).Size(186, 80);
-    card.coinButton = Kit::PriceButton(root, name, "", 0, tone).Placed(foot).OnClick(card, &IncrementalButton::NormalBuy);
-    card.rvButton = SkipItComponent::Build(AddUi(root, "Video", foot), {name, QZLocalizationManager::Translate("FREE"), "Incremental" + config.id, TrackingConverters::Convert(config.id, true)});
+    card.coinButton =
+        Kit::PriceButton(root, name, "", 0, tone).Placed(foot).OnClick(card, &IncrementalButton::NormalBuy);
+    card.rvButton = SkipItComponent::Build(AddUi(root, "Video", foot),
+                                           {name, QZLocalizationManager::Translate("FREE"), "Incremental" + config.id,
+                                            TrackingConverters::Convert(config.id, true)});
     card.rvButton->onRvWatchCallback.Subscribe(card, &IncrementalButton::ApplyReward);
     card.upgradeFX = RewardDressing::AddBurst(root);
 
@@ -83,7 +93,8 @@ void IncrementalButton::Refresh() {
     const IncrementalManager* manager = IncrementalManager::Instance();
     if (!manager) return;
     const bool isMaxed = config->IsAtLastLevel();
-    const bool costsVideo = !isMaxed && (IncrementalManager::IsRVLevel(*config) || manager->OffersVideoForLackOfCoins(*config));
+    const bool costsVideo =
+        !isMaxed && (IncrementalManager::IsRVLevel(*config) || manager->OffersVideoForLackOfCoins(*config));
     rvButton->object.SetActive(costsVideo);
     coinButton->object.SetActive(!costsVideo);
 
@@ -95,16 +106,20 @@ void IncrementalButton::Refresh() {
     coinButton->hitFilter = [this](Vec2) { return config->CanUpgrade(); };
 
     const std::string name = QZLocalizationManager::Translate(IsReworked() ? config->GetName() : config->text);
-    title->SetText(IsReworked() && config->CurrentLevel() > 0 ? fmt::format("{} {}", name, config->CurrentLevel()) : name);
+    title->SetText(IsReworked() && config->CurrentLevel() > 0 ? fmt::format("{} {}", name, config->CurrentLevel())
+                                                              : name);
+    if (auto* switcher = object.Get<TimeLevelUISwitcher>(); switcher && TimeLevelCounter::ReplacesMoves())
+        switcher->SwitchToTargetTitleAndIcon();
     value->SetText(ValueText());
     TryCheckLevelIndexRequirenmentEnableButton();
 }
 
 std::string IncrementalButton::ValueText() const {
-    if (config == &Upgrades::Instance().Moves() && !CanvasMove::CountsMoves())
+    if (config == &Upgrades::Instance().Moves() && TimeLevelCounter::ReplacesMoves())
         return Described(*config, float(config->CurrentLevel()) * 2 + 2) + "s";
     const std::string present = Described(*config, config->Evaluate(0));
-    return config->IsAtLastLevel() ? present : fmt::format("{}\n<color=#2fb24c>> {:g}</color>", present, config->Evaluate(1));
+    return config->IsAtLastLevel() ? present
+                                   : fmt::format("{}\n<color=#2fb24c>> {:g}</color>", present, config->Evaluate(1));
 }
 
 void IncrementalButton::TryCheckLevelIndexRequirenmentEnableButton() {
@@ -116,7 +131,8 @@ void IncrementalButton::TryCheckLevelIndexRequirenmentEnableButton() {
 }
 
 void IncrementalButton::Update() {
-    if (rvButton->object.ActiveSelf()) rvButton->rvButton->SetInteractable(Publisher::Instance().IsRewardedVideoAvailable());
+    if (rvButton->object.ActiveSelf())
+        rvButton->rvButton->SetInteractable(Publisher::Instance().IsRewardedVideoAvailable());
     if (!IsReworked() || !config->CanUpgrade()) return;
     wobbleTimer += Time::Delta();
     if (wobbleTimer < WobbleInterval) return;
@@ -150,7 +166,10 @@ void IncrementalButton::ApplyReward() {
 void IncrementalButton::Celebrate(const char* rvState) {
     SoundManager::PlayFX(config->sound);
     upgradeFX->Play();
-    QZAnalytics::TrackCustomEvent("Click", Json::Object({{"source", "Incremental " + object.name}, {"level", CurrentLevel::Get()}, {"RvState", rvState}}), "custom");
+    QZAnalytics::TrackCustomEvent(
+        "Click",
+        Json::Object({{"source", "Incremental " + object.name}, {"level", CurrentLevel::Get()}, {"RvState", rvState}}),
+        "custom");
 }
 
 void MinLevelValidator::OnEnable() {

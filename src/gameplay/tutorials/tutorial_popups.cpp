@@ -2,10 +2,10 @@
 
 #include "engine/tween/animator.h"
 #include "framework/localization/qz_localization_manager.h"
+#include "frontend/screens/offers/tutorial_pointers.h"
 #include "gameplay/flow/manager/game_manager.h"
 #include "gameplay/timed/time_level_counter.h"
 #include "theme/kit.h"
-#include "frontend/screens/offers/tutorial_pointers.h"
 
 using namespace Engine;
 using namespace Theme;
@@ -71,7 +71,9 @@ TutorialTapAndHoldPopup& TutorialTapAndHoldPopup::Build(Object& root) {
     auto& popup = root.Add<TutorialTapAndHoldPopup>();
     Object& stage = popup.Dress("How to play", "Hold a finger down to inflate a balloon. Let go and it rises!");
     const auto addCaption = [&stage](std::string_view text) -> Object& {
-        return Kit::Caption(stage, "Caption", QZLocalizationManager::Translate(text)).Height(60).At(Anchor::Top, 0, -44);
+        return Kit::Caption(stage, "Caption", QZLocalizationManager::Translate(text))
+            .Height(60)
+            .At(Anchor::Top, 0, -44);
     };
     auto& captions = stage.Add<TutorialLabelSelector>();
     captions.defaultLabel = addCaption("Hold down");

@@ -1,11 +1,11 @@
 #include "gameplay/tutorials/tutorial_triggers.h"
 
+#include "economy/boosters/booster_button.h"
+#include "economy/boosters/boosters.h"
 #include "engine/storage/prefs.h"
 #include "gameplay/balloons/balloon.h"
 #include "gameplay/flow/moves/skip_rv_padlock.h"
 #include "gameplay/rooms/piece_kinds.h"
-#include "economy/boosters/booster_button.h"
-#include "economy/boosters/boosters.h"
 #include "startup/config/ab_test_handler.h"
 
 using namespace Engine;

@@ -1,6 +1,7 @@
 #include "startup/ads/comeback_rewards.h"
 
 #include "economy/currency/currency_manager.h"
+#include "economy/currency/old_generic_reward_animator.h"
 #include "framework/haptics/haptic_helper.h"
 #include "publisher/publisher.h"
 
@@ -11,6 +12,7 @@ namespace {
 
 constexpr float BackOnlineShare = 0.05f;
 constexpr float LeastBackOnlineCoins = 100;
+constexpr int CoinsFlown = 10;
 
 int Balance() {
     return CurrencyManager::Instance()->CoinCurrency().Value();
@@ -19,6 +21,7 @@ int Balance() {
 void Grant(int amount) {
     HapticHelper::MediumImpact();
     CurrencyManager::Instance()->AddCoins(amount, {TransactionPlacement::back_online});
+    OldGenericRewardAnimator::AnimateCurrency({.qty = amount, .steps = CoinsFlown});
 }
 
 }  // namespace

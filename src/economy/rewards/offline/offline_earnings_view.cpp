@@ -2,6 +2,7 @@
 
 #include "economy/currency/currency_manager.h"
 #include "economy/currency/old_generic_reward_animator.h"
+#include "economy/reward_haptic.h"
 #include "economy/rewards/daily/reward_dressing.h"
 #include "economy/rewards/offline/offline_earnings_manager.h"
 #include "framework/injection/project_context.h"
@@ -11,7 +12,6 @@
 #include "publisher/publisher.h"
 #include "startup/config/ab_test_handler.h"
 #include "theme/kit.h"
-#include "economy/reward_haptic.h"
 
 using namespace Engine;
 using namespace Theme;
@@ -28,11 +28,14 @@ OfflineEarningsView& OfflineEarningsView::Build(Object& root) {
     using Terms = QZLocalizationManager;
     auto& view = root.Add<OfflineEarningsView>();
     const bool offersVideo = ABTestHandlerSO::Instance().ADDITIONAL_RV;
-    auto card = Kit::Popup(root, Terms::Translate("Welcome back!"), {860, 900 + (offersVideo ? VideoRowHeight : 0)}, Tone::Gold);
+    auto card = Kit::Popup(root, Terms::Translate("Welcome back!"), {860, 900 + (offersVideo ? VideoRowHeight : 0)},
+                           Tone::Gold);
     Kit::Icon(card, "Icon", "icons/earnings", 280).At(Anchor::Top, 0, -260);
     Kit::Body(card, "Text", Terms::Translate("While you were away you earned")).Height(80).At(Anchor::Top, 0, -460);
     view.quantity = Kit::Text(card, "Quantity", "", Type::Reward).At(Anchor::Top, 0, -570);
-    Kit::Button(card, "Claim", Terms::Translate("CLAIM"), offersVideo ? Tone::Blue : Tone::Green).At(Anchor::Bottom, 0, 145).OnClick(view, [&view] { view.Claim(1); });
+    Kit::Button(card, "Claim", Terms::Translate("CLAIM"), offersVideo ? Tone::Blue : Tone::Green)
+        .At(Anchor::Bottom, 0, 145)
+        .OnClick(view, [&view] { view.Claim(1); });
     if (offersVideo)
         Kit::VideoButton(card, "ClaimTriple", fmt::format("{} x{}", Terms::Translate("CLAIM"), VideoMultiplier))
             .At(Anchor::Bottom, 0, 145 + VideoRowHeight)
@@ -42,7 +45,8 @@ OfflineEarningsView& OfflineEarningsView::Build(Object& root) {
 }
 
 void OfflineEarningsView::OnOpening() {
-    quantity->SetText(fmt::format("+{}  <sprite name=\"CoinUI\">", OfflineEarningsManager::Instance()->CurrentCoinsEarned()));
+    quantity->SetText(
+        fmt::format("+{}  <sprite name=\"CoinUI\">", OfflineEarningsManager::Instance()->CurrentCoinsEarned()));
 }
 
 void OfflineEarningsView::OnRVClicked() {
@@ -67,7 +71,8 @@ void OfflineEarningsView::Claim(int multiplier) {
 OfflineEarningsButton& OfflineEarningsButton::Build(Object& slot) {
     auto& entry = slot.Add<OfflineEarningsButton>();
     entry.button = Kit::SideWidget(slot, "OfflineEarnings", "icons/earnings", Tone::Green, " ").OnClick(entry, [] {
-        if (OfflineEarningsManager::Instance()->CanShowPopup()) Framework::Resolve<Framework::UIFrame>().Open<OfflineEarningsView>();
+        if (OfflineEarningsManager::Instance()->CanShowPopup())
+            Framework::Resolve<Framework::UIFrame>().Open<OfflineEarningsView>();
     });
     // It has to go on while the slot is hidden.
     RunRoutine(entry, entry.KeepUpToDate());

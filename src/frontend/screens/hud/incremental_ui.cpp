@@ -1,9 +1,9 @@
 #include "frontend/screens/hud/incremental_ui.h"
 
+#include "economy/upgrades/incremental_button.h"
 #include "engine/core/scenes.h"
 #include "framework/events/game_events.h"
 #include "startup/ads/bottom_banner_helper.h"
-#include "economy/upgrades/incremental_button.h"
 
 using namespace Engine;
 

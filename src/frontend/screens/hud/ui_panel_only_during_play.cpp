@@ -1,12 +1,12 @@
 #include "frontend/screens/hud/ui_panel_only_during_play.h"
 
+#include "economy/boosters/booster_button_controller.h"
 #include "framework/events/game_events.h"
 #include "frontend/screens/hud/level_label.h"
 #include "startup/ads/bottom_banner_helper.h"
 #include "startup/config/global_variables.h"
 #include "startup/feature_switches.h"
 #include "theme/kit.h"
-#include "economy/boosters/booster_button_controller.h"
 
 using namespace Engine;
 

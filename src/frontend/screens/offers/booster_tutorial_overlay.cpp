@@ -14,7 +14,8 @@ BoosterTutorialOverlay& BoosterTutorialOverlay::Build(Object& root) {
     Kit::Dim(root, Palette::Shade);
     auto bubble = Kit::SpeechBubble(root, "Bubble", "").Size(860, 320).At(Anchor::Bottom, 0, 640);
     overlay.bubble = bubble.Root();
-    overlay.titleLabel = Kit::Text(bubble, "Title", "", Type::Plain(TypeSize::Heading, Palette::Purple)).At(Anchor::Top, 0, -70);
+    overlay.titleLabel =
+        Kit::Text(bubble, "Title", "", Type::Plain(TypeSize::Heading, Palette::Purple)).At(Anchor::Top, 0, -70);
     overlay.descriptionLabel = Kit::Body(bubble, "Description", "").Height(150).At(Anchor::Bottom, 0, 120);
     return overlay;
 }

@@ -42,7 +42,8 @@ FreeSkipItPopup& FreeSkipItPopup::Build(Object& root) {
 void FreeSkipItPopup::Start() {
     const SkipItTest& tickets = ABTestHandlerSO::Instance().skipItTest;
     const bool isOwed = tickets.isEnabled && tickets.freeSkipItsOnStart > 0 && Prefs::GetInt(FREE_SKIP_OPENED) <= 0;
-    if (isOwed && Publisher::Instance().AppOpenCount() > 1 && CurrencyManager::Instance()->SkipItCurrency().Value() <= 0)
+    if (isOwed && Publisher::Instance().AppOpenCount() > 1 &&
+        CurrencyManager::Instance()->SkipItCurrency().Value() <= 0)
         Show(tickets.freeSkipItsOnStart);
 }
 
@@ -52,8 +53,12 @@ void FreeSkipItPopup::Show(int amount) {
     Kit::Sunburst(object);
     auto card = Kit::Popup(object, Terms::Translate("Free tickets!"), {860, 920});
     Kit::RewardTile(card, "Tickets", "icons/ticket", std::to_string(amount)).Size(300, 340).At(Anchor::Top, 0, -300);
-    Kit::Body(card, "Text", Terms::Translate("A ticket gets you a video's reward without the video.")).Height(150).At(Anchor::Bottom, 0, 340);
-    Kit::Button(card, "Claim", Terms::Translate("CLAIM")).At(Anchor::Bottom, 0, 145).OnClick(*this, [this, amount] { HandleClick(amount); });
+    Kit::Body(card, "Text", Terms::Translate("A ticket gets you a video's reward without the video."))
+        .Height(150)
+        .At(Anchor::Bottom, 0, 340);
+    Kit::Button(card, "Claim", Terms::Translate("CLAIM")).At(Anchor::Bottom, 0, 145).OnClick(*this, [this, amount] {
+        HandleClick(amount);
+    });
 
     canvasGroup->alpha = 0;
     Tweens::Fade(*canvasGroup, 1, FadeSeconds).SurviveKillAll().OnComplete(*this, [this] {
@@ -69,7 +74,8 @@ void FreeSkipItPopup::HandleClick(int amount) {
     CurrencyManager::Instance()->AddSkipIt(amount, TransactionInfo::NotUsed);
     Prefs::Flush();
     RewardDressing::AddBurst(object).Play();
-    CallAfter(*this, CelebrationSeconds, [this] { Hide(); }, TimeBase::Unscaled);
+    CallAfter(
+        *this, CelebrationSeconds, [this] { Hide(); }, TimeBase::Unscaled);
 }
 
 void FreeSkipItPopup::Hide() {

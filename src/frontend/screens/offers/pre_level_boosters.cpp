@@ -29,9 +29,12 @@ constexpr float HeightOverBanner = 380;
 PreLevelBoosters& PreLevelBoosters::Build(Object& root) {
     auto& offer = root.Add<PreLevelBoosters>();
     Kit::Canvas(root, CanvasOrder::Scene);
-    offer.container = AddUi<BottomBannerHelper>(Kit::SafeArea(root), "Offer", Place::Bottom().Size(620, 140), HeightOverBanner).object;
+    offer.container =
+        AddUi<BottomBannerHelper>(Kit::SafeArea(root), "Offer", Place::Bottom().Size(620, 140), HeightOverBanner)
+            .object;
     offer.container->SetActive(false);
-    Kit::VideoButton(*offer.container, "DoubleInflation", QZLocalizationManager::Translate("Inflate x2"), Theme::Tone::Pink)
+    Kit::VideoButton(*offer.container, "DoubleInflation", QZLocalizationManager::Translate("Inflate x2"),
+                     Theme::Tone::Pink)
         .Fill()
         .OnClick(offer, &PreLevelBoosters::OnClickedX2Inflation);
 
@@ -48,7 +51,8 @@ bool PreLevelBoosters::IsOffered() {
     if (!hub.PRE_LEVEL_BOOSTER || sinceFirst < 0) return false;
     if (hub.PRE_LEVEL_BOOSTER_FREQUENCY != 0 && sinceFirst % hub.PRE_LEVEL_BOOSTER_FREQUENCY != 0) return false;
     if (const auto* game = FindInScene<MiniGameLevel>(); game && !game->usePreBoosters) return false;
-    return Publisher::Instance().IsRewardedVideoAvailable() && GlobalVariables::Instance().preLevelBoosterInflationRatio <= 1;
+    return Publisher::Instance().IsRewardedVideoAvailable() &&
+           GlobalVariables::Instance().preLevelBoosterInflationRatio <= 1;
 }
 
 void PreLevelBoosters::OnClickedX2Inflation() {

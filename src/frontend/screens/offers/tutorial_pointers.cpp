@@ -17,7 +17,9 @@ constexpr const char* PointerShownKey = "SurvivalButtonTutorialUIRoot";
 }  // namespace
 
 void SurvivalButtonTutorialUIRoot::AddTo(Control& button, int levelCap) {
-    if (!ABTestHandlerSO::Instance().NEW_SURVIVAL || Prefs::GetInt(PointerShownKey, -1) > 0 || CurrentLevel::Get() < levelCap) return;
+    if (!ABTestHandlerSO::Instance().NEW_SURVIVAL || Prefs::GetInt(PointerShownKey, -1) > 0 ||
+        CurrentLevel::Get() < levelCap)
+        return;
     Prefs::SetInt(PointerShownKey, 1);
     auto& pointer = AddPointingHand(button.object).Add<SurvivalButtonTutorialUIRoot>();
     button.released.Subscribe(pointer, [&pointer] { pointer.object.Destroy(); });

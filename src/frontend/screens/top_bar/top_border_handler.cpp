@@ -1,5 +1,6 @@
 #include "frontend/screens/top_bar/top_border_handler.h"
 
+#include "economy/boosters/ui_booster.h"
 #include "economy/currency/coin_ui_parent.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/ui.h"
@@ -26,7 +27,6 @@
 #include "startup/config/global_variables.h"
 #include "startup/feature_switches.h"
 #include "theme/kit.h"
-#include "economy/boosters/ui_booster.h"
 
 using namespace Engine;
 using namespace Theme;
