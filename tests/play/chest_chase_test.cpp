@@ -55,7 +55,7 @@ TEST_F(ChestChaseTest, RunningOutOfTimeLosesTheChestUnlessAVideoSavesIt) {
     Do("skip 43200");
     Tap("Play");
     WaitForScene(3);
-    Tap("Home");
+    GoHome();
     WaitForScreen("ChestChasePopup");
     EXPECT_TRUE(Shows("Chest Chase"));
     Tap("Close");

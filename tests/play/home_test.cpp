@@ -23,7 +23,7 @@ TEST_F(HomeTest, EachMapTurnsItsPagesAndLeadsToALevelAndBack) {
         Tap("Play");
         WaitForScene(3);
         EXPECT_EQ(State()["level"]["number"], Json(4));
-        Tap("Home");
+        GoHome();
         WaitForScene(scene);
     }
 }

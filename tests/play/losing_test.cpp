@@ -33,7 +33,7 @@ TEST_F(Losing, ReviveRetrySkipAndHome) {
     Tap("Decline");
     Tap("Skip");
     WaitUntil("the next level", [this] { return Shows("Level 4"); });
-    Tap("Home");
+    GoHome();
     WaitForScene(6);
 }
 

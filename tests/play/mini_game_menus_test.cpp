@@ -81,6 +81,14 @@ TEST_F(MiniGameMenusTest, WithoutTheGridTheLevelsListStartsAGameAtOnceAndSavesNo
 TEST_F(MiniGameMenusTest, AMapEntryStartsItsGame) {
     BootWith(R"("Publisher": {})");
     Wait(3);
+    // The entry lies under the upgrades until the map is pulled up.
+    Do("down 400 420");
+    for (int y = 400; y >= 220; y -= 60) {
+        Wait(0.2f);
+        Do(fmt::format("move 400 {}", y));
+    }
+    Wait(0.5f);
+    Do("up");
     Tap("MiniGame 5");
     WaitForMiniGame();
     EXPECT_TRUE(Shows("merge"));

@@ -83,6 +83,14 @@ void PlayTest::Tap(const std::string& name) {
     Do("tap " + name);
 }
 
+void PlayTest::GoHome() {
+    WaitUntil("the home button", [this] {
+        if (HasButton("Collect")) Tap("Collect");
+        return HasButton("Home");
+    });
+    Tap("Home");
+}
+
 void PlayTest::Hold(float x, float y, float seconds) {
     Do(fmt::format("down {} {}", x, y));
     Wait(seconds);

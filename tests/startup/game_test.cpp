@@ -4,7 +4,6 @@
 #include "engine/core/scenes.h"
 #include "engine/input/input.h"
 #include "engine/storage/prefs.h"
-#include "engine/storage/resources.h"
 #include "engine/ui/ui_survey.h"
 #include "publisher/local/local_publisher.h"
 #include "startup/config/constants.h"
@@ -21,12 +20,18 @@ std::optional<Vec2> PointOf(std::string_view name) {
     return std::nullopt;
 }
 
-Json OverShippedCohort(const Json& changes) {
-    Json cohort = Resources::LoadJson("cohorts/default.json");
+/// The plain game: no connection needed, and the full top bar.
+constexpr std::string_view PlainCohort = R"({
+    "QuickWinsV1": {"showLevelZonesUI": true},
+    "QuickWinsV2": {"AirplaneMode": false},
+    "QW_TopBorder": {"topborderType": 1, "showLevel": true}})";
+
+Json OverPlainCohort(const Json& changes) {
+    Json cohort = Json::Parse(PlainCohort);
     for (const auto& [name, fields] : changes.Members()) {
         Json record = fields;
-        if (const Json* shipped = cohort.Find(name))
-            for (const auto& [field, value] : shipped->Members())
+        if (const Json* plain = cohort.Find(name))
+            for (const auto& [field, value] : plain->Members())
                 if (!record.Has(field)) record.Set(field, value);
         cohort.Set(name, record);
     }
@@ -37,7 +42,7 @@ Json OverShippedCohort(const Json& changes) {
 
 void GameTest::Launch(std::string_view configuration, std::string_view prefs) {
     Prefs::SetAll(Json::Parse(prefs));
-    Assemble(OverShippedCohort(Json::Parse(configuration))).reported.Subscribe(*this, [this](const Json& report) {
+    Assemble(OverPlainCohort(Json::Parse(configuration))).reported.Subscribe(*this, [this](const Json& report) {
         reports.push_back(report);
     });
 }

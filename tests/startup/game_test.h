@@ -8,7 +8,7 @@
 namespace Testing {
 
 /// The whole game in this process, with nothing saved to the disk. `configuration` holds the records that differ from
-/// the shipped cohort's, and `prefs` the saved preferences at launch; both are JSON objects.
+/// a plain offline game's, and `prefs` the saved preferences at launch; both are JSON objects.
 class GameTest : public WorldTest {
 protected:
     /// The saved key of the player's level.

@@ -5,6 +5,7 @@
 #include "economy/rewards/chest/daily_reward_manager.h"
 #include "economy/rewards/offline/offline_earnings_manager.h"
 #include "engine/ui/canvas/rect_transform.h"
+#include "frontend/debug/cheats_manager.h"
 #include "frontend/screens/hud/hud_layout.h"
 #include "frontend/screens/menu_manager.h"
 #include "frontend/screens/offers/free_skip_it_popup.h"
@@ -29,6 +30,7 @@
 #include "progression/missions/missions_manager.h"
 #include "progression/no_ads/no_ads_reward_manager.h"
 #include "progression/quests/stelm_quests_manager.h"
+#include "publisher/publisher.h"
 #include "startup/boot/loading_screen.h"
 #include "startup/boot/scene_router.h"
 #include "startup/quality/auto_quality.h"
@@ -97,6 +99,7 @@ void BuildRouterScene(Engine::SceneBuilder& scene) {
     // Competitions
 
     // Tools
+    if (Publisher::Instance().IsDebugPanelEnabled()) CheatsManager::Build(AddLasting(scene, "Cheats"));
 }
 
 }  // namespace Gonflo

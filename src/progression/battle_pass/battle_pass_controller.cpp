@@ -71,8 +71,10 @@ void BattlePassController::ClaimReward(int rewardLevel, bool isFree) {
     if (!CanClaim(rewardLevel, isFree)) return;
     const BattlePassReward& entry = config.rewards[rewardLevel];
     const RewardData& reward = isFree ? entry.freeReward : entry.premiumReward;
-    reward.Claim();
+    // First, because paying may flush.
     Prefs::SetInt(ClaimKey(rewardLevel, isFree), 1);
+    reward.Claim();
+    reward.Animate();
     onClaimReward.Raise();
 }
 

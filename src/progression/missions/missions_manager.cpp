@@ -2,6 +2,7 @@
 
 #include "economy/boosters/boosters.h"
 #include "economy/currency/currency_manager.h"
+#include "economy/currency/old_generic_reward_animator.h"
 #include "engine/core/scenes.h"
 #include "engine/storage/prefs.h"
 #include "framework/haptics/haptic_helper.h"
@@ -15,6 +16,7 @@ using namespace Engine;
 namespace Gonflo {
 namespace {
 
+constexpr int CoinsFlown = 10;
 constexpr const char* LevelKey = "MissionLevel";
 constexpr const char* ValueStartKey = "MissionValueStart";
 constexpr int NotStarted = -1;
@@ -31,6 +33,7 @@ void PayBooster(GenericBoosterConfig& booster, int amount) {
 
 void PayCoins(int amount) {
     CurrencyManager::Instance()->AddCoins(amount, FromMission);
+    OldGenericRewardAnimator::AnimateCurrency({.qty = amount, .steps = CoinsFlown});
 }
 
 void Pay(const Mission& mission) {

@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-#include "economy/currency/old_generic_reward_animator.h"
 #include "economy/rewards/daily/daily_rewards_table.h"
 #include "engine/platform/clock.h"
 #include "engine/storage/prefs.h"
@@ -14,7 +13,6 @@ using namespace Engine;
 namespace Gonflo {
 namespace {
 
-constexpr int MostIconsFlown = 25;
 constexpr const char* StartDateKey = "DailyReward_StartDate";
 constexpr const char* TutorialKey = "DailyReward_WasTutorialDisplayed";
 
@@ -103,8 +101,7 @@ void DailyRewardController::ClaimReward(int dayIndex) {
     Prefs::SetInt(ClaimedKey(dayIndex), 1);
     for (const RewardData& reward : GetRewardsFor(dayIndex)) {
         reward.Claim();
-        const int icons = std::clamp(reward.Count(), 0, MostIconsFlown);
-        OldGenericRewardAnimator::AnimateCurrency({.qty = icons, .steps = icons, .icon = reward.Texture()});
+        reward.Animate();
     }
     Prefs::Flush();
     onClaimReward.Raise();

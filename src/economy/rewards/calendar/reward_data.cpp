@@ -3,11 +3,17 @@
 #include "economy/boosters/boosters.h"
 #include "economy/currency/currency_manager.h"
 #include "economy/currency/icon_rewards_data.h"
+#include "economy/currency/old_generic_reward_animator.h"
 #include "engine/core/json.h"
 
 using namespace Engine;
 
 namespace Gonflo {
+namespace {
+
+constexpr int MostIconsFlown = 25;
+
+}  // namespace
 
 RewardData RewardData::CoinReward(int count) {
     return {IconRewardsData::GetIconByType(InventoryTypes::EInventoryType::Coin), count,
@@ -21,6 +27,11 @@ RewardData RewardData::SkipItReward(int count) {
 
 RewardData RewardData::BoosterReward(GenericBoosterConfig& booster, int count) {
     return {booster.icon, count, [config = Ref(booster)](int amount) { config->Add(amount, TransactionInfo::Null); }};
+}
+
+void RewardData::Animate() const {
+    const int icons = std::clamp(count, 0, MostIconsFlown);
+    OldGenericRewardAnimator::AnimateCurrency({.qty = icons, .steps = icons, .icon = texture});
 }
 
 RewardData RewardData::FromJson(const Json& entry) {

@@ -24,6 +24,8 @@ public:
     const Engine::Sprite& Texture() const { return texture; }
     int Count() const { return count; }
     void Claim() const { pay(count); }
+    /// Sends its icons flying to the coin counter.
+    void Animate() const;
 
 private:
     RewardData(Engine::Sprite texture, int count, std::function<void(int)> pay)

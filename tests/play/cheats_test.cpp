@@ -1,0 +1,40 @@
+#include "play/play_test.h"
+
+namespace Testing {
+namespace {
+
+using Cheats = PlayTest;
+
+constexpr const char* AtLevelSix = R"({"GlobalPlayerPrefsInt_CurrentLevel": 6})";
+
+TEST_F(Cheats, ThePanelChangesTheSaveAndTheConsoleLoadsALevel) {
+    Boot({.cohort = "testers", .prefs = AtLevelSix});
+    TakeEvents("transaction");
+    Tap("Debug");
+    for (const char* cheat : {"NextLevel", "MoreCoins", "OpenBoards"}) Tap(cheat);
+    EXPECT_TRUE(Shows("Level 7"));
+    EXPECT_TRUE(Shows("Coins 1000000"));
+    EXPECT_EQ(Pref("MINIGAME_Merge Balloons"), Json(25));
+    EXPECT_TRUE(TakeEvents("transaction").empty());
+
+    const auto enter = [this](const std::string& command) {
+        Tap("Console");
+        Do("type " + command);
+        Wait(0.1f);
+        Do("key Enter");
+        Wait(1);
+    };
+    enter("LoadLevel 0");
+    EXPECT_EQ(Scene(), 6);
+    enter("LoadLevel 3");
+    EXPECT_EQ(State()["level"]["number"], Json(3));
+}
+
+TEST_F(Cheats, APlayerHasNone) {
+    Boot({.cohort = "default", .prefs = AtLevelSix});
+    Wait(1);
+    EXPECT_FALSE(HasButton("Debug"));
+}
+
+}  // namespace
+}  // namespace Testing
