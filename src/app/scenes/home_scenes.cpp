@@ -4,8 +4,10 @@
 #include "economy/rewards/calendar/daily_reward_widget.h"
 #include "economy/rewards/daily/daily_reward_button.h"
 #include "economy/rewards/offline/offline_earnings_view.h"
+#include "economy/shop/screen/shop_visual.h"
 #include "economy/upgrades/incremental_button.h"
 #include "economy/upgrades/incremental_manager.h"
+#include "engine/ui/controls/paged_view.h"
 #include "frontend/sagamap/home_screen.h"
 #include "frontend/sagamap/saga_map_manager.h"
 #include "frontend/sagamap/side_column.h"
@@ -29,6 +31,7 @@ SagaMapManager& AddPages(HomeScreen& home) {
     // Survival, whose rounds come back to the first page
 
     // Shop
+    ShopAutoDisplay::Build(home.AddPage({"Shop", "Shop", "glyphs/shop"}), home.pages->rect);
 
     SagaMapManager& map = SagaMapManager::Build(home.AddDefaultPage({"Map", "Home", "glyphs/home"}));
 

@@ -1,0 +1,69 @@
+#include "economy/shop/screen/shop_preview.h"
+
+#include "economy/shop/shop.h"
+#include "economy/shop/skin_handler.h"
+#include "engine/render/camera.h"
+#include "engine/render/image/texture.h"
+#include "engine/render/mesh/mesh_renderer.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/ui.h"
+#include "theme/kit.h"
+
+using namespace Engine;
+
+namespace Gonflo {
+namespace {
+
+struct Spot {
+    Vec3 position;
+    float size;
+};
+
+/// In the order of the skin's materials.
+constexpr Spot Spots[] = {{{0, 0, 0}, 1.4f}, {{-1.6f, -0.2f, 1}, 0.95f}, {{1.6f, -0.12f, 1}, 1.05f}};
+constexpr int PictureWidth = 1000;
+constexpr int PictureHeight = 400;
+/// No other renderer is on it.
+constexpr int PreviewLayer = 31;
+
+}  // namespace
+
+ShopPreview& ShopPreview::Build(Object& root) {
+    auto& preview = root.Add<ShopPreview>();
+    preview.stage = root.AddChild("Stage");
+    preview.stage->SetLayer(PreviewLayer);
+
+    auto& camera = preview.stage->AddChild("Camera").Add<Camera>();
+    camera.transform.SetLocalPosition({0, 0, -10});
+    camera.orthographic = true;
+    camera.orthographicSize = 1;
+    camera.cullingMask = 1u << PreviewLayer;
+    camera.background = Color::Clear;
+    camera.target = Texture::Create(PictureWidth, PictureHeight, Texture::Format::Target);
+
+    for (const Spot& spot : Spots) {
+        Object& balloon = preview.stage->AddChild("Balloon");
+        balloon.transform.SetLocalScale(spot.size);
+        balloon.Add<MeshRenderer>().castShadows = false;
+        balloon.Add<SkinHandler>().matIndex = int(preview.balloons.size());
+        preview.balloons.emplace_back(balloon);
+    }
+
+    Kit::Sunburst(root, 1100, Color::White.WithAlpha(0.3f));
+    auto& picture = AddUi<Image>(root, "Picture", Place::Fill({20, 0}), Sprite(camera.target));
+    Shop::Events().selectionChanged.Subscribe(
+        picture, [&picture](Item&) { Tweens::PunchScale(picture.transform, Vec3(0.08f), 0.35f, 6); });
+    return preview;
+}
+
+void ShopPreview::LateUpdate() {
+    // The camera counts in world units, whatever the canvas makes of the screen.
+    stage->transform.SetWorldScale(Vec3(1));
+    for (std::size_t i = 0; i < balloons.size(); ++i) {
+        const float phase = 1.6f * Time::UnscaledNow() + 2.1f * float(i);
+        balloons[i]->transform.SetLocalPosition(Spots[i].position + Axis::Up * 0.06f * std::sin(phase));
+        balloons[i]->transform.SetLocalEuler({0, 14 * std::sin(0.6f * phase), 6 * std::cos(phase)});
+    }
+}
+
+}  // namespace Gonflo
