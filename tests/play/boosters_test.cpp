@@ -5,9 +5,8 @@ namespace {
 
 class BoostersTest : public PlayTest {
 protected:
-    void EnterLevel(int level, const std::string& prefs = "", const std::string& config = "{}") {
-        Boot(
-            {.config = config, .prefs = fmt::format(R"({{"GlobalPlayerPrefsInt_CurrentLevel": {}{}}})", level, prefs)});
+    void EnterLevel(int level, const std::string& prefs = "") {
+        Boot({.prefs = fmt::format(R"({{"GlobalPlayerPrefsInt_CurrentLevel": {}{}}})", level, prefs)});
         Tap("Play");
         WaitForScene(3);
     }
@@ -25,8 +24,8 @@ TEST_F(BoostersTest, ABoosterIsIntroducedOnceShrinksTheBalloonsAndIsRefilledByAV
     WaitUntil("the introduction", [this] { return Shows("New booster!"); });
     Tap("Collect");
     Wait(4);
-    for (float x : {200, 340}) {
-        Hold(x, 600, 0.4f);
+    for (float x : {270, 390}) {
+        Hold(x, 340, 0.55f);
         Wait(2);
     }
     const float full = Level()["balloons"][0]["diameter"].As<float>();

@@ -7,8 +7,11 @@ namespace {
 
 constexpr float PollSeconds = 0.2f;
 constexpr int FirstPlayableScene = 3;
-/// The game marks a loss at a choke point in the log with this.
-constexpr const char* ExpectedError = "choke point revive";
+
+/// The game marks a loss at a choke point and a new level of the pass with errors.
+bool IsRoutine(const std::string& error) {
+    return error == "choke point revive" || error.starts_with("Level up ");
+}
 
 Json Offline(const std::string& text) {
     Json config = Json::Parse(text, "the test's configuration");
@@ -39,7 +42,7 @@ void PlayTest::Boot(const Options& options) {
 void PlayTest::Quit() {
     if (!game || !game->IsRunning()) return;
     for (const Json& entry : TakeEvents("log"))
-        if (entry["level"] != "warning" && entry["name"] != ExpectedError)
+        if (entry["level"] != "warning" && !IsRoutine(entry["name"].As<std::string>()))
             ADD_FAILURE() << "The game logged " << entry.Dump();
     EXPECT_EQ(game->Finish(), 0);
 }
@@ -81,6 +84,10 @@ void PlayTest::WaitForScene(int index, float seconds) {
 void PlayTest::Tap(const std::string& name) {
     WaitForButton(name);
     Do("tap " + name);
+}
+
+void PlayTest::GoOnward() {
+    if (Do("onward")["result"] != "level") throw std::runtime_error("No way on from\n" + State().Dump());
 }
 
 void PlayTest::GoHome() {

@@ -53,6 +53,8 @@ protected:
     void Tap(const std::string& name);
     /// Keeps a finger on a point of the screenshot for that long.
     void Hold(float x, float y, float seconds);
+    /// Taps through whatever is showing, to the next level or mini-game that can be played.
+    void GoOnward();
     /// Leaves a level that has not begun for the map, past the popup of a new booster.
     void GoHome();
     /// Hands the level or mini-game to the scripted player: "won", "lost" or "stuck".

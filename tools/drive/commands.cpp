@@ -7,6 +7,7 @@
 #include "drive/arguments.h"
 #include "drive/driver.h"
 #include "drive/players/play.h"
+#include "drive/players/wayfinder.h"
 #include "drive/state.h"
 #include "engine/input/input.h"
 #include "engine/platform/clock.h"
@@ -104,6 +105,11 @@ Json PlayLevel(Driver& driver, Arguments&) {
     return Json::Object({{"result", Play(driver)}});
 }
 
+Json Onward(Driver& driver, Arguments&) {
+    if (driver.world.IsPaused()) throw CommandError("the app is in the background");
+    return Json::Object({{"result", Wayfinder(driver).ReachLevel() ? "level" : "stuck"}});
+}
+
 Json Crawl(Driver& driver, Arguments& arguments) {
     const std::int64_t frames = FramesIn(arguments);
     auto& crawler = Object::Create("UICrawler").Add<Gonflo::UICrawler>();
@@ -167,6 +173,7 @@ constexpr Command Commands[] = {
     {"skip SECONDS", Done<Skip>},
     {"resize WxH", Done<Resize>},
     {"play", PlayLevel},
+    {"onward", Onward},
     {"crawl SECONDS", Crawl},
     {"shot FILE...", Shot},
     {"state", State},

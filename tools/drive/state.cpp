@@ -38,6 +38,7 @@ Json Buttons() {
 Json DescribeState() {
     return Json::Object({
         {"scene", Use<Scenes>().ActiveIndex()},
+        {"seconds", float(Time::FrameCount()) / Driver::FramesPerSecond},
         {"objects", World::Current().ObjectCount()},
         {"screens", Screens()},
         {"texts", Texts()},

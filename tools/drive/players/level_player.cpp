@@ -75,8 +75,8 @@ bool LevelPlayer::IsRoomInPlay() const {
 
 void LevelPlayer::Act() {
     if (!game->GameHasStarted()) {
-        // Beside the room, so that the touch that starts play costs no move.
-        Tap(game->GetCurrentLevel()->transform.Position2D() + Vec2(0, RoomLayout::FloorY - 0.6f));
+        // Under the room, so that the touch that starts play costs no move, and to the side of the upgrades.
+        Tap(game->GetCurrentLevel()->transform.Position2D() + Vec2(-RoomLayout::HalfWidth, RoomLayout::FloorY - 0.6f));
         return Wait(GlanceFrames);
     }
     AwaitCalm();

@@ -12,11 +12,9 @@
 #include "drive/players/pachinko_player.h"
 #include "drive/players/splitter_player.h"
 #include "drive/players/spring_jump_player.h"
+#include "drive/players/wayfinder.h"
 #include "drive/players/zig_zag_player.h"
 #include "engine/input/input.h"
-#include "engine/platform/screen.h"
-#include "engine/ui/pointer/ui_pointer.h"
-#include "engine/ui/ui_survey.h"
 #include "gameplay/flow/manager/game_manager.h"
 #include "minigames/largest/mini_game_largest.h"
 #include "minigames/merge/mini_game_merge.h"
@@ -28,11 +26,7 @@ namespace Drive {
 namespace {
 
 constexpr int MostFrames = 10 * 60 * Driver::FramesPerSecond;
-constexpr int GlanceFrames = 20;
 constexpr int LoadingFrames = 5 * Driver::FramesPerSecond;
-
-/// The buttons that lead past whatever lies over the game, the most modest first.
-constexpr std::string_view WaysOn[] = {"Decline", "Close", "Continue", "Next", "Start", "Play"};
 
 /// Null unless the scene holds a `Game`.
 template <class Game, class GamePlayer>
@@ -65,28 +59,6 @@ std::unique_ptr<Player> ChoosePlayer(Driver& driver) {
     return nullptr;
 }
 
-bool TapWayOn(Driver& driver) {
-    const std::vector<UiSurvey::Target> targets = UiSurvey::ReachableControls();
-    for (std::string_view name : WaysOn) {
-        const auto target = std::ranges::find(targets, name, &UiSurvey::Target::name);
-        if (target == targets.end()) continue;
-        driver.Tap(target->point);
-        return true;
-    }
-    return false;
-}
-
-/// Spends a moment on what lies over the game, if anything does.
-bool ClearTheWay(Driver& driver) {
-    if (Input::GetFinger().isDown) return false;
-    const Vec2 middle = Screen::Size() / 2.f;
-    const bool isCovered = UiPointer::Raycast(middle) != nullptr;
-    if (!isCovered && GameManager::Instance()->GameHasStarted()) return false;
-    if (!TapWayOn(driver) && !isCovered) return false;
-    driver.RunFrames(GlanceFrames);
-    return true;
-}
-
 }  // namespace
 
 const char* Play(Driver& driver) {
@@ -96,10 +68,11 @@ const char* Play(Driver& driver) {
     if (!game) throw CommandError("no level is loaded");
 
     const std::unique_ptr<Player> player = ChoosePlayer(driver);
+    Wayfinder wayfinder(driver);
     const std::int64_t lastFrame = Time::FrameCount() + MostFrames;
     while (game && Player::IsOpen() && Time::FrameCount() < lastFrame && !driver.world.IsQuitRequested()) {
         const std::int64_t before = Time::FrameCount();
-        if (!ClearTheWay(driver)) player->Act();
+        if (!wayfinder.ClearTheWay()) player->Act();
         if (Time::FrameCount() == before) driver.RunFrames(1);
     }
     if (Input::GetFinger().isDown) Input::LiftFinger();
