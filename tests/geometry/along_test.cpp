@@ -61,6 +61,25 @@ TEST_F(Along, TheBenderFillsItsStretch) {
     }
 }
 
+TEST_F(Along, TheBenderWrapsRoundALoopAndKeepsItsObjects) {
+    auto& bender = CurveAuthoring::AddRectangle(Object::Create("Loop"), {4, 4}).object.Add<BezierMeshBender>();
+    bender.mesh = Primitives::Box({1, 0.01f, 0.01f});
+    bender.intervals = {{14, 18}, {5, 4.9f}};
+    RunFrames();
+    const auto meshOf = [&](int stretch) { return bender.newMeshGOList[stretch]->Require<MeshRenderer>().mesh; };
+    EXPECT_THAT(meshOf(0)->GetBounds().min, IsNear(Vec3(-2, -2, 0), 0.03f));
+    EXPECT_THAT(meshOf(0)->GetBounds().max, IsNear(Vec3(), 0.03f));
+    EXPECT_EQ(meshOf(1)->VertexCount(), 0);
+
+    const Ref<Object> first = bender.newMeshGOList[0];
+    bender.fillingMode = FillingMode::nTimes;
+    bender.nTimes = 4000;
+    bender.CreateMesh();
+    RunFrames();
+    ASSERT_TRUE(first);
+    EXPECT_GT(std::ranges::max(first->Require<MeshCollider3D>().triangles), 1u << 16);
+}
+
 TEST_F(Along, AnObjectIsPinnedToItsCurveOrLeftAlone) {
     BezierCurve& curve = StraightCurve();
     auto& pinned = curve.object.AddChild("Post").Add<TemplateAlongCurve>();
@@ -105,8 +124,11 @@ TEST_F(Along, SplinePiecesGetCollidersAndDecorationsAndGoWhenDisabled) {
     auto& row = StraightSpline(5).object.Add<MeshAlongSplineV2>();
     row.meshTemplates = {Rail(2)};
     row.templateToAddOverMesh = [](Object& root) -> Object& { return root; };
+    row.meshColliderTemplate = [](Object& root) -> Object& { return root.Add<Rigidbody3D>().object; };
     row.FastInit(true);
+    row.UpdateMeshes();
     RunFrames(2);
+    EXPECT_EQ(row.object.GetAllInChildren<Rigidbody3D>().size(), 2u);
     const auto hit = Physics3D::Raycast({{3.2f, 0.1f, -5}, Axis::Forward}, 10);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->collider->object.Require<PieceColliderContainer>().id, 1);
@@ -142,6 +164,24 @@ TEST_F(Along, SowingIsRepeatableAndAlwaysEnds) {
     for (Vec3 place : even) EXPECT_NEAR(place.z, 1.5f, 0.5f);
     EXPECT_EQ(sow(1, 1), sow(1, 1));
     EXPECT_TRUE(sow(-1, 1.5f).empty());
+    EXPECT_EQ(int(sow(1e-9f, 0).size()), MostCopies);
+}
+
+TEST_F(Along, ASowerNeedsASplineAndListensToItOnlyWhileEnabled) {
+    auto& stray = Object::Create("Stray").Add<TemplateAlongSpline>();
+    stray.sownTemplate = Rail(1);
+    stray.Sow();
+    EXPECT_EQ(stray.generated->ChildCount(), 0);
+
+    Spline& spline = StraightSpline(10);
+    auto& sower = spline.object.Add<TemplateAlongSpline>();
+    for (bool enabled : {false, true}) {
+        sower.SetEnabled(enabled);
+        sower.DestroyAll();
+        spline.SetNodes(spline.Nodes());
+        EXPECT_EQ(sower.toUpdate, enabled);
+    }
+    EXPECT_EQ(sower.object.ChildCount(), 1);
 }
 
 }  // namespace

@@ -127,6 +127,7 @@ TEST_F(Curves, FramesRollReverseAndKeepAForcedNormal) {
 
     BezierCurve& thereAndBack = Line({{0, 0}, {1, 0}, {0, 0}}, "0.1");
     EXPECT_THAT(thereAndBack.GetBezierPointFastLerpAt(1.55f, true)->globalForward, IsNear(-Axis::Right, 1e-3f));
+    EXPECT_EQ(Frames::GetOrientation_RotationFrame({}, rolled.Sample(3)), rolled.Sample(3).rotation);
 
     BezierCurve& circle = CurveAuthoring::AddCircle(Object::Create("Circle"), 1);
     circle.forceNormals = true;
@@ -134,6 +135,14 @@ TEST_F(Curves, FramesRollReverseAndKeepAForcedNormal) {
     EXPECT_THAT(circle.GetBezierPointList(BEZIER_POINT_TYPE::NORMAL), testing::Each(IsNear(Axis::Forward, 1e-4f)));
     EXPECT_THAT(Frames::GetOrientation_RotationFrame_2(circle.Sample(3), circle.Sample(2)) * Axis::Up,
                 IsNear(Axis::Forward, 1e-3f));
+}
+
+TEST_F(Curves, ALineShowsTheSamplesAlsoWhenItComesLater) {
+    BezierCurve& curve = Line({{0, 0}, {1, 0}}, "0.5");
+    curve.Init();
+    curve.lineRenderer = curve.object.Add<LineRenderer>();
+    curve.Init();
+    EXPECT_EQ(curve.lineRenderer->points.size(), 3u);
 }
 
 TEST_F(Curves, LayTemplatesByTheirLengths) {

@@ -81,6 +81,30 @@ TEST_F(Extrusion, ASlabIsClosedAndHardEdgedAndASweepFollowsItsPath) {
     EXPECT_NEAR(slab.newMeshFilter->WorldBounds().Center().y, 50, 0.01f);
 }
 
+TEST_F(Extrusion, AHoleOrAPathWithoutSamplesIsPassedOver) {
+    PolygonExtrusion& slab = Frame("extruded");
+    slab.extrusionCurve = slab.holeBezierCurves.emplace_back(Object::Create("Empty").Add<BezierCurve>());
+    RunFrames();
+    EXPECT_NEAR(Volume(*slab.newMeshFilter->mesh), 6, 0.01f);
+    slab.simplifyColliderCurve = 0.1f;
+    EXPECT_NEAR(Volume(*slab.CreateMeshCollider()), 6, 0.01f);
+}
+
+TEST_F(Extrusion, APillowsPrismsLeaveItsHoleOpenAtAnyScale) {
+    PolygonExtrusion& pillow = Frame("inflated");
+    pillow.colliderType = COLLIDER_TYPE::COLLIDER_3d;
+    pillow.convexCollider = false;
+    pillow.keepConcaveCollider = true;
+    pillow.transform.SetLocalScale(3);
+    pillow.transform.SetLocalAngle(30);
+    RunFrames();
+    const auto hitAt = [&](Vec2 local) {
+        return Physics3D::Raycast({pillow.transform.TransformPoint({local, -1}), Axis::Forward}, 10);
+    };
+    EXPECT_FALSE(hitAt({0.8f, 0.7f}));
+    EXPECT_NEAR(hitAt({1.2f, 0.1f}).value().point.z, -0.75f, 1e-3f);
+}
+
 TEST_F(Extrusion, RebuildingLeavesOneMeshAndOneCloneWhichEndsWithItsSource) {
     PolygonExtrusion& source = Frame("extruded");
     auto& clone = Instantiate(
@@ -133,6 +157,20 @@ TEST_F(Extrusion, APillowRisesToItsHeightOverWellShapedTriangles) {
     EXPECT_TRUE(disc.holes.empty());
     EXPECT_NEAR(pillow->mesh->GetBounds().Size().z, 3, 1e-4f);
     EXPECT_EQ(Integrate(*pillow->mesh, [](Vec3, Vec3 area) { return int(std::abs(area.z) > 0.125f); }), 0);
+
+    for (float inflate : {-1.f, 1.f}) {
+        const Mesh& mesh = *SmoothPolygonExtrusion::GenerateMesh(disc, {.inflation = {inflate, 0}})->mesh;
+        EXPECT_GT(Integrate(mesh, [](Vec3 centre, Vec3 area) { return centre.z * area.z; }), 0) << "inside out";
+    }
+}
+
+TEST(SoftDistance, IsEvenAlongTheRimAndSurvivesARepeatedPoint) {
+    Polygons::Ring ring;
+    for (int degrees = 0; degrees < 360; degrees += 10) ring.push_back(DirectionAt(float(degrees)) * 2.f);
+    for (std::size_t i = 1; i < ring.size(); ++i)
+        EXPECT_GT(TriangulationExtensions::sdPolygon(ring, (ring[i - 1] + ring[i]) / 2.f), 0.3f) << i;
+    ring.push_back(ring.back());
+    EXPECT_NEAR(TriangulationExtensions::sdPolygon(ring, {}), 2, 0.05f);
 }
 
 TEST_F(Extrusion, TheRingTestMeshesItsInnerRegionFiner) {
@@ -146,6 +184,12 @@ TEST_F(Extrusion, TheRingTestMeshesItsInnerRegionFiner) {
     EXPECT_NEAR(area[1], 3 * Pi, 0.05f);
     EXPECT_NEAR(area[2], 5 * Pi, 0.1f);
     EXPECT_LT(area[1] / count[1], area[2] / count[2]);
+
+    auto& bench = Object::Create("Bench").Add<TriangulationNewTest>();
+    bench.vertexCount = 20;
+    bench.GenerateRandomPoints();
+    bench.Triangulate();
+    EXPECT_THAT(bench.triangulationMesh->Triangles().size(), testing::AllOf(testing::Ge(18u), testing::Le(35u)));
 }
 
 TEST_F(Extrusion, AnyOutlineGivesAMeshOrALogLine) {

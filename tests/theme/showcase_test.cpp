@@ -4,6 +4,7 @@
 
 #include "engine/render/graphics.h"
 #include "engine/ui/ui_survey.h"
+#include "support/shots.h"
 #include "support/world_test.h"
 
 using namespace Engine;
@@ -12,7 +13,6 @@ namespace {
 
 class ShowcaseTest : public Testing::WorldTest {};
 
-/// Set GONFLO_SHOTS to a folder to keep the pictures.
 TEST_F(ShowcaseTest, ScreensDrawInFewCallsWithEveryControlInReach) {
     const struct {
         const char* name;
@@ -27,10 +27,7 @@ TEST_F(ShowcaseTest, ScreensDrawInFewCallsWithEveryControlInReach) {
         SCOPED_TRACE(screen.name);
         Instantiate(screen.name, nullptr, screen.build);
         RunSeconds(1);
-        const Picture picture = Use<Graphics>().Capture();
-        if (const char* folder = std::getenv("GONFLO_SHOTS"); folder && *folder) {
-            EXPECT_TRUE(picture.SavePng(fmt::format("{}/{}.png", folder, screen.name)));
-        }
+        Testing::Shoot(screen.name);
         EXPECT_LE(Use<Graphics>().Stats().drawCalls, screen.maxCalls);
         EXPECT_EQ(UiSurvey::ReachableControls().size(), screen.controls);
         EXPECT_THAT(TakeLog(Log::Level::Error), testing::IsEmpty());

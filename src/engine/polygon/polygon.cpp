@@ -40,6 +40,12 @@ std::vector<Point> Thinned(std::span<const Point> line, float tolerance) {
     return kept;
 }
 
+Region RegionOf(const Shape& shape) {
+    Region region = Region::Fill(shape.outline);
+    for (const Ring& hole : shape.holes) region.Subtract(Region::Fill(hole));
+    return region;
+}
+
 }  // namespace
 
 Vec2 ClosestOnSegment(Vec2 start, Vec2 end, Vec2 point) {
@@ -83,15 +89,26 @@ std::vector<Vec2> Simplify(std::span<const Vec2> line, float tolerance) {
 
 Ring LargestPart(const Ring& ring) {
     Ring largest;
-    for (Ring& outline : Region::Fill(ring).Outlines())
-        if (std::abs(SignedArea(outline)) > std::abs(SignedArea(largest))) largest = std::move(outline);
+    for (Shape& part : Region::Fill(ring).Parts())
+        if (std::abs(SignedArea(part.outline)) > std::abs(SignedArea(largest))) largest = std::move(part.outline);
     return largest;
 }
 
+std::vector<Shape> Untangle(const Shape& shape) {
+    return RegionOf(shape).Parts();
+}
+
+std::vector<Ring> RingsOf(std::span<const Shape> shapes) {
+    std::vector<Ring> rings;
+    for (const Shape& shape : shapes) {
+        rings.push_back(shape.outline);
+        rings.insert(rings.end(), shape.holes.begin(), shape.holes.end());
+    }
+    return rings;
+}
+
 Triangles Triangulate(const Shape& shape) {
-    Region region = Region::Fill(shape.outline);
-    for (const Ring& hole : shape.holes) region.Subtract(Region::Fill(hole));
-    return region.Triangulate();
+    return RegionOf(shape).Triangulate();
 }
 
 Triangles TriangulatePoints(std::span<const Vec2> points) {

@@ -43,6 +43,10 @@ std::vector<Vec2> Simplify(std::span<const Vec2> line, float tolerance);
 
 /// The outline of the largest part of what a ring that may cross itself fills; empty when it fills nothing.
 Ring LargestPart(const Ring& ring);
+/// The outline less its holes, as shapes whose rings do not cross and whose holes lie inside them.
+std::vector<Shape> Untangle(const Shape& shape);
+/// Each shape's outline followed by its holes.
+std::vector<Ring> RingsOf(std::span<const Shape> shapes);
 /// Constrained Delaunay triangles of the outline less its holes. Points are added only where rings cross.
 Triangles Triangulate(const Shape& shape);
 /// Delaunay triangles that fill the points' convex hull.

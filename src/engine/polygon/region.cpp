@@ -27,8 +27,8 @@ GEOSCoordSequence* ClosedSequence(std::span<const Vec2> points) {
     return sequence;
 }
 
-Ring OutlineOf(const GEOSGeometry* polygon) {
-    const GEOSCoordSequence* sequence = GEOSGeom_getCoordSeq_r(Context(), GEOSGetExteriorRing_r(Context(), polygon));
+Ring PointsOf(const GEOSGeometry* linearRing) {
+    const GEOSCoordSequence* sequence = GEOSGeom_getCoordSeq_r(Context(), linearRing);
     unsigned size = 0;
     GEOSCoordSeq_getSize_r(Context(), sequence, &size);
     Ring ring;
@@ -39,6 +39,10 @@ Ring OutlineOf(const GEOSGeometry* polygon) {
         ring.emplace_back(point);
     }
     return ring;
+}
+
+Ring OutlineOf(const GEOSGeometry* polygon) {
+    return PointsOf(GEOSGetExteriorRing_r(Context(), polygon));
 }
 
 template <class Visit>
@@ -77,7 +81,8 @@ public:
             return AddAll(result.get());
 
         glm::dvec2 low, high;
-        if (depth == DeepestSplit || !GEOSGeom_getExtent_r(Context(), polygon, &low.x, &low.y, &high.x, &high.y)) return;
+        if (depth == DeepestSplit || !GEOSGeom_getExtent_r(Context(), polygon, &low.x, &low.y, &high.x, &high.y))
+            return;
         const int axis = depth % 2;
         glm::dvec2 firstHigh = high + 1.0, secondLow = low - 1.0;
         firstHigh[axis] = secondLow[axis] = (low[axis] + high[axis]) / 2;
@@ -150,10 +155,14 @@ void Region::Simplify(float tolerance) {
     if (simpler && GEOSisValid_r(Context(), simpler.get()) == 1) geometry = std::move(simpler);
 }
 
-std::vector<Ring> Region::Outlines() const {
-    std::vector<Ring> outlines;
-    ForEachPolygon(geometry.get(), [&](const GEOSGeometry* polygon) { outlines.push_back(OutlineOf(polygon)); });
-    return outlines;
+std::vector<Shape> Region::Parts() const {
+    std::vector<Shape> parts;
+    ForEachPolygon(geometry.get(), [&](const GEOSGeometry* polygon) {
+        Shape& part = parts.emplace_back(OutlineOf(polygon));
+        for (int i = 0; i < GEOSGetNumInteriorRings_r(Context(), polygon); ++i)
+            part.holes.push_back(PointsOf(GEOSGetInteriorRingN_r(Context(), polygon, i)));
+    });
+    return parts;
 }
 
 Triangles Region::Triangulate() const {

@@ -22,7 +22,7 @@ public:
     /// Moves the boundary by at most `tolerance` to save points; no part or hole is lost.
     void Simplify(float tolerance);
 
-    std::vector<Ring> Outlines() const;
+    std::vector<Shape> Parts() const;
     Triangles Triangulate() const;
 
     struct Deleter {

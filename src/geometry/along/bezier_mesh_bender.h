@@ -46,20 +46,34 @@ public:
     /// One for each stretch.
     std::vector<Engine::Ref<Engine::Object>> newMeshGOList;
 
-    /// Builds in place of what was built before. Returns the first stretch's object, or null.
+    /// Builds in place of what was built before, on the same objects unless the merging, the colliders or the number
+    /// of stretches have changed. Returns the first stretch's object, or null.
     Engine::Object* CreateMesh();
     /// A null `source` keeps the present one.
     Engine::Object* CreateMesh(std::string name, Engine::MeshPtr source);
     void DestroyMesh();
 
 private:
+    /// What decides which objects a build needs.
+    struct Layout {
+        bool mergeMeshes = false;
+        bool addMeshCollider = false;
+        std::size_t intervals = 0;
+
+        bool operator==(const Layout&) const = default;
+    };
+
     void Start() override;
     void OnDestroy() override { DestroyMesh(); }
 
     /// Clamps the stretch to an open curve.
     std::vector<Engine::MeshPtr> Compute(const SourceMesh& source, LateralVector& interval) const;
+    void FillRepeatMerged(Engine::Object& output, std::span<const Engine::MeshPtr> copies) const;
+    void FillRepeatSeparate(Engine::Object& output, std::span<const Engine::MeshPtr> copies) const;
     int CopiesIn(float stretchLength, float copyLength) const;
     void Show(Engine::Object& target, const Engine::MeshPtr& bent, const Engine::MaterialPtr& look) const;
+
+    Layout lastLayout;
 };
 
 }  // namespace Gonflo

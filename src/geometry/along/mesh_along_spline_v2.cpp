@@ -18,6 +18,22 @@ Vec3 Snapped(Vec3 point, float step) {
     return Vec3(1, 0, 1) * (step == 0 ? point : glm::trunc(point / step) * step);
 }
 
+/// A child on its parent's origin, as the template makes it if there is one.
+Object& AddPart(Object& parent, std::string name, const Template<Object>& build) {
+    return Instantiate(std::move(name), &parent, [&](Object& part) -> Object& {
+        if (build) build(part);
+        part.transform.SetLocalPosition({});
+        part.transform.SetLocalRotation({});
+        part.transform.SetLocalScale(1);
+        return part;
+    });
+}
+
+void DestroyPartsOf(const MeshAlongSplineV2::Piece& piece) {
+    for (Object* part : {piece.meshBender.Get(), piece.decoration.Get()})
+        if (part) part->Destroy();
+}
+
 }  // namespace
 
 void MeshAlongSplineV2::Init() {
@@ -27,10 +43,9 @@ void MeshAlongSplineV2::Init() {
 void MeshAlongSplineV2::FastInit(bool updateColliders) {
     if (!object.ActiveInTree()) return;
     if (!spline) spline = object.Get<Spline>();
-    DestroyObjects(0);
     UpdateMeshTemplates();
     CheckSplineLengthChange();
-    for (int i = 0; i < int(pieces.size()); ++i) BuildPiece(i);
+    UpdateMeshes();
     StopAllRoutines();
     if (updateColliders) StartRoutine(UpdateCollidersNextFrame());
 }
@@ -57,6 +72,7 @@ void MeshAlongSplineV2::DestroyParentSpline() {
 }
 
 void MeshAlongSplineV2::UpdateMeshTemplates() {
+    DestroyObjects(0);
     sources.clear();
     if (!spline || !(spline->Length() > 0)) return;
     std::erase_if(meshTemplates, [this](const Template<Object>& build) {
@@ -95,10 +111,10 @@ int MeshAlongSplineV2::TemplateOf(int piece) const {
 
 void MeshAlongSplineV2::ChooseSequence() {
     const float room = spline->Length() + std::min(meshShift, 0.f);
-    for (float start = 0;;) {
+    for (float start = 0; int(pieces.size()) < MostCopies;) {
         const int next = TemplateOf(int(pieces.size()));
         const float end = start + sources[next].length;
-        if (end >= room || Approximately(end, room)) break;
+        if (!(end < room) || Approximately(end, room)) break;
         pieces.push_back({next, std::exchange(start, end)});
     }
     if (templateMode == TEMPLATE_MODE::STARTEND && !pieces.empty())
@@ -107,7 +123,7 @@ void MeshAlongSplineV2::ChooseSequence() {
 
 void MeshAlongSplineV2::CheckSplineLengthChange() {
     stretchRatio = 1;
-    if (!stretchMeshes || pieces.empty()) return;
+    if (!stretchMeshes || !spline || pieces.empty()) return;
     const float totalLength =
         pieces.back().start + sources[pieces.back().templateIndex].length - std::min(meshShift, 0.f);
     stretchRatio = spline->Length() / totalLength;
@@ -119,8 +135,13 @@ SourceMesh::Section MeshAlongSplineV2::GetCurveSample(int index) const {
                                        (piece.start + (sources[piece.templateIndex].length - meshShift) / 2));
 }
 
+void MeshAlongSplineV2::UpdateMeshes() {
+    for (int i = 0; spline && i < int(pieces.size()); ++i) BuildPiece(i);
+}
+
 void MeshAlongSplineV2::BuildPiece(int index) {
     Piece& piece = pieces[index];
+    DestroyPartsOf(piece);
     const Source& source = sources[piece.templateIndex];
     const MeshPtr bent =
         SourceMesh(*source.mesh, source.rotation, source.scale * Vec3(stretchRatio, 1, 1)).Bend([&](float along) {
@@ -128,16 +149,17 @@ void MeshAlongSplineV2::BuildPiece(int index) {
         });
     const MaterialPtr listed = materialList.empty() ? nullptr : materialList[index % materialList.size()];
 
-    piece.meshBender = object.AddChild(fmt::format("Piece {}", index));
-    piece.meshBender->Add<MeshRenderer>(bent, listed ? listed : source.material).castShadows = castShadows;
+    piece.meshBender = AddPart(object, fmt::format("Piece {}", index), meshBenderTemplate);
+    MeshTools::Show(*piece.meshBender, bent, listed ? listed : source.material).castShadows = castShadows;
     if (copyLayerFromTemplate) piece.meshBender->SetLayer(source.layer);
 
-    Object& solid = piece.meshBender->AddChild("Collider");
+    Object& solid = AddPart(*piece.meshBender, "Collider", meshColliderTemplate);
     solid.tag = meshShift > 0 ? tagIfMeshShiftPositive : tagForCollider;
     if (layerForColliders) solid.SetLayer(layerForColliders->Value());
-    piece.collider = solid.Add<PieceColliderContainer>();
+    piece.collider = solid.GetOrAdd<PieceColliderContainer>();
     piece.collider->id = index;
-    piece.collider->meshCollider = MeshTools::AddCollider(solid, nullptr, convexColliders, isTrigger);
+    piece.collider->meshCollider =
+        MeshTools::Fit(solid.GetOrAdd<MeshCollider3D>(), nullptr, convexColliders, isTrigger);
 
     if (templateToAddOverMesh) Decorate(index);
 }
@@ -163,18 +185,12 @@ void MeshAlongSplineV2::UpdateColliders() {
     for (const Piece& piece : pieces) {
         const MeshRenderer* renderer = piece.meshBender ? piece.meshBender->Get<MeshRenderer>() : nullptr;
         if (!renderer || !renderer->mesh || !piece.collider) continue;
-        MeshCollider3D& collider = *piece.collider->meshCollider;
-        collider.vertices = renderer->mesh->Vertices();
-        collider.triangles = renderer->mesh->Triangles();
-        collider.convex = convexColliders;
-        collider.isTrigger = isTrigger;
+        MeshTools::Fit(*piece.collider->meshCollider, renderer->mesh.get(), convexColliders, isTrigger);
     }
 }
 
 void MeshAlongSplineV2::DestroyObjects(int index) {
-    for (; int(pieces.size()) > std::max(index, 0); pieces.pop_back())
-        for (Object* part : {pieces.back().meshBender.Get(), pieces.back().decoration.Get()})
-            if (part) part->Destroy();
+    for (; int(pieces.size()) > std::max(index, 0); pieces.pop_back()) DestroyPartsOf(pieces.back());
 }
 
 void MeshAlongSplineV2::DestroySharedMeshAndCollider(PieceColliderContainer& collider) {

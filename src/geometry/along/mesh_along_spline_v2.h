@@ -64,6 +64,9 @@ public:
     Engine::Ref<Spline> spline;
     /// Destroyed together with this component.
     Engine::Ref<Engine::Object> parentSpline;
+    /// Optional: what each piece's object and its collider's object start out as.
+    Engine::Template<Engine::Object> meshBenderTemplate;
+    Engine::Template<Engine::Object> meshColliderTemplate;
     /// The grid steps of `ApplyGrid`; 0 does not snap.
     float posPrecision = 0.5f;
     float dirPrecision = 0.05f;
@@ -75,6 +78,10 @@ public:
     void CopySplineSetup(const MeshAlongSplineV2& other, bool colliderUpdate);
     /// Snaps the spline's nodes to the grid, in the plane y = 0.
     void ApplyGrid();
+    /// The steps of `FastInit`: choose the pieces anew, work out their stretch, build them, and shape their colliders.
+    void UpdateMeshTemplates();
+    void CheckSplineLengthChange();
+    void UpdateMeshes();
     void UpdateColliders();
     /// Removes the pieces from that index on.
     void DestroyObjects(int index);
@@ -104,11 +111,9 @@ private:
     void OnDisable() override;
     void OnDestroy() override;
 
-    void UpdateMeshTemplates();
     std::optional<Source> Measure(const Engine::Template<Engine::Object>& build) const;
     int TemplateOf(int piece) const;
     void ChooseSequence();
-    void CheckSplineLengthChange();
     void BuildPiece(int index);
     void Decorate(int index);
     Engine::Routine UpdateCollidersNextFrame();

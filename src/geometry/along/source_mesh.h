@@ -6,6 +6,9 @@
 
 namespace Gonflo {
 
+/// No builder lays more copies than this, however small its step.
+inline constexpr int MostCopies = 10'000;
+
 /// A mesh modelled along its x axis, turned and then scaled, ready to be bent.
 class SourceMesh {
 public:

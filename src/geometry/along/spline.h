@@ -22,12 +22,14 @@ public:
     const std::vector<Node>& Nodes() const { return nodes; }
     void SetNodes(std::vector<Node> newNodes);
     float Length() const { return length; }
-    /// Looks along the spline with its up towards the sky. The distance is clamped.
+    /// Looks along the spline. Its up starts towards the sky and is carried on without twist. The distance is clamped.
     SourceMesh::Section GetSampleAtDistance(float distance) const;
 
 private:
     std::vector<Node> nodes;
     std::vector<Bezier> curves;
+    /// The orientations at even steps of each curve's parameter.
+    std::vector<Engine::Quat> frames;
     float length = 0;
 };
 

@@ -32,11 +32,13 @@ void TemplateAlongSpline::Sow() {
     const auto isOnSpline = [&](float distance) {
         return distance >= 0 && (distance <= spline->Length() || Approximately(distance, spline->Length()));
     };
-    for (float distance = 0; isOnSpline(distance); distance += spacing + random.Value() * spacingRange) {
+    float distance = 0;
+    for (int count = 0; count < MostCopies && isOnSpline(distance); ++count) {
         Instantiate("Sown", generated, [&](Object& copy) {
             sownTemplate(copy);
             Place(copy.transform, spline->GetSampleAtDistance(distance));
         });
+        distance += spacing + random.Value() * spacingRange;
     }
 }
 

@@ -131,6 +131,8 @@ private:
 
     /// Every segment's samples. `bezierPosList` leaves out most of those on the nodes.
     std::vector<BezierPos> samples;
+    /// The line that already shows them.
+    Engine::Ref<Engine::LineRenderer> filledLine;
 };
 
 }  // namespace Gonflo

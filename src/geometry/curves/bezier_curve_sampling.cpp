@@ -48,6 +48,7 @@ void BezierCurve::Start() {
 
 void BezierCurve::Init(bool forceInit) {
     if (forceInit || bezierPosList.empty()) CurveExtract();
+    if (lineRenderer.Get() != filledLine.Get()) UpdateLineRenderer();
 }
 
 void BezierCurve::CurveExtraction() {
@@ -82,10 +83,7 @@ void BezierCurve::BuildSegments() {
     currentSegmentsSizes = *spacing;
     totalCurveLength = length;
     if (forceNormals) forceNormal = Normalized(forceNormal);
-    const auto nodeAt = [&](int i) {
-        return loop || (i >= 0 && i < count) ? &bezierNodesInfo[Wrap(i, count)] : nullptr;
-    };
-    for (int i = 0; i < count; ++i) bezierNodesInfo[i].UpdateControlPoints(nodeAt(i - 1), nodeAt(i + 1));
+    UpdateControlPoints(bezierNodesInfo, loop);
 }
 
 // A section's factor comes from the length up to its end, not from its own. One too short for a step gets infinity.
@@ -228,6 +226,7 @@ void BezierCurve::UpdateForceRotation(const Bezier& bezier, bool lastBezierLoop)
 }
 
 void BezierCurve::UpdateLineRenderer() {
+    filledLine = lineRenderer;
     if (!lineRenderer) return;
     const bool hasLine = bezierPosList.size() >= 2;
     lineRenderer->loop = loop;

@@ -42,4 +42,10 @@ void BezierNodeInfo::ForcePositionsIn2D() {
     localPosition.z = startControlPointLocalPos.z = endControlPointLocalPos.z = 0;
 }
 
+void UpdateControlPoints(std::span<BezierNodeInfo> chain, bool loop) {
+    const int count = int(chain.size());
+    const auto nodeAt = [&](int i) { return loop || (i >= 0 && i < count) ? &chain[Wrap(i, count)] : nullptr; };
+    for (int i = 0; i < count; ++i) chain[i].UpdateControlPoints(nodeAt(i - 1), nodeAt(i + 1));
+}
+
 }  // namespace Gonflo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/core/math.h"
 
 namespace Gonflo {
@@ -31,5 +33,8 @@ struct BezierNodeInfo {
     void SmoothNode(bool mirrored, const BezierNodeInfo* previous, const BezierNodeInfo* next);
     void ForcePositionsIn2D();
 };
+
+/// Applies each node's rule to its handles, given its neighbours along the chain.
+void UpdateControlPoints(std::span<BezierNodeInfo> chain, bool loop);
 
 }  // namespace Gonflo

@@ -12,24 +12,21 @@ constexpr float CircleCurvature = 0.3465f;
 }  // namespace
 
 std::vector<BezierNodeInfo> NodesThrough(std::span<const Point> points, bool loop) {
+    const int count = int(points.size());
     std::vector<BezierNodeInfo> nodes;
-    for (const Point& point : points)
-        nodes.push_back({.localPosition = {point.position, 0},
-                         .nodeType = point.corner ? NodeType::Free : NodeType::SmoothAligned,
-                         .hardEdge = point.corner});
-
-    const int count = int(nodes.size());
-    const auto nodeAt = [&](int i) { return loop || (i >= 0 && i < count) ? &nodes[Wrap(i, count)] : nullptr; };
     for (int i = 0; i < count; ++i) {
-        BezierNodeInfo& node = nodes[i];
         // Handles at thirds keep a straight edge's parameter even.
-        const auto thirdTowards = [&](const BezierNodeInfo* other) {
-            return other ? Lerp(node.localPosition, other->localPosition, 1.f / 3) : node.localPosition;
+        const auto thirdTowards = [&](int other) {
+            other = loop ? Wrap(other, count) : Clamp(other, 0, count - 1);
+            return Vec3(Lerp(points[i].position, points[other].position, 1.f / 3), 0);
         };
-        node.endControlPointLocalPos = thirdTowards(nodeAt(i - 1));
-        node.startControlPointLocalPos = thirdTowards(nodeAt(i + 1));
-        node.UpdateControlPoints(nodeAt(i - 1), nodeAt(i + 1));
+        nodes.push_back({.localPosition = {points[i].position, 0},
+                         .startControlPointLocalPos = thirdTowards(i + 1),
+                         .endControlPointLocalPos = thirdTowards(i - 1),
+                         .nodeType = points[i].corner ? NodeType::Free : NodeType::SmoothAligned,
+                         .hardEdge = points[i].corner});
     }
+    UpdateControlPoints(nodes, loop);
     return nodes;
 }
 
@@ -61,11 +58,8 @@ BezierCurve& AddCircle(Object& object, float radius) {
     std::vector<Point> points;
     for (int i = 0; i < CirclePoints; ++i) points.push_back({DirectionAt(360.f * float(i) / CirclePoints) * radius});
     BezierCurve& curve = Add(object, points, true);
-    std::vector<BezierNodeInfo>& nodes = curve.bezierNodesInfo;
-    for (int i = 0; i < CirclePoints; ++i) {
-        nodes[i].autoSmoothCurvature = CircleCurvature;
-        nodes[i].UpdateControlPoints(&nodes[Wrap(i - 1, CirclePoints)], &nodes[Wrap(i + 1, CirclePoints)]);
-    }
+    for (BezierNodeInfo& node : curve.bezierNodesInfo) node.autoSmoothCurvature = CircleCurvature;
+    UpdateControlPoints(curve.bezierNodesInfo, true);
     return curve;
 }
 

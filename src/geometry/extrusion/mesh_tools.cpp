@@ -150,14 +150,18 @@ void SolveNormals(Mesh& mesh, float angle) {
     for (Vec3& normal : mesh.normals) normal = Normalized(normal);
 }
 
-MeshCollider3D& AddCollider(Object& object, const Mesh* mesh, bool convex, bool trigger) {
-    MeshCollider3D& collider = object.Add<MeshCollider3D>();
+MeshRenderer& Show(Object& object, MeshPtr mesh, MaterialPtr material) {
+    MeshRenderer& renderer = object.GetOrAdd<MeshRenderer>();
+    renderer.mesh = std::move(mesh);
+    renderer.SetMaterial(std::move(material));
+    return renderer;
+}
+
+MeshCollider3D& Fit(MeshCollider3D& collider, const Mesh* mesh, bool convex, bool trigger) {
     collider.convex = convex;
     collider.isTrigger = trigger;
-    if (mesh) {
-        collider.vertices = mesh->Vertices();
-        collider.triangles = mesh->Triangles();
-    }
+    collider.vertices = mesh ? mesh->Vertices() : std::vector<Vec3>();
+    collider.triangles = mesh ? mesh->Triangles() : Mesh::Indices();
     return collider;
 }
 

@@ -3,7 +3,7 @@
 #include <span>
 
 #include "engine/physics/physics_3d.h"
-#include "engine/render/mesh/mesh.h"
+#include "engine/render/mesh/mesh_renderer.h"
 
 namespace Gonflo::MeshTools {
 
@@ -22,7 +22,9 @@ void AddBackFaces(Engine::Mesh& mesh, Engine::Vec3 mirror = Engine::Vec3(1));
 Engine::MeshPtr Extrude(const Engine::Mesh& flat, std::span<const Engine::Mat4> sections);
 /// Recomputes the normals, blending those of faces that meet at less than `angle` degrees.
 void SolveNormals(Engine::Mesh& mesh, float angle);
-/// A 3D collider in the shape of the mesh, or an empty one for null.
-Engine::MeshCollider3D& AddCollider(Engine::Object& object, const Engine::Mesh* mesh, bool convex, bool trigger);
+/// Has the object's renderer, which is added if need be, draw the mesh.
+Engine::MeshRenderer& Show(Engine::Object& object, Engine::MeshPtr mesh, Engine::MaterialPtr material);
+/// Gives a 3D collider the shape of the mesh, or none for null, and returns it.
+Engine::MeshCollider3D& Fit(Engine::MeshCollider3D& collider, const Engine::Mesh* mesh, bool convex, bool trigger);
 
 }  // namespace Gonflo::MeshTools

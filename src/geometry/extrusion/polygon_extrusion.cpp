@@ -22,13 +22,19 @@ PolygonExtrusion::Outlines PolygonExtrusion::Outlines::Simplified(float toleranc
     return simple;
 }
 
+Polygons::Shape PolygonExtrusion::Outlines::InPlane() const {
+    Polygons::Shape shape{VectorUtil::ConvertV3ToV2List(outside)};
+    for (const Outline& hole : holes) shape.holes.push_back(VectorUtil::ConvertV3ToV2List(hole));
+    return shape;
+}
+
 void PolygonExtrusion::Start() {
     if (createMeshAtStart) CreateMesh();
 }
 
 // Clones share the mesh, and must not go on showing it.
 void PolygonExtrusion::OnDestroy() {
-    if (newMeshFilter && newMeshFilter->mesh) newMeshFilter->mesh->Clear();
+    if (!meshSaved && newMeshFilter && newMeshFilter->mesh) newMeshFilter->mesh->Clear();
 }
 
 void PolygonExtrusion::CreateMesh() {
@@ -79,6 +85,7 @@ void PolygonExtrusion::EraseMesh() {
         clone->EraseClones();
         if (!clone->polygonExtrusionHoleSource) clone->polygonExtrusionHoleSource = this;
     }
+    meshSaved = false;
     DestroyGO();
 }
 
@@ -146,8 +153,7 @@ bool PolygonExtrusion::BuildSlab(Object& parent, const ExtrusionSettings& settin
 }
 
 PolygonExtrusion::Outlines PolygonExtrusion::BuildPillow(Object& parent, const ExtrusionSettings& settings) {
-    Polygons::Shape shape{VectorUtil::ConvertV3ToV2List(outlines.outside)};
-    for (const Outline& hole : outlines.holes) shape.holes.push_back(VectorUtil::ConvertV3ToV2List(hole));
+    Polygons::Shape shape = outlines.InPlane();
     const auto profile = settings.useSmoothCurveOnTop ? std::optional(settings.smoothCurve) : std::nullopt;
     newMeshFilter = SmoothPolygonExtrusion::GenerateMesh(
         shape, {.parentForMesh = parent,

@@ -4,6 +4,7 @@
 
 #include "engine/core/curve.h"
 #include "engine/physics/collider_2d.h"
+#include "engine/polygon/polygon.h"
 #include "engine/render/material.h"
 #include "framework/utility/scene/single_layer.h"
 #include "geometry/curves/bezier_curve.h"
@@ -77,6 +78,8 @@ public:
         std::vector<Outline> holes;
 
         Outlines Simplified(float tolerance) const;
+        /// Without z.
+        Engine::Polygons::Shape InPlane() const;
     };
 
     Engine::Ref<BezierCurve> outsideBezierCurve;
@@ -84,6 +87,8 @@ public:
     /// A path to sweep the flat mesh along, in place of the straight depth.
     Engine::Ref<BezierCurve> extrusionCurve;
     bool createMeshAtStart = false;
+    /// The mesh has been handed on, and so outlives this component. Erasing clears it.
+    bool meshSaved = false;
     /// Worked out from the outline while it is zero, and then kept.
     Engine::Vec3 planeNormal;
 
@@ -109,6 +114,10 @@ public:
     void AddClone(PolygonExtrusionClone& clone);
     void RemoveClone(PolygonExtrusionClone& clone);
     void CalculateAreaAndCentroid(std::span<const Engine::Vec3> vertices);
+    /// A coarser extrusion of the curves to collide with; null when they give none.
+    Engine::MeshPtr CreateMeshCollider();
+    /// A prism for each triangle of the outlines that is not tiny.
+    std::vector<Engine::MeshPtr> CreateConcaveMeshColliders(const Outlines& from, const ExtrusionSettings& settings);
 
 private:
     void Start() override;
@@ -128,7 +137,6 @@ private:
     void AddPhysics(const Outlines& full, const ExtrusionSettings& settings, BezierCurve* path);
     void AddCollider2D(const Outlines& full);
     void AddColliders3D(const Outlines& full, const ExtrusionSettings& settings, BezierCurve* path);
-    std::vector<Engine::MeshPtr> CreateConcaveMeshColliders(const Outlines& from, const ExtrusionSettings& settings);
 
     std::vector<Engine::Ref<PolygonExtrusionClone>> polygonExtrusionClones;
     std::function<void(PolygonExtrusion&)> callBack;

@@ -1,9 +1,7 @@
 #include "engine/physics/colliders.h"
 #include "engine/physics/physics_3d.h"
 #include "engine/physics/rigidbody_2d.h"
-#include "engine/polygon/polygon.h"
 #include "engine/render/mesh/mesh_renderer.h"
-#include "geometry/curves/vector_util.h"
 #include "geometry/extrusion/polygon_extrusion.h"
 
 using namespace Engine;
@@ -34,8 +32,8 @@ void PolygonExtrusion::AddPhysics(const Outlines& full, const ExtrusionSettings&
 void PolygonExtrusion::AddCollider2D(const Outlines& full) {
     const Outlines traced =
         Outlines{outlines.outside, full.holes}.Simplified(simplifyCollider ? simplifyColliderCurve : 0);
-    std::vector<PolygonCollider2D::Path> paths{VectorUtil::ConvertV3ToV2List(traced.outside)};
-    for (const Outline& hole : traced.holes) paths.push_back(VectorUtil::ConvertV3ToV2List(hole));
+    // Paths combine even-odd, so what a hole covers beyond the outline would turn solid.
+    std::vector<PolygonCollider2D::Path> paths = Polygons::RingsOf(Polygons::Untangle(traced.InPlane()));
 
     newPolygonCollider = newMeshFilter->object.Add<PolygonCollider2D>();
     newPolygonCollider->SetPaths(std::move(paths));
@@ -52,12 +50,18 @@ void PolygonExtrusion::AddColliders3D(const Outlines& full, const ExtrusionSetti
             settings.IsSmooth() ? full.Simplified(tolerance) : outlines.Simplified(settings.simplifyColliderCurve);
         newMeshColliders.clear();
         for (const MeshPtr& piece : CreateConcaveMeshColliders(coarse, settings))
-            newMeshColliders.emplace_back(MeshTools::AddCollider(solid, piece.get(), true, false));
+            newMeshColliders.emplace_back(MeshTools::Fit(solid.Add<MeshCollider3D>(), piece.get(), true, false));
         return;
     }
     const bool isSimplified = settings.simplifyCollider && !settings.convexCollider;
     const MeshPtr mesh = isSimplified ? ExtrudedMesh(full.Simplified(tolerance), settings, path) : newMeshFilter->mesh;
-    newMeshCollider = MeshTools::AddCollider(solid, mesh.get(), settings.convexCollider, settings.triggerCollider);
+    newMeshCollider =
+        MeshTools::Fit(solid.Add<MeshCollider3D>(), mesh.get(), settings.convexCollider, settings.triggerCollider);
+}
+
+MeshPtr PolygonExtrusion::CreateMeshCollider() {
+    if (!extrudeMesh || !outsideBezierCurve) return nullptr;
+    return ExtrudedMesh(ReadCurves().Simplified(ToleranceIn(object, simplifyColliderCurve)), *this, extrusionCurve);
 }
 
 std::vector<MeshPtr> PolygonExtrusion::CreateConcaveMeshColliders(const Outlines& from,

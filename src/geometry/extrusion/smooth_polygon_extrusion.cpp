@@ -52,10 +52,11 @@ MeshRenderer* SmoothPolygonExtrusion::GenerateMesh(Polygons::Shape& shape, const
     for (Ring& hole : shape.holes) hole = Cleaned(hole, settings, false);
     std::erase(shape.holes, Ring());
 
+    const std::vector<Polygons::Shape> parts = Polygons::Untangle(shape);
     TriangulationInput polygon;
-    if (!shape.outline.empty()) {
-        TriangulationExtensions::Add(polygon, shape.outline, false);
-        for (const Ring& hole : shape.holes) TriangulationExtensions::Add(polygon, hole, true);
+    for (const Polygons::Shape& part : parts) {
+        TriangulationExtensions::Add(polygon, part.outline, false);
+        for (const Ring& hole : part.holes) TriangulationExtensions::Add(polygon, hole, true);
     }
     QualityOptions quality{.minimumAngle = settings.minimumAngle, .maximumArea = settings.maximumArea};
     Triangulation triangulation(polygon, quality);
@@ -68,8 +69,8 @@ MeshRenderer* SmoothPolygonExtrusion::GenerateMesh(Polygons::Shape& shape, const
     triangulation.Refine(quality);
     triangulation.Smooth();
 
-    const MeshPtr mesh =
-        TriangulationExtensions::GenerateInflatedMesh(triangulation, settings.inflation, shape, SmoothingAngle);
+    const MeshPtr mesh = TriangulationExtensions::GenerateInflatedMesh(triangulation, settings.inflation,
+                                                                       Polygons::RingsOf(parts), SmoothingAngle);
     mesh->uvs[0] = GenerateUv(mesh->Vertices(), settings.uvScale);
     return Instantiate("SmoothPolygonExtrusion", settings.parentForMesh,
                        [&](Object& root) { return &root.Add<MeshRenderer>(mesh, settings.material); });

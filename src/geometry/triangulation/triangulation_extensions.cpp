@@ -50,13 +50,13 @@ MeshPtr GenerateFlatMesh(const Triangulation& triangulation) {
 }
 
 MeshPtr GenerateInflatedMesh(const Triangulation& triangulation, const Inflation& inflation,
-                             const Polygons::Shape& shape, float smoothingAngle) {
+                             std::span<const Polygons::Ring> rings, float smoothingAngle) {
     std::vector<Vec3> vertices = FlatVertices(triangulation);
     float farthest = 0;
     for (std::size_t i = 0; i < vertices.size(); ++i) {
-        if (triangulation.Vertices()[i].label == PinnedLabel) continue;
-        float distance = sdPolygon(shape.outline, vertices[i]);
-        for (const Polygons::Ring& hole : shape.holes) distance = std::min(distance, sdPolygon(hole, vertices[i]));
+        if (triangulation.Vertices()[i].label == PinnedLabel || rings.empty()) continue;
+        float distance = INFINITY;
+        for (const Polygons::Ring& ring : rings) distance = std::min(distance, sdPolygon(ring, vertices[i]));
         vertices[i].z = distance;
         farthest = std::max(farthest, distance);
     }
@@ -67,9 +67,12 @@ MeshPtr GenerateInflatedMesh(const Triangulation& triangulation, const Inflation
         vertex.z = height * (inflation.profile ? inflation.profile->Evaluate(share) : share);
     }
 
+    // A half that bulges away from the camera must face away too, or the pillow is inside out.
+    Mesh::Indices indices = ClockwiseTriangles(triangulation);
+    if (height > 0) std::ranges::reverse(indices);
     Mesh half;
     half.SetVertices(std::move(vertices));
-    half.SetTriangles(ClockwiseTriangles(triangulation));
+    half.SetTriangles(std::move(indices));
     MeshPtr pillow = Symmetrize(half);
     MeshTools::SolveNormals(*pillow, smoothingAngle);
     return pillow;

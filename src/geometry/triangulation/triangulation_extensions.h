@@ -25,9 +25,9 @@ struct Inflation {
     std::optional<Engine::AnimationCurve> profile;
 };
 
-/// A pillow: the triangulation raised by its soft distance from the shape's rings, and the mirror image of that.
+/// A pillow: the triangulation raised by its soft distance from the nearest ring, and the mirror image of that.
 Engine::MeshPtr GenerateInflatedMesh(const Triangulation& triangulation, const Inflation& inflation,
-                                     const Engine::Polygons::Shape& shape, float smoothingAngle);
+                                     std::span<const Engine::Polygons::Ring> rings, float smoothingAngle);
 /// The soft distance to a closed ring: unsigned, and the smaller the more edges are near.
 float sdPolygon(std::span<const Engine::Vec2> ring, Engine::Vec2 point);
 /// The mesh and its mirror image in z = 0.

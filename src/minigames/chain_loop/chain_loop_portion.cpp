@@ -81,8 +81,10 @@ Vec2 ChainLoopPortion::PointAt(float distance) const {
 
 // By the tangent alone: the nearest point of the track could lie on another of its bends.
 bool ChainLoopPortion::IsBehind(Vec2 point, float distance) const {
-    constexpr float Reach = 0.1f;
-    return glm::dot(point - PointAt(distance), PointAt(distance + Reach) - PointAt(distance - Reach)) < 0;
+    path->UpdateTransformMatrix();
+    BezierPos struck = *path->GetBezierPointAt(distance);
+    struck.ComputeGlobalPosition(path->localToWorldMatrix);
+    return glm::dot(point - Vec2(struck.globalPosition), Vec2(struck.globalForward)) < 0;
 }
 
 void ChainLoopPortion::ShowRay(Vec2 finger) {

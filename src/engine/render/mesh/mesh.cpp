@@ -49,9 +49,11 @@ void Mesh::RecalculateNormals() {
 }
 
 void Mesh::Append(const Mesh& other, const Mat4& placement, int subMesh) {
+    if (&other == this) return Append(Mesh(other), placement, subMesh);
     const std::size_t count = vertices.size(), added = other.vertices.size();
     const bool mirrored = glm::determinant(glm::mat3(placement)) < 0;
-    Indices indices = Triangles(subMesh);
+    if (Triangles(subMesh).empty()) SetTriangles({}, subMesh);
+    Indices& indices = subMeshes[subMesh];
     for (const Indices& part : other.subMeshes)
         for (std::size_t i = 0; i < part.size(); ++i)
             indices.push_back(std::uint32_t(count) + part[mirrored ? part.size() - 1 - i : i]);
@@ -64,10 +66,13 @@ void Mesh::Append(const Mesh& other, const Mat4& placement, int subMesh) {
     for (int channel = 0; channel < UvChannels; ++channel)
         AppendChannel(uvs[channel], count, other.uvs[channel], added, Vec2(0));
 
-    std::vector<Vec3> joined = vertices;
-    for (const Vec3& vertex : other.vertices) joined.push_back(MultiplyPoint(placement, vertex));
-    SetVertices(std::move(joined));
-    SetTriangles(std::move(indices), subMesh);
+    for (const Vec3& vertex : other.vertices) {
+        const Vec3 placed = vertices.emplace_back(MultiplyPoint(placement, vertex));
+        if (vertices.size() == 1) bounds = {placed, placed};
+        bounds.Include(placed);
+    }
+    topology.reset();
+    isBall = false;
 }
 
 void Mesh::Clear() {
