@@ -52,7 +52,9 @@ void GameBGSwitch::OnEnable() {
     if (bgImages.empty()) return;
     const std::vector<int>& allowed = ABTestHandlerSO::Instance().gameBG.bgList;
     const int index = allowed.empty() ? 0 : Random::Shared().Pick(allowed);
-    image->SetArt(bgImages[index >= 0 && index < int(bgImages.size()) ? index : 0]);
+    const std::string& art = bgImages[index >= 0 && index < int(bgImages.size()) ? index : 0];
+    image->SetArt(art);
+    image->SetEnabled(!art.empty());
 }
 
 void LevelInPlaySwitch::OnEnable() {

@@ -49,7 +49,7 @@ class LoadingScreensSwitch : public VariantSwitch {
 class GameBGSwitch : public Engine::Component {
 public:
     Engine::Ref<Engine::Image> image;
-    /// Art paths. The first stands in for any that the cohort asks for and that is not here.
+    /// Art paths, empty for no picture. The first stands in for any that the cohort asks for and that is not here.
     std::vector<std::string> bgImages;
 
 private:

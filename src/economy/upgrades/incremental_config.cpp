@@ -41,7 +41,7 @@ IncrementalConfig IncrementalConfig::FromJson(const Json& entry) {
 }
 
 int IncrementalConfig::CurrentLevel() const {
-    return std::max(Prefs::GetInt(LevelKey()), 0);
+    return Clamp(Prefs::GetInt(LevelKey()), 0, MaxLevelWithFormula);
 }
 
 int IncrementalConfig::MaxLevel() const {

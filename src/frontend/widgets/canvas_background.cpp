@@ -1,6 +1,7 @@
 #include "frontend/widgets/canvas_background.h"
 
 #include "frontend/canvas_order.h"
+#include "startup/feature_switches.h"
 #include "theme/kit.h"
 
 using namespace Engine;
@@ -9,6 +10,7 @@ namespace Gonflo {
 namespace {
 
 constexpr float DefaultPlaneDistance = 90;
+constexpr Vec2 ScenerySize{1440, 640};
 
 }  // namespace
 
@@ -17,6 +19,9 @@ CanvasBackground& CanvasBackground::Build(Object& root) {
     background.canvas = root.Add<Canvas>(CanvasOrder::Background, CanvasMode::CameraPlane);
     background.canvas->planeDistance = DefaultPlaneDistance;
     background.gradientEffect = Kit::Sky(root);
+    auto& scenery = root.Add<GameBGSwitch>();
+    scenery.image = Kit::Add<Image>(root, "Scenery", ScenerySize).At(Anchor::Bottom, 0, ScenerySize.y / 2);
+    scenery.bgImages = {"", "scenery/hills", "scenery/town"};
     return background;
 }
 

@@ -1,7 +1,5 @@
 #include "publisher/local/local_publisher.h"
 
-#include <limits>
-
 #include "engine/platform/device.h"
 #include "engine/storage/prefs.h"
 #include "publisher/local/screens.h"
@@ -81,8 +79,7 @@ bool LocalPublisher::MayKeepRecords() const {
 }
 
 void LocalPublisher::Count(const char* key) {
-    const int count = Prefs::GetInt(key);
-    if (count < std::numeric_limits<int>::max()) Prefs::SetInt(key, count + 1);
+    Prefs::SetInt(key, SaturatingAdd(Prefs::GetInt(key), 1));
 }
 
 int LocalPublisher::AppOpenCount() const {

@@ -11,6 +11,9 @@ using namespace Engine;
 namespace Gonflo {
 namespace {
 
+/// Beyond any player's reach, yet small enough to be multiplied by a mini-game's place in the order.
+constexpr int RarestMiniGames = 100'000;
+
 template <class... Records>
 void Request(Records&... slots) {
     ((slots = Publisher::Instance().Get<Records>()), ...);
@@ -52,7 +55,8 @@ void ABTestHandlerSO::LoadRemoteConfig() {
             visualRework, incrementalTest);
 
     const int frequency = miniGamesFrequency.MiniGameFreqOnSagaMap();
-    miniGameFreqOnSagaMap = frequency >= 1 ? frequency : MiniGamesFrequency().MiniGameFreqOnSagaMap();
+    miniGameFreqOnSagaMap =
+        frequency >= 1 ? std::min(frequency, RarestMiniGames) : MiniGamesFrequency().MiniGameFreqOnSagaMap();
     lostMovesByEnemy = lostMoves.lostMovesByEnemy;
     // This test has ended: no cohort goes back to the fixed lists.
     useRemoteMiniGamesList.ActivatedOnIos = useRemoteMiniGamesList.ActivatedOnAndroid = true;

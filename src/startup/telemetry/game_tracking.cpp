@@ -1,8 +1,7 @@
 #include "startup/telemetry/game_tracking.h"
 
-#include <cctype>
-
 #include "engine/storage/prefs.h"
+#include "engine/text/casing.h"
 #include "gameplay/flow/score/current_level.h"
 #include "publisher/publisher.h"
 #include "startup/config/ab_test_handler.h"
@@ -152,9 +151,7 @@ void TrackDailyRewardEvent(REWARD_TYPE type, int amount, bool free) {
 }
 
 void TrackWheelRewardEvent(WheelState wheelState, int amount, std::string_view rewardType) {
-    std::string reward(rewardType);
-    for (char& letter : reward) letter = char(std::tolower(static_cast<unsigned char>(letter)));
-    SendWheelReward(WheelStateNames[std::size_t(wheelState)], reward, amount);
+    SendWheelReward(WheelStateNames[std::size_t(wheelState)], ToLowerCase(rewardType), amount);
 }
 
 void TrackEpisodeRaceFinishEvent(int targetLevel, int finalPosition, int timeNeeded, int players) {

@@ -49,7 +49,7 @@ void Balloon::SelectMaterial() {
     if (finalMat) renderers.front()->SetMaterial(finalMat);
     SetTextAlpha(1);
     const int type = ABTestHandlerSO::Instance().ballSelect.selectOutlineType;
-    const Color outline = SelectOutlineColors[Clamp(type, 0, int(SelectOutlineColors.size()) - 1)];
+    const Color outline = SelectOutlineColors[type >= 0 && type < std::ssize(SelectOutlineColors) ? type : 0];
     if (outline.a > 0) Outline(*renderers.front(), outline);
 }
 

@@ -13,6 +13,8 @@ namespace Gonflo {
 namespace {
 
 constexpr float BombInterval = 1;
+/// They start in one spot, where each touches all the others.
+constexpr int MostBalloonsInABomb = 50;
 constexpr Vec3 ShotChildScale{1, 1, 0.5f};
 constexpr Vec3 BubblePunch{0.7f};
 constexpr Vec3 BombPunch{0.8f};
@@ -83,7 +85,7 @@ void BalloonManager::ExploidBombBalloon(Vec3 position, float factor) {
     const MaterialPtr& gradient = config.blendMaterial ? rig.GradientMaterial() : rig.bombGradientMaterial;
     const int value = TruncateToInt(float(InCurrentRoom(remote.feverMode.bubbleValueFactor)) * factor);
 
-    for (int i = 0; i < config.bombsCount; ++i) {
+    for (int i = 0; i < std::min(config.bombsCount, MostBalloonsInABomb); ++i) {
         Balloon& balloon = QZPoolManager::Instance().SpawnBalloonFever(position, config.bombRadius);
         const MaterialPtr material = Launch(balloon, value, gradient, config.bombInitialVelocity);
         if (config.blendMaterial) balloon.ChangeFinalMat(material);

@@ -126,7 +126,7 @@ void GameManager::ShowWinScreen() {
                                                [this] { OnLevelEndScreenClosed(); });
     IGameManager::OnSuccess();
     StartRoutine(PlayFXSuccess());
-    uiFrame->GetScreen<FakeLeaderboard>()->DOMoveStarsToLeaderboard(nbStarsToSpawn + CoinsEarned());
+    uiFrame->GetScreen<FakeLeaderboard>()->DOMoveStarsToLeaderboard(SaturatingAdd(nbStarsToSpawn, CoinsEarned()));
 }
 
 Routine GameManager::PlayFXSuccess() {

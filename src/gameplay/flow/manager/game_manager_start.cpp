@@ -192,7 +192,8 @@ void GameManager::ONStart() {
 }
 
 void GameManager::OnIncrementalMoveUp() {
-    if (CanvasMove* counter = CanvasMove::Instance()) counter->SetNumberOfMove(counter->NumberOfMove() + 1);
+    if (CanvasMove* counter = CanvasMove::Instance())
+        counter->SetNumberOfMove(SaturatingAdd(counter->NumberOfMove(), 1));
     GameStats::OnIncrementalMovesGet(1);
     if (TimeLevelCounter* timer = TimeLevelCounter::Instance())
         timer->AddTime(TimeLevelCounter::SecondsPerUpgrade, true);

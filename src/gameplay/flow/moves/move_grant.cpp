@@ -15,9 +15,11 @@ namespace {
 constexpr float FirstMoveDelay = 1.5f;
 constexpr float MoveInterval = 0.05f;
 constexpr float PulseSeconds = 0.1f;
+/// A larger grant comes several moves at a time.
+constexpr int MostSteps = 100;
 
-void AddOneMove(CanvasMove& moves) {
-    moves.SetNumberOfMove(moves.NumberOfMove() + 1);
+void AddMoves(CanvasMove& moves, int count) {
+    moves.SetNumberOfMove(SaturatingAdd(moves.NumberOfMove(), count));
     if (moves.textNumberOfMove) SUtil::SetAndDoScale(moves.textNumberOfMove->transform, 2, 1, PulseSeconds);
 }
 
@@ -33,10 +35,13 @@ void GrantMoves(int count, float bannerSpeed) {
 
 float CountMovesIn(int count, float delay) {
     CanvasMove& moves = *CanvasMove::Instance();
-    for (int i = 0; i < count; ++i)
-        CallAfter(
-            moves, delay + MoveInterval * float(i), [&moves] { AddOneMove(moves); }, TimeBase::Unscaled);
-    return delay + MoveInterval * float(count - 1) + PulseSeconds;
+    const int steps = Clamp(count, 0, MostSteps);
+    for (int step = 0; step < steps; ++step) {
+        const int share = count / steps + (step < count % steps ? 1 : 0);
+        const auto add = [&moves, share] { AddMoves(moves, share); };
+        CallAfter(moves, delay + MoveInterval * float(step), add, TimeBase::Unscaled);
+    }
+    return delay + MoveInterval * float(steps - 1) + PulseSeconds;
 }
 
 }  // namespace Gonflo

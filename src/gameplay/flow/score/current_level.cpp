@@ -1,5 +1,7 @@
 #include "gameplay/flow/score/current_level.h"
 
+#include <algorithm>
+
 #include "engine/storage/prefs.h"
 #include "framework/utility/saved_values.h"
 
@@ -11,7 +13,7 @@ constexpr Framework::GlobalSavedInt SavedLevel{"CurrentLevel"};
 }  // namespace
 
 void CurrentLevel::INIT() {
-    level = SavedLevel.Get();
+    level = std::min(SavedLevel.Get(), HighestSaved);
 }
 
 int CurrentLevel::Get() {

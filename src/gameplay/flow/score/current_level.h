@@ -8,6 +8,9 @@ namespace Gonflo {
 /// The level that the player is on, from 1.
 class CurrentLevel : public Framework::SOSingleton<CurrentLevel> {
 public:
+    /// A saved level above this is read as this: the map has a node for every level won.
+    static constexpr int HighestSaved = 9999;
+
     Engine::Event<int> onChangeCurrentLevel;
 
     static int Get();
