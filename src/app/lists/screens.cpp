@@ -1,6 +1,8 @@
 #include "app/lists/lists.h"
 #include "competitions/leaderboard/fake_leaderboard.h"
 #include "economy/rewards/daily/reward_popups.h"
+#include "economy/rewards/level_end/open_chest_popup.h"
+#include "economy/rewards/level_end/unlock_chest_popup.h"
 #include "economy/rewards/offline/offline_earnings_view.h"
 #include "economy/rewards/wheel/daily_reward_wheel.h"
 #include "economy/rewards/wheel/wheel_system_prize_popup.h"
@@ -61,8 +63,8 @@ Framework::UISettings ListScreens() {
     Add<WheelSystemScreen>(popups);
     Add<WheelSystemPrizePopup>(popups);
     Add<QuestRewardPopup>(popups);
-
-    // Shop
+    Add<UnlockChestPopup>(popups);
+    Add<OpenChestPopup>(popups);
 
     // Progression
     Add<QuestsScreen>(popups, Dismissable);

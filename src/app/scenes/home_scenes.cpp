@@ -1,5 +1,7 @@
 #include "app/scenes/scenes.h"
 #include "competitions/leaderboard/leaderboard_screen.h"
+#include "economy/ad_offers/banner_placement.h"
+#include "economy/ad_offers/iap_rv_coins.h"
 #include "economy/rewards/calendar/daily_reward_tutorial_view.h"
 #include "economy/rewards/calendar/daily_reward_widget.h"
 #include "economy/rewards/daily/daily_reward_button.h"
@@ -60,6 +62,9 @@ void BuildHome(Engine::SceneBuilder& scene, int index) {
     }
 
     // Upgrades and offers
+    IAPRVCoins::Build(map.leftColumn->Add("FreeCoinsEntry"));
+    BannerRemoveRV::Build(map.leftColumn->Add("RemoveBannerEntry"));
+    home.object.Add<SagaMapShowBannerLogic>(home);
     NoAdsRewardButton::Build(map.leftColumn->Add("NoAdsEntry"));
     NoAdsTimer::Build(map.leftColumn->Add("NoAdsTimer"));
     scene.Add("IncrementalManager").Add<IncrementalManager>();

@@ -1,4 +1,5 @@
 #include "app/scenes/scenes.h"
+#include "economy/ad_offers/banner_placement.h"
 #include "economy/boosters/booster_unlock_popup.h"
 #include "economy/upgrades/incremental_manager.h"
 #include "frontend/screens/offers/pre_level_boosters.h"
@@ -29,6 +30,7 @@ void BuildLevelScene(Engine::SceneBuilder& scene) {
     if (ABTestHandlerSO::Instance().MINIGAMES) MiniGamesManager::Build(scene.Add("MiniGamesPage"));
 
     // Economy
+    scene.Add("MiniGameBanner").Add<ShowBannerWithConditions>();
     BoosterUnlockPopup::Build(scene.Add("BoosterUnlock"));
     PreLevelBoosters::Build(scene.Add("PreLevelBoosters"));
     scene.Add("IncrementalManager").Add<IncrementalManager>();

@@ -30,12 +30,13 @@ public:
     NavigationTab& AddTabWithoutPage(const TabInfo& tab);
     /// From 1, by the name of the page's tab; 0 when there is none.
     int PageNumber(std::string_view name) const;
+    /// Lifts the tabs and the pages by that much.
+    void KeepClearOfBanner(float height);
 
     void Inject(Framework::Injector& in) override;
 
 private:
     void Awake() override;
-    void KeepClearOfBanner(float height);
 
     Framework::SignalHub* signalHub = nullptr;
     Engine::Ref<Engine::RectTransform> aboveBanner;

@@ -110,12 +110,16 @@ void DailyRewardChest::OpenChest(bool greyed) {
 }
 
 void DailyRewardChest::ShowContent(const DailyRewardRewardInfo& content) {
-    const bool isSingle = content.Amount() < 2;
+    ShowContent(content.Sprite(), content.Amount());
+}
+
+void DailyRewardChest::ShowContent(const Sprite& sprite, int count) {
+    const bool isSingle = count < 2;
     visual->SetArt("icons/chest_open");
     visual->color = prize->color = amount->color = isGreyed ? GreyedTint : Color::White;
-    prize->SetSprite(content.Sprite());
+    prize->SetSprite(sprite);
     prize->rect.SetSize(Vec2(isSingle ? 200 : 170));
-    amount->SetText(isSingle ? "" : Kit::Number(content.Amount()));
+    amount->SetText(isSingle ? "" : Kit::Number(count));
     hidder->SetActive(true);
     RewardDressing::PopIn(*hidder);
     halo->SetActive(!isGreyed);

@@ -2,13 +2,14 @@
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
+#include "engine/render/image/sprite.h"
 #include "frontend/forward.h"
 
 namespace Gonflo {
 
 class DailyRewardRewardInfo;
 
-/// One chest of the daily pick. It giggles until it is opened.
+/// One chest of the daily pick, or of the chest room. It giggles until it is opened.
 class DailyRewardChest : public Engine::Component {
 public:
     Engine::Event<> picked;
@@ -25,6 +26,7 @@ public:
     bool IsOpen() const { return isOpen; }
     bool IsGreyed() const { return isGreyed; }
     void ShowContent(const DailyRewardRewardInfo& content);
+    void ShowContent(const Engine::Sprite& sprite, int count);
 
 private:
     void AddClips();

@@ -176,6 +176,8 @@ private:
 
     // Winning and losing.
     void DOSuccessLogic();
+    void OpenChestPopup();
+    void ChestClaimNSpawnNSuccessLogic();
     void SpawnNSuccessLogic();
     void ShowWinScreen();
     Engine::Routine PlayFXSuccess();

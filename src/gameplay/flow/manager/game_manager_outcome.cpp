@@ -1,6 +1,7 @@
 #include "competitions/leaderboard/fake_leaderboard.h"
 #include "economy/currency/currency_manager.h"
 #include "economy/currency/reward_manager.h"
+#include "economy/rewards/level_end/unlock_chest_popup.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/graphics/label.h"
@@ -21,10 +22,13 @@
 #include "gameplay/flow/moves/canvas_move.h"
 #include "gameplay/flow/room/level.h"
 #include "gameplay/flow/room/main_camera_parent.h"
+#include "gameplay/flow/score/current_level.h"
+#include "gameplay/locks/rope_end_chest.h"
 #include "gameplay/rooms/room_layout.h"
 #include "minigames/bonus/bonus_level_manager.h"
 #include "startup/ads/qz_kelda.h"
 #include "startup/config/ab_test_handler.h"
+#include "startup/config/global_variables.h"
 #include "startup/telemetry/game_stats.h"
 #include "startup/telemetry/game_tracking.h"
 #include "startup/telemetry/transaction_info.h"
@@ -36,6 +40,8 @@ namespace {
 
 constexpr float VictoryRise = RoomLayout::Height / 2;
 constexpr float StarsPaidAfter = 1.5f;
+constexpr float ChestPopupDelay = 2;
+constexpr int FirstLevelWithShutChestPopup = 5;
 constexpr int Fireworks = 5;
 constexpr int LossesBeforeSkipOffer = 2;
 /// What a revive gives while the moves difficulty is off.
@@ -105,6 +111,35 @@ void GameManager::DOSuccessLogic() {
     if (const CanvasMove* counter = CanvasMove::Instance()) {
         nbStarsToSpawn = counter->NumberOfMove();
         if (counter->textNumberOfMove) counter->textNumberOfMove->SetText("0");
+    }
+    if (ABTestHandlerSO::Instance().NEW_CHEST_POPUP && GlobalVariables::Instance().IsNormalMode())
+        CallAfter(*this, ChestPopupDelay, [this] { OpenChestPopup(); });
+    else
+        SpawnNSuccessLogic();
+}
+
+void GameManager::OpenChestPopup() {
+    const RopeEndChest* chest = EndChest();
+    const int remaining = chest ? std::max(chest->GetCurrentValue(), 0) : 0;
+    if (chest && chest->chest2D) chest->chest2D->SetActive(remaining > 0);
+    if (remaining > 0 && CurrentLevel::Get() < FirstLevelWithShutChestPopup) return SpawnNSuccessLogic();
+
+    // The popup belongs to the frame, which outlives the level.
+    const auto whileHere = [game = Ref<GameManager>(this)](void (GameManager::*step)()) {
+        return [game, step] {
+            if (game) (game.Get()->*step)();
+        };
+    };
+    uiFrame->Open<UnlockChestPopup>({.chestState = remaining > 0 ? ChestState::UnlockChest : ChestState::ChestAnimation,
+                                     .chestFinishesCb = whileHere(&GameManager::SpawnNSuccessLogic),
+                                     .chestClaimedCb = whileHere(&GameManager::ChestClaimNSpawnNSuccessLogic),
+                                     .remainingBalls = remaining});
+}
+
+void GameManager::ChestClaimNSpawnNSuccessLogic() {
+    if (RopeEndChest* chest = EndChest()) {
+        chest->ChestOpened();
+        if (chest->chest2D) chest->chest2D->SetActive(false);
     }
     SpawnNSuccessLogic();
 }

@@ -1,0 +1,66 @@
+#include "economy/shop/screen/shop_extras.h"
+
+#include "economy/shop/shop.h"
+#include "engine/render/camera.h"
+#include "engine/render/flat/sprite_renderer.h"
+#include "engine/ui/ui.h"
+#include "framework/localization/qz_localization_manager.h"
+#include "theme/kit.h"
+
+using namespace Engine;
+using namespace Theme;
+
+namespace Gonflo {
+namespace {
+
+constexpr auto Translate = QZLocalizationManager::Translate;
+
+}  // namespace
+
+ItemViewer& ItemViewer::Build(Object& root) {
+    auto& viewer = root.Add<ItemViewer>();
+    Kit::Dim(root);
+    Kit::Sunburst(root);
+    viewer.image = Kit::Icon(root, "Item", "", 520);
+    Kit::Button(root, "Close", Translate("Continue")).At(Anchor::Center, 0, -480).OnClick(viewer, [&root] {
+        root.SetActive(false);
+    });
+    Shop::Events().itemUnlocked.Subscribe(viewer, [&viewer](Item& item) {
+        viewer.image->SetSprite(item.Icon());
+        viewer.object.SetActive(true);
+    });
+    root.SetActive(false);
+    return viewer;
+}
+
+ItemUnLocker& ItemUnLocker::Build(Object& root) {
+    auto& unlocker = root.Add<ItemUnLocker>();
+    root.Add<RowLayout>(24.f);
+    Kit::Button(root, "UnlockAll", Translate("Unlock all")).Size(420, 130).OnClick(unlocker, Shop::UnlockAllItems);
+    Kit::Button(root, "LockAll", Translate("Lock all"), Tone::Blue)
+        .Size(420, 130)
+        .OnClick(unlocker, Shop::LockAllItems);
+    return unlocker;
+}
+
+void CanvasGroupRenderer::Update() {
+    const float wanted = object.Require<CanvasGroup>().alpha;
+    if (std::exchange(alpha, wanted) == wanted) return;
+    for (SpriteRenderer* sprite : object.GetAllInChildren<SpriteRenderer>(Search::IncludeInactive))
+        sprite->color.a = alpha;
+}
+
+void FillScreen::Start() {
+    if (!object.Require<Camera>().orthographic)
+        Log::Warning(
+            "This script does only work with orthographic cameras and you camera is in perspective mode. Nothing will "
+            "happen");
+}
+
+void FillScreen::RecalculateSize(const Bounds& bounds) {
+    auto& camera = object.Require<Camera>();
+    transform.SetPosition2D({transform.Position().x, bounds.Center().y});
+    if (camera.orthographic) camera.orthographicSize = glm::length(bounds.Extents()) / std::min(camera.Aspect(), 1.f);
+}
+
+}  // namespace Gonflo

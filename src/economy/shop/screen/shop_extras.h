@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "frontend/forward.h"
+
+// Pieces for other layouts of the shop than the home screen's.
+namespace Gonflo {
+
+/// Shows each item that is unlocked, large and over all of `root`, until it is closed.
+class ItemViewer : public Engine::Component {
+public:
+    static ItemViewer& Build(Engine::Object& root);
+
+private:
+    Engine::Ref<Engine::Image> image;
+};
+
+/// A row of two buttons for trying the shop out, which unlock and lock every item.
+class ItemUnLocker : public Engine::Component {
+public:
+    static ItemUnLocker& Build(Engine::Object& root);
+};
+
+/// Fades the world sprites under its object along with its canvas group.
+class CanvasGroupRenderer : public Engine::Component {
+    void Update() override;
+
+    float alpha = 1;
+};
+
+/// Frames things with the orthographic camera on its object.
+class FillScreen : public Engine::Component {
+public:
+    /// Moves the camera to the height of `bounds`, and zooms until the sphere around them just fits.
+    void RecalculateSize(const Engine::Bounds& bounds);
+
+private:
+    void Start() override;
+};
+
+}  // namespace Gonflo

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdlib>
+
+#include "economy/currency/currency_manager.h"
+#include "engine/render/graphics.h"
+#include "startup/game_test.h"
+#include "theme/kit.h"
+
+namespace Testing {
+
+/// For the screens that take or give coins.
+class EconomyScreenTest : public GameTest {
+protected:
+    static constexpr const char* FailingVideos = R"({"Publisher": {"videos": "fail"}})";
+
+    static int Coins() { return Gonflo::CurrencyManager::Instance()->CoinCurrency().Value(); }
+
+    void Watch(std::string_view button) {
+        Tap(button);
+        RunSeconds(2.2f);
+    }
+
+    /// Builds a template on a canvas of its own.
+    template <class Build>
+    static decltype(auto) OnCanvas(Build build) {
+        return Engine::Instantiate("Canvas", nullptr, [&](Engine::Object& root) -> decltype(auto) {
+            Kit::Sky(Kit::Canvas(root));
+            return build(Engine::AddUi(root, "Root"));
+        });
+    }
+
+    /// Draws the screen, which must log no error, and keeps the picture in the folder named by GONFLO_SHOTS.
+    void Draw(std::string_view name) {
+        const Engine::Picture picture = Engine::Use<Engine::Graphics>().Capture();
+        if (const char* folder = std::getenv("GONFLO_SHOTS"); folder && *folder) {
+            EXPECT_TRUE(picture.SavePng(fmt::format("{}/{}.png", folder, name)));
+        }
+        EXPECT_THAT(TakeLog(Engine::Log::Level::Error), testing::IsEmpty());
+    }
+};
+
+}  // namespace Testing

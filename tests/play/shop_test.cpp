@@ -1,0 +1,55 @@
+#include "play/play_test.h"
+
+namespace {
+
+using Testing::Json;
+using SkinShopTest = Testing::PlayTest;
+using EndChestTest = Testing::PlayTest;
+
+constexpr const char* CoinsKey = "Zendral.Currency.Current";
+
+TEST_F(SkinShopTest, AShapeBoughtOnAnyMapOutlivesAKillAndIsWornInTheNextLevel) {
+    const char* maps[] = {
+        "{}", R"({"BrassfoldMasterTest": {"isSagaRework": false}})",
+        R"({"BrassfoldMasterTest": {"isSagaRework": false}, "ABTestList": {"SAGAMAP_MINIGAMES": true}})"};
+    for (const char* config : maps) {
+        Boot({.config = config,
+              .prefs = R"({"GlobalPlayerPrefsInt_CurrentLevel": 4, "Zendral.Currency.Current": 999})"});
+        Tap("Shop");
+        Wait(0.5f);
+        Tap("Shapes");
+        Tap("Unlock");
+        Wait(3);
+        EXPECT_LT(Pref(CoinsKey).As<int>(), 999);
+    }
+    Tap("Map");
+    Wait(1);
+    const Json bought = TakeEvents("analytics", "CloseShopWith").at(0)["properties"]["shape"];
+    EXPECT_NE(bought, Json("BalloonRound"));
+    Kill();
+
+    Boot();
+    Tap("Play");
+    WaitForScene(3);
+    Wait(2);
+    Hold(270, 600, 0.5f);
+    EXPECT_EQ(TakeEvents("analytics", "StartWithSkin").at(0)["properties"]["shape"], bought);
+}
+
+TEST_F(EndChestTest, AChestOpenedByVideoPaysStartsAfreshAndLeadsToTheWinScreen) {
+    Boot({.config = R"({"ABTestList": {"NEW_CHEST_POPUP": true}})",
+          .prefs = R"({"GlobalPlayerPrefsInt_CurrentLevel": 6})"});
+    Tap("Play");
+    WaitForScene(3);
+    ASSERT_EQ(Play(), "won");
+    WaitForScreen("UnlockChestPopup");
+    EXPECT_FALSE(HasScreen("LevelWinScreen"));
+    const int before = Pref(CoinsKey).As<int>();
+    Tap("Unlock");
+    Tap("Claim");
+    EXPECT_EQ(Pref(CoinsKey), Json(before + 50));
+    WaitForScreen("LevelWinScreen");
+    EXPECT_EQ(Pref("ZOOM_CHEST_VALUE"), Json(0));
+}
+
+}  // namespace
