@@ -2,6 +2,7 @@
 
 #include "drive/arguments.h"
 #include "drive/driver.h"
+#include "drive/players/balls_in_cups_player.h"
 #include "drive/players/chain_loop_player.h"
 #include "drive/players/escort_player.h"
 #include "drive/players/floor_jump_player.h"
@@ -10,6 +11,8 @@
 #include "drive/players/level_player.h"
 #include "drive/players/merge_player.h"
 #include "drive/players/pachinko_player.h"
+#include "drive/players/peg_bounce_player.h"
+#include "drive/players/qz_player.h"
 #include "drive/players/splitter_player.h"
 #include "drive/players/spring_jump_player.h"
 #include "drive/players/wayfinder.h"
@@ -41,6 +44,9 @@ constexpr std::unique_ptr<Player> (*Players[])(Driver&) = {
     For<MiniGameChainLoop, ChainLoopPlayer>,
     For<MiniGamePachinko, PachinkoPlayer>,
     For<MiniGameSplitter, SplitterPlayer>,
+    For<MiniGameQZ, QZPlayer>,
+    For<MiniGameBallsInCups, BallsInCupsPlayer>,
+    For<MiniGamePegBounce, PegBouncePlayer>,
     For<MiniGameInvader, InvaderPlayer>,
     For<MiniGameEscort, EscortPlayer>,
     For<MiniGameSpringJump, SpringJumpPlayer>,

@@ -5,6 +5,7 @@
 #include "engine/tween/animator.h"
 #include "engine/tween/ease.h"
 #include "gameplay/balloons/balloon.h"
+#include "gameplay/balloons/balloon/balloon_clips.h"
 #include "gameplay/balloons/balloon/balloon_halo.h"
 #include "gameplay/balloons/balloon/balloon_jelly.h"
 #include "geometry/curves/curve_authoring.h"
@@ -27,24 +28,6 @@ constexpr float TextSize = 0.19f;
 constexpr float TextWidth = 0.36f;
 /// With it a balloon rolls along what it meets; without it, it slides.
 constexpr float RollingFriction = 2;
-
-/// Swings to and fro and dies away as `t` runs to 1.
-float Swing(float t, float swings) {
-    return std::sin(2 * Pi * swings * t) * (1 - t) * (1 - t);
-}
-
-void AddClips(Animator& animator) {
-    const auto add = [&animator](const char* name, float seconds, Vec2 (*scaleAt)(float)) {
-        Transform& shape = animator.transform;
-        animator.Add(name, {.seconds = seconds,
-                            .pose = [&shape, scaleAt](float t) { shape.SetLocalScale(Vec3(scaleAt(t), 1)); }});
-    };
-    add(BalloonClips::SpawnBounce, 0.5f, [](float t) { return 1.f + Vec2(-0.14f, 0.18f) * Swing(t, 2); });
-    add(BalloonClips::ConnectBounce, 0.35f, [](float t) { return Vec2(1 + 0.14f * Swing(t, 1)); });
-    add(BalloonClips::NotConnectBounce, 0.7f, [](float t) { return 1.f + Vec2(0.08f, -0.08f) * Swing(t, 3); });
-    add(BalloonClips::TapReaction, 0.4f, [](float t) { return 1.f + Vec2(0.12f, -0.16f) * Swing(t, 2); });
-    add(BalloonClips::BalloonDeath, 0.14f, [](float t) { return Vec2(1 - Eased(Ease::InBack, t, 3)); });
-}
 
 void AddDecal(Object& skin, const char* art) {
     Object& decal = skin.AddChild("Decal");
@@ -100,7 +83,7 @@ Balloon& Balloon::Build(Object& root, Look look) {
     Object& skin = jelly.AddChild("Skin");
     root.Add<BalloonJelly>(jelly);
     balloon.bounce = skin.Add<Animator>();
-    AddClips(*balloon.bounce);
+    BalloonClips::AddAll(*balloon.bounce);
     balloon.renderers.emplace_back(skin.Add<MeshRenderer>())->sortingOrder = SkinOrder;
 
     balloon.textParent = skin.AddChild("TextParent");

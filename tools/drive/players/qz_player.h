@@ -1,0 +1,25 @@
+#pragma once
+
+#include <map>
+
+#include "drive/players/player.h"
+#include "minigames/qz/mini_game_qz.h"
+
+namespace Drive {
+
+/// Watches how fast each pin and burr goes round, and taps when none will be near the line of fire.
+class QZPlayer : public Player {
+public:
+    QZPlayer(Driver& driver, Gonflo::MiniGameQZ& game) : Player(driver), game(game) {}
+
+    void Act() override;
+
+private:
+    /// The degrees from the line of fire of all that must not be hit, by identity.
+    std::map<std::uint64_t, float> Bearings() const;
+
+    Engine::Ref<Gonflo::MiniGameQZ> game;
+    int framesWaited = 0;
+};
+
+}  // namespace Drive
