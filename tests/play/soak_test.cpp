@@ -55,7 +55,7 @@ private:
     void Fidget() {
         for (int burst = 0; burst < 3; ++burst) {
             const Json report = Do("crawl 7");
-            EXPECT_TRUE(report["exception"].IsNull()) << report.Dump();
+            EXPECT_EQ(report["exception"], Json());
             if (OneIn(4)) Do("back");
             if (!OneIn(3)) continue;
             Do("pause");

@@ -6,6 +6,7 @@
 #include "frontend/debug/brassfold_console_commands.h"
 #include "frontend/debug/cheat_widgets.h"
 #include "frontend/debug/fps_button.h"
+#include "gameplay/flow/manager/game_manager.h"
 #include "gameplay/flow/score/current_level.h"
 #include "publisher/publisher.h"
 #include "startup/config/constants.h"
@@ -68,6 +69,9 @@ void CheatsManager::AddCoins(int amount) {
 }
 
 void CheatsManager::Reload() {
+    // The win's screens outlast the scene, and only its manager closes them.
+    if (const GameManager* game = GameManager::Instance(); game && game->isSuccess)
+        return Publisher::Instance().ShowToast("Leave the win screen first");
     Use<Scenes>().Load(SceneIndex::Level);
 }
 

@@ -19,6 +19,7 @@ using namespace Gonflo;
 namespace Drive {
 namespace {
 
+constexpr int MostFruitlessLooks = 3;
 constexpr float LargestSize = 6.9f;
 constexpr float ForecastSeconds = 3.3f;
 /// What it keeps between a balloon and a hazard when it plans, and when it holds.
@@ -82,7 +83,19 @@ void LevelPlayer::Act() {
     AwaitCalm();
     const RopeBase* lock = BalloonManager::Instance() ? BalloonManager::Instance()->CurrentRope() : nullptr;
     if (!IsRoomInPlay() || (lock && lock->value <= 0)) return;
-    if (const auto spot = AwaitOpening(LargestSize)) Inflate(*spot);
+    if (const auto spot = AwaitOpening(LargestSize)) {
+        fruitlessLooks = 0;
+        Inflate(*spot);
+    } else if (++fruitlessLooks > MostFruitlessLooks && IsRoomInPlay()) {
+        Jab();
+    }
+}
+
+void LevelPlayer::Jab() {
+    const Vec2 offset{jabs.Range(-RoomLayout::HalfWidth, RoomLayout::HalfWidth),
+                      jabs.Range(RoomLayout::FloorY, RoomLayout::RopeY)};
+    const Vec2 point = game->GetCurrentLevel()->transform.Position2D() + offset;
+    if (CanTouch(point)) Tap(point);
 }
 
 void LevelPlayer::AwaitCalm() {

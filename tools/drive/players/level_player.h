@@ -4,6 +4,7 @@
 
 #include "drive/players/player.h"
 #include "drive/players/room_survey.h"
+#include "engine/core/random.h"
 #include "engine/core/ref.h"
 
 namespace Gonflo {
@@ -32,6 +33,13 @@ protected:
     bool IsRoomInPlay() const;
 
     Engine::Ref<Gonflo::GameManager> game;
+
+private:
+    /// Taps anywhere, to spend the moves that are left in a room with no space.
+    void Jab();
+
+    int fruitlessLooks = 0;
+    Engine::Random jabs = Engine::Random::Fresh();
 };
 
 }  // namespace Drive

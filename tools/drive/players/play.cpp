@@ -82,7 +82,9 @@ const char* Play(Driver& driver) {
         if (Time::FrameCount() == before) driver.RunFrames(1);
     }
     if (Input::GetFinger().isDown) Input::LiftFinger();
-    return game && game->isSuccess ? "won" : game && game->isGameOver ? "lost" : "stuck";
+    // A timed level that runs out may start again with no game over.
+    if (!game || game->isGameOver) return "lost";
+    return game->isSuccess ? "won" : "stuck";
 }
 
 }  // namespace Drive

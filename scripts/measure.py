@@ -1,0 +1,128 @@
+#!/usr/bin/env python3
+"""Builds the release driver and prints the figures that the README quotes."""
+
+import json
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+BUILD = ROOT / "build" / "release"
+LEVEL_KEY = "GlobalPlayerPrefsInt_CurrentLevel"
+
+
+class Game:
+    """One launch of gonflo-drive, in a data folder of its own."""
+
+    def __init__(self, cohort="default", prefs=None):
+        self.folder = tempfile.TemporaryDirectory()
+        prefs_file = Path(self.folder.name, "prefs.json")
+        prefs_file.write_text(json.dumps(prefs or {}))
+        self.process = subprocess.Popen(
+            [BUILD / "gonflo-drive", "--data", Path(self.folder.name, "data"), "--prefs", prefs_file,
+             "--config", ROOT / "content" / "cohorts" / f"{cohort}.json"],
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.process.stdin.close()
+        self.process.wait()
+        self.folder.cleanup()
+
+    def do(self, command):
+        print(command, file=self.process.stdin, flush=True)
+        answer = json.loads(self.process.stdout.readline())
+        if "error" in answer:
+            sys.exit(f"{command}: {answer['error']}")
+        return answer
+
+    def draw(self):
+        return self.do(f"shot {self.folder.name}/shot.png")["ms"]
+
+    def megabytes(self, field):
+        status = Path(f"/proc/{self.process.pid}/status").read_text()
+        return next(int(line.split()[1]) for line in status.splitlines() if line.startswith(field)) / 1024
+
+    def level(self):
+        return self.do("prefs")["prefs"].get(LEVEL_KEY, 1)
+
+
+def launch():
+    """From the start of the process to the first drawn frame of level 1."""
+    def once():
+        start = time.perf_counter()
+        with Game() as game:
+            frames = 0
+            while not game.do("state")["level"]:
+                game.do("wait 0.05")
+                frames += 3
+            game.draw()
+            return time.perf_counter() - start, frames
+
+    seconds, frames = min(once() for _ in range(5))
+    print(f"launch to level 1, drawn: {seconds:.2f} s ({frames} frames of loading)")
+
+
+def full_room():
+    with Game(prefs={LEVEL_KEY: 1}) as game:
+        game.do("onward")
+        balloons = 0
+        for tap in range(12):
+            for command in (f"down {150 + 60 * (tap % 5)} 640", "wait 0.2", "up", "wait 0.4"):
+                game.do(command)
+            balloons = len(game.do("state")["level"]["balloons"])
+        frames = 60
+        start = time.perf_counter()
+        game.do("wait 1")
+        print(f"undrawn frame, {balloons} balloons: {(time.perf_counter() - start) * 1000 / frames:.3f} ms")
+
+
+def screens():
+    """Every set of buttons and screens that the crawler comes across counts as a screen."""
+    times = {}
+    peak = 0
+    for cohort in sorted(file.stem for file in (ROOT / "content" / "cohorts").glob("*.json")):
+        with Game(cohort, {LEVEL_KEY: 72, "Zendral.Currency.Current": 20000}) as game:
+            for step in range(120):
+                game.do("crawl 1.2")
+                state = game.do("state")
+                if step % 40 == 39 and game.do("onward")["result"] == "level":
+                    game.do("play")
+                buttons = sorted({button["name"].split()[0] for button in state["buttons"]})
+                name = f"scene {state['scene']} {' '.join(state['screens'] + buttons)}"
+                if name not in times:
+                    # The first drawing also loads the art.
+                    times[name] = min(game.draw() for _ in range(4))
+            peak = max(peak, game.megabytes("VmHWM"))
+    slowest = max(times, key=times.get)
+    print(f"{len(times)} screens drawn at 540x960: median {statistics.median(times.values()):.1f} ms, "
+          f"slowest {times[slowest]:.1f} ms ({slowest})")
+    print(f"peak memory among them: {peak:.0f} MB")
+
+
+def long_run():
+    with Game() as game:
+        def reach(level):
+            while game.do("onward")["result"] == "level" and game.level() <= level:
+                game.draw()
+                game.do("play")
+                game.do("events")
+            game.do("wait 5")
+            return game.do("state")["objects"], game.megabytes("VmRSS")
+
+        for levels in (10, 100):
+            objects, memory = reach(levels)
+            print(f"after {game.level() - 1} levels: {objects} live objects, {memory:.0f} MB")
+
+
+if __name__ == "__main__":
+    subprocess.run([ROOT / "scripts" / "build.sh", "release", "gonflo-drive"], check=True, stdout=subprocess.DEVNULL)
+    print(f"{os.cpu_count()} cores")
+    for measure in (launch, full_room, screens, long_run):
+        measure()
