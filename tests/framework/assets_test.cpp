@@ -37,6 +37,8 @@ TEST_F(AssetsTest, ALinkFindsItsTemplateByGuid) {
     AssetLink link = AssetLink::FromGUID(guid);
     EXPECT_FALSE(link.IsLoaded());
     EXPECT_TRUE(link.GetInstance<Room>());
+    const Template<Room> build = link;
+    EXPECT_TRUE(build);
     EXPECT_FALSE(link.GetAsset<Hat>());
     EXPECT_TRUE(link.IsLoaded());
     link.Dispose();

@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/render/flat/sprite_renderer.h"
 #include "engine/ui/ui.h"
 #include "framework/tweens/mb_render_tweens.h"
 #include "framework/tweens/mb_transform_tweens.h"
@@ -136,6 +137,53 @@ TEST_F(ComponentTweenTest, RunsStartedFromCodeBeginAtThePresentValue) {
     EXPECT_NEAR(child.transform.LocalEuler().z, 315, 0.1f);
     EXPECT_NEAR(camera.fieldOfView, 50, 0.01f);
     EXPECT_THAT(RectOf(panel).AnchoredPosition(), IsNear(Vec2(100, 25), 0.01f));
+}
+
+TEST_F(ComponentTweenTest, ColoursAndLayoutsStopAtTheirEndWhereAPositionOvershoots) {
+    Object& panel = AddUi(Object::Create("Canvas").Add<Canvas>().object, "Panel");
+    const Box& box = panel.Add<Box>(Color::Black);
+    auto& tint = panel.Add<MBTweenColor>();
+    tint.startColor = Color::Black;
+    tint.endColor = Color::White;
+    auto& element = panel.Add<LayoutElement>();
+    auto& grow = MBTweenLayoutElement::ChangeLayoutTo(panel, element.flexible, {80, 40}, element.minSize, 1);
+    element.minSize = {5, 5};
+    auto& gloss = tween.object.Add<MBTweenShaderFloat>();
+    gloss.renderers = {tween.object.Add<SpriteRenderer>()};
+    gloss.propertyName = Property::Gloss;
+    gloss.endParam = 0.5f;
+
+    for (MBTweenBase* played : std::initializer_list<MBTweenBase*>{&tween, &tint, &grow, &gloss}) {
+        played->easingMethod = EasingMethod::Curve;
+        played->curve.keys = {{0, 0}, {1, 2}};
+        played->SetEndStateImmediately();
+    }
+    EXPECT_EQ(X(tween), 2);
+    EXPECT_EQ(box.color, Color::White);
+    EXPECT_EQ(element.preferredSize, Vec2(80, 40));
+    EXPECT_EQ(element.minSize, Vec2(5, 5));
+    EXPECT_EQ(gloss.renderers[0]->overrides.GetFloat(Property::Gloss), 0.5f);
+}
+
+TEST_F(ComponentTweenTest, APausedAnimationGoesOnFromWhereItWas) {
+    auto& animation = Object::Create("Animation").Add<MBTweenAnimation>();
+    animation.tweens = {{tween}};
+    animation.onEndStateSet.Subscribe(*this, Note("end"));
+    tween.onBeginStateSet.Subscribe(*this, Note("begin"));
+    // A tween that has never run has nowhere to arrive.
+    animation.Pause();
+    animation.Unpause();
+    RunFrames(2);
+
+    animation.SetEndState();
+    RunSeconds(0.5f);
+    animation.Pause();
+    RunSeconds(1);
+    EXPECT_NEAR(X(tween), 0.5f, Frame);
+    EXPECT_THAT(notes, IsEmpty());
+    animation.Unpause();
+    RunSeconds(0.6f);
+    EXPECT_THAT(notes, ElementsAre("end"));
 }
 
 }  // namespace

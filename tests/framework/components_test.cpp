@@ -1,9 +1,16 @@
+#include "engine/input/input.h"
 #include "engine/platform/clock.h"
+#include "engine/platform/platform.h"
 #include "engine/platform/screen.h"
 #include "engine/render/flat/trail_renderer.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/graphics/label.h"
+#include "engine/ui/ui.h"
 #include "framework/components/follow_scale_of.h"
+#include "framework/components/hyper_link_opener.h"
+#include "framework/components/refresh_vertical_layout_group.h"
+#include "framework/components/rotate.h"
+#include "framework/components/small_components.h"
 #include "framework/components/timer_countdown.h"
 #include "framework/components/ui_button_abstract.h"
 #include "framework/components/universal_background.h"
@@ -157,6 +164,49 @@ TEST_F(ComponentsTest, TheLimiterSleepsWhatIsLeftOfTheFrame) {
         limiter.maxFrames = cap;
         EXPECT_EQ(limiter.SleepMilliseconds(frameSeconds), sleep) << cap;
     }
+}
+
+TEST_F(ComponentsTest, OneRotatorSpinsAndTheOtherSwingsFromWhereItStarted) {
+    const auto& spinner = Object::Create("Spinner").Add<Rotate>(Vec3(0, 0, 45), 2);
+    host.transform.SetLocalEuler({0, 10, 0});
+    host.Add<RotateSinus>().speed = Pi / 2;
+    RunSeconds(1);
+    EXPECT_NEAR(spinner.transform.LocalEuler().z, 90, 0.1f);
+    EXPECT_NEAR(host.transform.LocalEuler().y, 40, 0.1f);
+    RunSeconds(2);
+    EXPECT_NEAR(host.transform.LocalEuler().y, 10, 0.1f);
+}
+
+TEST_F(ComponentsTest, ATouchOpensALinkOnlyWhereItIsAndHidesTheHintAnywhere) {
+    Platform::UrlOpened().Subscribe(*this, [this](const std::string& url) { notes.push_back(url); });
+    Label& label = AddUi<Label>(host.Add<Canvas>().object, "Terms");
+    label.SetText("<link=\"https://example.com/\">terms</link>");
+    label.raycastTarget = true;
+    label.object.Add<HyperLinkOpener>();
+    const Object& hint = Object::Create("Hint").Add<DisableOnFirstTouch>().object;
+    const auto tap = [this](Vec2 at) {
+        RunFrames();
+        Input::PressFinger(at);
+        RunFrames();
+        Input::LiftFinger();
+        RunFrames();
+    };
+    tap({5, 5});
+    EXPECT_FALSE(hint.ActiveSelf());
+    EXPECT_THAT(notes, IsEmpty());
+    tap(Screen::Size() / 2.f);
+    EXPECT_THAT(notes, ElementsAre("https://example.com/"));
+}
+
+TEST_F(ComponentsTest, ARefresherNeverLeavesItsLayoutOff) {
+    auto& column = AddUi<ColumnLayout>(host.Add<Canvas>().object, "Column");
+    auto& refresher = column.object.Add<RefreshVerticalLayoutGroup>();
+    refresher.v = column;
+    for (int frame = 0; frame < 3 && column.Enabled(); ++frame) RunFrames();
+    ASSERT_FALSE(column.Enabled());
+    refresher.SetEnabled(false);
+    RunFrames(2);
+    EXPECT_TRUE(column.Enabled());
 }
 
 }  // namespace

@@ -116,7 +116,7 @@ TEST_F(PoolingTest, ADelayedReturnNeedsAPool) {
 }
 
 TEST_F(PoolingTest, APlainPoolGrowsOnlyWhenItIsEmpty) {
-    Framework::ObjectPool<std::string> pool;
+    auto pool = Framework::ObjectPool<std::string>::CreatePool();
     auto first = pool.Pop("first"), second = pool.Pop("second");
     pool.Push(std::move(first));
     pool.Push(std::move(second));

@@ -236,4 +236,16 @@ TEST_F(UiFrameTest, TheQueueShowsOneScreenAtATimeByPriority) {
     EXPECT_TRUE(frame.IsInteractable());
 }
 
+TEST_F(UiFrameTest, ALayerServesOnlyItsOwnScreens) {
+    Framework::UILayer& popups = *frame.GetLayerByName("Popups");
+    EXPECT_FALSE(popups.OpenScreen<Toast>());
+    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("[UIFrame] Screen info not found: ")));
+
+    const Top* top = popups.OpenScreen<Top>();
+    EXPECT_EQ(popups.GetScreen<Top>(), top);
+    EXPECT_TRUE(frame.IsOpen<Top>());
+    popups.CloseScreen<Top>();
+    EXPECT_FALSE(popups.GetScreen<Top>());
+}
+
 }  // namespace

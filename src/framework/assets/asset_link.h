@@ -40,6 +40,11 @@ public:
         return asset ? *asset : nullptr;
     }
 
+    template <class T>
+    operator Engine::Template<T>() {
+        return GetAsset<T>();
+    }
+
     /// A new copy at the top of the scene, or null.
     template <class T>
     T* GetInstance() {

@@ -13,6 +13,8 @@ public:
     Engine::Event<> animationEvent;
 
     void OnAnimationEvent() const { animationEvent.Raise(); }
+    /// A cue that carries a value is not passed on.
+    void OnAnimationEvent(const auto& /*value*/) const {}
 };
 
 /// Deactivates its object as soon as a finger is on the screen.

@@ -4,10 +4,18 @@
 
 namespace Gonflo {
 
+class MenuManagerSettings;
+
 /// Base of a button that appears at once and fades away.
 class UIButtonAbstract : public Engine::Component {
 public:
     Engine::Ref<Engine::CanvasGroup> canvasGroup = object.GetOrAdd<Engine::CanvasGroup>();
+
+    /// A template, so that only its callers need the game's header.
+    template <class Asset = MenuManagerSettings>
+    static Asset& Settings() {
+        return Asset::Instance();
+    }
 
     virtual void Setup() {}
     virtual void Show();

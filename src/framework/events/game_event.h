@@ -64,6 +64,8 @@ public:
         NotifyListeners(
             [&](IQZGameEventListener& listener) { static_cast<Listener&>(listener).OnEventRaised(args...); });
     }
+    /// The same as `Raise`.
+    void Invoke(Args... args) { Raise(args...); }
 
     /// Adds a listener beside `owner`, which calls `response` (a lambda, or a member function of `owner`) while their
     /// object is active. Call it once, in a template or in `Awake`.

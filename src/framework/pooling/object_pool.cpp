@@ -29,7 +29,7 @@ void PooledComponent::ReturnToPool() {
         object.Destroy();
 }
 
-ObjectPool& ObjectPool::Create(const std::string& templateName, Template<PooledComponent> build, Object* poolParent) {
+ObjectPool& ObjectPool::GetPool(const std::string& templateName, Template<PooledComponent> build, Object* poolParent) {
     Object& host = Object::Create(templateName + " Pool");
     if (!poolParent) {
         host.MakePersistent();
@@ -68,6 +68,30 @@ PooledComponent& ObjectPool::GetObject() {
     }
     ++copy.spawnCount;
     copy.OnSpawned();
+    return copy;
+}
+
+PooledComponent& ObjectPool::GetObject(Object* parent, Keep keep) {
+    PooledComponent& copy = GetObject();
+    copy.object.SetParent(parent, keep);
+    return copy;
+}
+
+PooledComponent& ObjectPool::GetObject(Vec3 position) {
+    PooledComponent& copy = GetObject();
+    copy.transform.SetPosition(position);
+    return copy;
+}
+
+PooledComponent& ObjectPool::GetObject(Quat rotation) {
+    PooledComponent& copy = GetObject();
+    copy.transform.SetRotation(rotation);
+    return copy;
+}
+
+PooledComponent& ObjectPool::GetObject(Vec3 position, Quat rotation) {
+    PooledComponent& copy = GetObject(position);
+    copy.transform.SetRotation(rotation);
     return copy;
 }
 

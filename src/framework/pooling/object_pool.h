@@ -20,15 +20,20 @@ struct PoolPrefill {
 /// The copies of one template, and the parent of those that are idle. Reach it through a `PooledTemplate`.
 class ObjectPool : public Engine::Component {
 public:
-    /// Without a parent, the pool outlives scene loads; with one, it lasts as long as that does.
-    static ObjectPool& Create(const std::string& templateName, Engine::Template<PooledComponent> build,
-                              Engine::Object* poolParent);
+    /// Makes the template's pool. Without a parent, it outlives scene loads; with one, it lasts as long as that does.
+    static ObjectPool& GetPool(const std::string& templateName, Engine::Template<PooledComponent> build,
+                               Engine::Object* poolParent);
     /// Null for a template that has no pool.
     static ObjectPool* Find(std::string_view templateName);
 
     void Prefill(PoolPrefill prefill);
     /// The copy that was returned last, or a new one.
     PooledComponent& GetObject();
+    /// The same, and then placed. The position and the rotation count from the world.
+    PooledComponent& GetObject(Engine::Object* parent, Engine::Keep keep);
+    PooledComponent& GetObject(Engine::Vec3 position);
+    PooledComponent& GetObject(Engine::Quat rotation);
+    PooledComponent& GetObject(Engine::Vec3 position, Engine::Quat rotation);
     void AddObject(PooledComponent& copy);
     /// Makes one more copy, which is idle.
     void DOInstantiate();

@@ -25,6 +25,8 @@ public:
 template <class T>
 class ObjectPool : public PoolBase<T> {
 public:
+    static ObjectPool CreatePool() { return {}; }
+
     void Allocate(int count, const auto&... constructorArgs) {
         for (int i = 0; i < count; ++i) CreateInstance(constructorArgs...);
     }

@@ -20,34 +20,14 @@ struct PooledTemplate {
 
     /// Sets the pool up and fills it; nothing happens when it has one already.
     void InitPool(Engine::Object* allPoolParent = nullptr) const {
-        if (!ObjectPool::Find(name)) ObjectPool::Create(name, build, allPoolParent).Prefill(prefill);
+        if (!ObjectPool::Find(name)) ObjectPool::GetPool(name, build, allPoolParent).Prefill(prefill);
     }
 
-    /// A copy, still under its pool. The first call sets the pool up if nobody has.
-    T& GetPooledInstance() const {
+    /// A copy, placed as by `ObjectPool::GetObject`. The first call sets the pool up if nobody has.
+    template <class... Placement>
+    T& GetPooledInstance(Placement... placement) const {
         InitPool();
-        return dynamic_cast<T&>(ObjectPool::Find(name)->GetObject());
-    }
-    T& GetPooledInstance(Engine::Object* parent, Engine::Keep keep) const {
-        T& copy = GetPooledInstance();
-        copy.object.SetParent(parent, keep);
-        return copy;
-    }
-    /// The position and the rotation count from the world.
-    T& GetPooledInstance(Engine::Vec3 position) const {
-        T& copy = GetPooledInstance();
-        copy.transform.SetPosition(position);
-        return copy;
-    }
-    T& GetPooledInstance(Engine::Quat rotation) const {
-        T& copy = GetPooledInstance();
-        copy.transform.SetRotation(rotation);
-        return copy;
-    }
-    T& GetPooledInstance(Engine::Vec3 position, Engine::Quat rotation) const {
-        T& copy = GetPooledInstance(position);
-        copy.transform.SetRotation(rotation);
-        return copy;
+        return dynamic_cast<T&>(ObjectPool::Find(name)->GetObject(placement...));
     }
 
     /// Every copy, idle or not.

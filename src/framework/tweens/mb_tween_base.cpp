@@ -80,6 +80,9 @@ void MBTweenBase::DropArrivalListeners() {
 }
 
 void MBTweenBase::Update() {
+    // Switched on without ever having been played, as `MBTweenAnimation::Unpause` may do.
+    if (direction == Direction::None) return SetEnabled(false);
+
     const float delta = Time::Delta(ignoreTimeScale ? TimeBase::Unscaled : TimeBase::Scaled);
     currentDelay += delta;
     if (currentDelay < selectedDelay) return;

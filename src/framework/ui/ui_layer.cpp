@@ -138,7 +138,7 @@ UIScreenBase& UILayer::CreateScreen(std::type_index screenType) {
     });
     screen.object.SetActive(false);
     FindSlot(screenType)->instance = screen;
-    screen.closeRequest.Subscribe(*this, &UILayer::CloseScreen);
+    screen.closeRequest.Subscribe(*this, [this](std::type_index type) { CloseScreen(type); });
     screen.onScreenEvent.Subscribe(
         *this, [this](OnScreenEvent event, UIScreenBase& source) { onScreenEvent.Raise(event, source); });
     onScreenEvent.Raise(OnScreenEvent::Created, screen);

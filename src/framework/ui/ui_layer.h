@@ -31,13 +31,25 @@ public:
 
     /// Returns the screen even when it refuses to open it; null for a type that the layer does not have.
     UIScreenBase* OpenScreen(std::type_index screenType, ScreenProperties properties = {});
+    template <class T>
+    T* OpenScreen(ScreenProperties properties = {}) {
+        return static_cast<T*>(OpenScreen(typeid(T), std::move(properties)));
+    }
     /// Refused while the screen is still opening.
     void CloseScreen(std::type_index screenType);
+    template <class T>
+    void CloseScreen() {
+        CloseScreen(typeid(T));
+    }
     /// Closes the top screen if it has that option.
     void CloseTopScreenIf(bool ScreenOptions::*option);
 
     /// Null while there is no instance.
     UIScreenBase* GetScreen(std::type_index screenType) const;
+    template <class T>
+    T* GetScreen() const {
+        return static_cast<T*>(GetScreen(typeid(T)));
+    }
     /// Both in drawing order, from the bottom.
     std::vector<UIScreenBase*> GetAllScreens() const;
     std::vector<UIScreenBase*> GetVisibleScreens() const;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,12 @@
 #include "engine/core/curve.h"
 #include "engine/core/object.h"
 #include "framework/forward.h"
+
+namespace Engine {
+class Material;
+class Texture;
+struct Clip;
+}  // namespace Engine
 
 namespace Quillmere::Internal {
 
@@ -35,8 +42,17 @@ public:
     bool useList = false;
     std::vector<GlobalBool*> list;
 
+    bool UseList() const { return useList; }
     /// With `useList`, also writes the listed switches, but not those that they list in turn.
     void Set(bool newValue) override;
+};
+
+/// A text that can be passed wherever a string is wanted.
+class GlobalString : public IGlobalValue<std::string> {
+public:
+    using IGlobalValue::IGlobalValue;
+
+    operator const std::string&() const { return value; }
 };
 
 /// Where an object stands relative to its parent.
@@ -55,10 +71,10 @@ using GlobalList = IGlobalValue<std::vector<T>>;
 using GlobalBoolForABTests = GlobalBool;
 using GlobalInt = IGlobalValue<int>;
 using GlobalFloat = IGlobalValue<float>;
-using GlobalString = IGlobalValue<std::string>;
 using GlobalColor = IGlobalValue<Engine::Color>;
 using GlobalVec3 = IGlobalValue<Engine::Vec3>;
 using GlobalSceneObject = IGlobalValue<Engine::Ref<Engine::Object>>;
+using GlobalRenderTarget = IGlobalValue<std::shared_ptr<Engine::Texture>>;
 using GlobalCurve = IGlobalValue<Engine::AnimationCurve>;
 using GlobalTransformPosRotScale = IGlobalValue<QZLocalPositions>;
 using GlobalListInt = GlobalList<int>;
@@ -67,6 +83,9 @@ using GlobalListString = GlobalList<std::string>;
 using GlobalListColor = GlobalList<Engine::Color>;
 using GlobalListVec3 = GlobalList<Engine::Vec3>;
 using GlobalListSceneObject = GlobalList<Engine::Ref<Engine::Object>>;
+using GlobalListMaterial = GlobalList<std::shared_ptr<Engine::Material>>;
+using GlobalListTexture = GlobalList<std::shared_ptr<Engine::Texture>>;
+using GlobalListMotionClip = GlobalList<Engine::Clip>;
 using GlobalListGlobalbool = GlobalList<GlobalBool*>;
 
 }  // namespace Quillmere::Internal

@@ -20,6 +20,7 @@ struct GlobalSavedBool {
     std::string Key() const;
     bool Get() const;
     void Set(bool value) const;
+    void ChangeDefaultValue(bool value) { defaultValue = value; }
 };
 
 struct GlobalSavedInt {
@@ -29,6 +30,7 @@ struct GlobalSavedInt {
     std::string Key() const;
     int Get() const;
     void Set(int value) const;
+    void SetDefaultValue(int value) { defaultValue = value; }
 };
 
 struct GlobalSavedFloat {

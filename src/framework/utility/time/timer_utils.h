@@ -32,7 +32,10 @@ std::int64_t SecondsOffset();
 Engine::Event<Engine::TimeSpan>& OffsetChanged();
 
 Engine::DateTime Now();
+/// Three names for the same whole seconds.
 std::int64_t Timestamp();
+inline constexpr auto& TimeStamp = Timestamp;
+inline constexpr auto& TimeStampD = Timestamp;
 double TimestampDouble();
 std::int64_t TimestampMilliseconds();
 
