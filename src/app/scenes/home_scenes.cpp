@@ -24,13 +24,15 @@
 #include "progression/quests/quests_widget.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/constants.h"
+#include "progression/survival/survival_page.h"
 
 namespace Gonflo {
 namespace {
 
-// From left to right. A feature that is switched off adds no page.
+// From left to right.
 SagaMapManager& AddPages(HomeScreen& home) {
     // Survival, whose rounds come back to the first page
+    SurvivalPage::AddTo(home);
 
     // Shop
     ShopAutoDisplay::Build(home.AddPage({"Shop", "Shop", "glyphs/shop"}), home.pages->rect);
@@ -75,6 +77,7 @@ void BuildHome(Engine::SceneBuilder& scene, int index) {
     DioramaManager::AddTo(map);
     MissionObjectUI::Build(Engine::AddUi(map.object, "Missions", MissionObjectUI::OnMap));
     BattlePassEntry::AddTab(home);
+    SurvivalPage::PointAtTab(home);
 
     // Progression, down the right side
     BattlePassEntry::BuildWidget(map.rightColumn->Add("BattlePassEntry"));

@@ -34,6 +34,7 @@
 #include "startup/boot/loading_screen.h"
 #include "startup/boot/scene_router.h"
 #include "startup/quality/auto_quality.h"
+#include "progression/survival/survival_mode_manager.h"
 
 namespace Gonflo {
 namespace {
@@ -94,6 +95,7 @@ void BuildRouterScene(Engine::SceneBuilder& scene) {
     // Progression
     AddPlayCostsAndGoals(scene);
     StelmQuestsManager::Build(AddLasting(scene, "QuestsManager"));
+    AddLasting(scene, "SurvivalMode").Add<SurvivalModeManager>();
     NoAdsRewardManager::Build(AddLasting(scene, "NoAdsRewardManager"));
 
     // Competitions

@@ -8,7 +8,6 @@
 #include "gameplay/balloons/qz_pool_manager.h"
 #include "gameplay/enemies/enemy.h"
 #include "gameplay/flow/manager/game_manager.h"
-#include "gameplay/flow/moves/canvas_move.h"
 #include "gameplay/flow/moves/move_grant.h"
 #include "gameplay/locks/rope_number.h"
 #include "gameplay/rooms/piece_kinds.h"
@@ -18,8 +17,8 @@
 #include "minigames/survival/mini_game_survival.h"
 #include "startup/ads/qz_kelda.h"
 #include "startup/config/ab_test_handler.h"
-#include "startup/config/global_variables.h"
 #include "theme/typography.h"
+#include "progression/survival/survival_mode_manager.h"
 
 using namespace Engine;
 
@@ -30,8 +29,6 @@ constexpr int FirstLock = 75;
 constexpr int LockStep = 5;
 constexpr int LeastLock = 50;
 constexpr int MovesPerRound = 7;
-/// In place of those that are left, when the survival menu runs the rounds.
-constexpr int MovesPerMenuRound = 3;
 
 constexpr int LeastValueWithCoins = 10;
 constexpr float CashInDelay = 0.5f;
@@ -136,15 +133,14 @@ void EnemySpawner::OnSuccess() {
 void EnemySpawner::OnRoundCompleted() {
     auto* miniGame = dynamic_cast<MiniGameSurvival*>(level.Get());
     if (miniGame && miniGame->CheckSuccess(rounds + 1)) return;
+    if (SurvivalModeManager::IsPlayingRound()) return SurvivalModeManager::Instance()->OpenSurvivalMenu(false);
     QZKelda::ShowInterstitial(
         *this, [this] { LaunchNextRound(); }, "SURVIVAL");
 }
 
 void EnemySpawner::LaunchNextRound() {
     InitLevel({.RoundIndex = rounds + 1, .RopeValue = DefineRopeValue(rounds + 1), .EnemyPrefabs = {Enemy::Build}});
-    const bool startsAfresh = ABTestHandlerSO::Instance().NEW_SURVIVAL && GlobalVariables::Instance().IsSurvivalMode();
-    if (startsAfresh) CanvasMove::Instance()->SetNumberOfMove(0);
-    StartRoutine(AddMoves(startsAfresh ? MovesPerMenuRound : MovesPerRound));
+    StartRoutine(AddMoves(MovesPerRound));
 }
 
 Routine EnemySpawner::AddMoves(int count) {
@@ -179,7 +175,8 @@ std::vector<Vec3> EnemySpawner::GetRandomPositions(int count) const {
 
 void EnemySpawner::UpdateText() {
     ropeNumber->rounds = rounds;
-    roundText->SetText(std::to_string(rounds));
+    // The steps of a run count from 0.
+    roundText->SetText(std::to_string(SurvivalModeManager::IsPlayingRound() ? rounds + 1 : rounds));
     if (rounds > 1) SUtil::SetAndDoScale(roundText->transform, 1, PulseScale, PulseSeconds).SetLoops(2, LoopType::Yoyo);
 }
 

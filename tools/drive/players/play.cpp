@@ -21,6 +21,7 @@
 #include "gameplay/flow/manager/game_manager.h"
 #include "minigames/largest/mini_game_largest.h"
 #include "minigames/merge/mini_game_merge.h"
+#include "progression/survival/survival_mode_manager.h"
 
 using namespace Engine;
 using namespace Gonflo;
@@ -75,6 +76,7 @@ const char* Play(Driver& driver) {
 
     const std::unique_ptr<Player> player = ChoosePlayer(driver);
     Wayfinder wayfinder(driver);
+    const bool isSurvivalRound = SurvivalModeManager::IsPlayingRound();
     const std::int64_t lastFrame = Time::FrameCount() + MostFrames;
     while (game && Player::IsOpen() && Time::FrameCount() < lastFrame && !driver.world.IsQuitRequested()) {
         const std::int64_t before = Time::FrameCount();
@@ -85,6 +87,9 @@ const char* Play(Driver& driver) {
     // A timed level that runs out may start again with no game over.
     if (!game || game->isGameOver) return "lost";
     return game->isSuccess ? "won" : "stuck";
+    // Such a round ends by leaving its scene.
+    if (isSurvivalRound && !game) return SurvivalModeManager::Instance()->IsSurvivalDefeat() ? "lost" : "won";
+    return game && game->isSuccess ? "won" : game && game->isGameOver ? "lost" : "stuck";
 }
 
 }  // namespace Drive

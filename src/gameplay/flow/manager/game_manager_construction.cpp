@@ -24,6 +24,7 @@
 #include "startup/config/global_variables.h"
 #include "startup/config/level_manager.h"
 #include "startup/telemetry/game_stats.h"
+#include "progression/survival/survival_mode_manager.h"
 
 using namespace Engine;
 
@@ -206,7 +207,11 @@ void GameManager::InitNumberOfMove() {
     const int level = GetLoadedLevel();
     const int base = level >= 1 && level <= int(table.size()) ? table[level - 1] : DefaultMoves;
     int moves = RoundToInt(hub.quickWinsV1.NumberOfMovesFactor * float(base));
-    const int extra = MovesIncrementalConfig().CurrentLevel();
+    int extra = MovesIncrementalConfig().CurrentLevel();
+    if (SurvivalModeManager::IsPlayingRound()) {
+        moves = SurvivalModeManager::Instance()->RoundInfo().NbMove;
+        extra = 0;
+    }
 
     if (const MovesDifficultyTest& difficulty = hub.movesDifficulty; difficulty.isEnabled) {
         const float factor = IsChokePoint() ? difficulty.movesOnLevelFactorChoke : difficulty.movesOnLevelFactor;

@@ -32,6 +32,7 @@
 #include "startup/telemetry/game_stats.h"
 #include "startup/telemetry/game_tracking.h"
 #include "startup/telemetry/transaction_info.h"
+#include "progression/survival/survival_mode_manager.h"
 
 using namespace Engine;
 
@@ -183,6 +184,7 @@ void GameManager::OnLevelEndScreenClosed() {
 
 void GameManager::OnGameOver(const std::string& reason) {
     if (isSuccess || showingPopupContinue) return;
+    if (SurvivalModeManager::IsPlayingRound()) return SurvivalModeManager::Instance()->OpenSurvivalMenu(true);
     DOGameover(reason);
 }
 

@@ -1,0 +1,41 @@
+#include "progression/survival/survival_page.h"
+
+#include "engine/ui/ui.h"
+#include "frontend/sagamap/home_screen.h"
+#include "frontend/screens/offers/tutorial_pointers.h"
+#include "progression/survival/survival_mode_manager.h"
+#include "progression/survival/survival_poster.h"
+#include "progression/survival/survival_view.h"
+#include "startup/config/ab_test_handler.h"
+#include "theme/kit.h"
+
+using namespace Engine;
+
+namespace Gonflo::SurvivalPage {
+namespace {
+
+constexpr const char* TabName = "SurvivalMode";
+constexpr int PointedOutFromLevel = 8;
+
+void BuildEndlessWaves(Object& page) {
+    Object& card = AddSurvivalPoster(page, "Every wave brings one more enemy.\nHow long can you last?");
+    Kit::Button(card, "PlayWaves", "Play")
+        .At(Anchor::Bottom, 0, 180)
+        .OnClick(page, &SurvivalModeManager::StartSurvivalStep);
+}
+
+}  // namespace
+
+void AddTo(HomeScreen& home) {
+    Object& page = home.AddPage({TabName, "Survival", "icons/spiky"});
+    if (ABTestHandlerSO::Instance().NEW_SURVIVAL)
+        SurvivalView::Build(page);
+    else
+        BuildEndlessWaves(page);
+}
+
+void PointAtTab(HomeScreen& home) {
+    SurvivalButtonTutorialUIRoot::AddTo(home.object.Find(TabName)->Require<Control>(), PointedOutFromLevel);
+}
+
+}  // namespace Gonflo::SurvivalPage
