@@ -1,5 +1,6 @@
 #include "app/scenes/scenes.h"
 #include "competitions/leaderboard/leaderboard_screen.h"
+#include "competitions/race/episode_race_manager.h"
 #include "economy/ad_offers/banner_placement.h"
 #include "economy/ad_offers/iap_rv_coins.h"
 #include "economy/rewards/calendar/daily_reward_tutorial_view.h"
@@ -22,9 +23,9 @@
 #include "progression/no_ads/no_ads_reward_button.h"
 #include "progression/quests/no_ads_timer.h"
 #include "progression/quests/quests_widget.h"
+#include "progression/survival/survival_page.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/constants.h"
-#include "progression/survival/survival_page.h"
 
 namespace Gonflo {
 namespace {
@@ -86,6 +87,7 @@ void BuildHome(Engine::SceneBuilder& scene, int index) {
     scene.Add("ChestChaseHandler").Add<ChestChaseHandler>(chestChase);
 
     // Competitions, down the right side
+    EpisodeRaceManager::Build(scene.Add("EpisodeRace"), map.rightColumn->Add("RaceMinimap"));
 }
 
 }  // namespace

@@ -30,11 +30,11 @@
 #include "progression/missions/missions_manager.h"
 #include "progression/no_ads/no_ads_reward_manager.h"
 #include "progression/quests/stelm_quests_manager.h"
+#include "progression/survival/survival_mode_manager.h"
 #include "publisher/publisher.h"
 #include "startup/boot/loading_screen.h"
 #include "startup/boot/scene_router.h"
 #include "startup/quality/auto_quality.h"
-#include "progression/survival/survival_mode_manager.h"
 
 namespace Gonflo {
 namespace {

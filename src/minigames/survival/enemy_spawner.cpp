@@ -15,10 +15,10 @@
 #include "geometry/curves/curve_authoring.h"
 #include "geometry/spawning/poisson_disc_spawner.h"
 #include "minigames/survival/mini_game_survival.h"
+#include "progression/survival/survival_mode_manager.h"
 #include "startup/ads/qz_kelda.h"
 #include "startup/config/ab_test_handler.h"
 #include "theme/typography.h"
-#include "progression/survival/survival_mode_manager.h"
 
 using namespace Engine;
 

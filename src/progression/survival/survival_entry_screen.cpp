@@ -16,7 +16,7 @@ namespace Gonflo {
 SurvivalEntryScreen& SurvivalEntryScreen::Build(Object& root, SurvivalView& view) {
     auto& screen = root.Add<SurvivalEntryScreen>();
     screen.survivalView = view;
-    Object& card = AddSurvivalPoster(root, "Six rounds full of enemies.\nEach one you survive adds to your prize!");
+    Object& card = AddSurvivalPoster(root, "Six rounds full of enemies.\nEach win adds to your prize!");
     screen.victoryCount = Kit::Pill(card, "Victories", "icons/trophy").At(Anchor::TopLeft, 160, 165);
     SurvivalTicketCounter::Build(AddUi(card, "TicketCounter", Place::TopRight(-170, 165)), view);
 

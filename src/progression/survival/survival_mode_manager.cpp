@@ -3,6 +3,7 @@
 #include "engine/platform/clock.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/controls/paged_view.h"
+#include "framework/events/game_events.h"
 #include "framework/utility/packed_prefs.h"
 #include "framework/utility/scene/qz_scene_manager.h"
 #include "frontend/sagamap/home_screen.h"
@@ -75,8 +76,8 @@ bool SurvivalModeManager::Join() {
     Prefs::SetInt(CurrentStepKey, 0);
     CountOneMore(NbSurvivalPlayedKey);
     ClearDefeat();
-    Publisher::Instance().TrackCustomEvent({"SurvivalPlayed", Json::Object({{"amount", NbSurvivalPlayed()}}), "Survival",
-                                            AnalyticsProviders::PublisherOnly});
+    Publisher::Instance().TrackCustomEvent({"SurvivalPlayed", Json::Object({{"amount", NbSurvivalPlayed()}}),
+                                            "Survival", AnalyticsProviders::PublisherOnly});
     return true;
 }
 
@@ -124,6 +125,8 @@ void SurvivalModeManager::OpenSurvivalMenu(bool isDefeat) {
     if (!isDefeat) Prefs::SetInt(CurrentStepKey, CurrentStep() + 1);
     Prefs::Flush();
 
+    QZPoolManager::Instance().DespawnAll();
+    Framework::Events().onMainSceneWillBeReload.Raise();
     isReturningToPage = true;
     QZSceneManager::LoadScene(ABTestHandlerSO::Instance().SAGAMAP_MINIGAMES ? SceneIndex::SagaMapWithMiniGames
                                                                             : SceneIndex::SagaMap);
@@ -132,10 +135,8 @@ void SurvivalModeManager::OpenSurvivalMenu(bool isDefeat) {
 
 // Ahead of the start steps, in which the level counts its moves and the pages show their first.
 void SurvivalModeManager::OnSceneLoaded(int scene) {
-    if (std::exchange(isReturningToPage, false)) {
-        QZPoolManager::Instance().DespawnAll();
-        if (HomeScreen* home = HomeScreen::Instance()) home->pages->defaultPage = SurvivalPageNumber;
-    }
+    if (std::exchange(isReturningToPage, false) && HomeScreen::Instance())
+        HomeScreen::Instance()->pages->defaultPage = SurvivalPageNumber;
     if (scene != SceneIndex::Level || !IsPlayingRound()) return;
     roundInfo = GetRoundInfo(CurrentStep());
     if (auto* spawner = FindInScene<EnemySpawner>()) spawner->InitLevel(roundInfo);

@@ -18,7 +18,7 @@ constexpr const char* TabName = "SurvivalMode";
 constexpr int PointedOutFromLevel = 8;
 
 void BuildEndlessWaves(Object& page) {
-    Object& card = AddSurvivalPoster(page, "Every wave brings one more enemy.\nHow long can you last?");
+    Object& card = AddSurvivalPoster(page, "Each wave adds an enemy.\nHow long can you last?");
     Kit::Button(card, "PlayWaves", "Play")
         .At(Anchor::Bottom, 0, 180)
         .OnClick(page, &SurvivalModeManager::StartSurvivalStep);

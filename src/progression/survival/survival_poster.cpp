@@ -13,9 +13,9 @@ Object& AddSurvivalPoster(Object& parent, std::string_view pitch) {
     Object& stage = AddUi(card, "Stage", Place::Top(0, -350));
     Kit::Sunburst(stage, 560, Palette::Purple.WithAlpha(0.3f));
     Kit::Icon(stage, "Balloon", "icons/balloon", 320);
-    for (const Vec3 enemy : {Vec3(-250, 70, 170), Vec3(255, 100, 130), Vec3(215, -100, 190), Vec3(-200, -125, 110)})
+    for (const Vec3& enemy : {Vec3(-250, 70, 170), Vec3(255, 100, 130), Vec3(215, -100, 190), Vec3(-200, -125, 110)})
         Kit::Icon(stage, "Enemy", "icons/spiky", enemy.z).At(Anchor::Center, enemy.x, enemy.y);
-    Kit::Body(card, "Pitch", pitch).Size(760, 190).At(Anchor::Top, 0, -690);
+    Kit::Body(card, "Pitch", pitch).Size(760, 140).At(Anchor::Top, 0, -680);
     return card;
 }
 

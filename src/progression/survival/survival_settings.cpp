@@ -21,9 +21,10 @@ SurvivalRoundInfoData::Range ReadRange(const Json& pair) {
 }
 
 Template<Enemy> ReadEnemy(const Json& kind) {
-    return kind.OneOf<Template<Enemy>>({{"enemy", Enemy::Build},
-                                        {"mine", Enemy::BuildMine},
-                                        {"pulser", [](Object& root) -> Enemy& { return PulsatingEnemy::Build(root); }}});
+    return kind.OneOf<Template<Enemy>>(
+        {{"enemy", Enemy::Build}, {"mine", Enemy::BuildMine}, {"pulser", [](Object& root) -> Enemy& {
+                                                                   return PulsatingEnemy::Build(root);
+                                                               }}});
 }
 
 SurvivalSettings::RoundPool ReadRounds(const Json& list) {

@@ -20,11 +20,11 @@
 #include "gameplay/rooms/room_layout.h"
 #include "gameplay/rooms/room_loader.h"
 #include "gameplay/surfaces/game_background.h"
+#include "progression/survival/survival_mode_manager.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/global_variables.h"
 #include "startup/config/level_manager.h"
 #include "startup/telemetry/game_stats.h"
-#include "progression/survival/survival_mode_manager.h"
 
 using namespace Engine;
 

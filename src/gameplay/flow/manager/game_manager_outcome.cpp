@@ -26,13 +26,13 @@
 #include "gameplay/locks/rope_end_chest.h"
 #include "gameplay/rooms/room_layout.h"
 #include "minigames/bonus/bonus_level_manager.h"
+#include "progression/survival/survival_mode_manager.h"
 #include "startup/ads/qz_kelda.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/global_variables.h"
 #include "startup/telemetry/game_stats.h"
 #include "startup/telemetry/game_tracking.h"
 #include "startup/telemetry/transaction_info.h"
-#include "progression/survival/survival_mode_manager.h"
 
 using namespace Engine;
 

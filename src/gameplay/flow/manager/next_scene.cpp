@@ -1,5 +1,6 @@
 #include "gameplay/flow/manager/next_scene.h"
 
+#include "competitions/race/episode_race_manager.h"
 #include "economy/rewards/wheel/daily_reward_wheel_manager.h"
 #include "engine/storage/prefs.h"
 #include "frontend/widgets/scene_number_helper.h"
@@ -17,7 +18,6 @@ namespace Gonflo::NextScene {
 namespace {
 
 constexpr int FirstRaceLevel = 7;
-constexpr const char* RaceStartingLevelKey = "RaceStartingLevel";
 constexpr int LevelBeforeSurvival = 7;
 
 bool IsMapReworked() {
@@ -63,7 +63,7 @@ bool CanForceForQuests() {
 }
 
 bool CanForceForEpisodeRace(int next) {
-    return next == FirstRaceLevel || next == Prefs::GetInt(RaceStartingLevelKey);
+    return next == FirstRaceLevel || next == Prefs::GetInt(EpisodeRaceManager::RaceStartingLevelKey);
 }
 
 bool CanForceShowMiniGameInLevel3(int level) {

@@ -1,0 +1,155 @@
+#include "play/play_test.h"
+
+namespace {
+
+using Testing::Json;
+
+constexpr const char* RunsOn = R"({"ABTestList": {"NEW_SURVIVAL": true}})";
+constexpr const char* CoinsKey = "Zendral.Currency.Current";
+constexpr const char* StepKey = "CurrentStepKey";
+constexpr const char* UnlockKey = "NEXT_SURVIVAL_UNLOCK_lowBits";
+/// An hour after the tests' clock starts.
+constexpr int InAnHour = 1'800'010'800;
+
+class SurvivalModeTest : public Testing::PlayTest {
+protected:
+    void OpenPage(const std::string& prefs = "{}", const std::string& config = RunsOn) {
+        Boot({.config = config, .prefs = Json::Parse(prefs).Set("GlobalPlayerPrefsInt_CurrentLevel", 5).Dump()});
+        Tap("SurvivalMode");
+        Wait(1);
+    }
+
+    /// The lock and the moves that the round starts with.
+    std::pair<int, int> StartRound(const std::string& button = "PlayRound") {
+        Tap(button);
+        WaitForScene(3);
+        Wait(1);
+        const Json level = State()["level"];
+        EXPECT_EQ(level["mode"].As<int>(), 1);
+        EXPECT_EQ(level["rooms"].As<int>(), 1);
+        return {level["locks"][0].As<int>(), level["moves"].As<int>()};
+    }
+
+    void WasteMovesUntil(const std::string& button) {
+        WaitUntil(button, [&] {
+            if (HasButton(button)) return true;
+            Hold(270, 600, 0.05f);
+            return false;
+        });
+    }
+
+    int RewardsPaid() {
+        return int(std::ranges::count_if(TakeEvents("transaction"), [](const Json& event) {
+            return event["properties"].Dump().find("\"survival\"") != std::string::npos;
+        }));
+    }
+};
+
+TEST_F(SurvivalModeTest, SixRoundsWinAPrizeAndAVideoSkipsTheCooldown) {
+    OpenPage();
+    Tap("Join");
+    EXPECT_FALSE(HasButton("GiveUp"));
+    for (int round = 1; round <= 6; ++round) {
+        StartRound();
+        ASSERT_EQ(Play(), "won") << "round " << round;
+        EXPECT_EQ(Pref(StepKey), Json(round));
+    }
+    WaitForButton("Claim");
+    EXPECT_EQ(RewardsPaid(), 0);
+    Kill();
+
+    OpenPage();
+    Tap("Claim");
+    EXPECT_GE(RewardsPaid(), 4);
+    EXPECT_EQ(Pref("NbSurvivalVictoryKey"), Json(1));
+    EXPECT_TRUE(Shows("4h") || Shows("3h 59m"));
+    EXPECT_FALSE(HasButton("Join"));
+    Tap("Skip");
+    WaitForButton("PlayRound");
+    EXPECT_EQ(Pref("NbSurvivalPlayedKey"), Json(2));
+}
+
+TEST_F(SurvivalModeTest, ALostRoundIsReplayedAfterAVideoOrGivenUpForNothing) {
+    OpenPage(R"({"CurrentStepKey": 1, "NbSurvivalPlayedKey": 3})");
+    const auto round = StartRound();
+    WasteMovesUntil("Retry");
+    EXPECT_TRUE(Shows("Oh no..."));
+    Tap("Retry");
+    EXPECT_EQ(StartRound(), round);
+    WasteMovesUntil("Retry");
+    Kill();
+
+    OpenPage("{}", R"({"ABTestList": {"NEW_SURVIVAL": true}, "Publisher": {"videos": "fail"}})");
+    Tap("Retry");
+    Wait(3);
+    EXPECT_TRUE(Shows("Oh no..."));
+    Tap("GiveUp");
+    WaitForButton("Skip");
+    EXPECT_EQ(RewardsPaid(), 0);
+    Do("skip 14400");
+    WaitForButton("Join");
+}
+
+TEST_F(SurvivalModeTest, LeavingARoundChangesNothingAndLeavingTheRunPaysTheRoundsWon) {
+    OpenPage(R"({"CurrentStepKey": 3})");
+    StartRound();
+    Tap("Home");
+    Tap("SurvivalMode");
+    Wait(1);
+    Tap("GiveUp");
+    Wait(1);
+    EXPECT_TRUE(Shows("Are you sure?"));
+    Tap("Close");
+    EXPECT_EQ(Pref(StepKey), Json(3));
+    Tap("GiveUp");
+    Wait(1);
+    Tap("Claim");
+    EXPECT_EQ(RewardsPaid(), 3);
+    EXPECT_EQ(Pref(StepKey), Json(-1));
+}
+
+TEST_F(SurvivalModeTest, OddSavedStatesShowASoundScreen) {
+    OpenPage(fmt::format(R"({{"CurrentStepKey": 0, "SurvivalDefeatKey": 1, "{}": {}}})", UnlockKey, InAnHour));
+    EXPECT_TRUE(HasButton("Skip"));
+    EXPECT_EQ(Pref(UnlockKey), Json(InAnHour));
+    EXPECT_EQ(Pref("SurvivalDefeatKey"), Json(0));
+
+    OpenPage(R"({"CurrentStepKey": 2})");
+    EXPECT_FALSE(HasButton("PlayRound"));
+    Do("skip 3600");
+    WaitForButton("PlayRound");
+
+    OpenPage(R"({"CurrentStepKey": -7, "SurvivalDefeatKey": 1})");
+    EXPECT_TRUE(HasButton("Skip"));
+    OpenPage(R"({"CurrentStepKey": 99})");
+    EXPECT_TRUE(HasButton("Claim"));
+}
+
+TEST_F(SurvivalModeTest, ATicketCostsCoinsOnceADayOrAVideo) {
+    OpenPage(fmt::format(R"({{"{}": 199}})", CoinsKey));
+    Tap("Tickets");
+    Tap("Buy");
+    Tap("Tickets");
+    EXPECT_FALSE(HasButton("Buy"));
+    Tap("Video");
+    Do("skip 86400");
+    Tap("Tickets");
+    Tap("Buy");
+    EXPECT_TRUE(HasButton("Buy")) << "one coin short";
+    EXPECT_EQ(Pref(CoinsKey), Json(99));
+    EXPECT_EQ(Pref("ZendralBoosterCountSURVIVAL_TICKET"), Json(5));
+}
+
+TEST_F(SurvivalModeTest, WithRunsOffThePageLeadsToEndlessWaves) {
+    OpenPage("{}", "{}");
+    EXPECT_FALSE(HasButton("Join"));
+    EXPECT_EQ(StartRound("PlayWaves").first, 75);
+    WaitUntil("the loss", [&] {
+        Hold(270, 600, 0.05f);
+        return State()["level"]["phase"] == Json("lost");
+    });
+    EXPECT_EQ(Scene(), 3);
+    EXPECT_TRUE(Pref(StepKey).IsNull());
+}
+
+}  // namespace
