@@ -1,10 +1,8 @@
 #pragma once
 
-#include <cstdlib>
-
 #include "economy/currency/currency_manager.h"
-#include "engine/render/graphics.h"
 #include "startup/game_test.h"
+#include "support/shots.h"
 #include "theme/kit.h"
 
 namespace Testing {
@@ -30,12 +28,9 @@ protected:
         });
     }
 
-    /// Draws the screen, which must log no error, and keeps the picture in the folder named by GONFLO_SHOTS.
+    /// Draws the screen, which must log no error.
     void Draw(std::string_view name) {
-        const Engine::Picture picture = Engine::Use<Engine::Graphics>().Capture();
-        if (const char* folder = std::getenv("GONFLO_SHOTS"); folder && *folder) {
-            EXPECT_TRUE(picture.SavePng(fmt::format("{}/{}.png", folder, name)));
-        }
+        Shoot(name);
         EXPECT_THAT(TakeLog(Engine::Log::Level::Error), testing::IsEmpty());
     }
 };

@@ -31,8 +31,7 @@ TEST_F(SkinShopTest, AShapeBoughtOnAnyMapOutlivesAKillAndIsWornInTheNextLevel) {
     Boot();
     Tap("Play");
     WaitForScene(3);
-    Wait(2);
-    Hold(270, 600, 0.5f);
+    Play();
     EXPECT_EQ(TakeEvents("analytics", "StartWithSkin").at(0)["properties"]["shape"], bought);
 }
 

@@ -1,6 +1,9 @@
 #include "economy/boosters/boosters.h"
 #include "economy/currency/currency_manager.h"
+#include "economy/shop/shop.h"
+#include "economy/shop/shop_manager.h"
 #include "economy/upgrades/upgrades.h"
+#include "engine/render/mesh/mesh_renderer.h"
 #include "gameplay/balloons/balloon_fixture.h"
 #include "gameplay/balloons/effects/balloon_coins.h"
 #include "gameplay/balloons/effects/splat.h"
@@ -18,7 +21,7 @@ protected:
     static void AddSurface(ESurfaceType type, Vec2 center, Vec2 size) {
         Collider2D& zone = AddBox(center, size, LayersInt::SURFACE);
         zone.SetTrigger(true);
-        zone.object.Add<Surface>().eSurfaceType = type;
+        zone.object.Add<Gonflo::Surface>().eSurfaceType = type;
     }
     void Drag(Vec2 from, Vec2 to, int frames) {
         for (int frame = 1; frame <= frames; ++frame) {
@@ -177,6 +180,24 @@ TEST_F(BalloonManagerTest, ARoomOpenedWithoutMovesIsLost) {
     Climb();
     RunSeconds(2.5f);
     EXPECT_TRUE(Game().isGameOver);
+}
+
+TEST_F(BalloonManagerTest, APatternedSkinKeepsItsHueHeldAndReleased) {
+    Play();
+    Shop::UnlockPreSelectedItem(Shop::Colors, true);
+    ReloadScene();
+    StartPlay();
+    for (Level* room : Game().Rooms()) room->DisableAllEnemies();
+    std::vector<Color> hues;
+    for (const MaterialPtr& material : ShopManager::Instance()->CurrentSkin().materials)
+        hues.push_back(material->GetColor());
+
+    const Balloon& balloon = *Press({0, -2}, 0.5f);
+    const auto hue = [&] { return balloon.renderers.front()->SharedMaterial()->GetColor(Property::GradientTopColor); };
+    const Color held = hue();
+    EXPECT_THAT(hues, testing::Contains(held));
+    Lift();
+    EXPECT_EQ(hue(), held);
 }
 
 }  // namespace

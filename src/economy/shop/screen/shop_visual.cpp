@@ -21,7 +21,7 @@ constexpr float PreviewBottom = 0.79f;
 constexpr float HeaderHeight = 124;
 constexpr float PaymentHeight = 150;
 /// Clear of the tab that rises from the bar.
-constexpr float PaymentLift = 52;
+constexpr float PaymentLift = 62;
 constexpr float Gap = 22;
 constexpr float CardRadius = 64;
 

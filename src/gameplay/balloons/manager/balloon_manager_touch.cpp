@@ -190,7 +190,7 @@ MaterialPtr BalloonManager::GetTransparentBalloonMaterial() {
 }
 
 void BalloonManager::MakeSeeThrough(Balloon& balloon) const {
-    const MaterialPtr glass = GetTransparentBalloonMaterial();
+    const MaterialPtr glass = BalloonSkin::GlassFor(*currentMaterial, GetTransparentBalloonMaterial());
     glass->SetColor(currentMaterial->GetColor().WithAlpha(Balloon::InflatingAlpha));
     glass->SetColor(Property::HighlightColor,
                     currentMaterial->GetColor(Property::HighlightColor, Material::UsualHighlight));
