@@ -28,6 +28,14 @@ TEST_F(HomeTest, EachMapTurnsItsPagesAndLeadsToALevelAndBack) {
     }
 }
 
+TEST_F(HomeTest, ALaunchOntoTheMapIsHeardAndStartsAtTheLastWin) {
+    Boot({.prefs = R"({"GlobalPlayerPrefsInt_CurrentLevel": 40})"});
+    Wait(0.2f);
+    EXPECT_TRUE(HasButton("Level 39"));
+    WaitForButton("Level 40");
+    EXPECT_EQ(TakeEvents("sound", "SOUND_TWO_NOTES_UI_KEY").size(), 1u);
+}
+
 TEST_F(HomeTest, AFreeSpinIsSpentAsItPaysAndOpensTheWheelAtTheNextDaysLaunch) {
     Options options{.config = R"({"ABTestList": {"NEW_DAILY_REWARDS": true, "NEW_SPINNING_WHEEL": true}})",
                     .prefs = AtLevelFour};

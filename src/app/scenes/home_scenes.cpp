@@ -20,6 +20,7 @@
 #include "progression/chest_chase/chest_chase_widget.h"
 #include "progression/dioramas/diorama_manager.h"
 #include "progression/missions/mission_object_ui.h"
+#include "progression/missions/missions_manager.h"
 #include "progression/no_ads/no_ads_reward_button.h"
 #include "progression/quests/no_ads_timer.h"
 #include "progression/quests/quests_widget.h"
@@ -76,7 +77,7 @@ void BuildHome(Engine::SceneBuilder& scene, int index) {
 
     // Progression, in the middle and among the tabs
     DioramaManager::AddTo(map);
-    MissionObjectUI::Build(Engine::AddUi(map.object, "Missions", MissionObjectUI::OnMap));
+    if (MissionsManager::IsActive()) MissionObjectUI::Build(map.AddTopCard("Missions"));
     BattlePassEntry::AddTab(home);
     SurvivalPage::PointAtTab(home);
 

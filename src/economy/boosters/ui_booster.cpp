@@ -19,6 +19,10 @@ void UIBooster::AddAll(Object& row) {
     }
 }
 
+const GenericBoosterConfig* UIBooster::Config() const {
+    return config.Get();
+}
+
 void UIBooster::OnEnable() {
     pill->object.SetActive(config->HasShownTuto());
     Refresh();

@@ -16,6 +16,8 @@ public:
     /// Adds one for each booster to a row.
     static void AddAll(Engine::Object& row);
 
+    const GenericBoosterConfig* Config() const;
+
 private:
     void OnEnable() override;
     void Refresh();

@@ -16,7 +16,7 @@ public:
     /// Of one tap, in real time.
     float intervalInSeconds = 0.25f;
     /// An object whose path holds one of these, in any case, is never tapped.
-    std::vector<std::string> excludeNames{"Console", "PrivacyPolicyElement", "Daily"};
+    std::vector<std::string> excludeNames{"Console", "Daily"};
 
     Engine::Event<> onTouched;
     Engine::Event<> onException;

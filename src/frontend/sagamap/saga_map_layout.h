@@ -6,8 +6,8 @@
 namespace Gonflo::SagaMapLayout {
 
 inline constexpr float Pitch = 240;
-/// The first node stands clear of the play button and the upgrades.
-inline constexpr float BottomMargin = 700;
+/// The first island floats clear of the clouds.
+inline constexpr float BottomMargin = 320;
 inline constexpr float TopMargin = 260;
 
 inline Engine::Vec2 PositionOf(int level) {

@@ -4,7 +4,6 @@
 #include "economy/shop/skin_progression.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui.h"
-#include "engine/ui/ui_tweens.h"
 #include "framework/events/game_events.h"
 #include "framework/utility/scene/qz_scene_manager.h"
 #include "frontend/sagamap/saga_map_element.h"
@@ -17,6 +16,7 @@
 #include "minigames/base/mini_game_progress.h"
 #include "minigames/menu/mini_games_manager.h"
 #include "progression/energy/energy_gate.h"
+#include "progression/lives/life_energy_controller.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/constants.h"
 #include "startup/config/global_variables.h"
@@ -34,13 +34,19 @@ constexpr float ScrollSeconds = 0.75f;
 constexpr float GrowSeconds = 0.5f;
 
 constexpr float ColumnWidth = 212;
-/// The top bar's second row reaches this far into the page.
-constexpr float ColumnTop = 116;
+constexpr Vec2 TopCardSize{640, 176};
+/// The nodes sink into the clouds at this height, over the upgrades and the play button.
+constexpr float CloudLine = 500;
 
 /// The player's level when a map last opened in this run.
 struct LastVisit {
     std::optional<int> level;
 };
+
+/// How far into the page its buttons and cards begin. Lives and energy hang from the top bar in a row of their own.
+float TopClearance() {
+    return LifeEnergyController::IsEnabled() || ABTestHandlerSO::Instance().energy.ACTIVATED() ? 126 : 48;
+}
 
 }  // namespace
 
@@ -48,14 +54,13 @@ SagaMapManager& SagaMapManager::Build(Object& root) {
     auto& map = root.Add<SagaMapManager>();
     map.currentLevel = CurrentLevel::Get();
     SkinProgression::RestartIfFull();
-    map.scroll = AddUi<ScrollView>(root, "Scroll");
+    map.scroll = AddUi<ScrollView>(root, "Scroll", Place::Fill({0, 0, 0, CloudLine}));
     map.AddNodes();
 
-    // The nodes sink into these before they reach the buttons.
+    map.cloudWall = Kit::Add<Image>(root, "CloudWall", {1440, 480}, "map/cloud_wall").At(Anchor::Bottom, 0, 392).Root();
     Kit::Add<Image>(root, "Clouds", {1440, 400}, "map/cloud_bank").At(Anchor::Bottom, 0, 196);
-    AddUi<Box>(root, "Ground", Place::BottomBar(250), Color::Clear).Blocking();
 
-    const Insets ends(0, ColumnTop, 0, 0);
+    const Insets ends(0, TopClearance(), 0, 0);
     map.leftColumn = SideColumn::Build(AddUi(root, "LeftColumn", Place::LeftBar(ColumnWidth).Inset(ends)));
     map.rightColumn = SideColumn::Build(AddUi(root, "RightColumn", Place::RightBar(ColumnWidth).Inset(ends)));
     map.upgradesRoot = AddUi(root, "Upgrades", Place::Bottom(0, 390).Size(660, 240));
@@ -78,6 +83,13 @@ void SagaMapManager::AddNodes() {
     }
 }
 
+Object& SagaMapManager::AddTopCard(std::string name) {
+    const float middle = TopClearance() + TopCardSize.y / 2;
+    // The card is as wide as the trail, so the nodes pass out of sight behind it.
+    scroll->rect.SetPlace(Place::Fill({0, middle, 0, CloudLine}));
+    return AddUi(object, std::move(name), Place::Top(0, -middle).Size(TopCardSize));
+}
+
 void SagaMapManager::AddMiniGamesButton(Object& slot) {
     const auto button = Kit::SideWidget(slot, "MiniGames", "glyphs/gamepad", Tone::Purple)
                             .OnClick(*this, &SagaMapManager::ShowMiniGamePage);
@@ -94,7 +106,7 @@ void SagaMapManager::AddMiniGamesButton(Object& slot) {
 
 void SagaMapManager::Start() {
     Framework::Events().sagaMapEvent.Raise(true);
-    scroll->SetNormalizedPosition(0);
+    scroll->SetOffset(OffsetOf(std::max(currentLevel - 1, 1)));
     if (MiniGamesManager* page = MiniGamesManager::Instance(); page && ABTestHandlerSO::Instance().MINIGAMES_GRID)
         page->ReturnToGrid();
     const std::optional<int> lastLevel = std::exchange(Use<LastVisit>().level, currentLevel);
@@ -109,9 +121,10 @@ Routine SagaMapManager::Open(bool isNewLevel) {
     else
         unlock();
 
-    const float offset = scroll->OffsetCentering(RectOf(NodeOf(currentLevel).object));
-    Tweens::AnchoredMoveY(scroll->content, offset, ScrollSeconds).SetDelay(ScrollDelay);
     for (Object* button : entering) Tweens::Scale(button->transform, 1, GrowSeconds);
+
+    co_await Seconds(ScrollDelay);
+    if (!scroll->IsDragging()) scroll->GlideTo(OffsetOf(currentLevel), ScrollSeconds);
 }
 
 void SagaMapManager::OnDestroy() {
@@ -120,6 +133,10 @@ void SagaMapManager::OnDestroy() {
 
 SagaMapElement& SagaMapManager::NodeOf(int level) const {
     return *elements.at(level - 1);
+}
+
+float SagaMapManager::OffsetOf(int level) const {
+    return scroll->OffsetCentering(RectOf(NodeOf(level).object));
 }
 
 void SagaMapManager::LoadLevel(int index) const {
@@ -153,6 +170,7 @@ void SagaMapManager::ToggleChestChaseDestination(int index, bool active) {
 
 void SagaMapManager::HideLevels() {
     scroll->object.SetActive(false);
+    cloudWall->SetActive(false);
 }
 
 void SagaMapManager::ShowMiniGamePage() {

@@ -29,6 +29,8 @@ public:
 
     /// Fills `root` with the map as it stands at the player's level.
     static SagaMapManager& Build(Engine::Object& root);
+    /// A place of 640 by 176 between the side columns, where the trail then ends.
+    Engine::Object& AddTopCard(std::string name);
     /// Puts a button in `slot` that shows the mini-games page, from the level after the first mini-game on.
     void AddMiniGamesButton(Engine::Object& slot);
 
@@ -52,9 +54,12 @@ private:
     void AddNodes();
     Engine::Routine Open(bool isNewLevel);
     SagaMapElement& NodeOf(int level) const;
+    /// The scroll offset that centres the level's node.
+    float OffsetOf(int level) const;
 
     int currentLevel = 1;
     Engine::Ref<Engine::ScrollView> scroll;
+    Engine::Ref<Engine::Object> cloudWall;
     std::vector<Engine::Ref<SagaMapElement>> elements;
     /// The buttons that grow in as the map opens.
     std::vector<Engine::Ref<Engine::Object>> entering;

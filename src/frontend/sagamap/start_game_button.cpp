@@ -31,7 +31,7 @@ StartGameButton& StartGameButton::Build(Object& root, SagaMapManager& manager) {
     if (const Energy& energy = ABTestHandlerSO::Instance().energy; energy.ACTIVATED()) {
         const auto cost = Kit::Pill(*start.button->body, "EnergyCost", "icons/bolt", Kit::Number(energy.costForLevel))
                               .Size(160, 68)
-                              .At(Anchor::TopRight, -50, -8);
+                              .At(Anchor::Right, -20, 8);
         cost->ground->color = Palette::Ink;
     }
     return start;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/component.h"
-#include "engine/ui/canvas/place.h"
 #include "frontend/forward.h"
 
 namespace Gonflo {
@@ -9,9 +8,6 @@ namespace Gonflo {
 /// Shows the current mission, bounces as it advances, and offers its reward once it is done.
 class MissionObjectUI : public Engine::Component {
 public:
-    /// Between the map's side columns, under the top bar's counters.
-    static inline const Engine::Place OnMap = Engine::Place::Top(0, -214).Size(640, 176);
-
     /// The card on the map.
     static MissionObjectUI& Build(Engine::Object& root);
     /// The pill over a level. A tap on it spells the mission out.

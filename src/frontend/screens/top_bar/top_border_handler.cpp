@@ -2,10 +2,10 @@
 
 #include "economy/boosters/ui_booster.h"
 #include "economy/currency/coin_ui_parent.h"
+#include "economy/reward_haptic.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/ui.h"
 #include "framework/events/game_events.h"
-#include "framework/haptics/haptic_helper.h"
 #include "framework/utility/scene/qz_scene_manager.h"
 #include "frontend/sagamap/saga_map_manager.h"
 #include "frontend/screens/hud/hud_layout.h"
@@ -140,6 +140,12 @@ void TopBorderHandler::SetTimerWithLevel() {
     if (TimeLevelCounter::ReplacesMoves() && !IsPlayingMiniGame()) movesCounter->SetActive(false);
 }
 
+UIBooster& TopBorderHandler::GetUIBooster(const GenericBoosterConfig& config) const {
+    const auto counters = uiBoostersParent->GetAllInChildren<UIBooster>(Search::IncludeInactive);
+    const auto found = std::ranges::find(counters, &config, &UIBooster::Config);
+    return found != counters.end() ? **found : *counters.front();
+}
+
 void TopBorderHandler::OnSagaMap(bool open) {
     movesCounter->SetActive(!open);
     mainMenuButton->SetActive(!open && IsHomeUnlocked());
@@ -187,12 +193,11 @@ void TopBorderHandler::OnHomeClicked() {
 }
 
 void TopBorderHandler::HomeClicked() {
-    GlobalVariables& variables = GlobalVariables::Instance();
     Prefs::SetInt(TutorialDoneKey, 1);
-    variables.gameConfig.add_juiciness ? HapticHelper::MediumImpact() : HapticHelper::LightImpact();
+    PlayRewardHaptic();
     // Without an interstitial the way home is chosen in here, while the mode is still that of the level.
     LeavingLevel::AfterInterstitial(*this, [this] { MyIntyersitialComeBack(); });
-    variables.gameMode = EGameMode::NORMAL_MODE;
+    GlobalVariables::Instance().gameMode = EGameMode::NORMAL_MODE;
     timeLevelCounter->LevelFinished();
 }
 

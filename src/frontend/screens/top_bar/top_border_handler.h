@@ -7,8 +7,10 @@
 
 namespace Gonflo {
 
+class GenericBoosterConfig;
 class GridTopLeftSetCanvasOrder;
 class TimeLevelCounter;
+class UIBooster;
 
 /// The bar over the level and the home scenes, and the way home from a level. It lasts for the run.
 class TopBorderHandler : public Engine::Component, public Framework::SceneInstance<TopBorderHandler> {
@@ -38,6 +40,8 @@ public:
 
     /// Winds the clock of a timed level, which may take the place of the moves counter.
     void SetTimerWithLevel();
+    /// The counter of that booster, or the first one if it has none.
+    UIBooster& GetUIBooster(const GenericBoosterConfig& config) const;
 
     void OnSagaMap(bool open);
     /// Whether the list of mini-games or a grid is showing.
