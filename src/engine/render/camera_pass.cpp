@@ -17,15 +17,16 @@ constexpr float FullShadowSize = 1.6f;
 
 }  // namespace
 
-CameraPass::CameraPass(const Camera& camera, std::span<Renderer* const> renderers, const ShadowSettings* shadows)
+CameraPass::CameraPass(const Camera& camera, std::span<const Drawable> drawables, const ShadowSettings* shadows)
     : camera(camera), shadows(shadows), view(camera.GetView()) {
-    for (const Renderer* renderer : renderers)
-        if (renderer->IsActiveAndEnabled() && camera.DrawsLayer(renderer->object.Layer()))
-            Log::Guarded([&] { Consider(*renderer); });
+    for (const Drawable& drawable : drawables)
+        if (drawable.renderer->IsActiveAndEnabled() && camera.DrawsLayer(drawable.renderer->object.Layer()))
+            Log::Guarded([&] { Consider(drawable); });
     std::ranges::stable_sort(items, {}, [](const Item& item) { return std::pair(item.order, -item.depth); });
 }
 
-void CameraPass::Consider(const Renderer& renderer) {
+void CameraPass::Consider(const Drawable& drawable) {
+    const Renderer& renderer = *drawable.renderer;
     const Bounds bounds = renderer.WorldBounds();
     const float depth = view.DepthOf(bounds.Center());
     if (!std::isfinite(depth)) return;
@@ -33,12 +34,13 @@ void CameraPass::Consider(const Renderer& renderer) {
 
     if (shadows && renderer.castShadows && depth <= shadows->distance) {
         const float behind = Clamp(glm::dot(bounds.Extents(), glm::abs(view.forward)), MinShadowGap, shadows->reach);
-        const Vec2 offset = shadows->offset * std::min(std::max(bounds.Size().x, bounds.Size().y) / FullShadowSize, 1.f);
+        const Vec2 offset =
+            shadows->offset * std::min(std::max(bounds.Size().x, bounds.Size().y) / FullShadowSize, 1.f);
         const Vec3 shift = view.right * offset.x + view.up * offset.y + view.forward * behind;
         if (view.Sees(Bounds::Around(bounds.Center() + shift, bounds.Size() + 2 * shadows->softness)))
-            items.push_back({&renderer, order, depth + behind, true, shift});
+            items.push_back({drawable, order, depth + behind, true, shift});
     }
-    if (view.Sees(bounds)) items.push_back({&renderer, order, depth});
+    if (view.Sees(bounds)) items.push_back({drawable, order, depth});
 }
 
 int CameraPass::RendererCount() const {
@@ -63,8 +65,9 @@ void CameraPass::Record(DrawList& list) const {
         placement[3] += Vec4(item.shift, 0);
         batch.Reset();
         batch.SetTransform(placement);
-        if (item.isShadow) batch.SetTint(shadows->color);
-        Log::Guarded([&] { item.isShadow ? item.renderer->DrawShadow(batch, view) : item.renderer->Draw(batch, view); });
+        batch.SetTint((item.isShadow ? shadows->color : Color::White) * Color::White.WithAlpha(item.opacity));
+        Log::Guarded(
+            [&] { item.isShadow ? item.renderer->DrawShadow(batch, view) : item.renderer->Draw(batch, view); });
     }
 }
 

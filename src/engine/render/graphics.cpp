@@ -18,13 +18,15 @@ constexpr std::array<std::string_view, 3> Qualities{"Low", "Medium", "High"};
 constexpr int LowQuality = 0;
 constexpr int TopQuality = Qualities.size() - 1;
 
-void CollectRenderers(const std::vector<Object*>& objects, std::vector<Renderer*>& found) {
+void CollectRenderers(const std::vector<Object*>& objects, float parentOpacity, std::vector<Drawable>& found) {
     for (const Object* object : objects) {
+        if (!object->ActiveSelf()) continue;
         const Veil* veil = object->Get<Veil>();
-        if (!object->ActiveSelf() || (veil && veil->closed)) continue;
+        const float opacity = veil ? parentOpacity * veil->opacity : parentOpacity;
+        if (opacity <= 0) continue;
         for (Component* component : object->Components())
-            if (auto* renderer = dynamic_cast<Renderer*>(component)) found.push_back(renderer);
-        CollectRenderers(object->Children(), found);
+            if (auto* renderer = dynamic_cast<Renderer*>(component)) found.push_back({renderer, opacity});
+        CollectRenderers(object->Children(), opacity, found);
     }
 }
 
@@ -66,8 +68,8 @@ void Graphics::DrawFrame() {
     stats = {};
     Use<SpriteAtlas>().Trim();
     FitFrameToScreen();
-    std::vector<Renderer*> renderers;
-    CollectRenderers(World::Current().Roots(), renderers);
+    std::vector<Drawable> renderers;
+    CollectRenderers(World::Current().Roots(), 1, renderers);
     const std::vector<Camera*> enabled = Cameras();
     for (const Camera* camera : enabled)
         if (camera->target) DrawCamera(*camera, renderers);
@@ -85,7 +87,7 @@ void Graphics::FitFrameToScreen() {
     if (!frame || frame->Size() != size) frame = Texture::Create(int(size.x), int(size.y), Texture::Format::Target);
 }
 
-void Graphics::DrawCamera(const Camera& camera, std::span<Renderer* const> renderers) {
+void Graphics::DrawCamera(const Camera& camera, std::span<const Drawable> renderers) {
     const Texture& target = camera.target ? *camera.target : *frame;
     const CameraPass pass(camera, renderers, qualityLevel == TopQuality ? &shadows : nullptr);
     BeginList(target);

@@ -14,7 +14,7 @@ namespace Engine {
 class Batch;
 class Camera;
 class DrawList;
-class Renderer;
+struct Drawable;
 class Texture;
 
 struct DrawStats {
@@ -67,7 +67,7 @@ private:
 
     void DrawFrame();
     void FitFrameToScreen();
-    void DrawCamera(const Camera& camera, std::span<Renderer* const> renderers);
+    void DrawCamera(const Camera& camera, std::span<const Drawable> renderers);
     void DrawOverlay();
     void BeginList(const Texture& target);
     void SubmitList();

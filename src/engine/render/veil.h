@@ -4,10 +4,11 @@
 
 namespace Engine {
 
-/// While it is closed, nothing on or under its object is drawn. All of that goes on working.
+/// Fades all that is drawn on and under its object, which goes on working. Renderers get it as their batch's tint.
 class Veil : public Component {
 public:
-    bool closed = false;
+    /// At 0 nothing is drawn. Veils inside one another multiply.
+    float opacity = 1;
 };
 
 }  // namespace Engine

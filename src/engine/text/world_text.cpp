@@ -19,7 +19,7 @@ Bounds WorldText::LocalBounds() const {
 void WorldText::Draw(Batch& batch, const View& view) const {
     if (alpha <= 0) return;
     if (lift != 0) batch.SetTransform(view.Nearer(batch.GetTransform(), lift * std::abs(transform.WorldScale().z)));
-    batch.SetTint(MaterialColor() * Color::White.WithAlpha(alpha));
+    batch.SetTint(batch.GetTint() * MaterialColor() * Color::White.WithAlpha(alpha));
     layout.Draw(batch);
 }
 

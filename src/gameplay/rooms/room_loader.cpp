@@ -65,7 +65,7 @@ LevelEnd& BuildEndRoom(Object& root, const std::string& path) {
     room.cameraEndPos->transform.SetLocalPosition2D(description.Get("cameraAt", Vec2()));
 
     // The last room's floor rises to close it.
-    room.shell = RoomShell::Build(root.AddChild("Shell"), {.floor = false, .touchArea = false});
+    room.shell = RoomShell::Build(root.AddChild("Shell"), {.floor = false, .touchArea = false, .joinsRoomBelow = true});
     AddPieces(root, description);
     Framework::Events().onLevelEndStart.Listen(room, &LevelEnd::OnLevelEndStart);
     return room;

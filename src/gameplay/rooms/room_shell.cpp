@@ -30,23 +30,27 @@ Wall& AddWall(Object& parent, std::string name, Vec2 center, Vec2 size) {
 }
 
 template <class Part>
-void AddFramePart(Object& host, RoomShell& shell) {
-    Part& part = host.Add<Part>(shell, GlobalVariables::Instance().wallMat2);
+Part& AddFramePart(Object& host) {
+    Part& part = host.Add<Part>();
+    part.SetMaterial(GlobalVariables::Instance().wallMat2);
     part.sortingOrder = WallOrder;
     part.castShadows = true;
+    return part;
 }
 
-Renderer& AddBackdrop(RoomShell& shell) {
+Renderer& AddBackdrop(RoomShell& shell, bool joinsRoomBelow) {
     Object& sheet = shell.object.AddChild("Backdrop");
     sheet.transform.SetLocalPosition({0, 0, BackdropZ});
-    Renderer& backdrop = sheet.Add<BackdropRenderer>(shell, GlobalVariables::Instance().ground1Mat);
+    auto& backdrop = sheet.Add<BackdropRenderer>();
+    backdrop.SetMaterial(GlobalVariables::Instance().ground1Mat);
+    backdrop.joinsRoomBelow = joinsRoomBelow;
     backdrop.sortingOrder = BackdropOrder;
     return backdrop;
 }
 
-void AddWalls(RoomShell& shell) {
+void AddWalls(RoomShell& shell, bool joinsRoomBelow) {
     Object& walls = shell.object.AddChild("Walls");
-    AddFramePart<WallsRenderer>(walls, shell);
+    AddFramePart<WallsRenderer>(walls).joinsRoomBelow = joinsRoomBelow;
     AddWall(walls, "LeftWall", {-HalfWidth - SolidDepth / 2, 0}, {SolidDepth, Height});
     AddWall(walls, "RightWall", {HalfWidth + SolidDepth / 2, 0}, {SolidDepth, Height});
 }
@@ -56,7 +60,7 @@ Wall& AddFloor(RoomShell& shell) {
     Object& carrier = shell.object.AddChild("Floor");
     carrier.SetLayer(LayersInt::WALL);
     carrier.Add<Rigidbody2D>(BodyType::Kinematic);
-    AddFramePart<FloorRenderer>(carrier, shell);
+    AddFramePart<FloorRenderer>(carrier);
     return AddWall(carrier, "DownWall", {0, FloorY - SolidDepth / 2}, {InnerWidth + 2 * SolidDepth, SolidDepth});
 }
 
@@ -71,26 +75,18 @@ void AddTouchArea(Object& parent) {
 RoomShell& RoomShell::Build(Object& root, const Options& options) {
     RoomShell& shell = root.Add<RoomShell>();
     shell.background = root.Add<GameBackground>();
-    if (options.backdrop) shell.background->bg = AddBackdrop(shell);
+    if (options.backdrop) shell.background->bg = AddBackdrop(shell, options.joinsRoomBelow);
     if (options.floor) shell.background->downWall = AddFloor(shell);
-    if (options.walls) AddWalls(shell);
+    if (options.walls) AddWalls(shell, options.joinsRoomBelow);
     if (options.touchArea) AddTouchArea(root);
     return shell;
 }
 
-void RoomShell::SetOpacity(float value) {
-    Tweens::Kill(*this);
-    Show(value);
-}
-
-void RoomShell::Show(float value) {
-    opacity = value;
-    object.Parent()->GetOrAdd<Veil>().closed = opacity <= 0;
-}
-
-Tween RoomShell::FadeTo(float value, float seconds) {
-    Tweens::Kill(*this);
-    return Tweens::Value(*this, opacity, value, seconds, [this](float now) { Show(now); }).SetEase(Ease::InOutSine);
+Tween RoomShell::FadeTo(float opacity, float seconds) {
+    Veil& veil = object.Parent()->GetOrAdd<Veil>();
+    Tweens::Kill(veil);
+    return Tweens::Value(veil, veil.opacity, opacity, seconds, [&veil](float now) { veil.opacity = now; })
+        .SetEase(Ease::InOutSine);
 }
 
 }  // namespace Gonflo

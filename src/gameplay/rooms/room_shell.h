@@ -15,6 +15,8 @@ public:
         bool walls = true;
         bool floor = true;
         bool touchArea = true;
+        /// For a room that stands right on top of one of its own size: no sky shows between them.
+        bool joinsRoomBelow = false;
     };
 
     /// It is on the same object.
@@ -23,16 +25,8 @@ public:
     /// `root` is a child of the room, at its origin.
     static RoomShell& Build(Engine::Object& root, const Options& options);
 
-    /// Only the look fades: the walls stay solid. A room that is out of play gives way to the sky.
+    /// Fades the whole room, pieces and all, so that one that is out of play gives way to the sky. It stays solid.
     Engine::Tween FadeTo(float opacity, float seconds);
-    void SetOpacity(float opacity);
-    float Opacity() const { return opacity; }
-
-private:
-    /// At 0 the room's pieces go unseen too.
-    void Show(float value);
-
-    float opacity = 1;
 };
 
 }  // namespace Gonflo

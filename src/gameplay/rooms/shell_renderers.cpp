@@ -2,7 +2,6 @@
 
 #include "engine/render/batch/batch.h"
 #include "gameplay/rooms/room_layout.h"
-#include "gameplay/rooms/room_shell.h"
 
 using namespace Engine;
 
@@ -23,6 +22,9 @@ constexpr Bounds FrameBounds{{-HalfWidth - FrameWidth, FloorY - FrameWidth, 0}, 
 /// It reaches under the frame, because perspective draws it a little smaller.
 constexpr Rect Sheet{{-HalfWidth - 0.25f, FloorY - 0.3f}, {HalfWidth + 0.25f, FrameTop + 0.05f}};
 constexpr float SheetRadius = 0.5f;
+/// Far enough down to cover the round corners at the top of the room below.
+constexpr float JoinedSheetBottom = Sheet.max.y - RoomLayout::Height - 2 * SheetRadius;
+constexpr float JoinedWallBottom = FrameTop - RoomLayout::Height - FrameWidth;
 constexpr float SheetPalingAtFloor = 0.62f;
 constexpr float DotRadius = 0.1f;
 constexpr float DotSpacing = 1.2f;
@@ -55,30 +57,14 @@ void PaintFloor(Batch& batch, Color color, float overlap) {
 
 }  // namespace
 
-ShellRenderer::ShellRenderer(RoomShell& shell, MaterialPtr material) : shell(shell) {
-    SetMaterial(std::move(material));
-}
-
-bool ShellRenderer::Fade(Batch& batch) const {
-    batch.SetTint(batch.GetTint() * Color::White.WithAlpha(shell->Opacity()));
-    return shell->Opacity() > 0;
-}
-
-void ShellRenderer::Draw(Batch& batch, const View&) const {
-    if (Fade(batch)) Paint(batch);
-}
-
-void ShellRenderer::DrawShadow(Batch& batch, const View&) const {
-    if (Fade(batch)) PaintShadow(batch);
-}
-
 Bounds BackdropRenderer::LocalBounds() const {
-    return {{Sheet.min, 0}, {Sheet.max, 0}};
+    return {{Sheet.min.x, joinsRoomBelow ? JoinedSheetBottom : Sheet.min.y, 0}, {Sheet.max, 0}};
 }
 
-void BackdropRenderer::Paint(Batch& batch) const {
+void BackdropRenderer::Draw(Batch& batch, const View&) const {
     const Color color = Enriched(MaterialColor());
-    batch.DrawBox(Sheet, {.fill = {color, Lerp(color, Color::White, SheetPalingAtFloor)}, .radius = SheetRadius});
+    batch.DrawBox({Vec2(LocalBounds().min), Sheet.max},
+                  {.fill = {color, Lerp(color, Color::White, SheetPalingAtFloor)}, .radius = SheetRadius});
 
     bool isStaggered = false;
     for (float y = FloorY + DotSpacing / 3; y < RoomLayout::RopeY; y += DotSpacing, isStaggered = !isStaggered)
@@ -87,20 +73,20 @@ void BackdropRenderer::Paint(Batch& batch) const {
 }
 
 Bounds WallsRenderer::LocalBounds() const {
-    return FrameBounds;
+    return {{FrameBounds.min.x, joinsRoomBelow ? JoinedWallBottom : FrameBounds.min.y, 0}, FrameBounds.max};
 }
 
-void WallsRenderer::Paint(Batch& batch) const {
+void WallsRenderer::Draw(Batch& batch, const View&) const {
     // The round lower end hides in the floor's corner, and finishes the wall while the floor is away.
+    const float bottom = joinsRoomBelow ? JoinedWallBottom : CornerY - FrameWidth / 2;
     for (const float side : {-1.f, 1.f})
-        batch.DrawBox(WallArea(side, CornerY - FrameWidth / 2),
-                      {.fill = {Color::White, MaterialColor()}, .radius = BoxStyle::Round});
+        batch.DrawBox(WallArea(side, bottom), {.fill = {Color::White, MaterialColor()}, .radius = BoxStyle::Round});
 }
 
-void WallsRenderer::PaintShadow(Batch& batch) const {
+void WallsRenderer::DrawShadow(Batch& batch, const View&) const {
     // It stops where the floor's shadow starts: an overlap would be twice as dark.
     for (const float side : {-1.f, 1.f}) {
-        Rect area = WallArea(side, CornerY);
+        Rect area = WallArea(side, joinsRoomBelow ? FrameTop - RoomLayout::Height : CornerY);
         area.max.y -= FrameWidth / 2;
         batch.DrawBox(area, {});
         batch.DrawArc({area.Center().x, area.max.y},
@@ -112,12 +98,12 @@ Bounds FloorRenderer::LocalBounds() const {
     return {FrameBounds.min, {FrameBounds.max.x, CornerY, 0}};
 }
 
-void FloorRenderer::Paint(Batch& batch) const {
+void FloorRenderer::Draw(Batch& batch, const View&) const {
     constexpr float SeamCover = 0.04f;
     PaintFloor(batch, MaterialColor(), SeamCover);
 }
 
-void FloorRenderer::PaintShadow(Batch& batch) const {
+void FloorRenderer::DrawShadow(Batch& batch, const View&) const {
     PaintFloor(batch, Color::White, 0);
 }
 

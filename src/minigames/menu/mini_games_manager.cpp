@@ -26,10 +26,15 @@ constexpr float UnscrolledHeight = 1000;
 /// The sheet runs on behind a banner or a system bar.
 constexpr float Overhang = 500;
 
+struct Live {
+    Ref<MiniGamesManager> page;
+};
+
 }  // namespace
 
 MiniGamesManager& MiniGamesManager::Build(Object& root) {
     auto& page = root.Add<MiniGamesManager>();
+    Use<Live>().page = page;
     // The sky lies under the top bar, and the sheet over the rest of the HUD.
     Kit::Canvas(root, CanvasOrder::UIRoot - 1);
     Kit::Sky(root, Palette::MapSkyTop, Palette::MapSkyBottom)->raycastTarget = true;
@@ -55,6 +60,10 @@ MiniGamesManager& MiniGamesManager::Build(Object& root) {
         Kit::CloseButton(sheet).At(Anchor::TopRight, -96, -100).OnClick(page, &MiniGamesManager::GoBack);
     root.SetActive(false);
     return page;
+}
+
+Ref<MiniGamesManager> MiniGamesManager::Instance() {
+    return Use<Live>().page;
 }
 
 void MiniGamesManager::OfferGames() {

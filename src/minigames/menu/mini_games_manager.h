@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/component.h"
-#include "framework/utility/scene_instance.h"
 #include "minigames/menu/mini_game_slot.h"
 
 namespace Engine {
@@ -15,10 +14,12 @@ class MiniGamesGrid;
 
 /// The mini-games page, which shows either the list of games or the grid of one. It is open while its object is active.
 /// The maps and the level scene each have one while mini-games are switched on.
-class MiniGamesManager : public Engine::Component, public Framework::SceneInstance<MiniGamesManager> {
+class MiniGamesManager : public Engine::Component {
 public:
     /// Makes `root` a canvas that covers all but the top bar. It starts closed.
     static MiniGamesManager& Build(Engine::Object& root);
+    /// Null in a scene without the page. It makes no search, as the top bar asks in every frame.
+    static Engine::Ref<MiniGamesManager> Instance();
 
     /// In a level: opens the carousel, or the list where the cohort has no carousel.
     static void OfferGames();

@@ -2,6 +2,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/image/texture.h"
 #include "engine/render/render.h"
+#include "engine/render/veil.h"
 #include "engine/text/world_text.h"
 #include "support/world_test.h"
 
@@ -60,6 +61,17 @@ TEST_F(DrawingTest, SeeThroughThingsBlendByOrderThenDepthAndSolidsHideThem) {
 
     Add(Primitives::Sphere(), {0, 0, -3}, Green).sortingOrder = -5;
     EXPECT_THAT(SeenAt({}), LooksLike(Green));
+}
+
+TEST_F(DrawingTest, VeilsFadeSolidsTooAndMultiply) {
+    Object& room = Object::Create("Room");
+    Object& ball = Add(Primitives::Sphere(), {}, Red).object;
+    ball.SetParent(&room);
+    room.Add<Veil>().opacity = 0.5f;
+    EXPECT_THAT(SeenAt({}), LooksLike(Color{1, 0.5f, 0.5f}));
+
+    ball.Add<Veil>().opacity = 0.5f;
+    EXPECT_THAT(SeenAt({}), LooksLike(Color{1, 0.75f, 0.75f}));
 }
 
 TEST_F(DrawingTest, ABallHasDepthAndIsAsWideAsItsScale) {

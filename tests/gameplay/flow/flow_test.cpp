@@ -154,6 +154,28 @@ TEST_F(FlowTest, AReviveResumesALostLevelWithItsCoins) {
     EXPECT_EQ(GameManager::GameOverCount(), 0);
 }
 
+TEST_F(FlowTest, ThereIsAlwaysAMoveToPlayAndNeverTooManyToCount) {
+    EnterLevel(2, R"({"QuickWinsV1": {"NumberOfMovesFactor": 0},
+        "MovesDifficultyTest": {"movesOnRevive": -1, "movesInTransitionFactor": 1e30}})");
+    EXPECT_EQ(Moves().NumberOfMove(), 1);
+    StartPlay();
+    Game().OnGameOver();
+    Events().onClickedReviveButtonAtGameOver.Raise(true);
+    EXPECT_EQ(Moves().NumberOfMove(), 1);
+
+    Moves().SetNumberOfMove(INT_MAX);
+    ClearRoom();
+    EXPECT_EQ(Moves().NumberOfMove(), CanvasMove::MostMoves);
+}
+
+TEST_F(FlowTest, ALevelNumberFromADamagedSaveCanStillBeWon) {
+    Boot("{}", R"({"GlobalPlayerPrefsInt_CurrentLevel": 2147483647})");
+    ReloadScene();
+    Game().ForceGameSuccess();
+    RunUntil([] { return Game().nextScene.has_value(); });
+    EXPECT_GT(CurrentLevel::Get(), 1);
+}
+
 TEST_F(FlowTest, StartingPlayWhileDisconnectedLetsTimeRunAgain) {
     EnterLevel(3);
     Publisher::Instance().ReportConnectivity(false);

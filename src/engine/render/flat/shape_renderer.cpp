@@ -10,7 +10,7 @@ Bounds ShapeRenderer::LocalBounds() const {
 }
 
 void ShapeRenderer::Draw(Batch& batch, const View&) const {
-    batch.SetTint(color * MaterialColor());
+    batch.SetTint(batch.GetTint() * color * MaterialColor());
     batch.SetAdditive(IsAdditive());
     batch.DrawBox(Rect::Around({}, size), style);
 }

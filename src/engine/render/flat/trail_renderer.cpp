@@ -41,7 +41,7 @@ Bounds TrailRenderer::WorldBounds() const {
 }
 
 void TrailRenderer::Draw(Batch& batch, const View& view) const {
-    batch.SetTint(MaterialColor());
+    batch.SetTint(batch.GetTint() * MaterialColor());
     DrawRibbon(batch, view, Path(), false, style, IsAdditive());
 }
 

@@ -1,5 +1,6 @@
 #include "engine/render/mesh/mesh_renderer.h"
 
+#include "engine/render/batch/batch.h"
 #include "engine/render/graphics.h"
 #include "engine/render/mesh/ball_painter.h"
 #include "engine/render/mesh/mesh_painter.h"
@@ -52,8 +53,14 @@ bool MeshRenderer::IsSolid() const {
 }
 
 void MeshRenderer::Draw(Batch& batch, const View& view) const {
-    const std::vector<Surface> surfaces = Surfaces();
+    std::vector<Surface> surfaces = Surfaces();
     if (surfaces.empty()) return;
+    // The painters take their colours from the surfaces alone.
+    for (Surface& surface : surfaces) {
+        surface.color.a *= batch.GetTint().a;
+        surface.outlineColor.a *= batch.GetTint().a;
+    }
+    batch.SetTint(Color::White);
     if (IsPlainBall(*mesh, surfaces.front())) return BallPainter(batch, view).Paint(surfaces.front());
     MeshPainter(batch, view, *mesh, surfaces).Paint();
 }

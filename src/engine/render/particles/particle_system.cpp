@@ -59,7 +59,7 @@ void ParticleSystem::OnDisable() {
 
 void ParticleSystem::Draw(Batch& batch, const View&) const {
     batch.SetTransform(ParticleSpace());
-    batch.SetTint(MaterialColor());
+    batch.SetTint(batch.GetTint() * MaterialColor());
     emitter.Draw(batch);
 }
 

@@ -13,6 +13,8 @@ using namespace Theme;
 namespace Gonflo {
 namespace {
 
+/// Below the praise, and clear of the lock as it breaks.
+constexpr float BannerY = -150;
 constexpr float GrowSeconds = 0.5f;
 constexpr float HoldSeconds = 0.75f;
 constexpr float FadeSeconds = 0.5f;
@@ -24,7 +26,7 @@ MovesAddedPopup& MovesAddedPopup::Build(Object& root) {
     // The text that stays when a timed level counts no moves.
     auto ribbon = Kit::Ribbon(root, "Banner", QZLocalizationManager::Translate("MORE TIME!"), Tone::Green)
                       .Size(700, 170)
-                      .At(Anchor::Center, 0, 230);
+                      .At(Anchor::Center, 0, BannerY);
     popup.container = ribbon.Root();
     popup.text = ribbon->label;
     popup.canvasGroup = popup.container->Add<CanvasGroup>();

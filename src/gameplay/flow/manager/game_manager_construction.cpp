@@ -219,7 +219,8 @@ void GameManager::InitNumberOfMove() {
     }
     GameStats::OnInitMoves(moves);
     GameStats::OnIncrementalMovesGet(extra);
-    counter->Init(SaturatingAdd(moves, extra), true, false);
+    // Without a move the level could be neither played nor lost.
+    counter->Init(std::max(SaturatingAdd(moves, extra), 1), true, false);
     if (TopBorderHandler* bar = TopBorderHandler::Instance()) bar->SetTimerWithLevel();
 }
 

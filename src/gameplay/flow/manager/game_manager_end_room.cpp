@@ -74,7 +74,7 @@ void GameManager::OnTransitionFinalStepSuccess() {
     if (balloons)
         for (Balloon* balloon : balloons->GetBalloons()) DressForEndRoom(*balloon);
     if (ABTestHandlerSO::Instance().GRADIANT_BALLOON())
-        MainCameraParent::Instance()->CycleGradientFrom(GetCurrentLevelIndex());
+        MainCameraParent::Instance()->FadeGradientEnding(GetCurrentLevelIndex());
     RaiseLastFloor();
     if (GlobalVariables::Instance().gameConfig.add_juiciness) uiFrame->Open<LevelCompletePopup>();
 }

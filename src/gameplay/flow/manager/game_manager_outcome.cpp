@@ -58,7 +58,7 @@ void PlayLater(const Tracked& owner, float seconds, const char* sound) {
 }
 
 /// The wallet owns the payment, so that it is made even if the level is left first.
-void PayStars(int stars) {
+void GiveObtainedCoinsInLevel(int stars) {
     RewardManager::DoCollectCoins(stars);
     CurrencyManager* wallet = CurrencyManager::Instance();
     if (!wallet || stars <= 0) return;
@@ -80,6 +80,11 @@ void OfferWaysOn() {
         buttons.buttonSkipLevelWithRV->Show();
     else
         buttons.buttonSkipLevelWithRV->Hide();
+}
+
+void ResetEnemy(const Level& room) {
+    for (Enemy* enemy : room.object.GetAllInChildren<Enemy>())
+        if (!enemy->pause) enemy->RestartEnemy();
 }
 
 void GrantReviveMoves() {
@@ -147,7 +152,7 @@ void GameManager::ChestClaimNSpawnNSuccessLogic() {
 
 void GameManager::SpawnNSuccessLogic() {
     uiFrame->Open<FakeLeaderboard>();
-    PayStars(nbStarsToSpawn);
+    GiveObtainedCoinsInLevel(nbStarsToSpawn);
     const RewardManager* rewards = RewardManager::Instance();
     if (nbStarsToSpawn <= 0 || !rewards) return ShowWinScreen();
 
@@ -202,9 +207,10 @@ void GameManager::DOGameover(const std::string& reason) {
 int GameManager::MovesOnRevive() {
     const MovesDifficultyTest& difficulty = ABTestHandlerSO::Instance().movesDifficulty;
     if (!difficulty.isEnabled) return WinMovesOnRevive;
-    if (!IsChokePoint()) return difficulty.movesOnRevive;
-    Log::Error("choke point revive");
-    return difficulty.movesOnReviveChoke;
+    const bool isChokePoint = IsChokePoint();
+    if (isChokePoint) Log::Error("choke point revive");
+    // Revived without a move, the level could be neither played nor lost again.
+    return std::max(isChokePoint ? difficulty.movesOnReviveChoke : difficulty.movesOnRevive, 1);
 }
 
 void GameManager::OnRevive(bool success) {
@@ -217,8 +223,7 @@ void GameManager::OnRevive(bool success) {
     HideGameOverPanel();
 
     GrantReviveMoves();
-    for (Enemy* enemy : currentGameLevel->object.GetAllInChildren<Enemy>())
-        if (!enemy->pause) enemy->RestartEnemy();
+    ResetEnemy(*currentGameLevel);
     isGameOver = false;
     wasReviveUsed = true;
     SetGameHasStarted(true);

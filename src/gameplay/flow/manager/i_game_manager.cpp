@@ -119,6 +119,11 @@ void IGameManager::OnGameWinLose(bool win) {
         OnGameOver();
 }
 
+void IGameManager::ForceGameSuccess() {
+    SetGameHasStarted(true);
+    OnSuccess();
+}
+
 void IGameManager::OnClickedRetryButtonGameOverUI() {
     if (!BeginLeaving()) return;
     if (IsPlayingMiniGame()) {
@@ -128,18 +133,18 @@ void IGameManager::OnClickedRetryButtonGameOverUI() {
         return;
     }
     GameTracking::RoomFinished(GameStatus::fail, false);
-    LeaveThroughInterstitial();
+    FadeInGameEndCallBack();
 }
 
 void IGameManager::SkipLevel() {
     if (!BeginLeaving()) return;
     OnLevelSkipped();
     if (!ForcedLevel::IsSet()) CurrentLevel::Set(CurrentLevel::Get() + 1);
-    LeaveThroughInterstitial();
+    FadeInGameEndCallBack();
 }
 
 void IGameManager::ReloadLevel() {
-    if (BeginLeaving()) LeaveThroughInterstitial();
+    if (BeginLeaving()) FadeInGameEndCallBack();
 }
 
 bool IGameManager::BeginLeaving() {
@@ -150,7 +155,7 @@ const char* IGameManager::EndPlacement() const {
     return isSuccess ? "GAME_END_SUCCESS" : "GAME_END_FAILURE";
 }
 
-void IGameManager::LeaveThroughInterstitial() {
+void IGameManager::FadeInGameEndCallBack() {
     Events().onMainSceneWillBeReload.Raise();
     Prefs::Flush();
     const auto leave = [this] {

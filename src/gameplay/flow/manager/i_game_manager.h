@@ -30,6 +30,8 @@ public:
     virtual void OnSuccess();
     virtual void OnGameOver(const std::string& reason = {});
     void OnGameWinLose(bool win);
+    /// For testing tools: wins the level, whether or not play has started.
+    void ForceGameSuccess();
 
     void OnClickedRetryButtonGameOverUI();
     void SkipLevel();
@@ -60,7 +62,7 @@ protected:
 private:
     void GameEndedLogic();
     void OnLevelFailed();
-    void LeaveThroughInterstitial();
+    void FadeInGameEndCallBack();
     const char* EndPlacement() const;
 
     bool gameHasStarted = false;

@@ -62,8 +62,8 @@ void CanvasMove::Start() {
 }
 
 void CanvasMove::SetNumberOfMove(int moves) {
-    if (moves < numberOfMove - 1) ShowLoss(moves - numberOfMove);
-    numberOfMove = std::max(moves, 0);
+    if (moves < numberOfMove - 1) ShowLoss(SaturatingAdd(moves, -numberOfMove));
+    numberOfMove = Clamp(moves, 0, MostMoves);
     if (numberOfMove > 0)
         isGameOver = false;
     else if (currentLockValue > 0)

@@ -19,6 +19,8 @@ class CanvasMove : public Framework::SingletonMB<CanvasMove> {
 public:
     /// At this many moves or fewer, `onLowMove` is raised.
     static constexpr int LowMoves = 6;
+    /// Far more than play can earn: it keeps a wild remote value from overflowing the count, or the coins it pays.
+    static constexpr int MostMoves = 9999;
 
     /// The top bar hands these three over, and the two destinations below, when the scene comes in.
     Engine::Ref<Engine::Label> textNumberOfMove;
@@ -38,7 +40,7 @@ public:
     static CanvasMove& Build(Engine::Object& root);
 
     int NumberOfMove() const { return numberOfMove; }
-    /// Stores at least 0. A count above 0 reopens a closed counter.
+    /// Stores from 0 to `MostMoves`. A count above 0 reopens a closed counter.
     void SetNumberOfMove(int moves);
     /// `withFadeOut` is for the start of a level, whose goal stays up until play starts.
     void Init(int moves, bool withFadeOut, bool fromRevive);

@@ -96,10 +96,10 @@ void MainCameraParent::FadeGradientTo(int roomIndex, float seconds) {
     FadeMaterial(*transparentGradientMaterial, roomIndex, seconds);
 }
 
-void MainCameraParent::CycleGradientFrom(int roomIndex) {
+void MainCameraParent::FadeGradientEnding(int roomIndex) {
     FadeMaterial(*GradientMaterial(), roomIndex, CycleStepSeconds);
     const int next = Wrap(roomIndex + 1, int(gradientColors.size()));
-    Tweens::Delay(*this, CycleStepSeconds, [this, next] { CycleGradientFrom(next); });
+    Tweens::Delay(*this, CycleStepSeconds, [this, next] { FadeGradientEnding(next); });
 }
 
 void MainCameraParent::FadeMaterial(Material& material, int roomIndex, float seconds) {

@@ -30,7 +30,7 @@ public:
     /// Blends the gradient to the colours of that room.
     void FadeGradientTo(int roomIndex, float seconds);
     /// Runs through the colours from that room's on, until the scene is left.
-    void CycleGradientFrom(int roomIndex);
+    void FadeGradientEnding(int roomIndex);
 
 private:
     void Start() override;

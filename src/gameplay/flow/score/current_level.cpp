@@ -34,4 +34,9 @@ void CurrentLevel::Set(int level) {
     self.onChangeCurrentLevel.Raise(level);
 }
 
+void CurrentLevel::DOReset() {
+    SavedLevel.Set(1);
+    Engine::Prefs::Flush();
+}
+
 }  // namespace Gonflo

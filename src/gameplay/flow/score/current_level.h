@@ -16,6 +16,8 @@ public:
     static int Get();
     /// Does not flush. A number below 1 is announced as it is, and reads as 1.
     static void Set(int level);
+    /// The next launch starts from level 1; this run keeps its level.
+    static void DOReset();
 
     void INIT() override;
 

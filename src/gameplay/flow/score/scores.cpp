@@ -7,6 +7,7 @@ using namespace Engine;
 namespace Gonflo {
 namespace {
 
+constexpr const char* ScoreKey = "BinaryPrefs_Score";
 constexpr const char* BestScoreKey = "BinaryPrefs_BestScore";
 constexpr const char* CumulatedScoreKey = "BinaryPrefs_CumulatedScore";
 
@@ -24,6 +25,10 @@ void Score::Set(int score) {
     Use<RunningScore>().points = score;
 }
 
+void Score::DOReset() {
+    Prefs::SetInt(ScoreKey, 0);
+}
+
 int BestScore::Get() {
     return Prefs::GetInt(BestScoreKey);
 }
@@ -32,12 +37,20 @@ void BestScore::Set(int score) {
     Prefs::SetInt(BestScoreKey, score);
 }
 
+void BestScore::DOReset() {
+    Set(0);
+}
+
 int CumulatedScore::Get() {
     return Prefs::GetInt(CumulatedScoreKey);
 }
 
 void CumulatedScore::Add(int points) {
     Prefs::SetInt(CumulatedScoreKey, SaturatingAdd(Get(), points));
+}
+
+void CumulatedScore::DOReset() {
+    Prefs::SetInt(CumulatedScoreKey, 0);
 }
 
 }  // namespace Gonflo
