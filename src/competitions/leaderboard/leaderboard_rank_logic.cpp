@@ -24,7 +24,7 @@ void LeaderboardRankLogic::Initialize(int previous, int next) {
 }
 
 int LeaderboardRankLogic::GetPlayerRank() const {
-    return std::max(Prefs::GetInt(PlayerRankLeaderboardKey, data.playerStartRank), FirstRank);
+    return Clamp(Prefs::GetInt(PlayerRankLeaderboardKey, data.playerStartRank), FirstRank, data.playerStartRank);
 }
 
 int LeaderboardRankLogic::GetRankEarned(int score) const {

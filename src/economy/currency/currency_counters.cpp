@@ -84,7 +84,7 @@ void EarnedCounter::Update() {
 }
 
 int EarnedCounter::Earned() const {
-    return RewardManager::Instance()->coinsEarned * multiplier;
+    return TruncateToInt(double(RewardManager::Instance()->coinsEarned) * multiplier);
 }
 
 void EarnedCounter::Display() {

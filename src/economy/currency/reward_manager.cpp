@@ -64,17 +64,19 @@ void RewardManager::OnSceneUnloaded() {
     coinDestination = coinUiParent ? coinUiParent->destination : corner;
 }
 
-void RewardManager::OnCollectCoin() {
-    if (GameManager* game = GameManager::Instance()) ++game->coinsEarnedInPortion;
-    if (RewardManagerSettings::Instance().giveCoinsWhenLevelCompleted) coinsEarned += doubleCoins ? 2 : 1;
+void RewardManager::OnCollectCoin(int amount) {
+    if (GameManager* game = GameManager::Instance())
+        game->coinsEarnedInPortion = SaturatingAdd(game->coinsEarnedInPortion, amount);
+    if (RewardManagerSettings::Instance().giveCoinsWhenLevelCompleted)
+        coinsEarned = SaturatingAdd(coinsEarned, doubleCoins ? SaturatingAdd(amount, amount) : amount);
 }
 
 void RewardManager::DOCollectCoin() {
-    if (RewardManager* manager = Instance()) manager->OnCollectCoin();
+    DoCollectCoins(1);
 }
 
 void RewardManager::DoCollectCoins(int amount) {
-    for (int i = 0; i < amount; ++i) DOCollectCoin();
+    if (RewardManager* manager = Instance(); manager && amount > 0) manager->OnCollectCoin(amount);
 }
 
 void RewardManager::AddMultiplierCoins(int amount, const TransactionInfo& info) {

@@ -44,8 +44,8 @@ public:
 
     static RewardManager& Build(Engine::Object& root);
 
-    /// Counts one coin for the level and for its room.
-    void OnCollectCoin();
+    /// Counts coins for the level and for its room.
+    void OnCollectCoin(int amount = 1);
     /// These two do nothing without a manager.
     static void DOCollectCoin();
     static void DoCollectCoins(int amount);

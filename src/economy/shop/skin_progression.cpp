@@ -1,6 +1,7 @@
 #include "economy/shop/skin_progression.h"
 
 #include "economy/shop/shop.h"
+#include "engine/core/math.h"
 #include "engine/storage/prefs.h"
 #include "gameplay/flow/score/current_level.h"
 
@@ -21,7 +22,7 @@ int StepsWhileLocked(std::size_t lockedCount) {
 }  // namespace
 
 int Progress() {
-    return Prefs::GetInt(ProgressKey);
+    return Clamp(Prefs::GetInt(ProgressKey), 0, StepsForTheLast);
 }
 
 void SetProgress(int steps) {
@@ -40,7 +41,7 @@ Item* OfferedSkin() {
 }
 
 void Decline() {
-    Prefs::SetInt(OfferKey, Prefs::GetInt(OfferKey) + 1);
+    Prefs::SetInt(OfferKey, SaturatingAdd(Prefs::GetInt(OfferKey), 1));
 }
 
 void RestartIfFull() {

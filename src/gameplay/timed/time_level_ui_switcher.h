@@ -12,7 +12,7 @@ namespace Gonflo {
 class TimeLevelUISwitcher : public Engine::Component {
 public:
     /// A term to translate. Empty leaves the titles alone.
-    std::string newTitle = "TIME";
+    std::string newTitle = "Time";
     std::string newIcon = "icons/clock";
     /// Off, it waits three frames, so as to overwrite what other components fill in as they start.
     bool setInAwake = false;

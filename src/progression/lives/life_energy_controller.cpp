@@ -12,6 +12,9 @@ using namespace Engine;
 namespace Gonflo {
 namespace {
 
+/// Lives that came back while the game was closed are added one by one.
+constexpr int MostLives = 999;
+
 constexpr const char* CurrentLifeKey = "CurrentLifeEnergy";
 constexpr const char* IsReservedKey = "IsLifeEnergyReserved";
 
@@ -27,7 +30,7 @@ bool LifeEnergyController::IsEnabled() {
 
 void LifeEnergyController::Start() {
     if (!IsEnabled()) return;
-    maxLife = std::max(Config().maxLife, 0);
+    maxLife = Clamp(Config().maxLife, 0, MostLives);
     Initialize();
     BalloonManager::OnGameStart().Subscribe(*this, &LifeEnergyController::ReserveLife);
     GameManager::OnSuccessLevel().Subscribe(*this, &LifeEnergyController::UnreserveLife);

@@ -5,6 +5,7 @@
 #include "gameplay/balloons/balloon_fixture.h"
 #include "gameplay/balloons/balloon_rules.h"
 #include "gameplay/balloons/effects/splat.h"
+#include "startup/config/ab_test_handler.h"
 #include "startup/config/global_variables.h"
 
 using namespace Engine;
@@ -31,6 +32,19 @@ protected:
     }
     static Color ColorOf(const Balloon& balloon) { return balloon.renderers.front()->MaterialColor(); }
 };
+
+TEST_F(BalloonTest, AnOutlineThatIsNotThereGivesTheFirst) {
+    Play();
+    const auto outlineFor = [](int type) {
+        ABTestHandlerSO::Instance().ballSelect.selectOutlineType = type;
+        Balloon& balloon = Place({}, 1, 1);
+        balloon.DeselectMaterial();
+        balloon.SelectMaterial();
+        return balloon.renderers.front()->SharedMaterial()->GetColor(Property::OutlineColor);
+    };
+    EXPECT_NE(outlineFor(1), outlineFor(0));
+    for (const int odd : {-1, 99}) EXPECT_EQ(outlineFor(odd), outlineFor(0)) << odd;
+}
 
 TEST_F(BalloonTest, ValueAndScaleFollowTheArea) {
     for (const auto& [scale, value] : {std::pair{0.f, 1}, {1.f, 1}, {1.13f, 2}, {2.f, 6}, {6.9f, 74}, {1e30f, 1}})

@@ -128,7 +128,7 @@ TEST_F(TimedLevelTest, MoveTitlesBecomeTimeOnlyWhenMovesAreOff) {
         RunFrames(2);
         title.SetText("MOVES");
         RunFrames(2);
-        EXPECT_EQ(title.Text(), movesOff ? "TIME" : "MOVES");
+        EXPECT_EQ(title.Text(), movesOff ? "Time" : "MOVES");
     }
 }
 

@@ -112,7 +112,7 @@ void LevelWinScreen::Claim5xReward() {
     QZAnalytics::TrackCustomEvent("RV_Watched", Json::Object({{"source", "Level_End"}}), "custom");
 
     RewardManager& rewards = *RewardManager::Instance();
-    const int extra = (ClaimMultiplier - 1) * rewards.coinsEarned;
+    const int extra = TruncateToInt(double(ClaimMultiplier - 1) * rewards.coinsEarned);
     uiFrame->GetScreen<FakeLeaderboard>()->MoveStarsFromX5ToLeaderboard(extra, *rewards.coinDestination,
                                                                         [screen = Ref<LevelWinScreen>(this)] {
                                                                             if (!screen) return;

@@ -10,6 +10,8 @@ namespace Gonflo::LockValues {
 namespace {
 
 constexpr int TopLockRelief = 100;
+/// A lock with nothing to pay could be neither won nor lost.
+constexpr int LeastValue = 1;
 constexpr float MergeGrowth = 0.4f;
 constexpr float MergeGrowthLevels = 20;
 
@@ -32,11 +34,12 @@ void Accumulate(const std::vector<RopeBase*>& locks) {
 
     for (RopeBase* lock : locks)
         if (dynamic_cast<Rope*>(lock))
-            lock->value = RoundToInt(ABTestHandlerSO::Instance().LOCK_VALUE_COEF() * float(lock->value));
+            lock->value =
+                std::max(RoundToInt(ABTestHandlerSO::Instance().LOCK_VALUE_COEF() * float(lock->value)), LeastValue);
 }
 
 int ForHardRoom(int value) {
-    return ScaledDownToFives(value, ABTestHandlerSO::Instance().hardLvls.hardRopeValueFactor);
+    return std::max(ScaledDownToFives(value, ABTestHandlerSO::Instance().hardLvls.hardRopeValueFactor), LeastValue);
 }
 
 int ForMerge(int value, int level) {
