@@ -140,13 +140,13 @@ Object& QZPoolManager::SpawnSpriteSplat(Vec3 position, Color color, int orderInL
 
     currentSplats.emplace_back(splat);
     for (; currentSplats.size() > MaxSplats; currentSplats.pop_front())
-        if (currentSplats.front()) currentSplats.front()->DOFadeAndDespawn();
+        if (currentSplats.front()) currentSplats.front()->DOFadeAndDespawn(SplatFadeSeconds);
     return splat.object;
 }
 
-void QZPoolManager::FadeAllSplats() {
+void QZPoolManager::FadeAllSplats(float seconds) {
     for (Splat* splat : currentSplats)
-        if (splat) splat->DOFadeAndDespawn();
+        if (splat) splat->DOFadeAndDespawn(seconds);
     ResetSplatList();
 }
 

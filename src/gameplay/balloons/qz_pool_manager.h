@@ -17,6 +17,7 @@ class QZPoolManager : public IQZPoolManager {
 public:
     /// Beyond this many sprite splats the oldest fades.
     static constexpr std::size_t MaxSplats = 40;
+    static constexpr float SplatFadeSeconds = 5;
     /// Just in front of a room's backdrop.
     static constexpr float SplatDepth = 0.499f;
 
@@ -43,7 +44,7 @@ public:
                                int orderInLayer = -1);
     /// Stops counting the splats that are there.
     void ResetSplatList() { currentSplats.clear(); }
-    void FadeAllSplats();
+    void FadeAllSplats(float seconds = SplatFadeSeconds);
 
     /// An upright copy of any other template, such as a mini-game's ball, which `DespawnAll` then covers too.
     template <class T>

@@ -5,6 +5,7 @@
 #include "framework/events/game_events.h"
 #include "gameplay/balloons/balloon.h"
 #include "gameplay/balloons/balloon_manager.h"
+#include "gameplay/balloons/qz_pool_manager.h"
 #include "gameplay/flow/level_test.h"
 #include "gameplay/flow/manager/next_scene.h"
 #include "gameplay/flow/moves/skip_rv_padlock.h"
@@ -66,6 +67,14 @@ TEST_F(FlowTest, AClimbCarriesTheOldBalloonsUpWithoutAJumpAndTheyPayAgain) {
 
     RunSeconds(2);
     EXPECT_EQ(LockValues()[1], 90 - balloon.balloonValue);
+}
+
+TEST_F(FlowTest, PaintLeavesWithTheRoomThatItIsOn) {
+    EnterLevel(2);
+    StartPlay();
+    const Object& splat = QZPoolManager::Instance().SpawnSplat({}, 3, Color::White);
+    ClearRoom();
+    EXPECT_FALSE(splat.ActiveInTree());
 }
 
 TEST_F(FlowTest, ALockThatBreaksDuringTheOpeningPanStillLeadsToAPlayableRoom) {

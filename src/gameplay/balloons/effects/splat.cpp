@@ -7,11 +7,6 @@
 using namespace Engine;
 
 namespace Gonflo {
-namespace {
-
-constexpr float FadeSeconds = 5;
-
-}  // namespace
 
 void Splat::UpdateColor(Color newColor) {
     spriteRenderer->color = newColor.WithAlpha(1);
@@ -19,8 +14,8 @@ void Splat::UpdateColor(Color newColor) {
         scraps->settings.startColor = spriteRenderer->color;
 }
 
-void Splat::DOFadeAndDespawn() {
-    Tweens::Value(*spriteRenderer, spriteRenderer->color.a, 0, FadeSeconds,
+void Splat::DOFadeAndDespawn(float seconds) {
+    Tweens::Value(*spriteRenderer, spriteRenderer->color.a, 0, seconds,
                   [&sprite = *spriteRenderer](float alpha) { sprite.color.a = alpha; })
         .SetEase(Ease::Linear)
         .OnComplete(*this, [this] { ReturnToPool(); });

@@ -16,7 +16,7 @@ public:
 
     /// The alpha is ignored.
     void UpdateColor(Engine::Color newColor);
-    void DOFadeAndDespawn();
+    void DOFadeAndDespawn(float seconds);
 
 private:
     void OnSpawned() override;

@@ -8,6 +8,7 @@
 #include "gameplay/balloons/balloon.h"
 #include "gameplay/balloons/balloon_manager.h"
 #include "gameplay/balloons/gameplay_signals.h"
+#include "gameplay/balloons/qz_pool_manager.h"
 #include "gameplay/flow/manager/game_manager.h"
 #include "gameplay/flow/moves/skip_rv_padlock.h"
 #include "gameplay/flow/room/level.h"
@@ -97,6 +98,8 @@ void GameManager::StartClimb() {
     room.ActivateLevelBeforeCameraEnds();
     if (room.shell) room.shell->FadeTo(1, RevealSeconds);
     if (RoomShell* old = GetPreviousLevel()->shell) old->FadeTo(0, VanishSeconds).SetDelay(VanishDelay);
+    // Paint belongs to the pool, and would be left hanging in the sky.
+    QZPoolManager::Instance().FadeAllSplats(VanishDelay + VanishSeconds);
 
     MainCameraParent& rig = *MainCameraParent::Instance();
     SetViewDistance(FarClip, SkyDistance, ShadowDistance * LevelZoomCoef);
