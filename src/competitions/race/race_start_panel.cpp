@@ -85,7 +85,7 @@ Routine RaceStartPanel::ShuffleAvatars(Reel reel, RaceContestant rival, bool rol
         reel.holder->transform.SetLocalPosition2D({0, ReelHeight});
         co_await Finished(Tweens::LocalMoveY(reel.holder->transform, 0, TurnSeconds).SetEase(Ease::Linear));
     }
-    HapticHelper::MediumImpact();
+    HapticHelper::PlayUnthrottled(HapticPreset::MediumImpact);
 }
 
 }  // namespace Gonflo

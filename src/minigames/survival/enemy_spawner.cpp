@@ -17,7 +17,6 @@
 #include "minigames/survival/mini_game_survival.h"
 #include "progression/survival/survival_mode_manager.h"
 #include "startup/ads/qz_kelda.h"
-#include "startup/config/ab_test_handler.h"
 #include "theme/typography.h"
 
 using namespace Engine;
@@ -90,7 +89,7 @@ int EnemySpawner::DefineRopeValue(int round) {
 }
 
 void EnemySpawner::Init() {
-    if (ABTestHandlerSO::Instance().NEW_SURVIVAL) return;
+    if (SurvivalModeManager::IsPlayingRound()) return;
     InitLevel({.RopeValue = FirstLock, .EnemyPrefabs = {Enemy::Build}});
 }
 

@@ -84,12 +84,11 @@ const char* Play(Driver& driver) {
         if (Time::FrameCount() == before) driver.RunFrames(1);
     }
     if (Input::GetFinger().isDown) Input::LiftFinger();
+    // Such a round ends by leaving its scene.
+    if (isSurvivalRound && !game) return SurvivalModeManager::Instance()->IsSurvivalDefeat() ? "lost" : "won";
     // A timed level that runs out may start again with no game over.
     if (!game || game->isGameOver) return "lost";
     return game->isSuccess ? "won" : "stuck";
-    // Such a round ends by leaving its scene.
-    if (isSurvivalRound && !game) return SurvivalModeManager::Instance()->IsSurvivalDefeat() ? "lost" : "won";
-    return game && game->isSuccess ? "won" : game && game->isGameOver ? "lost" : "stuck";
 }
 
 }  // namespace Drive

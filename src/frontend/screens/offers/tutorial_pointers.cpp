@@ -1,6 +1,7 @@
 #include "frontend/screens/offers/tutorial_pointers.h"
 
 #include "engine/storage/prefs.h"
+#include "engine/ui/canvas/rect_transform.h"
 #include "engine/ui/controls/control.h"
 #include "frontend/widgets/pointing_hand.h"
 #include "gameplay/flow/score/current_level.h"
@@ -13,6 +14,7 @@ namespace Gonflo {
 namespace {
 
 constexpr const char* PointerShownKey = "SurvivalButtonTutorialUIRoot";
+constexpr float HandTurn = 120;
 
 }  // namespace
 
@@ -21,7 +23,10 @@ void SurvivalButtonTutorialUIRoot::AddTo(Control& button, int levelCap) {
         CurrentLevel::Get() < levelCap)
         return;
     Prefs::SetInt(PointerShownKey, 1);
-    auto& pointer = AddPointingHand(button.object).Add<SurvivalButtonTutorialUIRoot>();
+    auto& pointer = button.object.AddChild("Pointer").Add<SurvivalButtonTutorialUIRoot>();
+    // The button is a tab on the bottom edge, so the hand comes from above.
+    RectOf(pointer.object).transform.SetLocalAngle(HandTurn);
+    AddPointingHand(pointer.object);
     button.released.Subscribe(pointer, [&pointer] { pointer.object.Destroy(); });
 }
 
