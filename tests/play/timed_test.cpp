@@ -32,4 +32,13 @@ TEST_F(Timed, AVideoBuysTimeRefusingRestartsAndHomePutsTheClockAway) {
     EXPECT_FALSE(Shows("0:50"));
 }
 
+TEST_F(Timed, ALookAtTheMiniGamesDoesNotBringTheMovesBack) {
+    Boot({.cohort = "timed", .prefs = R"({"GlobalPlayerPrefsInt_CurrentLevel": 6})"});
+    GoOnward();
+    Tap("MiniGamesBadge");
+    Tap("Back");
+    WaitForButton("Home");
+    EXPECT_FALSE(Shows("MOVES"));
+}
+
 }  // namespace

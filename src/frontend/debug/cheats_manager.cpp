@@ -16,7 +16,7 @@ using namespace Engine;
 namespace Gonflo {
 namespace {
 
-constexpr float LineHeight = 112;
+constexpr float LineHeight = 106;
 
 }  // namespace
 

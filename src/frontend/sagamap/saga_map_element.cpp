@@ -109,11 +109,15 @@ void SagaMapElement::OnClicked() {
 }
 
 void SagaMapElement::ShowRaceFlags(bool start, bool end) {
-    const auto plant = [this](const char* name, const char* art, float x) -> Object& {
-        return Kit::Icon(object, name, art, 132).At(Anchor::Center, x, -8);
+    const auto plant = [this](const char* name, const char* art, float drawnSide) -> Object& {
+        // On an outer island it turns inwards, away from the side column.
+        const float side = SagaMapLayout::IsInMiddle(level) ? drawnSide : Sign(SagaMapLayout::StepFrom(level).x);
+        Object& flag = Kit::Icon(object, name, art, 132).At(Anchor::Center, side * 128, -8);
+        flag.transform.SetLocalScale({side * drawnSide, 1, 1});
+        return flag;
     };
-    ShowPart(episodeRaceStartFlag, start, [&]() -> Object& { return plant("RaceStart", "map/flag_start", -128); });
-    ShowPart(episodeRaceEndFlag, end, [&]() -> Object& { return plant("RaceEnd", "map/flag_finish", 128); });
+    ShowPart(episodeRaceStartFlag, start, [&]() -> Object& { return plant("RaceStart", "map/flag_start", -1); });
+    ShowPart(episodeRaceEndFlag, end, [&]() -> Object& { return plant("RaceEnd", "map/flag_finish", 1); });
 }
 
 void SagaMapElement::ShowChestChaseBubble(bool shown) {

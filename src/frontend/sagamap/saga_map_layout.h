@@ -20,11 +20,14 @@ inline Engine::Vec2 StepFrom(int level) {
     return PositionOf(level + 1) - PositionOf(level);
 }
 
+inline bool IsInMiddle(int level) {
+    return level % 2 == 1;
+}
+
 /// The x, from the node, of the free sky at its height.
 inline float BesideNode(int level) {
     const float towardsNext = Engine::Sign(StepFrom(level).x);
-    const bool isInMiddle = level % 2 == 1;
-    return isInMiddle ? -towardsNext * 225 : towardsNext * 320;
+    return IsInMiddle(level) ? -towardsNext * 225 : towardsNext * 320;
 }
 
 }  // namespace Gonflo::SagaMapLayout

@@ -39,7 +39,7 @@ BonusLevelManager& BonusLevelManager::Build(Object& root) {
     Kit::Button(popup, "Play", Translate("PLAY"))
         .At(Anchor::Bottom, 0, 160)
         .OnClick(bonus, &BonusLevelManager::PlayFunc);
-    Kit::TextButton(panel, "Decline", Translate("No, thanks"))
+    Kit::TextButton(panel, "Decline", Translate("No thanks"))
         .At(Anchor::Center, 0, -610)
         .OnClick(bonus, &BonusLevelManager::ExitBonusLevel);
 

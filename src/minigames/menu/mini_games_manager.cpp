@@ -115,7 +115,7 @@ void MiniGamesManager::GoBack() {
 
 void MiniGamesManager::Close() {
     object.SetActive(false);
-    TopBorderHandler::Instance()->OnSagaMap(SagaMapManager::Instance() != nullptr);
+    TopBorderHandler::Instance()->OnMiniGamePanelClosed();
 }
 
 }  // namespace Gonflo

@@ -55,7 +55,7 @@ ContinueScreen& ContinueScreen::Build(Object& root) {
     screen.reviveButtonAtGameOver = revive;
     button.OnClick(revive, &ReviveButtonAtGameOver::DoRevive);
     background.clicked.Subscribe(revive, [&revive](const Pointer&) { revive.OnClickedOnBackground(); });
-    Kit::TextButton(root, "Decline", translate("No, thanks"))
+    Kit::TextButton(root, "Decline", translate("No thanks"))
         .At(Anchor::Center, 0, -530)
         .OnClick(screen, &ContinueScreen::Skip);
 

@@ -58,12 +58,20 @@ void AddPrivacy(Object& grid) {
         [](const GDPRHandler::Answer& answer) { answer(Publisher::Instance().IsPrivacyApplicable()); });
 }
 
+/// Sets the open settings apart from the map's buttons, over which they slide.
+void AddDrawer(Object& grid) {
+    auto drawer = Kit::Panel(grid, "Drawer", {}, Palette::Ink, 48).Fill({-100, -100, -32, -36});
+    drawer->Blocking();
+    drawer.Root().Add<LayoutElement>().ignoreLayout = true;
+}
+
 }  // namespace
 
 GridTopLeftSetCanvasOrder& GridTopLeftSetCanvasOrder::Build(Object& root) {
     auto& menu = root.Add<GridTopLeftSetCanvasOrder>();
     menu.grid = Kit::Grid(root, "Grid", Cell, 1);
     menu.grid->alignment = Anchor::Top;
+    menu.grid->FitContent().rect.SetPlace(Place::TopBar(Cell.y));
     Object& grid = menu.grid->object;
 
     auto gear = Kit::IconButton(grid, "Settings", "glyphs/gear").OnClick(menu, &GridTopLeftSetCanvasOrder::OnClicked);
@@ -71,6 +79,7 @@ GridTopLeftSetCanvasOrder& GridTopLeftSetCanvasOrder::Build(Object& root) {
     AddSound(grid);
     AddVibration(grid);
     AddPrivacy(grid);
+    AddDrawer(grid);
     for (Object* button : grid.Children()) {
         menu.canvases.emplace_back(button->Add<Canvas>());
         if (button != &gear.Root()) menu.canvaGroups.emplace_back(button->Add<CanvasGroup>());

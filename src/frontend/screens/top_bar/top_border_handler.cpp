@@ -148,12 +148,16 @@ UIBooster& TopBorderHandler::GetUIBooster(const GenericBoosterConfig& config) co
 
 void TopBorderHandler::OnSagaMap(bool open) {
     movesCounter->SetActive(!open);
-    mainMenuButton->SetActive(!open && IsHomeUnlocked());
-    backButton->SetActive(false);
-    settingsMenu->SetActive(open || !IsHomeUnlocked());
-    settingsGrid->ShowClosed();
+    ResetCorner(open);
     uiBoostersParent->SetActive(open);
     if (open && MiniGamePanelOrGridOpened()) OnMiniGamePanelOpened();
+}
+
+void TopBorderHandler::ResetCorner(bool isOnMap) {
+    mainMenuButton->SetActive(!isOnMap && IsHomeUnlocked());
+    backButton->SetActive(false);
+    settingsMenu->SetActive(isOnMap || !IsHomeUnlocked());
+    settingsGrid->ShowClosed();
 }
 
 bool TopBorderHandler::MiniGamePanelOrGridOpened() {
@@ -176,6 +180,10 @@ void TopBorderHandler::OnMiniGamePanelOpened() {
     // All three stand in the same corner.
     mainMenuButton->SetActive(false);
     settingsMenu->SetActive(false);
+}
+
+void TopBorderHandler::OnMiniGamePanelClosed() {
+    ResetCorner(SagaMapManager::Instance() != nullptr);
 }
 
 void TopBorderHandler::OnRevive(bool success) {

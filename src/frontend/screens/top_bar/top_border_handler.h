@@ -47,6 +47,7 @@ public:
     /// Whether the list of mini-games or a grid is showing.
     static bool MiniGamePanelOrGridOpened();
     void OnMiniGamePanelOpened();
+    void OnMiniGamePanelClosed();
 
     void OnHomeClicked();
     /// Leaves without asking, after an interstitial if one is due.
@@ -61,6 +62,8 @@ private:
     void AddMovesCounter();
     /// The bar outlives each level's moves counter, which writes into its texts.
     void ServeMovesCounter();
+    /// Shows the gear or the home button, and not the back button.
+    void ResetCorner(bool isOnMap);
     void OnManagerStart();
     void OnRevive(bool success);
     void OnLevelEndStarted();
