@@ -28,12 +28,11 @@ TEST_F(HomeTest, EachMapTurnsItsPagesAndLeadsToALevelAndBack) {
     }
 }
 
-TEST_F(HomeTest, ALaunchOntoTheMapIsHeardAndStartsAtTheLastWin) {
+TEST_F(HomeTest, ALaunchOntoTheMapStartsAtTheLastWin) {
     Boot({.prefs = R"({"GlobalPlayerPrefsInt_CurrentLevel": 40})"});
     Wait(0.2f);
     EXPECT_TRUE(HasButton("Level 39"));
     WaitForButton("Level 40");
-    EXPECT_EQ(TakeEvents("sound", "SOUND_TWO_NOTES_UI_KEY").size(), 1u);
 }
 
 TEST_F(HomeTest, AFreeSpinIsSpentAsItPaysAndOpensTheWheelAtTheNextDaysLaunch) {

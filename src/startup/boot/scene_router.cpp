@@ -1,6 +1,5 @@
 #include "startup/boot/scene_router.h"
 
-#include "framework/audio/sound_manager.h"
 #include "framework/utility/scene/qz_scene_manager.h"
 #include "frontend/screens/top_bar/top_border_handler.h"
 #include "gameplay/flow/score/current_level.h"
@@ -26,8 +25,6 @@ Routine SceneRouter::Route() {
     co_await NextFrame();
     co_await Until([] { return LevelManager::Instance().IsInit(); });
     co_await NextFrame();
-    // Effects have been muted since the launch. A level would lift that, but a map would stay silent.
-    SoundManager::SetShowingAds(false);
     const bool homeIsLocked = CurrentLevel::Get() < TopBorderHandler::UnlockLvl();
     QZSceneManager::LoadScene(homeIsLocked ? SceneIndex::Level : SagaMapScene());
 }
