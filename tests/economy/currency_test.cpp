@@ -2,6 +2,7 @@
 #include "economy/currency/coin_ui_parent.h"
 #include "economy/currency/currency_manager.h"
 #include "economy/currency/inventory_panel.h"
+#include "economy/currency/old_generic_reward_animator.h"
 #include "economy/currency/reward_manager.h"
 #include "economy/currency/skip_it_component.h"
 #include "engine/storage/prefs.h"
@@ -104,6 +105,31 @@ TEST_F(CurrencyTest, AFlightIsCappedSurvivesKillAllCallsBackOnceAndPaysNothing) 
     RunSeconds(2);
     EXPECT_EQ(granted, 1);
     EXPECT_EQ(rewards.coinsEarned, 0);
+}
+
+TEST_F(CurrencyTest, RewardIconsLandOneByOneAndClearingLandsTheRest) {
+    Boot();
+    int ticks = 0, ends = 0;
+    const auto fly = [&](int icons) {
+        OldGenericRewardAnimator::AnimateCurrency({.qty = 30,
+                                                   .steps = icons,
+                                                   .useText = true,
+                                                   .owner = Wallet(),
+                                                   .tickCallback = [&] { ++ticks; },
+                                                   .finalCallback = [&] { ++ends; }});
+    };
+    fly(0);
+    EXPECT_EQ(ends, 1);
+
+    fly(3);
+    RunSeconds(1.05f);
+    EXPECT_EQ(ticks, 1);
+    OldGenericRewardAnimator::Instance()->Clear();
+    RunSeconds(3);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_EQ(ends, 2);
+    EXPECT_FALSE(Shows("+ 30"));
+    EXPECT_EQ(Wallet().CoinCurrency().Value(), 0);
 }
 
 TEST_F(CurrencyTest, AnOfferTakesTheLastTicketAndThenAsksForAVideo) {

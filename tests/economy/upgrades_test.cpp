@@ -5,6 +5,7 @@
 #include "economy/boosters/generic_booster_config.h"
 #include "economy/upgrades/incremental_manager.h"
 #include "engine/storage/prefs.h"
+#include "startup/config/ab_test_handler.h"
 #include "startup/game_test.h"
 
 using namespace Engine;
@@ -59,6 +60,10 @@ TEST_F(UpgradesTest, ThePriceFormulaSaturates) {
         Prefs::SetInt("ZendralIncrementalLevelMOVES", level);
         EXPECT_EQ(moves.UpgradeCost(), cost) << "at level " << level;
     }
+
+    Prefs::SetInt("ZendralIncrementalLevelMOVES", 3);
+    ABTestHandlerSO::Instance().incrementalTest.baseUpgradeCost = -100;
+    EXPECT_EQ(moves.UpgradeCost(), 0);
 }
 
 }  // namespace

@@ -5,8 +5,9 @@ namespace {
 
 class BoostersTest : public PlayTest {
 protected:
-    void EnterLevel(int level, const std::string& prefs = "") {
-        Boot({.prefs = fmt::format(R"({{"GlobalPlayerPrefsInt_CurrentLevel": {}{}}})", level, prefs)});
+    void EnterLevel(int level, const std::string& prefs = "", const std::string& config = "{}") {
+        Boot(
+            {.config = config, .prefs = fmt::format(R"({{"GlobalPlayerPrefsInt_CurrentLevel": {}{}}})", level, prefs)});
         Tap("Play");
         WaitForScene(3);
     }
@@ -44,6 +45,57 @@ TEST_F(BoostersTest, ABoosterIsIntroducedOnceShrinksTheBalloonsAndIsRefilledByAV
     EXPECT_FALSE(Shows("New booster!"));
 }
 
+TEST_F(BoostersTest, ARefillWithNothingToWorkOnStaysInStock) {
+    EnterLevel(10, R"(, "ZendralBoosterCountSHRINK": 0)");
+    Wait(4);
+    Hold(100, 700, 0.1f);
+    Use("AddShrink");
+    Wait(3);
+    EXPECT_EQ(Pref("ZendralBoosterCountSHRINK"), 1);
+}
+
+TEST_F(BoostersTest, TheInflationOfferLastsOneLevelAndOutlastsAFailedVideo) {
+    const auto config = [](const char* videos) {
+        return fmt::format(R"({{"ABTestList": {{"PRE_LEVEL_BOOSTER_FREQ": [3, 0]}}, "Publisher": {{"videos": "{}"}}}})",
+                           videos);
+    };
+    const auto growth = [&](const char* videos) {
+        EnterLevel(6, "", config(videos));
+        Tap("DoubleInflation");
+        Wait(5);
+        const bool isStillOffered = HasButton("DoubleInflation");
+        Do("down 270 690");
+        Wait(0.3f);
+        return std::pair(Level()["balloons"][0]["diameter"].As<float>(), isStillOffered);
+    };
+    const auto [doubled, offeredAfterReward] = growth("reward");
+    const auto [plain, offeredAfterFailure] = growth("fail");
+    EXPECT_GT(doubled, plain * 1.3f);
+    EXPECT_FALSE(offeredAfterReward);
+    EXPECT_TRUE(offeredAfterFailure);
+}
+
+TEST_F(BoostersTest, FreeTicketsAndWhatTheyBuyComeOnceAndSurviveAKill) {
+    const std::string config = R"({"SkipItTest": {"isEnabled": true, "freeSkipItsOnStart": 3}})";
+    Boot({.config = config, .prefs = R"({"GlobalPlayerPrefsInt_CurrentLevel": 5, "ZendralIncrementalLevelSPEED": 2})"});
+    Wait(1);
+    EXPECT_FALSE(Shows("Free tickets!"));
+
+    Boot({.config = config});
+    Tap("Claim");
+    Tap("Claim");
+    Kill();
+    Boot({.config = config});
+    Tap("UpgradeSpeed");
+    Try("tap UpgradeSpeed");
+    Wait(1);
+    Kill();
+
+    Boot({.config = config});
+    EXPECT_EQ(Pref("SkipIt"), 2);
+    EXPECT_EQ(Pref("ZendralIncrementalLevelSPEED"), 3);
+}
+
 TEST_F(BoostersTest, TheMovesUpgradeCostsItsPriceAndAddsAMove) {
     EnterLevel(5, R"(, "Zendral.Currency.Current": 120)");
     Wait(1);
@@ -62,12 +114,19 @@ TEST_F(BoostersTest, TheEarningsUpgradePaysOnceForTheTimeAway) {
     Wait(1);
     ASSERT_EQ(Coins(), 0);
 
-    Boot({.clock = "2027-01-15T14:00:00Z"});
-    Tap("OfflineEarnings");
-    Tap("Claim");
-    Wait(4);
-    EXPECT_GT(Coins(), 0);
-    EXPECT_FALSE(HasButton("OfflineEarnings"));
+    const auto claim = [this](const char* clock, const char* button, int clockShift = 0) {
+        Boot({.config = R"({"ABTestList": {"ADDITIONAL_RV": true}})", .clock = clock});
+        Tap("OfflineEarnings");
+        Do(fmt::format("skip {}", clockShift));
+        Tap(button);
+        Try(fmt::format("tap {}", button));
+        Wait(4);
+        EXPECT_FALSE(HasButton("OfflineEarnings"));
+        return Coins();
+    };
+    EXPECT_EQ(claim("2027-01-15T14:00:00Z", "Claim"), 4);
+    EXPECT_EQ(claim("2027-01-16T14:00:00Z", "ClaimTriple"), 4 + 3 * 6);
+    EXPECT_EQ(claim("2027-01-17T14:00:00Z", "Claim", -3 * 24 * 3600), 4 + 3 * 6);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "app/scenes/scenes.h"
+#include "economy/currency/currency_counters.h"
 #include "economy/currency/old_generic_reward_animator.h"
 #include "economy/rewards/calendar/daily_reward_controller.h"
 #include "economy/rewards/calendar/daily_reward_pop_up.h"
@@ -54,6 +55,8 @@ void AddPlayCostsAndGoals(Engine::SceneBuilder& scene) {
     EnergyCounterView::Build(left.Add("Energy"), EnergyCounterView::Where::Home);
     EnergyCounterView::Build(right.Add("Energy"), EnergyCounterView::Where::Level);
     EnergyRechargePopup::Build(AddLasting(scene, "RechargePopup"));
+
+    SkipItCurrencyCounter::Build(right.Add("Tickets"));
 
     AddLasting(scene, "BattlePass").Add<BattlePassController>();
     BattlePassPopUp::Build(AddLasting(scene, "BattlePassScreen"));

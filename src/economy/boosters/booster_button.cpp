@@ -9,6 +9,7 @@
 #include "framework/ui/ui_frame.h"
 #include "frontend/screens/offers/booster_tutorial_overlay.h"
 #include "frontend/widgets/pointing_hand.h"
+#include "gameplay/balloons/balloon_manager.h"
 #include "startup/config/ab_test_handler.h"
 #include "theme/kit.h"
 
@@ -30,8 +31,6 @@ BoosterButton& BoosterButton::Build(Theme::ChunkyButton& button, Object& slot, G
     booster.button = button;
     booster.root = slot;
     booster.canvas = root.Add<Canvas>();
-    booster.boosterActivatedFX = Kit::Sunburst(root, 380, Theme::Palette::Yellow).Hidden().Root();
-    booster.boosterActivatedFX->SetAsFirstSibling();
     booster.tutorialRoot = AddPointingHand(root);
     booster.tutorialRoot->SetActive(false);
 
@@ -48,10 +47,6 @@ void BoosterButton::SetInteractable(bool interactable) {
     button->SetInteractable(interactable);
 }
 
-void BoosterButton::Update() {
-    boosterActivatedFX->SetActive(config->inUse);
-}
-
 void BoosterButton::OnDisable() {
     HideTutorial();
     if (iconClone) iconClone->Destroy();
@@ -66,24 +61,41 @@ void BoosterButton::OnClick() {
 void BoosterButton::StartNewTutorial() {
     if (!config->Available() || config->Count() <= 0) return;
     root->SetActive(true);
+    StopAllRoutines();
     StartRoutine(PointOut());
 }
 
+// The overlay lets no finger into the room, so it steps aside whenever the button would not dismiss it.
 Routine BoosterButton::PointOut() {
-    co_await Until([this] { return config->CanUse() && button->Interactable() && !config->inUse; });
-    BoosterTutorialOverlayParams lesson;
-    lesson.title = config->tutorialHeader;
-    lesson.description = config->tuturialDescription;
-    Framework::Resolve<Framework::UIFrame>().Open<BoosterTutorialOverlay>(lesson);
-    canvas->OverrideSorting(OverOverlayOrder);
-    tutorialRoot->SetActive(true);
+    while (!config->HasShownTuto()) {
+        const bool isHolding = BalloonManager::Instance() && BalloonManager::Instance()->IsBalloonInflating();
+        SetPointedOut(IsWorthPressing() && !isHolding);
+        co_await NextFrame();
+    }
+}
+
+bool BoosterButton::IsWorthPressing() const {
+    return button->Interactable() && !config->inUse;
+}
+
+void BoosterButton::SetPointedOut(bool pointedOut) {
+    if (pointedOut == tutorialRoot->ActiveSelf()) return;
+    tutorialRoot->SetActive(pointedOut);
+    if (pointedOut) {
+        BoosterTutorialOverlayParams lesson;
+        lesson.title = config->tutorialHeader;
+        lesson.description = config->tuturialDescription;
+        Framework::Resolve<Framework::UIFrame>().Open<BoosterTutorialOverlay>(lesson);
+        canvas->OverrideSorting(OverOverlayOrder);
+    } else {
+        if (auto* overlay = FindInScene<BoosterTutorialOverlay>()) overlay->UI_Close();
+        canvas->overrideSorting = false;
+    }
 }
 
 void BoosterButton::HideTutorial() {
     if (!tutorialRoot || !tutorialRoot->ActiveSelf()) return;
-    if (auto* overlay = FindInScene<BoosterTutorialOverlay>()) overlay->UI_Close();
-    canvas->overrideSorting = false;
-    tutorialRoot->SetActive(false);
+    SetPointedOut(false);
     config->SetHasShownTuto(true);
 }
 

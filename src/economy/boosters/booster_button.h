@@ -25,10 +25,11 @@ public:
     void StartNewTutorial();
 
 private:
-    void Update() override;
     void OnDisable() override;
     void OnClick();
     Engine::Routine PointOut();
+    bool IsWorthPressing() const;
+    void SetPointedOut(bool pointedOut);
     void HideTutorial();
     /// The older introduction: the icon flies in from the middle of the screen.
     void ShowTutorial(bool needShowTutor);
@@ -39,7 +40,6 @@ private:
     Engine::Ref<Engine::Object> root;
     Engine::Ref<Engine::Canvas> canvas;
     Engine::Ref<Engine::Object> tutorialRoot;
-    Engine::Ref<Engine::Object> boosterActivatedFX;
     Engine::Ref<Engine::Object> iconClone;
 };
 

@@ -5,6 +5,7 @@
 #include "economy/currency/skip_it_component.h"
 #include "framework/events/game_events.h"
 #include "framework/localization/qz_localization_manager.h"
+#include "gameplay/flow/manager/game_manager.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/feature_switches.h"
 #include "theme/kit.h"
@@ -47,14 +48,17 @@ void BoosterButtonController::Build(Object& slot, GenericBoosterConfig& config, 
     if (look == Look::Named)
         Kit::Tag(*controller.root, "Name", QZLocalizationManager::Translate(config.text)).At(Anchor::Bottom, 0, -4);
     controller.boosterButton = BoosterButton::Build(button, *controller.root, config);
-    controller.AddOffer();
+    controller.AddOffer(look);
+    controller.boosterActivatedFX = Kit::Sunburst(*controller.root, 400, Color::White).Hidden().Root();
+    Kit::Panel(*controller.boosterActivatedFX, "Halo", Vec2(236), Palette::Yellow, Box::Round)->Border(8, Color::White);
+    controller.boosterActivatedFX->SetAsFirstSibling();
 
     config.onCountChanged.Subscribe(controller, &BoosterButtonController::Refresh);
     Framework::Events().onTransitionStepStart.Listen(
         controller, [&controller] { controller.disableTimer = DelayAfterClimbStarts; });
 }
 
-void BoosterButtonController::AddOffer() {
+void BoosterButtonController::AddOffer(Look look) {
     addBoosterButton = AddUi(*root, "Offer");
     addBoosterButton->SetAsFirstSibling();
     auto& offer = SkipItComponent::Build(
@@ -62,6 +66,7 @@ void BoosterButtonController::AddOffer() {
     offer.onRvWatchCallback.Subscribe(*this, &BoosterButtonController::OnVideoWatched);
     for (ChunkyButton* button : {offer.rvButton.Get(), offer.skipItButton.Get()}) {
         button->SetIcon(config->icon.Name());
+        if (look == Look::Round) button->slab->radius = Box::Round;
         Kit::Icon(*button->body, "Price", button == offer.rvButton ? "icons/video" : "icons/ticket", 76)
             .At(Anchor::TopRight, -12, -12);
         if (RVCount() > 1)
@@ -82,7 +87,14 @@ void BoosterButtonController::OnDisable() {
 
 void BoosterButtonController::Update() {
     disableTimer -= Time::Delta();
-    boosterButton->SetInteractable(disableTimer <= 0 && config->CanUse());
+    boosterButton->SetInteractable(CanFire());
+    boosterActivatedFX->SetActive(config->inUse);
+}
+
+bool BoosterButtonController::CanFire() const {
+    const GameManager* game = GameManager::Instance();
+    const bool hasRoomInPlay = game && !game->isLastLevelPortion && !game->isSuccess && !game->isGameOver;
+    return hasRoomInPlay && disableTimer <= 0 && config->CanUse();
 }
 
 void BoosterButtonController::Refresh() {
@@ -92,8 +104,8 @@ void BoosterButtonController::Refresh() {
 
 void BoosterButtonController::OnVideoWatched() {
     config->Add(RVCount(), {TransactionPlacement::level_rv});
-    // Fired while its effect still lasts, it would be lost.
-    if (!config->inUse) config->Use(TransactionInfo::FromLevel);
+    // Where firing it would waste it, it stays in stock.
+    if (CanFire() && !config->inUse) config->Use(TransactionInfo::FromLevel);
 }
 
 }  // namespace Gonflo

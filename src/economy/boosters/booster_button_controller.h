@@ -17,10 +17,12 @@ private:
     enum class Look { Square, Round, Named };
 
     static void Build(Engine::Object& slot, GenericBoosterConfig& config, Look look);
-    void AddOffer();
+    void AddOffer(Look look);
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    /// Not too early, and not when there is nothing left for it to work on.
+    bool CanFire() const;
     void Refresh();
     void OnVideoWatched();
 
@@ -28,6 +30,8 @@ private:
     Engine::Ref<Engine::Object> root;
     Engine::Ref<BoosterButton> boosterButton;
     Engine::Ref<Engine::Object> addBoosterButton;
+    /// Behind both buttons, as using the last one in stock swaps them.
+    Engine::Ref<Engine::Object> boosterActivatedFX;
     /// The seconds until the button may be pressed.
     float disableTimer = 0;
 };

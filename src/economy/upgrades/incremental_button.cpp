@@ -25,6 +25,8 @@ namespace {
 
 constexpr int FirstLevel = 2;
 constexpr float WobbleInterval = 5;
+constexpr float CardSpacing = 14;
+constexpr float CardMargin = 12;
 
 bool IsReworked() {
     const BrassfoldMasterTest& master = ABTestHandlerSO::Instance().brassfoldMaster;
@@ -44,41 +46,67 @@ void IncrementalButton::BuildRow(Object& root) {
     gate.rootsToDisable = {rows};
 
     auto& looks = rows.Add<UpgradeBtnsSwitch>();
-    for (const Tone& tone : {Tone::Gold, Tone::Green, Tone::Purple}) {
-        Object& row = Kit::Row(rows, "Row", 15).Hidden();
+    for (const Tone& tone : {Tone::Paper, Tone::Blue, Tone::Purple}) {
+        Object& row = Kit::Row(rows, "Row", CardSpacing).Hidden();
         looks.variants.emplace_back(row);
-        for (IncrementalConfig& config : Upgrades::Instance().Active())
-            Build(AddUi(row, config.id, Place::Center().Size(210, 236)), config, tone);
+        for (IncrementalConfig& config : Upgrades::Instance().Active()) Build(AddUi(row, config.id), config, tone);
     }
 }
 
 void IncrementalButton::Build(Object& root, IncrementalConfig& config, const Tone& tone) {
     auto& card = root.Add<IncrementalButton>();
     card.config = config;
-    Kit::Card(root, "Card", {}).Fill()->radius = 34;
+    Slab& slab = *Kit::Card(root, "Card", {}).Fill();
+    slab.tone = tone;
+    slab.radius = 36;
+    slab.lip = 10;
     root.Add<PointerEvents>().clicked.Subscribe(card, [&card](const Pointer&) { card.PlayAggressiveShake(); });
-    card.title = Kit::Text(root, "Title", "", Type::Plain(32)).Width(186).At(Anchor::Top, 0, -30);
-    const Ref<Image> icon = Kit::Icon(root, "Icon", config.icon.Name(), 72).At(Anchor::TopLeft, 48, -92);
-    if (&config == &Upgrades::Instance().Moves()) {
-        auto& switcher = root.Add<TimeLevelUISwitcher>();
-        switcher.moveTitles = {card.title};
-        switcher.moveIcons = {icon};
-    }
-    card.value = Kit::Text(root, "Value", "", Type::Plain(30).Wrapped()).Size(112, 76).At(Anchor::TopRight, -66, -92);
-
-    const std::string name = "Upgrade" + config.text;
-    const Place foot = Place::Bottom(0, 62).Size(186, 80);
-    card.coinButton =
-        Kit::PriceButton(root, name, "", 0, tone).Placed(foot).OnClick(card, &IncrementalButton::NormalBuy);
-    card.rvButton = SkipItComponent::Build(AddUi(root, "Video", foot),
-                                           {name, QZLocalizationManager::Translate("FREE"), "Incremental" + config.id,
-                                            TrackingConverters::Convert(config.id, true)});
-    card.rvButton->onRvWatchCallback.Subscribe(card, &IncrementalButton::ApplyReward);
+    card.AddLabels(tone);
+    card.AddButtons();
     card.upgradeFX = RewardDressing::AddBurst(root);
 
     config.onValueChanged.Subscribe(card, &IncrementalButton::Refresh);
     // The row over the level outlasts each scene's manager.
     Use<Scenes>().loaded.Subscribe(card, [&card](int) { card.Connect(); });
+}
+
+void IncrementalButton::AddLabels(const Tone& tone) {
+    const bool isPaper = tone == Tone::Paper;
+    const TextStyle style = isPaper ? Type::Plain(40) : Type::Outlined(40, Color::White, tone.lip);
+    const Color gain = isPaper ? Palette::Green : Palette::Yellow;
+    const auto line = [](float fromTop) { return Place::TopBar(48).Inset({CardMargin, 0}).Offset(0, -fromTop); };
+
+    Object& medal = Kit::Panel(object, "Medal", Vec2(108), Palette::Lilac, Box::Round).At(Anchor::Top, 0, -2);
+    medal.Require<Box>().Border(6, Color::White);
+    const Ref<Image> icon = Kit::Icon(medal, "Icon", config->icon.Name(), 84);
+    level = Kit::Tag(medal, "Level", "", Palette::Pink).Size(62, 48).At(Anchor::Right, 14, -14);
+    title = Kit::Text(object, "Title", "", style).Placed(line(52));
+
+    Object& change = Kit::Row(object, "Change", 8).Placed(line(96));
+    currentValue = Kit::Text(change, "Now", "", style.Sized(36)).Fill();
+    arrow = Kit::Icon(change, "Arrow", "glyphs/next", 26, gain).Root();
+    nextValue = Kit::Text(change, "Next", "", style.Sized(36).Colored(gain)).Fill();
+
+    if (config == &Upgrades::Instance().Moves()) {
+        auto& switcher = object.Add<TimeLevelUISwitcher>();
+        switcher.newTitle = "Time";
+        switcher.moveTitles = {title};
+        switcher.moveIcons = {icon};
+    }
+}
+
+void IncrementalButton::AddButtons() {
+    const std::string name = "Upgrade" + config->text;
+    const Place foot = Place::BottomBar(86).Inset({CardMargin, 0}).Offset(0, 18);
+    coinButton = Kit::PriceButton(object, name, "", 0).Placed(foot).OnClick(*this, &IncrementalButton::NormalBuy);
+    // A button that cannot be pressed leaves the touch to the card, which shakes.
+    coinButton->hitFilter = [this](Vec2) { return config->CanUpgrade(); };
+
+    rvButton = SkipItComponent::Build(AddUi(object, "Video", foot),
+                                      {name, QZLocalizationManager::Translate("FREE"), "Incremental" + config->id,
+                                       TrackingConverters::Convert(config->id, true)});
+    rvButton->skipItButton->SetText(std::to_string(SkipItComponent::SKIP_IT_COST));
+    rvButton->onRvWatchCallback.Subscribe(*this, &IncrementalButton::ApplyReward);
 }
 
 void IncrementalButton::Connect() {
@@ -94,7 +122,7 @@ void IncrementalButton::Refresh() {
     if (!manager) return;
     const bool isMaxed = config->IsAtLastLevel();
     const bool costsVideo =
-        !isMaxed && (IncrementalManager::IsRVLevel(*config) || manager->OffersVideoForLackOfCoins(*config));
+        !isMaxed && (IncrementalManager::IsRVLevel(*config) || manager->CanRVUpgradeWhenNoCash(*config));
     rvButton->object.SetActive(costsVideo);
     coinButton->object.SetActive(!costsVideo);
 
@@ -102,24 +130,28 @@ void IncrementalButton::Refresh() {
     coinButton->SetText(hasPrice ? "" : QZLocalizationManager::Translate("MAX"));
     coinButton->SetPrice(hasPrice ? std::optional(config->UpgradeCost()) : std::nullopt);
     coinButton->SetInteractable(config->CanUpgrade());
-    // A button that cannot be pressed leaves the touch to the card, which shakes.
-    coinButton->hitFilter = [this](Vec2) { return config->CanUpgrade(); };
 
-    const std::string name = QZLocalizationManager::Translate(IsReworked() ? config->GetName() : config->text);
-    title->SetText(IsReworked() && config->CurrentLevel() > 0 ? fmt::format("{} {}", name, config->CurrentLevel())
-                                                              : name);
-    if (auto* switcher = object.Get<TimeLevelUISwitcher>(); switcher && TimeLevelCounter::ReplacesMoves())
-        switcher->SwitchToTargetTitleAndIcon();
-    value->SetText(ValueText());
+    RefreshLabels();
     TryCheckLevelIndexRequirenmentEnableButton();
 }
 
-std::string IncrementalButton::ValueText() const {
-    if (config == &Upgrades::Instance().Moves() && TimeLevelCounter::ReplacesMoves())
-        return Described(*config, float(config->CurrentLevel()) * 2 + 2) + "s";
-    const std::string present = Described(*config, config->Evaluate(0));
-    return config->IsAtLastLevel() ? present
-                                   : fmt::format("{}\n<color=#2fb24c>> {:g}</color>", present, config->Evaluate(1));
+void IncrementalButton::RefreshLabels() {
+    title->SetText(QZLocalizationManager::Translate(IsReworked() ? config->GetName() : config->text));
+    level->object.SetActive(IsReworked() && config->CurrentLevel() > 0);
+    level->SetValue(config->CurrentLevel());
+
+    auto* switcher = object.Get<TimeLevelUISwitcher>();
+    const bool sellsTime = switcher && TimeLevelCounter::ReplacesMoves();
+    if (sellsTime) switcher->SwitchToTargetTitleAndIcon();
+    const auto valueAt = [&](int levelOffset) {
+        return sellsTime ? Described(*config, float(config->CurrentLevel() + levelOffset) *
+                                                  TimeLevelCounter::SecondsPerUpgrade) +
+                               "s"
+                         : Described(*config, config->Evaluate(levelOffset));
+    };
+    currentValue->SetText(valueAt(0));
+    nextValue->SetText(valueAt(1));
+    for (Object* part : {arrow.Get(), &nextValue->object}) part->SetActive(!config->IsAtLastLevel());
 }
 
 void IncrementalButton::TryCheckLevelIndexRequirenmentEnableButton() {
@@ -135,14 +167,18 @@ void IncrementalButton::Update() {
         rvButton->rvButton->SetInteractable(Publisher::Instance().IsRewardedVideoAvailable());
     if (!IsReworked() || !config->CanUpgrade()) return;
     wobbleTimer += Time::Delta();
-    if (wobbleTimer < WobbleInterval) return;
+    if (wobbleTimer >= WobbleInterval) PlayWobble();
+}
+
+// Killed halfway, a punch would leave the card crooked for the rest of the run.
+void IncrementalButton::PlayWobble() {
     wobbleTimer = 0;
-    Tweens::PunchRotation(transform, {0, 0, -5}, 0.5f);
+    Tweens::PunchRotation(transform, {0, 0, -5}, 0.5f).SurviveKillAll();
 }
 
 void IncrementalButton::PlayAggressiveShake() {
     if (!IsReworked() || config->CanUpgrade()) return;
-    Tweens::PunchRotation(transform, {0, 0, -10}, 0.4f, 20);
+    Tweens::PunchRotation(transform, {0, 0, -10}, 0.4f, 20).SurviveKillAll();
     HapticHelper::Failure();
 }
 

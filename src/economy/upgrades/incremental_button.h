@@ -9,6 +9,7 @@ class UiParticles;
 }  // namespace Engine
 namespace Theme {
 class ChunkyButton;
+class Counter;
 struct Tone;
 }  // namespace Theme
 
@@ -21,27 +22,34 @@ class SkipItComponent;
 /// With the reworked map it also shows the level, wobbles when it can be bought and shakes when it cannot.
 class IncrementalButton : public Engine::Component {
 public:
-    /// Fills `root` with the cards of all upgrades, in the look that the cohort asks for, from the second level on.
+    /// Shares `root` among the cards of all upgrades, in the look that the cohort asks for, from the second level on.
+    /// It should be about 250 high, and their icons stand out over it.
     static void BuildRow(Engine::Object& root);
 
 private:
     static void Build(Engine::Object& root, IncrementalConfig& config, const Theme::Tone& tone);
+    void AddLabels(const Theme::Tone& tone);
+    void AddButtons();
 
     void OnEnable() override { Connect(); }
     void Update() override;
     /// To the present scene's manager.
     void Connect();
     void Refresh();
-    std::string ValueText() const;
+    void RefreshLabels();
     void TryCheckLevelIndexRequirenmentEnableButton();
     void NormalBuy();
     void ApplyReward();
     void Celebrate(const char* rvState);
+    void PlayWobble();
     void PlayAggressiveShake();
 
     Engine::Ref<IncrementalConfig> config;
     Engine::Ref<Engine::Label> title;
-    Engine::Ref<Engine::Label> value;
+    Engine::Ref<Theme::Counter> level;
+    Engine::Ref<Engine::Label> currentValue;
+    Engine::Ref<Engine::Object> arrow;
+    Engine::Ref<Engine::Label> nextValue;
     Engine::Ref<Theme::ChunkyButton> coinButton;
     Engine::Ref<SkipItComponent> rvButton;
     Engine::Ref<Engine::UiParticles> upgradeFX;

@@ -53,7 +53,7 @@ int IncrementalConfig::UpgradeCost() const {
     if (!UsePriceFormula()) return prices[CurrentLevel()];
     const IncrementalTest& test = ABTestHandlerSO::Instance().incrementalTest;
     const float growth = std::pow(costMultiplier, float(CurrentLevel() - 1));
-    return TruncateToInt(test.additionalUpgradeCost + growth * float(test.baseUpgradeCost));
+    return std::max(TruncateToInt(test.additionalUpgradeCost + growth * float(test.baseUpgradeCost)), 0);
 }
 
 bool IncrementalConfig::HasEnoughCoinsForUpgrade() const {
@@ -74,6 +74,8 @@ void IncrementalConfig::Upgrade() {
     if (IsAtLastLevel()) return;
     PlayRewardHaptic();
     Prefs::SetInt(LevelKey(), CurrentLevel() + 1);
+    // What paid for it is already off the saved balance.
+    Prefs::Flush();
     onValueChanged.Raise();
     onLevelUp.Raise();
     QZAnalytics::TrackCustomEvent("IncrementalUp_" + id, Json::Object({{"level", CurrentLevel()}}), "custom");

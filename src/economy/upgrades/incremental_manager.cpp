@@ -34,7 +34,7 @@ bool IncrementalManager::IsRVLevel(const IncrementalConfig& config) {
     return config.CurrentLevel() % LevelsPerVideo == LevelsPerVideo - 1 && !config.IsAtLastLevel();
 }
 
-bool IncrementalManager::OffersVideoForLackOfCoins(const IncrementalConfig& config) const {
+bool IncrementalManager::CanRVUpgradeWhenNoCash(const IncrementalConfig& config) const {
     return canRVUpgradeWithoutCoins && ABTestHandlerSO::Instance().rvUpgradeWhenNoCoinsTest.isEnabled &&
            !config.HasEnoughCoinsForUpgrade();
 }

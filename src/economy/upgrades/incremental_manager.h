@@ -20,7 +20,7 @@ public:
     static void UseMoney(int amount, const TransactionInfo& info);
     /// Every third level costs a video instead of coins.
     static bool IsRVLevel(const IncrementalConfig& config);
-    bool OffersVideoForLackOfCoins(const IncrementalConfig& config) const;
+    bool CanRVUpgradeWhenNoCash(const IncrementalConfig& config) const;
     static void ClearSave();
 
 private:

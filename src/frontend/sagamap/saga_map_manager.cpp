@@ -45,7 +45,10 @@ struct LastVisit {
 
 /// How far into the page its buttons and cards begin. Lives and energy hang from the top bar in a row of their own.
 float TopClearance() {
-    return LifeEnergyController::IsEnabled() || ABTestHandlerSO::Instance().energy.ACTIVATED() ? 126 : 48;
+    const ABTestHandlerSO& hub = ABTestHandlerSO::Instance();
+    const int onTheRight = int(LifeEnergyController::IsEnabled()) + int(hub.skipItTest.isEnabled);
+    const int rows = std::max(int(hub.energy.ACTIVATED()), onTheRight);
+    return std::max(48.f, 32 + 94 * float(rows));
 }
 
 }  // namespace
@@ -63,7 +66,7 @@ SagaMapManager& SagaMapManager::Build(Object& root) {
     const Insets ends(0, TopClearance(), 0, 0);
     map.leftColumn = SideColumn::Build(AddUi(root, "LeftColumn", Place::LeftBar(ColumnWidth).Inset(ends)));
     map.rightColumn = SideColumn::Build(AddUi(root, "RightColumn", Place::RightBar(ColumnWidth).Inset(ends)));
-    map.upgradesRoot = AddUi(root, "Upgrades", Place::Bottom(0, 390).Size(660, 240));
+    map.upgradesRoot = AddUi(root, "Upgrades", Place::Bottom(0, 380).Size(680, 252));
 
     Object& startButton = AddUi(root, "StartButton", Place::Bottom(0, 122).Size(560, 180));
     StartGameButton::Build(startButton, map);

@@ -43,7 +43,7 @@ AnimatedTutorialTrigger& AnimatedTutorialTrigger::Build(Object& root) {
     auto& trigger = root.Add<AnimatedTutorialTrigger>();
     Kit::Canvas(root, HelpButtonOrder);
     trigger.tutorialButtonRoot = Kit::IconButton(Kit::SafeArea(root), "Help", "glyphs/question")
-                                     .At(Anchor::TopRight, -HudLayout::Margin - 60, HudLayout::SecondRowY)
+                                     .At(Anchor::TopLeft, HudLayout::Margin + 60, HudLayout::ThirdRowY)
                                      .OnClick(trigger, &AnimatedTutorialTrigger::OpenCurrentTutor)
                                      .Hidden()
                                      .Root();

@@ -38,7 +38,7 @@ void GameplayTutorialTrigger::OnEnable() {
 }
 
 void GameplayTutorialTrigger::TryShowTutor() {
-    if (!isGameStarted || !isLevelActivated || std::exchange(hasShown, true)) return;
+    if (!isGameStarted || !isLevelActivated || std::exchange(hasShown, true) || !IsDue()) return;
     ShowTutorialPopup();
     Activate();
 }

@@ -20,6 +20,8 @@ public:
     void Inject(Framework::Injector& in) override;
 
 protected:
+    /// Whether the lesson is still to be given.
+    virtual bool IsDue() const { return true; }
     virtual void ShowTutorialPopup();
     virtual void HideTutorialPopup();
     /// Starts watching for the lesson to be learnt.

@@ -2,6 +2,7 @@
 
 #include "engine/tween/tweens.h"
 #include "framework/localization/qz_localization_manager.h"
+#include "frontend/screens/hud/ui_panel_only_during_play.h"
 #include "theme/kit.h"
 
 using namespace Engine;
@@ -10,6 +11,8 @@ namespace Gonflo {
 namespace {
 
 constexpr float GrowSeconds = 0.5f;
+/// Leaves room for the badges, which stand out over the boosters.
+constexpr float GapOverBoosters = 40;
 
 }  // namespace
 
@@ -20,9 +23,18 @@ InGameTutorialPopup& InGameTutorialPopup::Build(Object& root) {
     return popup;
 }
 
+// A banner lifts the boosters into the bubble's usual place, and may do so after it has opened.
+void InGameTutorialPopup::LateUpdate() {
+    float y = Properties().tutorialBubblePosition;
+    if (const UIPanelOnlyDuringPlay* hud = UIPanelOnlyDuringPlay::Instance()) {
+        const float boostersTop = RectOf(object).ScreenToLocal(hud->buttonsRect->ScreenRect().max).y;
+        y = std::max(y, boostersTop + GapOverBoosters + bubble->rect.Height() / 2);
+    }
+    bubble->rect.SetAnchoredPosition({0, y});
+}
+
 void InGameTutorialPopup::OnOpening() {
     bubble->label->SetText(QZLocalizationManager::Translate(Properties().descriptionKey));
-    bubble->rect.SetAnchoredPosition({bubble->rect.AnchoredPosition().x, Properties().tutorialBubblePosition});
     Tweens::Kill(bubble->transform);
     bubble->transform.SetLocalScale(0);
     Tweens::Scale(bubble->transform, 1, GrowSeconds).SetEase(Ease::OutBack);

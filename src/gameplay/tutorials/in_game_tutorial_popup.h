@@ -22,6 +22,7 @@ public:
 
 private:
     void OnOpening() override;
+    void LateUpdate() override;
 
     Engine::Ref<Theme::SpeechBubble> bubble;
 };

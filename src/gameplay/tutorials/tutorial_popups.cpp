@@ -72,8 +72,8 @@ TutorialTapAndHoldPopup& TutorialTapAndHoldPopup::Build(Object& root) {
     Object& stage = popup.Dress("How to play", "Hold a finger down to inflate a balloon. Let go and it rises!");
     const auto addCaption = [&stage](std::string_view text) -> Object& {
         return Kit::Caption(stage, "Caption", QZLocalizationManager::Translate(text))
-            .Height(60)
-            .At(Anchor::Top, 0, -44);
+            .Size(250, 60)
+            .At(Anchor::BottomLeft, 145, 56);
     };
     auto& captions = stage.Add<TutorialLabelSelector>();
     captions.defaultLabel = addCaption("Hold down");

@@ -26,6 +26,11 @@ void InflateGameplayTutorialTrigger::Activate() {
     });
 }
 
+// Without the switch, and once it has been taught, the moves counter shows and hides the button.
+bool HammerRVTutorialTrigger::IsDue() const {
+    return ABTestHandlerSO::Instance().NEW_TUTORIALS && Prefs::GetInt(SkipRvPadlock::TutorialShownKey) == 0;
+}
+
 void HammerRVTutorialTrigger::Activate() {
     if (SkipRvPadlock* offer = SkipRvPadlock::Instance()) offer->Show();
     StartRoutine(AwaitButtonGone());
@@ -45,9 +50,12 @@ void HammerRVTutorialTrigger::HideTutorialPopup() {
     GameplayTutorialTrigger::HideTutorialPopup();
 }
 
+// Without the switch a popup introduces the boosters.
+bool BoosterTutorialTrigger::IsDue() const {
+    return ABTestHandlerSO::Instance().NEW_TUTORIALS && !boosterToActivate->HasShownTuto();
+}
+
 void BoosterTutorialTrigger::Activate() {
-    // Without the switch a popup introduces the boosters.
-    if (!ABTestHandlerSO::Instance().NEW_TUTORIALS || boosterToActivate->HasShownTuto()) return;
     // The start of play, which may be this very moment, first shows the row.
     CallAfter(*this, 0, [this] {
         for (BoosterButton* button : FindAllInScene<BoosterButton>(Search::IncludeInactive))

@@ -136,6 +136,26 @@ TEST_F(Gadgets, TheHammerTipLastsUntilTheHammerIsUsed) {
     EXPECT_EQ(Prefs::GetInt("HAMMER_RV_TUTOR_SHOWN"), 1);
 }
 
+TEST_F(Gadgets, ABoostersLessonShowsOnlyWhileItsButtonCanEndIt) {
+    Play(R"({"lock": 500, "pieces": [{"kind": "boosterTip", "booster": "SHRINK"}]})",
+         R"({"ABTestList": {"NEW_TUTORIALS": true}})");
+    Float({-2, 0}, 1, 1);
+    Press({2, -3});
+    RunSeconds(2);
+    EXPECT_FALSE(Shows("Shrink!")) << "over a held balloon";
+    Input::LiftFinger();
+    RunUntil([this] { return Shows("Shrink!"); });
+
+    BalloonManager::Instance()->GetBalloons().front()->Explode(false);
+    RunUntil([this] { return !Shows("Shrink!"); });
+    Float({-2, 0}, 1, 1);
+    RunUntil([this] { return Shows("Shrink!"); });
+    Tap("Shrink");
+    RunSeconds(4);
+    EXPECT_FALSE(Shows("Shrink!"));
+    EXPECT_EQ(Prefs::GetInt("ZendralBoosterCountSHRINK"), 2);
+}
+
 TEST_F(Gadgets, ATipStaysUntilItsLessonIsLearnt) {
     PlayWith(R"({"kind": "tip", "text": "Bigger!", "value": 10})");
     for (float seconds : {0.3f, 1.5f}) {

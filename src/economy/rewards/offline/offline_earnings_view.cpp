@@ -93,8 +93,11 @@ void OfflineEarningsButton::Refresh() {
     button->SetInteractable(isDue && Publisher::Instance().IsRewardedVideoAvailable());
     button->badge->object.SetActive(button->Interactable());
     const double seconds = std::floor(earnings.NextCollect().TotalSeconds());
-    button->caption->object.SetActive(!isDue && seconds >= 0);
-    button->caption->SetText(TimerUtils::FormatTime(std::max(seconds, 0.0), 3, false));
+    button->caption->object.SetActive(isDue || seconds >= 0);
+    if (isDue)
+        button->caption->SetText(QZLocalizationManager::Translate(button->Interactable() ? "CLAIM" : "Loading"));
+    else
+        button->caption->SetText(TimerUtils::FormatTime(std::max(seconds, 0.0), 3, false));
 }
 
 }  // namespace Gonflo

@@ -17,9 +17,13 @@ namespace Gonflo::HudLayout {
 
 inline constexpr float Margin = 36;
 inline constexpr float TopBarHeight = 184;
-/// The middles of the first two rows, from the top edge.
+/// The middles of the first three rows, from the top edge.
 inline constexpr float TopRowY = -92;
 inline constexpr float SecondRowY = -236;
+inline constexpr float ThirdRowY = -372;
+
+/// Where play is started. A share of the screen, because the room grows with its height.
+inline constexpr Engine::Vec2 StartAnchor{0.5f, 0.32f};
 
 /// These four belong in the top bar's `content`. The booster counters show on the home screen only.
 inline const Engine::Place Timer = Engine::Place::TopLeft(Margin + 140, SecondRowY + 6).Size(280, 116);
@@ -28,7 +32,7 @@ inline const Engine::Place HomeEnergy = Engine::Place::TopLeft(Margin + 140, Sec
 inline const Engine::Place BoosterCounters = Engine::Place::TopLeft(450, TopRowY).Size(540, 68);
 
 /// These two belong in the level panel's `content`.
-inline const Engine::Place MiniGamesBadge = Engine::Place::TopLeft(Margin + 74, -372).Size(148, 156);
+inline const Engine::Place MiniGamesBadge = Engine::Place::TopLeft(Margin + 74, ThirdRowY).Size(148, 156);
 inline const Engine::Place FeverGauge = Engine::Place::Right(-Margin - 4, 0).Size(48, 620);
 
 }  // namespace Gonflo::HudLayout

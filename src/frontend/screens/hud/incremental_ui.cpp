@@ -11,7 +11,7 @@ namespace Gonflo {
 
 IncrementalUI& IncrementalUI::Build(Object& holder) {
     auto& upgrades = holder.Add<IncrementalUI>();
-    upgrades.root = AddUi<BottomBannerHelper>(holder, "Root", Place::Bottom().Size(1000, 280), 156.f).object;
+    upgrades.root = AddUi<BottomBannerHelper>(holder, "Root", Place::Bottom().Size(900, 252), 144.f).object;
 
     IncrementalButton::BuildRow(*upgrades.root);
     Use<Scenes>().unloaded.Subscribe(upgrades, [&upgrades](int) { upgrades.root->SetActive(true); });

@@ -9,6 +9,7 @@
 #include "framework/signals/signal_hub.h"
 #include "framework/utility/scene/s_util.h"
 #include "frontend/screens/hud/hud_helpers.h"
+#include "frontend/screens/hud/hud_layout.h"
 #include "frontend/screens/hud/level_label.h"
 #include "frontend/widgets/attention_animations.h"
 #include "frontend/widgets/buttons/button_scale_anim.h"
@@ -34,9 +35,6 @@ constexpr float HandRestX = 370;
 constexpr float HandPointX = 320;
 constexpr float HandSeconds = 0.25f;
 
-/// As a share of the screen, because the room grows with its height.
-constexpr Vec2 ButtonsAnchor{0.5f, 0.32f};
-
 }  // namespace
 
 UIButtonStart& UIButtonStart::Build(Object& root) {
@@ -46,18 +44,19 @@ UIButtonStart& UIButtonStart::Build(Object& root) {
     LevelLabel::AddToHud(container);
 
     const auto translate = QZLocalizationManager::Translate;
-    start.touchPrompt = Kit::Heading(container, "Prompt", translate("Touch to play")).At(ButtonsAnchor).Root();
+    start.touchPrompt = Kit::Heading(container, "Prompt", translate("Touch to play")).At(HudLayout::StartAnchor).Root();
     start.touchPrompt->Add<UpgradeAnimation>();
     start.touchPrompt->Add<HideIfTutorialIsOpen>();
 
-    auto play =
-        Kit::Button(container, "Play", translate("PLAY")).At(ButtonsAnchor).OnClick(start, &UIButtonStart::OnClicked);
+    auto play = Kit::Button(container, "Play", translate("PLAY"))
+                    .At(HudLayout::StartAnchor)
+                    .OnClick(start, &UIButtonStart::OnClicked);
     play.Root().Add<ButtonScaleAnim>();
     start.startButton = play.Root();
 
     auto miniGames = Kit::Button(container, "MiniGames", translate("Mini-games"), Tone::Blue, "glyphs/gamepad")
                          .Size(540, 140)
-                         .At(ButtonsAnchor, 0, 190)
+                         .At(HudLayout::StartAnchor, 0, 190)
                          .OnClick(start, &UIButtonStart::ShowMiniGamePage);
     start.minigamesButton = miniGames.Root();
     start.minigamesNotification = Kit::Badge(miniGames).Root();

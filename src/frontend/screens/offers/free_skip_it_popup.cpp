@@ -56,9 +56,10 @@ void FreeSkipItPopup::Show(int amount) {
     Kit::Body(card, "Text", Terms::Translate("A ticket gets you a video's reward without the video."))
         .Height(150)
         .At(Anchor::Bottom, 0, 340);
-    Kit::Button(card, "Claim", Terms::Translate("CLAIM")).At(Anchor::Bottom, 0, 145).OnClick(*this, [this, amount] {
-        HandleClick(amount);
-    });
+    claimButton =
+        Kit::Button(card, "Claim", Terms::Translate("CLAIM")).At(Anchor::Bottom, 0, 145).OnClick(*this, [this, amount] {
+            HandleClick(amount);
+        });
 
     canvasGroup->alpha = 0;
     Tweens::Fade(*canvasGroup, 1, FadeSeconds).SurviveKillAll().OnComplete(*this, [this] {
@@ -70,9 +71,10 @@ void FreeSkipItPopup::Show(int amount) {
 
 void FreeSkipItPopup::HandleClick(int amount) {
     if (std::exchange(isClaimed, true)) return Hide();
+    // Adding the tickets saves this with them.
     Prefs::SetInt(FREE_SKIP_OPENED, 1);
     CurrencyManager::Instance()->AddSkipIt(amount, TransactionInfo::NotUsed);
-    Prefs::Flush();
+    claimButton->SetText(QZLocalizationManager::Translate("Got it!"));
     RewardDressing::AddBurst(object).Play();
     CallAfter(
         *this, CelebrationSeconds, [this] { Hide(); }, TimeBase::Unscaled);

@@ -9,6 +9,10 @@ namespace Engine {
 class CanvasGroup;
 }
 
+namespace Theme {
+class ChunkyButton;
+}
+
 namespace Gonflo {
 
 /// Gives a player who comes back with no skip ticket a few for nothing, once. It lasts for the run.
@@ -25,6 +29,7 @@ private:
     void Hide();
 
     Engine::Ref<Engine::CanvasGroup> canvasGroup;
+    Engine::Ref<Theme::ChunkyButton> claimButton;
     bool isClaimed = false;
 };
 

@@ -3,11 +3,12 @@
 #include "framework/events/game_events.h"
 #include "framework/localization/qz_localization_manager.h"
 #include "frontend/canvas_order.h"
+#include "frontend/screens/hud/hud_layout.h"
+#include "frontend/screens/hud/ui_button_start.h"
 #include "gameplay/flow/manager/game_manager.h"
 #include "gameplay/flow/score/current_level.h"
 #include "minigames/base/mini_game_level.h"
 #include "publisher/publisher.h"
-#include "startup/ads/bottom_banner_helper.h"
 #include "startup/ads/qz_kelda.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/global_variables.h"
@@ -21,28 +22,34 @@ namespace Gonflo {
 namespace {
 
 constexpr int BoostedRatio = 2;
-/// Just over the upgrades.
-constexpr float HeightOverBanner = 380;
+/// Over the prompt to play, or over the two buttons that some cohorts have in its place.
+constexpr float OverPrompt = 150;
+constexpr float OverButtons = 360;
 
 }  // namespace
 
 PreLevelBoosters& PreLevelBoosters::Build(Object& root) {
     auto& offer = root.Add<PreLevelBoosters>();
     Kit::Canvas(root, CanvasOrder::Scene);
-    offer.container =
-        AddUi<BottomBannerHelper>(Kit::SafeArea(root), "Offer", Place::Bottom().Size(620, 140), HeightOverBanner)
-            .object;
+    offer.container = AddUi(Kit::SafeArea(root), "Offer");
     offer.container->SetActive(false);
     Kit::VideoButton(*offer.container, "DoubleInflation", QZLocalizationManager::Translate("Inflate x2"),
                      Theme::Tone::Pink)
         .Fill()
         .OnClick(offer, &PreLevelBoosters::OnClickedX2Inflation);
 
-    Framework::Events().onGameManagerStarted.Listen(offer, [&offer] { offer.container->SetActive(IsOffered()); });
+    Framework::Events().onGameManagerStarted.Listen(offer, &PreLevelBoosters::OnGameManagerStarted);
     Framework::Events().gameHasStartedEvent.Listen(offer, [&offer](bool started) {
         if (started) offer.container->SetActive(false);
     });
     return offer;
+}
+
+void PreLevelBoosters::OnGameManagerStarted() {
+    const UIButtonStart* start = UIButtonStart::Instance();
+    const float lift = start && start->IsButtonShown() ? OverButtons : OverPrompt;
+    RectOf(*container).SetPlace(Place::At(HudLayout::StartAnchor, 0, lift).Size(540, 140));
+    container->SetActive(IsOffered());
 }
 
 bool PreLevelBoosters::IsOffered() {

@@ -10,6 +10,7 @@ public:
     static PreLevelBoosters& Build(Engine::Object& root);
 
 private:
+    void OnGameManagerStarted();
     static bool IsOffered();
     void OnClickedX2Inflation();
     void ClaimDoubleInflation();

@@ -127,7 +127,7 @@ QZParticleSystem& Shrink(Object& root) {
 }
 
 PooledComponent& Freeze(Object& root) {
-    auto& ice = root.AddChild("Ice").Add<SpriteRenderer>(Sprite("balloons/ice"), Vec2(1));
+    auto& ice = root.AddChild("Ice").Add<SpriteRenderer>(Sprite("balloons/ice"), Vec2(1.7f));
     ice.transform.SetLocalPosition({0, 0, Front});
     ice.sortingOrder = EffectOrder;
     AddLayer(root, "Frost", Sparkles(8, 1, 0.4f));
