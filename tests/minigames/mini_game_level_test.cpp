@@ -6,13 +6,18 @@
 #include "engine/text/world_text.h"
 #include "framework/events/game_events.h"
 #include "gameplay/balloons/balloon_manager.h"
+#include "gameplay/balloons/qz_pool_manager.h"
 #include "gameplay/enemies/enemy.h"
 #include "gameplay/flow/manager/game_manager.h"
 #include "gameplay/flow/moves/canvas_move.h"
 #include "gameplay/flow/score/forced_level.h"
 #include "gameplay/locks/rope_base.h"
+#include "minigames/base/loose_box.h"
 #include "minigames/base/mini_game_progress.h"
 #include "minigames/bonus/bonus_level_manager.h"
+#include "minigames/pachinko/mini_game_pachinko_level_pit.h"
+#include "minigames/splitter/cannon_ball_splitter.h"
+#include "minigames/splitter/mini_game_splitter.h"
 #include "minigames/survival/enemy_spawner.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/constants.h"
@@ -150,6 +155,52 @@ TEST_F(MiniGameLevelTest, EachWaveAddsAnEnemyAndMovesEvenWhenNoBalloonIsLeftToCl
     }
     EXPECT_TRUE(Game().isSuccess);
     EXPECT_EQ(waves, 5);
+}
+
+TEST_F(MiniGameLevelTest, APieceThatTouchesTwoPitsAtOnceCountsInOne) {
+    Load("Pachinko");
+    const auto addPit = [](Object& root) -> MiniGamePachinkoLevelPit& {
+        return MiniGamePachinkoLevelPit::Build(root, Json::Parse(R"({"at": [0, -4], "value": 9})"));
+    };
+    const auto& first = Instantiate("Pit", nullptr, addPit);
+    const auto& second = Instantiate("Pit", nullptr, addPit);
+    QZPoolManager::Instance().SpawnBalloonPachinko({0, -4, 0}, 0.5f).balloonValue = 2;
+    RunFrames(3);
+    EXPECT_EQ(first.CurrentValue() + second.CurrentValue(), 16);
+}
+
+TEST_F(MiniGameLevelTest, ACannonBallThatTouchesTwoBalloonsAtOnceHitsOne) {
+    constexpr int BoardWithTwoFours = 5;
+    Load("Splitter", BoardWithTwoFours);
+    auto& game = *FindInScene<MiniGameSplitter>();
+    for (const auto& target : game.Targets()) target.balloon->transform.SetPosition2D({0, 0});
+    CannonBallSplitter::Fire(game, Vec3(0), {0, 1});
+    RunFrames(3);
+    EXPECT_EQ(game.Targets()[0].balloon->balloonValue + game.Targets()[1].balloon->balloonValue, 7);
+}
+
+TEST_F(MiniGameLevelTest, TheSplittersReviveRemovesTheBoxesInViewAndItsWinTheRest) {
+    Load("Splitter");
+    Touch();
+    MiniGameLevel& game = *MiniGameLevel::Current();
+    const auto addBox = [&game](float y) -> Object& {
+        const auto build = [y](Object& root) -> LooseBox& {
+            root.transform.SetPosition2D({3, y});
+            LooseBox::BuildOne(root, Json::Parse(R"({"size": [1, 1]})"));
+            return root.Require<LooseBox>();
+        };
+        return Instantiate("Box", &game.object, build).object;
+    };
+    const Object& seen = addBox(5);
+    const Object& unseen = addBox(40);
+    game.DoGameOver();
+    RunSeconds(0.6f);
+    Revive();
+    RunSeconds(1.1f);
+    EXPECT_TRUE(!seen.ActiveSelf() && unseen.ActiveSelf());
+    game.DoSuccess();
+    RunSeconds(1.1f);
+    EXPECT_FALSE(unseen.ActiveSelf());
 }
 
 TEST_F(MiniGameLevelTest, ABonusBuildsTheOfferedGameAndThenGivesTheLevelsBack) {

@@ -1,3 +1,4 @@
+#include "engine/storage/resources.h"
 #include "play/mini_game_test.h"
 
 namespace Testing {
@@ -78,6 +79,67 @@ TEST_F(MiniGameMenusTest, WithoutTheGridTheLevelsListStartsAGameAtOnceAndSavesNo
     EXPECT_EQ(LevelState()["number"], 6);
 }
 
+TEST_F(MiniGameMenusTest, EveryGameCanBeLeftInMidPlayForItsGrid) {
+    const Json catalogue = Engine::Resources::LoadJson("minigames/catalogue.json");
+    for (const auto& [game, line] : catalogue.Members()) {
+        SCOPED_TRACE(game);
+        Enter(game);
+        Hold(270, 700, 0.4f);
+        Tap("Home");
+        WaitForButton("Board 1");
+        EXPECT_TRUE(Shows(line["title"].As<std::string>()));
+    }
+}
+
+TEST_F(MiniGameMenusTest, AWinAfterARetryOrAReviveLeadsBackToTheGridOnTheMap) {
+    for (const bool retries : {true, false}) {
+        Enter("Splitter", 7);
+        Hold(270, 700, 0.05f);
+        WaitForPhase("lost", 60);
+        if (retries) {
+            Tap("Decline");
+            Tap("Retry");
+            WaitForMiniGame();
+        } else {
+            Revive();
+        }
+        WinAndGoOn();
+        PassSkinProgress("Board 9");
+    }
+}
+
+TEST_F(MiniGameMenusTest, TheListOpensAtTheSamePlaceEachTime) {
+    BootWith(R"("Publisher": {})", R"({"GlobalPlayerPrefsInt_CurrentLevel": 41})");
+    Tap("MiniGames");
+    EXPECT_TRUE(HasButton("ZigZag") && !HasButton("Merge"));
+    const Json buttons = State()["buttons"];
+    Tap("Back");
+    Tap("MiniGames");
+    EXPECT_EQ(State()["buttons"], buttons);
+}
+
+TEST_F(MiniGameMenusTest, AGameOpenedEarlyAtItsOwnLevelIsBuiltInPlaceOfThatLevel) {
+    BootWith(R"("ABTestList": {"MINIGAMES_GRID": false})",
+             R"({"GlobalPlayerPrefsInt_CurrentLevel": 10, "MINIGAME_UNLOCKED_One Big Balloon": 1})");
+    Tap("MiniGames");
+    Tap("Largest");
+    WaitForMiniGame();
+    EXPECT_TRUE(Shows("Hold until"));
+}
+
+TEST_F(MiniGameMenusTest, TheGridOfAGameBegunInALevelDoesNotHauntTheMap) {
+    BootWith(R"("MiniGamesCarousel": {"ActivatedOnAndroid": false})");
+    EnterLevel();
+    Tap("MiniGamesBadge");
+    Tap("Merge");
+    Tap("Board 1");
+    WaitForMiniGame();
+    WinAndGoOn();
+    PassSkinProgress("MiniGamesBadge");
+    GoHome();
+    WaitForButton("MiniGames");
+}
+
 TEST_F(MiniGameMenusTest, AMapEntryStartsItsGame) {
     BootWith(R"("Publisher": {})");
     Wait(3);
@@ -124,8 +186,12 @@ TEST_F(MiniGameMenusTest, WinsFillTheNextCardWhichThenStaysOpen) {
     EXPECT_TRUE(Shows("One Big Balloon") && HasButton("Play"));
     EXPECT_EQ(Pref("MINIGAME_UNLOCKED_One Big Balloon"), 1);
     EXPECT_EQ(Pref(WinCount), 0);
-    Tap("Close");
+
+    // The grid waits for the next scene.
+    Tap("Play");
     WaitUntil("the win screen to close", [this] { return !HasScreen("LevelWinScreen"); });
+    Wait(3);
+    EXPECT_TRUE(HasButton("Board 1") && Shows("One Big Balloon"));
 }
 
 TEST_F(MiniGameMenusTest, ACarouselThatDeclinesStillClosesTheWinScreen) {

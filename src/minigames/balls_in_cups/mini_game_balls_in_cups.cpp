@@ -24,7 +24,7 @@ void MiniGameBallsInCups::Build() {
     const Json& board = ChooseBoard();
     board.AllowOnly({"balls", "scoops", "cups", "pieces"});
 
-    bubbleInfoPosition = {-1.8f, 6.1f};
+    bubbleInfoPosition = {-1.8f, -4.2f};
     AddShell({.touchArea = false});
     portion = BallsInCupsPortion::Build(object.AddChild("Portion"), *this, board);
     AddPieces(portion->object, board);

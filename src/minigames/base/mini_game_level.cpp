@@ -1,9 +1,13 @@
 #include "minigames/base/mini_game_level.h"
 
 #include "engine/input/gestures.h"
+#include "engine/physics/collider_2d.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/tween/tweens.h"
 #include "framework/events/game_events.h"
 #include "gameplay/balloons/balloon_manager.h"
+#include "gameplay/enemies/enemy_box.h"
 #include "gameplay/flow/manager/game_manager.h"
 #include "gameplay/flow/score/forced_level.h"
 #include "minigames/base/level_progress_bar.h"
@@ -17,6 +21,8 @@ namespace {
 
 /// Not the remote frequency: a denser map must not make the games harder sooner.
 constexpr int LevelsPerGame = 5;
+constexpr float ShrinkSeconds = 1;
+constexpr float ShrunkBox = 0.01f;
 
 }  // namespace
 
@@ -37,6 +43,11 @@ void MiniGameLevel::ListenToLevel() {
     events.onClickedReviveButtonAtGameOver.Listen(*this, &MiniGameLevel::OnRevive);
     events.onBalloonCreated.Listen(*this, [this](Balloon* balloon) { OnBalloonCreated(*balloon); });
     events.onBalloonCreatedButDestroyed.Listen(*this, &MiniGameLevel::OnBalloonCreatedButDestroyed);
+    // Its balls go back to their pools now, while the scene lasts until the end of the frame.
+    events.onMainSceneWillBeReload.Listen(*this, [this] {
+        UnsubscribeTouch();
+        SetEnabled(false);
+    });
 }
 
 void MiniGameLevel::Awake() {
@@ -106,6 +117,22 @@ void MiniGameLevel::SaveMinigameProgression() const {
     if (!HasNumberedLevels()) return;
     // A map node leaves the index of whichever game was played last.
     MiniGameProgress::RecordWin(*info, Wrap(GlobalVariables::Instance().miniGameLevelIndex, info->LevelsOffered()));
+}
+
+void MiniGameLevel::ShrinkAway(Object& leaving, float scale) {
+    for (Collider2D* collider : leaving.GetAllInChildren<Collider2D>()) collider->SetEnabled(false);
+    Tweens::Scale(leaving.transform, scale, ShrinkSeconds).OnComplete(leaving, [&leaving] {
+        leaving.SetActive(false);
+    });
+}
+
+void MiniGameLevel::RemoveBoxes() const {
+    for (EnemyBox* box : object.GetAllInChildren<EnemyBox>()) ShrinkAway(box->object, ShrunkBox);
+}
+
+void MiniGameLevel::RemoveBoxesInView() const {
+    for (EnemyBox* box : object.GetAllInChildren<EnemyBox>())
+        if (box->object.GetInChildren<Renderer>()->IsVisible()) ShrinkAway(box->object, ShrunkBox);
 }
 
 void MiniGameLevel::SubscribeTouch() {

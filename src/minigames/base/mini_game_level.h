@@ -17,6 +17,7 @@ namespace Gonflo {
 class Balloon;
 class BubbleInfo;
 class LevelProgressBar;
+class Portion;
 
 /// A mini-game: a level of one room with rules of its own. This base shows its instruction, hands it the finger, ends
 /// it exactly once and saves its progress.
@@ -88,8 +89,8 @@ protected:
     // For `Build`.
     /// The usual room, with this game's backdrop. Add a lock before it.
     void AddShell(const RoomShell::Options& options = {});
-    /// The "pieces" of `description`, if it has any, as in a room file.
-    static void AddPieces(Engine::Object& parent, const Engine::Json& description);
+    /// The "pieces" of `description`, if it has any: those of a room file, and loose boxes.
+    static Gonflo::Portion& AddPieces(Engine::Object& parent, const Engine::Json& description);
     /// It follows `GetProgression` from the start of play.
     void AddProgressBar();
     /// A line of text over the room.
@@ -103,6 +104,12 @@ protected:
     const Engine::Json& ChooseBoard() const;
     /// `DoSuccess` does this by itself.
     void SaveMinigameProgression() const;
+
+    /// Shrinks it over a second, and then deactivates it.
+    static void ShrinkAway(Engine::Object& leaving, float scale);
+    /// Shrinks the loose boxes away: all of them, or those that can be seen.
+    void RemoveBoxes() const;
+    void RemoveBoxesInView() const;
 
     /// Shows one more instruction until the first touch.
     BubbleInfo& ShowBubble(std::string text, Engine::Vec2 position, std::optional<int> number = {});

@@ -12,7 +12,9 @@
 #include "gameplay/rooms/room_loader.h"
 #include "gameplay/surfaces/game_background.h"
 #include "minigames/base/level_progress_bar.h"
+#include "minigames/base/loose_box.h"
 #include "minigames/base/mini_game_level.h"
+#include "minigames/base/portion.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/global_variables.h"
 #include "theme/materials.h"
@@ -26,7 +28,8 @@ namespace {
 constexpr int FixedMoves = 10;
 constexpr float BubbleDelay = 0.25f;
 constexpr Vec2 BubbleSize{600, 190};
-constexpr float GoalLabelY = 8.6f;
+/// Under the room, since the HUD fills the sky above it.
+constexpr float GoalLabelY = -7.6f;
 
 constexpr std::int64_t SeedStep = 42;
 constexpr std::int64_t FirstSeed = 42000;
@@ -51,9 +54,16 @@ void MiniGameLevel::AddShell(const RoomShell::Options& options) {
     if (background->bg) background->bg->SetMaterial(Theme::Materials::Flat(info->backdrop));
 }
 
-void MiniGameLevel::AddPieces(Object& parent, const Json& description) {
-    if (const Json* pieces = description.Find("pieces"))
-        for (const Json& entry : pieces->Items()) Pieces::Add(parent, entry);
+Portion& MiniGameLevel::AddPieces(Object& parent, const Json& description) {
+    if (const Json* pieces = description.Find("pieces")) {
+        for (const Json& entry : pieces->Items()) {
+            if (entry["kind"] == "box")
+                LooseBox::BuildOne(Pieces::Place(parent, entry), entry);
+            else
+                Pieces::Add(parent, entry);
+        }
+    }
+    return parent.Add<Portion>();
 }
 
 void MiniGameLevel::AddProgressBar() {

@@ -8,6 +8,7 @@
 #include "frontend/canvas_order.h"
 #include "gameplay/flow/manager/game_manager.h"
 #include "gameplay/flow/score/current_level.h"
+#include "minigames/base/mini_game_level.h"
 #include "minigames/base/mini_game_progress.h"
 #include "minigames/carousel/mini_game_carousel_item.h"
 #include "minigames/carousel/scroll_rect_snapped.h"
@@ -103,6 +104,7 @@ void MiniGamesCarouselManager::OnLevelStarted() {
     const int frequency = hub.miniGameFreqOnSagaMap;
     const bool isDue = (level >= frequency && (level - 1) % frequency == 0) || showOnNextLevel;
     Hide();
+    ShowChosenGrid();
     if (!isDue || !GlobalVariables::Instance().IsNormalMode() || hub.miniGamesProgressionAtEnd.ACTIVATED()) return;
     if (Prefs::GetInt(LastLevelKey, -1) >= level) return;
     Prefs::SetInt(LastLevelKey, level);
@@ -110,6 +112,7 @@ void MiniGamesCarouselManager::OnLevelStarted() {
 }
 
 void MiniGamesCarouselManager::OnSageMapLoaded() {
+    ShowChosenGrid();
     if (std::exchange(showOnHome, false)) Show({}, {.forceOpen = true, .fromSagaMap = true});
 }
 
@@ -176,8 +179,15 @@ void MiniGamesCarouselManager::OnPlayButtonClicked() {
     MiniGamesManager* page = MiniGamesManager::Instance();
     if (!page) return;
     // Over the win screen this scene is about to go, and its grid with it.
-    if (onHidden) GlobalVariables::Instance().returnToMiniGameMenu = slot.level;
-    page->ShowMiniGameGridPage(slot);
+    if (!onHidden) return page->ShowMiniGameGridPage(slot);
+    chosenOverWinScreen = currentSelectedIndex;
+    Hide();
+}
+
+void MiniGamesCarouselManager::ShowChosenGrid() {
+    const std::optional<int> chosen = std::exchange(chosenOverWinScreen, {});
+    MiniGamesManager* page = MiniGamesManager::Instance();
+    if (chosen && page && !MiniGameLevel::Current()) page->ShowMiniGameGridPage(carouselItems[*chosen]->Slot());
 }
 
 void MiniGamesCarouselManager::UnlockCurrentMiniGame() {

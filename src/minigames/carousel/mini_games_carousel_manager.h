@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "framework/utility/singleton_mb.h"
 #include "frontend/forward.h"
@@ -44,6 +45,8 @@ private:
     int RefreshCards(bool progression);
     void OnSnapIndexChanged(int index);
     void OnPlayButtonClicked();
+    /// Opens the grid that the last scene had no time for.
+    void ShowChosenGrid();
     void UnlockCurrentMiniGame();
     static void ResetProgression();
 
@@ -54,6 +57,7 @@ private:
     Engine::Ref<Engine::Object> unlockButton;
     std::vector<Engine::Ref<MiniGameCarouselItem>> carouselItems;
     int currentSelectedIndex = 0;
+    std::optional<int> chosenOverWinScreen;
     /// No level has ended since the launch.
     bool freshStartDontShow = true;
     bool showOnNextLevel = false;

@@ -20,9 +20,13 @@ ScrollRectSnapped::ScrollRectSnapped() : ScrollView(Orientation::Horizontal) {
 }
 
 Object& ScrollRectSnapped::AddCard(std::string name) {
-    const float left = content.Width();
-    content.SetWidth(left + rect.Width());
-    return AddUi(content.object, std::move(name), Place::LeftBar(rect.Width()).Offset(left, 0));
+    const int index = content.object.ChildCount();
+    content.SetWidth(OffsetOf(index + 1));
+    return AddUi(content.object, std::move(name), PlaceOf(index));
+}
+
+Place ScrollRectSnapped::PlaceOf(int index) const {
+    return Place::LeftBar(rect.Width()).Offset(OffsetOf(index), 0);
 }
 
 void ScrollRectSnapped::SnapToContent(int index) {
@@ -31,6 +35,7 @@ void ScrollRectSnapped::SnapToContent(int index) {
 
 void ScrollRectSnapped::OnEndDrag(const Pointer& pointer) {
     ScrollView::OnEndDrag(pointer);
+    if (content.object.ChildCount() == 0) return;
     const float position = Offset() / rect.Width();
     int index = RoundToInt(position);
     // A short swipe still turns one card.
@@ -41,8 +46,7 @@ void ScrollRectSnapped::OnEndDrag(const Pointer& pointer) {
 }
 
 void ScrollRectSnapped::LateUpdate() {
-    if (!IsDragging())
-        SetOffset(Lerp(Offset(), rect.Width() * float(currentSnappedIndex), SnapRate * Time::UnscaledDelta()));
+    if (!IsDragging()) SetOffset(Lerp(Offset(), OffsetOf(currentSnappedIndex), SnapRate * Time::UnscaledDelta()));
     ScrollView::LateUpdate();
 }
 

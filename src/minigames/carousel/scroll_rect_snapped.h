@@ -17,14 +17,19 @@ public:
     /// Slides there, without a notice.
     void SnapToContent(int index);
     /// How far that card is from the middle, in canvas units.
-    float DistanceOf(int index) const { return std::abs(rect.Width() * float(index) - Offset()); }
+    float DistanceOf(int index) const { return std::abs(OffsetOf(index) - Offset()); }
 
     void OnEndDrag(const Engine::Pointer& pointer) override;
 
-private:
-    void LateUpdate() override;
+protected:
+    /// The offset at which that card is in the middle.
+    float OffsetOf(int index) const { return rect.Width() * float(index); }
+    Engine::Place PlaceOf(int index) const;
 
     int currentSnappedIndex = 0;
+
+private:
+    void LateUpdate() override;
 };
 
 }  // namespace Gonflo

@@ -18,7 +18,6 @@ using namespace Engine;
 namespace Gonflo {
 namespace {
 
-constexpr int SkinOrder = 210;
 constexpr float ContactVolume = 0.25f;
 constexpr float BurstScale = 1.5f;
 constexpr float BurstSeconds = 0.1f;
@@ -27,19 +26,14 @@ constexpr float PaintAlpha = 0.75f;
 }  // namespace
 
 BalloonChainLoop& BalloonChainLoop::Build(Object& root) {
-    root.SetLayer(LayersInt::BALLOON);
     auto& ball = root.Add<BalloonChainLoop>();
     ball.body = root.Add<Rigidbody2D>(BodyType::Kinematic);
     ball.body->SetGravityScale(0);
     ball.collider = root.Add<CircleCollider2D>(BallChain::Diameter / 2);
     ball.collider->SetMaterial({.friction = 0, .bounciness = 1});
 
-    Object& child = root.AddChild("Child");
-    ball.skin = child.Add<MeshRenderer>(Primitives::Sphere());
-    ball.skin->sortingOrder = SkinOrder;
-    ball.bounce = child.Add<Animator>();
-    const auto swell = [&child](float t) { child.transform.SetLocalScale(1 + 0.3f * std::sin(2 * Pi * t) * (1 - t)); };
-    ball.bounce->Add(BalloonClips::SpawnBounce, {.seconds = 0.3f, .pose = swell});
+    ball.look = BallLook::Build(root, {}, BallChain::Diameter);
+    ball.ChangeAllColliderLayers(LayersInt::BALLOON);
     return ball;
 }
 
@@ -52,13 +46,17 @@ void BalloonChainLoop::OnDespawned() {
     Tweens::Kill(transform);
     Land();
     collider->SetEnabled(true);
-    bounce->transform.SetLocalScale(1);
+    SetChildScale(Vec3(1));
     colorID = -1;
+}
+
+void BalloonChainLoop::SetChildScale(Vec3 scale) {
+    look.skin->transform.SetLocalScale(scale);
 }
 
 void BalloonChainLoop::Paint(int color, MaterialPtr material) {
     colorID = color;
-    skin->SetMaterial(std::move(material));
+    look.skin->SetMaterial(std::move(material));
 }
 
 void BalloonChainLoop::Fly(Vec2 velocity) {
@@ -76,14 +74,14 @@ void BalloonChainLoop::Land() {
 }
 
 void BalloonChainLoop::Bounce() {
-    if (object.ActiveInTree()) bounce->Play(BalloonClips::SpawnBounce);
+    if (object.ActiveInTree()) look.bounce->Play(BalloonClips::SpawnBounce);
 }
 
 Routine BalloonChainLoop::Burst() {
     collider->SetEnabled(false);
     co_await Finished(Tweens::Scale(transform, BurstScale, BurstSeconds).SetEase(Ease::InSine));
 
-    const Color paint = skin->MaterialColor().WithAlpha(PaintAlpha);
+    const Color paint = look.skin->MaterialColor().WithAlpha(PaintAlpha);
     HapticHelper::MediumImpact();
     PopEffects::Splatter(transform.Position2D(), BurstScale, paint);
     QZPoolManager::Instance().SpawnSplash(transform.Position(), paint);

@@ -3,10 +3,9 @@
 #include "engine/physics/contact_listener.h"
 #include "engine/render/material.h"
 #include "framework/pooling/pooled_component.h"
+#include "minigames/base/ball_look.h"
 
 namespace Engine {
-class Animator;
-class MeshRenderer;
 class Rigidbody2D;
 }  // namespace Engine
 
@@ -19,6 +18,8 @@ public:
 
     static BalloonChainLoop& Spawn(Engine::Vec2 position);
 
+    void SetChildScale(Engine::Vec3 scale);
+    void ChangeAllColliderLayers(int layer) { object.SetLayerRecursively(layer); }
     void Paint(int color, Engine::MaterialPtr material);
     /// Sets it flying, or brings a shot back to that speed after a bounce.
     void Fly(Engine::Vec2 velocity);
@@ -37,8 +38,7 @@ private:
 
     Engine::Ref<Engine::Rigidbody2D> body;
     Engine::Ref<Engine::Collider2D> collider;
-    Engine::Ref<Engine::MeshRenderer> skin;
-    Engine::Ref<Engine::Animator> bounce;
+    BallLook look;
 };
 
 }  // namespace Gonflo

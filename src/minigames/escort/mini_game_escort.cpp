@@ -7,7 +7,7 @@
 #include "gameplay/balloons/balloon_destroyer.h"
 #include "gameplay/bubbles/bubble_info.h"
 #include "gameplay/obstacles/piece_art.h"
-#include "minigames/escort/loose_box.h"
+#include "minigames/base/loose_box.h"
 #include "minigames/stacking/climb_pieces.h"
 #include "minigames/stacking/drag_marker.h"
 #include "startup/config/constants.h"

@@ -78,7 +78,8 @@ void MiniGameButton::UpdateButton() {
     unlockOffers->SetActive(!isUnlocked && hub.unlockMiniGames.ACTIVATED());
     miniGameHandHint->SetActive(MiniGameProgress::HighestOpened() < slot.level);
     levelNum->object.SetActive(hub.MINIGAMES_GRID);
-    levelNum->SetText(fmt::format("{}/{}", MiniGameProgress::Reached(*slot.game), slot.game->LevelsOffered()));
+    const int total = slot.game->LevelsOffered();
+    levelNum->SetText(fmt::format("{}/{}", Clamp(MiniGameProgress::Reached(*slot.game), 0, total), total));
 }
 
 void MiniGameButton::OnMiniGameClicked() {

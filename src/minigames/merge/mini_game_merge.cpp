@@ -62,6 +62,7 @@ void MiniGameMerge::Build() {
 
 void MiniGameMerge::ReadBalloons(const Json& entries) {
     spawner = object.Add<SpawnBalloons>();
+    spawner->level = this;
     spawner->paintsByColorId = true;
     for (const Json& entry : entries.Items()) {
         entry.AllowOnly({"value", "at", "size"});

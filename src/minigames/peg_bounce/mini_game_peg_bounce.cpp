@@ -47,7 +47,7 @@ void MiniGamePegBounce::Build() {
     board.AllowOnly({"pegs", "cup", "pieces"});
 
     moves = Moves::Ten;
-    bubbleInfoPosition = {-1.8f, 6.1f};
+    bubbleInfoPosition = {-1.8f, -5.3f};
     AddShell({.touchArea = false});
     portion = PegBouncePortion::Build(object.AddChild("Portion"), board);
     AddPieces(portion->object, board);

@@ -32,7 +32,7 @@ void MiniGameQZ::Build() {
     const Json& board = ChooseBoard();
     board.AllowOnly({"balls", "wheels"});
 
-    bubbleInfoPosition = {-1.8f, 6.1f};
+    bubbleInfoPosition = {0, -2.9f};
     AddShell({.touchArea = false});
     portion = QZPortion::Build(object.AddChild("Portion"), board);
 }

@@ -4,7 +4,6 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/render.h"
 #include "gameplay/balloons/qz_pool_manager.h"
-
 #include "minigames/splitter/mini_game_splitter.h"
 #include "startup/config/constants.h"
 #include "theme/materials.h"

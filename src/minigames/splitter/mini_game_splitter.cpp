@@ -13,7 +13,9 @@
 #include "framework/haptics/haptic_helper.h"
 #include "gameplay/balloons/balloon_destroyer.h"
 #include "gameplay/balloons/effects/pop_effects.h"
+#include "gameplay/enemies/enemy_box.h"
 #include "gameplay/rooms/piece_fields.h"
+#include "minigames/base/portion.h"
 #include "minigames/base/spawn_balloons.h"
 #include "minigames/splitter/cannon_ball_splitter.h"
 #include "minigames/splitter/player_cannon.h"
@@ -122,7 +124,8 @@ void MiniGameSplitter::Build() {
     bubbleInfoPosition = {-1.8f, -3.2f};
     AddShell({.touchArea = false});
     PrepareWalls();
-    AddPieces(object, board);
+    // Here a box only gets in the way: on the enemies' layer it would pop the balloons.
+    for (EnemyBox* box : AddPieces(object, board).enemyBoxes) box->object.SetLayerRecursively(LayersInt::BOX);
     playerCannon = PlayerCannon::Build(object.AddChild("Cannon"), *this);
 
     Object& exit = object.AddChild("CannonBallDestroyer");
@@ -174,6 +177,9 @@ void MiniGameSplitter::OnFingerDown(const Gesture& gesture) {
 
 void MiniGameSplitter::FixedUpdate() {
     if (!IsPlaying()) return;
+    // A board's hazard can pop one, too.
+    if (std::erase_if(targets, [](const Target& target) { return !target.balloon; }) > 0 && targets.empty())
+        return DoSuccess();
     for (const Target& target : targets) KeepBouncing(*target.balloon);
     if (!firing || Time::SinceSceneLoad() < nextShotTime) return;
     playerCannon->SpawnBullet();
@@ -223,6 +229,7 @@ void MiniGameSplitter::DoSplitterGameOver(Balloon& balloon) {
 }
 
 void MiniGameSplitter::OnRevived() {
+    RemoveBoxesInView();
     for (const Target& target : targets) Throw(*target.balloon, {});
     if (targets.empty()) DoSuccess();
 }

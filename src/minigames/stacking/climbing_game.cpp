@@ -23,8 +23,6 @@ constexpr float WakesWithin = 15;
 constexpr float SleepsBelow = 30;
 constexpr float ClearedWithin = 8;
 constexpr float MovingSpeed = 0.1f;
-constexpr float ShrinkSeconds = 1;
-constexpr float ShrunkBox = 0.01f;
 constexpr float ShrunkPlayer = 0.1f;
 
 /// Lets the level's destroyers take the boxes that were pushed or left behind.
@@ -99,15 +97,8 @@ bool ClimbingGame::LosesByFalling(float depth) {
     return true;
 }
 
-void ClimbingGame::ShrinkAway(Object& leaving, float scale) {
-    for (Collider2D* collider : leaving.GetAllInChildren<Collider2D>()) collider->SetEnabled(false);
-    Tweens::Scale(leaving.transform, scale, ShrinkSeconds).OnComplete(leaving, [&leaving] {
-        leaving.SetActive(false);
-    });
-}
-
 void ClimbingGame::OnWon() {
-    for (EnemyBox* box : object.GetAllInChildren<EnemyBox>()) ShrinkAway(box->object, ShrunkBox);
+    RemoveBoxes();
     Steered().Require<Rigidbody2D>().SetType(BodyType::Kinematic);
     ShrinkAway(Steered(), ShrunkPlayer);
 }
@@ -117,8 +108,7 @@ void ClimbingGame::OnLost() {
 }
 
 void ClimbingGame::ClearHazardsInView() const {
-    for (EnemyBox* box : object.GetAllInChildren<EnemyBox>())
-        if (box->object.GetInChildren<Renderer>()->IsVisible()) ShrinkAway(box->object, ShrunkBox);
+    RemoveBoxesInView();
     for (const Portion* portion : portions) {
         if (!portion->object.ActiveSelf()) continue;
         RemoveNear<Saw>(*portion, Rig().Position().y);

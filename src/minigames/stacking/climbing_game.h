@@ -30,8 +30,6 @@ protected:
     bool LosesByFalling(float depth);
     /// Removes the loose boxes in view, and the saws and enemies near the camera.
     void ClearHazardsInView() const;
-    /// Shrinks it over a second, and then deactivates it.
-    static void ShrinkAway(Engine::Object& leaving, float scale);
 
     void FixedUpdate() override;
     void OnStart() override;

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "minigames/base/mini_game_level.h"
-#include "minigames/stacking/portion.h"
+#include "minigames/base/portion.h"
 #include "minigames/stacking/portion_deck.h"
 
 namespace Gonflo {

@@ -8,6 +8,7 @@
 #include "gameplay/balloons/qz_pool_manager.h"
 #include "gameplay/enemies/enemy.h"
 #include "gameplay/flow/manager/game_manager.h"
+#include "gameplay/flow/moves/canvas_move.h"
 #include "gameplay/flow/moves/move_grant.h"
 #include "gameplay/locks/rope_number.h"
 #include "gameplay/rooms/piece_kinds.h"
@@ -28,6 +29,8 @@ constexpr int FirstLock = 75;
 constexpr int LockStep = 5;
 constexpr int LeastLock = 50;
 constexpr int MovesPerRound = 7;
+/// In place of those that are left, in a run of the survival menu.
+constexpr int MovesPerMenuRound = 3;
 
 constexpr int LeastValueWithCoins = 10;
 constexpr float CashInDelay = 0.5f;
@@ -94,6 +97,12 @@ void EnemySpawner::Init() {
 }
 
 void EnemySpawner::InitLevel(const SurvivalRoundInfo& roundInfo) {
+    PauseGameplay(true);
+    SetUpRound(roundInfo);
+    PauseGameplay(false);
+}
+
+void EnemySpawner::SetUpRound(const SurvivalRoundInfo& roundInfo) {
     rounds = roundInfo.RoundIndex;
     UpdateText();
     ropeNumber->Init(roundInfo.RopeValue);
@@ -138,8 +147,14 @@ void EnemySpawner::OnRoundCompleted() {
 }
 
 void EnemySpawner::LaunchNextRound() {
-    InitLevel({.RoundIndex = rounds + 1, .RopeValue = DefineRopeValue(rounds + 1), .EnemyPrefabs = {Enemy::Build}});
-    StartRoutine(AddMoves(MovesPerRound));
+    SetUpRound({.RoundIndex = rounds + 1, .RopeValue = DefineRopeValue(rounds + 1), .EnemyPrefabs = {Enemy::Build}});
+    StartRoutine(AddMoves(DefineNbMoveInTransition()));
+}
+
+int EnemySpawner::DefineNbMoveInTransition() {
+    if (!SurvivalModeManager::IsPlayingRound()) return MovesPerRound;
+    CanvasMove::Instance()->SetNumberOfMove(0);
+    return MovesPerMenuRound;
 }
 
 Routine EnemySpawner::AddMoves(int count) {

@@ -33,7 +33,9 @@ private:
     void Awake() override;
     void OnSuccess();
     void OnRoundCompleted();
+    void SetUpRound(const SurvivalRoundInfo& roundInfo);
     void LaunchNextRound();
+    static int DefineNbMoveInTransition();
     Engine::Routine AddMoves(int count);
     /// None at all when there is no room for every one.
     void AddEnemy(const std::vector<Engine::Template<Enemy>>& templates, int count);

@@ -1,5 +1,6 @@
 #include "minigames/survival/mini_game_survival.h"
 
+#include "engine/physics/physics_2d.h"
 #include "engine/text/world_text.h"
 #include "framework/localization/qz_localization_manager.h"
 #include "gameplay/balloons/balloon_manager.h"
@@ -14,7 +15,8 @@ namespace Gonflo {
 
 void MiniGameSurvival::Build() {
     const Json& content = Info().content;
-    content.AllowOnly({"lock", "targetWave", "boards"});
+    content.AllowOnly({"lock", "targetWave", "gravity", "boards"});
+    content.ReadInto("gravity", enableGravityForBalloons);
     const Json& board = HasNumberedLevels() ? ChooseBoard() : content;
     if (HasNumberedLevels()) board.AllowOnly({"targetWave", "pieces"});
     targetWave = Pieces::Positive<int>(board, "targetWave") + GetMiniGameLevelLoop();
@@ -32,6 +34,11 @@ void MiniGameSurvival::Build() {
         fmt::format(fmt::runtime(QZLocalizationManager::Translate("Survive and reach wave {0}")), targetWave));
     AddPieces(object, board);
     EnemySpawner::Build(object.AddChild("EnemySpawner"));
+}
+
+void MiniGameSurvival::Start() {
+    MiniGameLevel::Start();
+    Physics2D::SetGravity(enableGravityForBalloons ? Physics2D::DefaultGravity : Vec2(0));
 }
 
 bool MiniGameSurvival::CheckSuccess(int currentWave) {

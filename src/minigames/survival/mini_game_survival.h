@@ -14,8 +14,10 @@ public:
 
 private:
     void Build() override;
+    void Start() override;
     void OnBalloonCreatedButDestroyed(Balloon*) override;
 
+    bool enableGravityForBalloons = true;
     int targetWave = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/ui/graphics/spotlight.h"
 #include "engine/ui/ui.h"
 #include "framework/localization/qz_localization_manager.h"
+#include "frontend/screens/top_bar/top_border_handler.h"
 #include "frontend/widgets/pointing_hand.h"
 #include "theme/kit.h"
 
@@ -58,7 +59,8 @@ Routine DailyRewardTutorialView::ShowTutorial() {
 void DailyRewardTutorialView::FollowTarget() {
     const Rect area = target->ScreenRect();
     // On another page there would be nothing to tap, and no way back.
-    overlay->SetActive(area.min.x >= 0 && area.max.x <= Screen::Size().x);
+    overlay->SetActive(area.min.x >= 0 && area.max.x <= Screen::Size().x &&
+                       !TopBorderHandler::MiniGamePanelOrGridOpened());
     dim->holeCenter = area.Center();
     dim->holeRadius = Padding + std::max(area.Size().x, area.Size().y) / 2;
     clickHandler->transform.SetPosition2D(area.Center());

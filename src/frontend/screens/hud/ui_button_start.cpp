@@ -92,13 +92,15 @@ void UIButtonStart::OnGameManagerStarted() {
     Show();
 
     const ABTestHandlerSO& hub = ABTestHandlerSO::Instance();
-    const GlobalVariables& variables = GlobalVariables::Instance();
+    GlobalVariables& variables = GlobalVariables::Instance();
     const bool hasBadge = hub.miniGamesBadgeInGame.ACTIVATED();
     const bool offers = hub.SAGAMAP_MINIGAMES && (hub.MINIGAMES_BUTTON_INGAME || hasBadge) && variables.IsNormalMode();
     if (offers) {
         OfferMiniGames();
         if (MiniGamesManager* page = MiniGamesManager::Instance()) page->ReturnToGrid();
     }
+    // Or the grid of a game that is long over would open on the next visit to the map.
+    if (variables.IsNormalMode()) variables.returnToMiniGameMenu = -1;
     if (!offers || hasBadge) HideButtons();
 }
 
@@ -124,7 +126,8 @@ void UIButtonStart::OfferMiniGames() {
 void UIButtonStart::HideButtons() {
     startButton->SetActive(false);
     minigamesButton->SetActive(false);
-    touchPrompt->SetActive(true);
+    // A mini-game has an instruction of its own, and pieces where the prompt would lie.
+    touchPrompt->SetActive(!GlobalVariables::Instance().IsMiniGameMode());
 }
 
 void UIButtonStart::ShowMiniGamePage() {

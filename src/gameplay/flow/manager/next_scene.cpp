@@ -40,6 +40,12 @@ bool IsMinigameLaunchedFromMainScene() {
     return history && history->lastGameMode == EGameMode::MINIGAME_MODE && !history->IsSagaMapMaybe();
 }
 
+// It outlasts the forced level, which the win screen may clear.
+bool WasStartedFromTheMapsGrid() {
+    const SceneNumberHelper* history = SceneNumberHelper::Instance();
+    return GlobalVariables::Instance().returnToMiniGameMenu > 0 && history && history->IsSagaMapMaybe();
+}
+
 bool CanForceExitToShowMinigameTutor(int level) {
     const ABTestHandlerSO& hub = ABTestHandlerSO::Instance();
     const bool offeredInLevel =
@@ -100,6 +106,7 @@ int AfterWin() {
 }
 
 int OnLeaving(bool won) {
+    if (WasStartedFromTheMapsGrid()) return SagaMap();
     if (won && IsAtMiniGameNode()) return MapWithMiniGameNodes();
     return ForcedLevel::IsSet() ? SagaMap() : SceneIndex::Level;
 }

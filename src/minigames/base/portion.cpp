@@ -1,4 +1,4 @@
-#include "minigames/stacking/portion.h"
+#include "minigames/base/portion.h"
 
 #include "gameplay/enemies/enemy_box.h"
 #include "gameplay/locks/enemy_block.h"

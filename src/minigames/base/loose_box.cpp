@@ -1,4 +1,4 @@
-#include "minigames/escort/loose_box.h"
+#include "minigames/base/loose_box.h"
 
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigidbody_2d.h"

@@ -7,14 +7,14 @@ namespace Gonflo {
 class EnemyBlock;
 class EnemyBox;
 
-/// One stretch of a stacked level. Its origin is the middle of its base.
+/// The pieces of a board, or one stretch of a stacked level, whose origin is then the middle of its base.
 class Portion : public Engine::Component {
 public:
     std::vector<Engine::Ref<EnemyBlock>> enemyBlocks;
     std::vector<Engine::Ref<EnemyBox>> enemyBoxes;
 
     /// Gathers the pieces, so add it after them. The next portion starts `next` from here.
-    explicit Portion(Engine::Vec2 next);
+    explicit Portion(Engine::Vec2 next = {});
 
     float Height() const { return transform.Position().y; }
     /// In the world.
