@@ -1,13 +1,16 @@
 #include "economy/boosters/boosters.h"
 #include "economy/currency/currency_manager.h"
 #include "economy/currency/inventory_types.h"
+#include "economy/economy_screen_test.h"
 #include "economy/rewards/calendar/daily_reward_controller.h"
+#include "economy/rewards/calendar/daily_reward_widget.h"
 #include "economy/rewards/chest/daily_reward_manager.h"
 #include "economy/rewards/daily/reward_popups.h"
 #include "economy/rewards/wheel/daily_reward_wheel.h"
 #include "economy/rewards/wheel/wheel_disc.h"
 #include "economy/rewards/wheel/wheel_system_screen.h"
 #include "economy/shop/shop.h"
+#include "engine/core/scenes.h"
 #include "engine/platform/clock.h"
 #include "engine/storage/prefs.h"
 #include "framework/injection/project_context.h"
@@ -16,7 +19,6 @@
 #include "gameplay/flow/manager/next_scene.h"
 #include "gameplay/flow/score/current_level.h"
 #include "startup/config/constants.h"
-#include "startup/game_test.h"
 #include "theme/kit.h"
 
 using namespace Engine;
@@ -24,7 +26,7 @@ using namespace Gonflo;
 
 namespace {
 
-class DailyRewardsTest : public Testing::GameTest {
+class DailyRewardsTest : public Testing::EconomyScreenTest {
 protected:
     static constexpr const char* LuckyWheel = R"({"ABTestList": {"NEW_DAILY_REWARDS": true}})";
     static constexpr const char* PrizeWheel =
@@ -43,7 +45,10 @@ protected:
         Tap(name);
     }
     static Framework::UIFrame& Frame() { return Framework::Resolve<Framework::UIFrame>(); }
-    static int Coins() { return CurrencyManager::Instance()->CoinCurrency().Value(); }
+    void PauseAndResume() {
+        world.SetPaused(true);
+        world.SetPaused(false);
+    }
     static void SkipDays(double days) { Clock::Skip(TimeSpan::FromDays(days)); }
     static DailyRewardRewardInfo Entry(REWARD_TYPE type, int amount = 1, float weight = 1) {
         DailyRewardRewardInfo entry;
@@ -175,6 +180,48 @@ TEST_F(DailyRewardsTest, TheChestPaysOnePickADayAndSellsMore) {
     SkipDays(1);
     Tap("DailyReward");
     EXPECT_TRUE(CanTap("Chest 1"));
+}
+
+TEST_F(DailyRewardsTest, ASpinPaysOnceThroughAPauseOrAChangeOfScene) {
+    BootAt(4, PrizeWheel);
+    Tap("DailyReward");
+    auto& prizes = Frame().GetScreen<WheelSystemScreen>()->prizes;
+    std::ranges::fill(prizes, WheelPrize{SpinningWheelRewardType::Coin, 50, 1});
+    TapWhenReady("Spin");
+    PauseAndResume();
+    EXPECT_EQ(Coins(), 50);
+    TapWhenReady("Claim");
+
+    TapWhenReady("SpinVideo");
+    RunSeconds(3);
+    Use<Scenes>().Load(Scene());
+    TapWhenReady("Claim");
+    EXPECT_EQ(Coins(), 150);
+}
+
+TEST_F(DailyRewardsTest, OnlyAPickThatWasPaidForIsHandedOverAtAPause) {
+    BootAt(6, "{}", TutorialDone);
+    DailyRewardManager::Instance()->defaultRewards.assign(6, Entry(REWARD_TYPE::GOLD, 120));
+    Tap("DailyReward");
+    PauseAndResume();
+    EXPECT_EQ(Coins(), 0);
+    Tap("Chest 1");
+    TapWhenReady("PickCoins");
+    PauseAndResume();
+    EXPECT_EQ(Coins(), 140);
+    TapWhenReady("Chest 1");
+    TapWhenReady("Decline");
+    EXPECT_EQ(Coins(), 140);
+}
+
+TEST_F(DailyRewardsTest, TheCalendarsBadgeComesBackAtMidnight) {
+    BootAt(5, Calendar);
+    const Object& badge = FindInScene<DailyRewardWidget>()->object.GetInChildren<Theme::ChunkyButton>()->badge->object;
+    Tap("Claim");
+    EXPECT_FALSE(badge.ActiveSelf());
+    SkipDays(1);
+    RunFrames();
+    EXPECT_TRUE(badge.ActiveSelf());
 }
 
 TEST_F(DailyRewardsTest, TheCalendarKeepsMissedDaysAndStartsAgainOnDayEleven) {

@@ -2,10 +2,10 @@
 
 #include "economy/currency/currency_manager.h"
 #include "economy/shop/data_reader.h"
+#include "economy/shop/progression/skin_progression.h"
 #include "economy/shop/shop_catalogue.h"
 #include "economy/shop/shop_manager.h"
 #include "economy/shop/skin_handler.h"
-#include "economy/shop/skin_progression.h"
 #include "engine/render/mesh/mesh_renderer.h"
 #include "gameplay/flow/score/current_level.h"
 #include "startup/game_test.h"
@@ -104,6 +104,15 @@ TEST_F(ShopTest, ADamagedFileCostsOnlyItsDamagedElements) {
     Reload();
     EXPECT_THAT(Shop::GetUnlockedItems(Shop::Shapes), ElementsAre(&Shape(3), &Shape(1), &Shape(0)));
     EXPECT_EQ(TakeLog(Log::Level::Warning).size(), 2u);
+}
+
+TEST_F(ShopTest, SavedNumbersOutOfRangeAreBroughtBackIn) {
+    DataReader::WriteJsonListToFile<ItemProgress>({{2, -5}, {3, 1e300}}, "itemProgresses", "ITEM_SAVE");
+    Reload();
+    EXPECT_EQ(Shape(1).Amount(), 0);
+    EXPECT_EQ(Shape(2).Amount(), 1);
+    SkinProgression::SetProgress(std::numeric_limits<int>::min());
+    EXPECT_EQ(SkinProgression::LevelsForNextRewards().front(), CurrentLevel::Get() + 4);
 }
 
 TEST_F(ShopTest, ARecordSurvivesTheXmlForm) {

@@ -35,6 +35,21 @@ TEST_F(SkinShopTest, AShapeBoughtOnAnyMapOutlivesAKillAndIsWornInTheNextLevel) {
     EXPECT_EQ(TakeEvents("analytics", "StartWithSkin").at(0)["properties"]["shape"], bought);
 }
 
+TEST_F(SkinShopTest, AKillInsideTheRouletteKeepsWhatWasPaidFor) {
+    Boot({.prefs = R"({"GlobalPlayerPrefsInt_CurrentLevel": 4, "Zendral.Currency.Current": 999})"});
+    Tap("Shop");
+    Wait(0.5f);
+    Tap("Unlock");
+    Wait(1);
+    Kill();
+
+    Boot();
+    Tap("Shop");
+    Wait(0.5f);
+    EXPECT_EQ(Pref(CoinsKey), Json(999 - 200));
+    EXPECT_TRUE(Shows("Unlock 300")) << "The price follows the number of colours owned";
+}
+
 TEST_F(EndChestTest, AChestOpenedByVideoPaysStartsAfreshAndLeadsToTheWinScreen) {
     Boot({.config = R"({"ABTestList": {"NEW_CHEST_POPUP": true}})",
           .prefs = R"({"GlobalPlayerPrefsInt_CurrentLevel": 6})"});

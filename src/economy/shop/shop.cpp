@@ -127,6 +127,7 @@ void SelectItem(Item& item) {
 
 void UnlockItem(Item& item, bool autoSelect, bool updatePreSelectedItem) {
     item.progress.currentValue += 1;
+    if (Data().promisedItem == &item) Data().promisedItem = nullptr;
     Events().itemUnlocked.Raise(item);
     CalculateNextSkinPrice();
     if (updatePreSelectedItem) Data().UpdatePreSelectedItem(item);
@@ -137,6 +138,11 @@ void UnlockItem(Item& item, bool autoSelect, bool updatePreSelectedItem) {
 
 void UnlockPreSelectedItem(int pageId, bool autoSelect) {
     if (Item* item = GetPreSelectedItem(pageId)) UnlockItem(*item, autoSelect, true);
+}
+
+void PromisePreSelectedItem(int pageId) {
+    Data().promisedItem = GetPreSelectedItem(pageId);
+    SaveChange();
 }
 
 void UnlockAllItems() {

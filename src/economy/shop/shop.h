@@ -74,6 +74,9 @@ void SelectItem(Item& item);
 void UnlockItem(Item& item, bool autoSelect, bool updatePreSelectedItem);
 /// Does nothing when the page has none.
 void UnlockPreSelectedItem(int pageId, bool autoSelect);
+/// The page's pre-selected item is paid for, and will be unlocked after a show. Until then the saved file counts it
+/// already, so that a crash cannot lose it.
+void PromisePreSelectedItem(int pageId);
 /// For the cheat panel.
 void UnlockAllItems();
 void LockAllItems();

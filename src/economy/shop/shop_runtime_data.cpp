@@ -36,8 +36,10 @@ ItemLinks ShopRuntimeData::LoadItems(const ItemConfigLinks& configs) {
         for (const auto& config : pageConfigs) {
             if (!takenIds.insert(config->id).second) continue;
             const auto found = std::ranges::find(saved, config->id, &ItemProgress::configId);
-            loaded[pageId].push_back(
-                {config, found != saved.end() ? *found : ItemProgress{config->id, config->baseValue}});
+            ItemProgress progress = found != saved.end() ? *found : ItemProgress{config->id, config->baseValue};
+            // Below 0 an item would take payment after payment, and above its maximum it would raise the prices.
+            progress.currentValue = std::min(std::max(progress.currentValue, 0.0), config->maxValue);
+            loaded[pageId].push_back({config, progress});
         }
     }
     return loaded;
@@ -45,8 +47,12 @@ ItemLinks ShopRuntimeData::LoadItems(const ItemConfigLinks& configs) {
 
 void ShopRuntimeData::SaveProgression() const {
     std::vector<ItemProgress> progresses;
-    for (const auto& [pageId, items] : links)
-        for (const Item& item : items) progresses.push_back(item.progress);
+    for (const auto& [pageId, items] : links) {
+        for (const Item& item : items) {
+            progresses.push_back(item.progress);
+            if (&item == promisedItem) progresses.back().currentValue += 1;
+        }
+    }
     DataReader::WriteJsonListToFile(progresses, "itemProgresses", ItemFileName);
 
     std::vector<PreSelectedItemData> choices;

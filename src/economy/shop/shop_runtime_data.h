@@ -21,6 +21,9 @@ public:
     static constexpr const char* ItemFileName = "ITEM_SAVE";
     static constexpr const char* PreSelectedItemFileName = "PRESELECTED_ITEM_SAVE";
 
+    /// Saved with one more than it has. May be null.
+    const Item* promisedItem = nullptr;
+
     ShopRuntimeData(const ShopStructure& structure, ItemLinks links);
     ShopRuntimeData(const ShopRuntimeData&) = delete;
 

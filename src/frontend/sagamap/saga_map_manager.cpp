@@ -1,7 +1,7 @@
 #include "frontend/sagamap/saga_map_manager.h"
 
 #include "economy/reward_haptic.h"
-#include "economy/shop/skin_progression.h"
+#include "economy/shop/progression/skin_progression.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui.h"
 #include "framework/events/game_events.h"

@@ -3,7 +3,6 @@
 #include "economy/boosters/boosters.h"
 #include "economy/currency/currency_manager.h"
 #include "economy/rewards/daily/reward_dressing.h"
-#include "engine/platform/clock.h"
 #include "engine/ui/ui.h"
 #include "progression/survival/survival_mode_manager.h"
 #include "publisher/publisher.h"
@@ -60,7 +59,7 @@ void SurvivalTicketPopup::RequestProductPurchaseRV() {
 void SurvivalTicketPopup::RequestProductPurchaseCoin() {
     CurrencyManager& wallet = *CurrencyManager::Instance();
     if (wallet.CoinCurrency().Value() < Ticket().price) return;
-    SurvivalModeManager::Instance()->dailyRewardChecker.SetLastCollectDate(Clock::Now());
+    SurvivalModeManager::Instance()->dailyRewardChecker.Collect();
     wallet.SpendCoins(Ticket().price, {TransactionPlacement::survival});
     Ticket().Add(1, {TransactionPlacement::survival, TransactionSubPlacement::normal});
     Hide();

@@ -68,6 +68,10 @@ int DailyRewardController::DayOfEvent() {
     return RoundToInt((Clock::Today() - StartDate()).TotalDays());
 }
 
+bool DailyRewardController::IsRewardUnlocked(int dayIndex) {
+    return Prefs::GetInt(LoggedInKey(dayIndex)) == 1;
+}
+
 bool DailyRewardController::WasRewardClaimed(int dayIndex) {
     return Prefs::GetInt(ClaimedKey(dayIndex)) == 1;
 }
@@ -88,9 +92,9 @@ void DailyRewardController::SetTutorialDisplayed() {
 }
 
 void DailyRewardController::Initialize() {
-    if (DayOfEvent() > COUNT_OF_DAYS + DELAY_BEFORE_START_NEW_EVENT) StartEvent();
+    if (CanStartNewEvent()) StartEvent();
     onInitialize.Raise();
-    if (WasRewardClaimed(DayOfEvent()) || !IsEnabled()) return;
+    if (WasClaimedToday() || !IsEnabled()) return;
     Show();
     Prefs::SetInt(LoggedInKey(DayOfEvent()), 1);
 }

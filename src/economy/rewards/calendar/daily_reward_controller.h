@@ -26,7 +26,12 @@ public:
     static bool IsEnabled();
     /// Negative while the clock is before the start, and past the last day during the pause.
     static int DayOfEvent();
+    static bool CanStartNewEvent() { return DayOfEvent() > COUNT_OF_DAYS + DELAY_BEFORE_START_NEW_EVENT; }
+    /// Whether the calendar opened by itself on that day.
+    static bool IsRewardUnlocked(int dayIndex);
+    static bool WasDisplayedToday() { return IsRewardUnlocked(DayOfEvent()); }
     static bool WasRewardClaimed(int dayIndex);
+    static bool WasClaimedToday() { return WasRewardClaimed(DayOfEvent()); }
     static bool HasAnyRewardToClaim();
     static bool CanDisplayTutorial();
     static void SetTutorialDisplayed();

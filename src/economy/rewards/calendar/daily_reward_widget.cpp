@@ -21,7 +21,12 @@ void DailyRewardWidget::Start() {
     DailyRewardController::Instance()->onClaimReward.Subscribe(*this, &DailyRewardWidget::RefreshIndicator);
 }
 
+void DailyRewardWidget::Update() {
+    if (shownDay != DailyRewardController::DayOfEvent()) RefreshIndicator();
+}
+
 void DailyRewardWidget::RefreshIndicator() {
+    shownDay = DailyRewardController::DayOfEvent();
     button->badge->object.SetActive(DailyRewardController::HasAnyRewardToClaim());
 }
 

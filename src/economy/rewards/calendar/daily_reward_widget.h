@@ -13,9 +13,11 @@ public:
 
 private:
     void Start() override;
+    void Update() override;
     void RefreshIndicator();
 
     Engine::Ref<Theme::ChunkyButton> button;
+    int shownDay = 0;
 };
 
 }  // namespace Gonflo

@@ -3,8 +3,8 @@
 #include "economy/currency/currency_manager.h"
 #include "economy/rewards/chest/daily_reward_chest.h"
 #include "economy/rewards/daily/daily_rewards_table.h"
+#include "economy/rewards/daily/owed_reward.h"
 #include "economy/rewards/daily/reward_dressing.h"
-#include "engine/platform/clock.h"
 #include "engine/storage/prefs.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui.h"
@@ -40,6 +40,7 @@ constexpr float CheerDelay = 0.1f;
 
 DailyRewardManager& DailyRewardManager::Build(Object& root) {
     auto& manager = root.Add<DailyRewardManager>();
+    manager.owedReward = root.Add<OwedReward>();
     const Json table = DailyRewardsTable("chest");
     manager.defaultRewards = DailyRewardRewardInfo::ListFromJson(table);
     if (std::ssize(manager.defaultRewards) < ChestsMax) table.Fail("there are fewer rewards than chests");
@@ -87,10 +88,12 @@ void DailyRewardManager::FirstShow(std::function<void()> onClose) {
     Show(false);
 }
 
-void DailyRewardManager::Show(bool isPaidFor) {
+void DailyRewardManager::Show(bool paidFor) {
     StopAllRoutines();
     clicked = false;
+    isPaidFor = paidFor;
     InitRewards();
+    if (isPaidFor) owedReward->Hold([this] { GiveReward(); });
     canvasGroup->object.Parent()->SetActive(true);
     Tweens::Kill(*canvasGroup);
     canvasGroup->alpha = 0;
@@ -122,6 +125,7 @@ void DailyRewardManager::ShowCaption(bool canPick) {
 
 Routine DailyRewardManager::OpenChest(Ref<DailyRewardChest> chest) {
     if (std::exchange(clicked, true)) co_return;
+    if (!isPaidFor) owedReward->Hold([this] { GiveReward(); });
     chest->OpenChest(false);
     co_await RealSeconds(DecoyDelay);
     for (DailyRewardChest* other : chests)
@@ -141,10 +145,14 @@ void DailyRewardManager::OnChestOpened(DailyRewardChest& chest) {
     chest.ShowContent(realReward);
 }
 
-Routine DailyRewardManager::CollectReward() {
-    gate.SetLastCollectDate(Clock::Now());
+void DailyRewardManager::GiveReward() const {
+    gate.Collect();
     realReward.GiveReward(TransactionInfo::NotUsed);
     Prefs::Flush();
+}
+
+Routine DailyRewardManager::CollectReward() {
+    owedReward->Pay();
     co_await RealSeconds(ButtonsDelay);
     ShowCaption(false);
     ShowButtons();

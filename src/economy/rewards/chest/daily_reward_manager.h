@@ -10,6 +10,7 @@
 namespace Gonflo {
 
 class DailyRewardChest;
+class OwedReward;
 
 /// The daily chest: one free pick a day, and more for coins or a video. The reward is drawn before any chest is
 /// touched, and the other chests show decoys. It lasts for the run, on a canvas of its own.
@@ -29,12 +30,13 @@ public:
     void FirstShow(std::function<void()> onClose);
 
 private:
-    void Show(bool isPaidFor);
+    void Show(bool paidFor);
     void InitRewards();
     void ShowCaption(bool canPick);
     Engine::Routine OpenChest(Engine::Ref<DailyRewardChest> chest);
     void OnChestOpened(DailyRewardChest& chest);
     Engine::Routine CollectReward();
+    void GiveReward() const;
     void ShowButtons();
     void OnCoinClicked();
     void OnRVClicked();
@@ -52,6 +54,9 @@ private:
     std::function<void()> callback;
     DailyRewardRewardInfo realReward;
     std::vector<DailyRewardRewardInfo> decoys;
+    Engine::Ref<OwedReward> owedReward;
+    /// Then the reward is owed from the start, and otherwise once a chest is picked.
+    bool isPaidFor = false;
     /// While it is set, the chests ignore the finger.
     bool clicked = false;
 };

@@ -41,6 +41,10 @@ void DailyRewardChecker::SetLastCollectDate(DateTime date) const {
     Prefs::SetString(dateKey, fmt::format("{:.15g}", date.ToOleDate()));
 }
 
+void DailyRewardChecker::Collect() const {
+    SetLastCollectDate(std::max(Clock::Now(), LastCollectDate()));
+}
+
 TimeSpan DailyRewardChecker::NextRewardTimeSpan() const {
     return LastCollectDate().Date().AddDays(1) - Clock::Now();
 }

@@ -15,6 +15,8 @@ public:
     Engine::DateTime LastCollectDate() const;
     /// Does not flush.
     void SetLastCollectDate(Engine::DateTime date) const;
+    /// Shuts the gate for today. The date never goes back, or a clock set back and put right would open it again.
+    void Collect() const;
     bool IsRewardAvailable() const { return NextRewardTimeSpan() <= Engine::TimeSpan(); }
     /// Until the gate opens; negative once it has.
     Engine::TimeSpan NextRewardTimeSpan() const;

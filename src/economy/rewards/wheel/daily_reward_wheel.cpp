@@ -1,6 +1,7 @@
 #include "economy/rewards/wheel/daily_reward_wheel.h"
 
 #include "economy/rewards/daily/daily_rewards_table.h"
+#include "economy/rewards/daily/owed_reward.h"
 #include "economy/rewards/daily/reward_dressing.h"
 #include "economy/rewards/wheel/wheel_disc.h"
 #include "engine/core/random.h"
@@ -114,6 +115,8 @@ Routine DailyRewardWheel::Spin(bool free) {
     HideButtons();
     SetRewards();
     const int index = GetIndexRewardAmong(currentRewards);
+    view.owedPrize->Hold([this, index, free] { GiveReward(currentRewards[index], free); });
+
     const float wedge = view.disc->WedgeAngle();
     const float stop = FullTurnsDegrees + wedge * (float(index) + Random::Shared().Range(-StopSpread, StopSpread));
     const auto turn = [this, wedge, lastClick = 0.f](float angle) mutable {
@@ -126,7 +129,9 @@ Routine DailyRewardWheel::Spin(bool free) {
     co_await Finished(
         Tweens::Value(*this, 0.f, stop, SpinSeconds, turn).SetEase(Ease::OutCubic).Unscaled().SurviveKillAll());
 
-    GiveReward(currentRewards[index], free);
+    view.owedPrize->Pay();
+    RefreshButtonState();
+    HapticHelper::MediumImpact();
     view.disc->Highlight(index);
     SoundManager::PlayFX(SoundFX::SOUND_SUCCESS);
 }
@@ -137,8 +142,6 @@ void DailyRewardWheel::GiveReward(const DailyRewardRewardInfo& reward, bool free
     reward.GiveReward(
         {TransactionPlacement::lucky_wheel, free ? TransactionSubPlacement::free : TransactionSubPlacement::rv});
     Prefs::Flush();
-    RefreshButtonState();
-    HapticHelper::MediumImpact();
 }
 
 }  // namespace Gonflo

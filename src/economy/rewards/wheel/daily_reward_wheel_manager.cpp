@@ -3,7 +3,6 @@
 #include "economy/currency/inventory_types.h"
 #include "economy/rewards/wheel/daily_reward_wheel.h"
 #include "economy/rewards/wheel/wheel_system_screen.h"
-#include "engine/platform/clock.h"
 #include "engine/storage/prefs.h"
 #include "framework/inventory/inventory_manager.h"
 #include "framework/ui/ui_frame.h"
@@ -57,7 +56,7 @@ void DailyRewardWheelManager::SetDailyRewardTicketsTutorialDone() {
 
 void DailyRewardWheelManager::OpenDailyRewardWheel() {
     if (uiFrame->IsVisible<WheelSystemScreen>() || uiFrame->IsVisible<DailyRewardWheel>()) return;
-    const auto onCollect = [checker = dailyRewardChecker] { checker.SetLastCollectDate(Clock::Now()); };
+    const auto onCollect = [checker = dailyRewardChecker] { checker.Collect(); };
     if (!ABTestHandlerSO::Instance().NEW_SPINNING_WHEEL)
         return uiFrame->Open<DailyRewardWheel>()->Init(dailyRewardChecker, onCollect);
 

@@ -1,5 +1,6 @@
 #include "economy/rewards/wheel/wheel_stage.h"
 
+#include "economy/rewards/daily/owed_reward.h"
 #include "economy/rewards/daily/reward_dressing.h"
 #include "economy/rewards/wheel/wheel_disc.h"
 #include "framework/localization/qz_localization_manager.h"
@@ -20,7 +21,7 @@ WheelStage WheelStage::Build(Object& root, std::string_view title, int wedgeCoun
     RewardDressing::AddCoinCounter(safeArea);
     const auto back = Kit::IconButton(safeArea, "Close", "glyphs/close")
                           .At(Anchor::TopLeft, HudLayout::Margin + 60, HudLayout::TopRowY);
-    return {safeArea, stage, disc, back};
+    return {safeArea, stage, disc, back, root.Add<OwedReward>()};
 }
 
 }  // namespace Gonflo

@@ -8,6 +8,7 @@
 
 namespace Gonflo {
 
+class OwedReward;
 class WheelDisc;
 
 /// The parts of a wheel's screen: title, wheel, coin balance and the way out.
@@ -20,6 +21,8 @@ struct WheelStage {
     Engine::Ref<Engine::Object> stage;
     Engine::Ref<WheelDisc> disc;
     Engine::Ref<Engine::Button> backButton;
+    /// The prize of the spin that is running.
+    Engine::Ref<OwedReward> owedPrize;
 
     static WheelStage Build(Engine::Object& root, std::string_view title, int wedgeCount);
 };

@@ -1,7 +1,9 @@
 #include "economy/rewards/wheel/wheel_system_screen.h"
 
+#include "economy/currency/icon_rewards_data.h"
 #include "economy/currency/inventory_panel.h"
 #include "economy/currency/skip_it_component.h"
+#include "economy/rewards/daily/owed_reward.h"
 #include "economy/rewards/daily/reward_dressing.h"
 #include "economy/rewards/wheel/daily_reward_wheel_manager.h"
 #include "economy/rewards/wheel/wheel_disc.h"
@@ -47,7 +49,8 @@ WheelSystemScreen& WheelSystemScreen::Build(Object& root) {
                           InventoryTypes::EInventoryType::SpinWheelTickets);
 
     Object& stage = *screen.view.stage;
-    const auto add = [&](const char* name, const char* text, const char* icon, void (WheelSystemScreen::*handler)()) {
+    const auto add = [&](const char* name, const char* text, std::string_view icon,
+                         void (WheelSystemScreen::*handler)()) {
         return &Kit::Button(stage, name, Translate(text), Tone::Green, icon)
                     .Placed(WheelStage::SpinButton)
                     .OnClick(screen, handler)
@@ -57,10 +60,11 @@ WheelSystemScreen& WheelSystemScreen::Build(Object& root) {
                                          {"SpinVideo", Translate("Spin") + " ×2", WheelStage::VideoPlacement,
                                           TransactionPlacement::lucky_wheel, Tone::Blue});
     video.onRvWatchCallback.Subscribe(screen, &WheelSystemScreen::SpinTheWheel);
+    const Sprite ticket = IconRewardsData::GetIconByType(InventoryTypes::EInventoryType::SpinWheelTickets);
     screen.spinButtons = {
         {WheelState::Free, add("Spin", "Free spin", "", &WheelSystemScreen::SpinTheWheel)},
         {WheelState::RV, video.object},
-        {WheelState::Tickets, add("SpinTicket", "Spin", "icons/ticket", &WheelSystemScreen::OnSpinTickets)},
+        {WheelState::Tickets, add("SpinTicket", "Spin", ticket.Name(), &WheelSystemScreen::OnSpinTickets)},
         {WheelState::Respin, add("Respin", "Spin again", "glyphs/retry", &WheelSystemScreen::SpinTheWheel)}};
     screen.hint = AddUi(stage, "Hint", WheelStage::SpinButton.Offset(230, 0));
     AddPointingHand(*screen.hint);
@@ -114,19 +118,28 @@ void WheelSystemScreen::OnSpinTickets() {
     SpinTheWheel();
 }
 
+int WheelSystemScreen::SelectPrize() const {
+    float total = 0;
+    for (const WheelPrize& prize : prizes) total += prize.probability;
+    return WheelPrize::IndexAt(prizes, Random::Shared().Range(0.f, total));
+}
+
 void WheelSystemScreen::SpinTheWheel() {
     if (spinning.IsRunning()) return;
     HideButtons();
     hint->SetActive(false);
-    float total = 0;
-    for (const WheelPrize& prize : prizes) total += prize.probability;
-    const int index = WheelPrize::IndexAt(prizes, Random::Shared().Range(0.f, total));
+    const int index = SelectPrize();
     audioManager->PlayOneShot(Clips::SpinEffect);
     if (index < 0) return UI_Close();
     spinning = StartRoutine(Spin(index));
 }
 
 Routine WheelSystemScreen::Spin(int prizeIndex) {
+    WheelPrize prize = prizes[prizeIndex];
+    // A respin is one spin, whatever paid for it.
+    if (wheelState == WheelState::RV && prize.type != SpinningWheelRewardType::Respin) prize.amount *= VideoFactor;
+    view.owedPrize->Hold([this, prize] { GiveReward(prize); });
+
     view.disc->SetAngle(Repeat(view.disc->Angle(), 360) - 360);
     const float stop = float(prizeIndex) * view.disc->WedgeAngle() + NumberOfSpins * 360;
     const auto turn = [this](float angle) { TurnTo(angle); };
@@ -136,9 +149,7 @@ Routine WheelSystemScreen::Spin(int prizeIndex) {
                           .SurviveKillAll());
     co_await RealSeconds(RestSeconds);
 
-    WheelPrize prize = prizes[prizeIndex];
-    if (wheelState == WheelState::RV) prize.amount *= VideoFactor;
-    GiveReward(prize);
+    view.owedPrize->Pay();
     view.disc->Highlight(prizeIndex);
     co_await RealSeconds(HighlightSeconds);
 

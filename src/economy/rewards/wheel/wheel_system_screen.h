@@ -30,6 +30,8 @@ private:
     void HideButtons();
     int Tickets() const;
     void OnSpinTickets();
+    /// By weight; -1 when there is none.
+    int SelectPrize() const;
     void SpinTheWheel();
     Engine::Routine Spin(int prizeIndex);
     /// Ticks as the pegs pass the pointer.

@@ -15,7 +15,10 @@ namespace Gonflo {
 namespace {
 
 constexpr auto Translate = QZLocalizationManager::Translate;
-constexpr const char* InlineCoin = "<sprite name=\"CoinUI\">";
+
+std::string Inline(const Sprite& icon) {
+    return icon ? fmt::format("<sprite name=\"{}\">", icon.Name()) : "";
+}
 
 /// "950", "1.35K", "2M".
 std::string ShortNumber(double value) {
@@ -50,7 +53,7 @@ void ButtonPayment::UpdateVisual(const Page& page, int owned) {
     object.SetActive(true);
     const bool anyLeft = Shop::GetPreSelectedItem(page.identifier);
     button->SetInteractable(anyLeft && currentPrice <= Shop::GetCurrencyAmount(page.payment.paymentType));
-    button->SetText(anyLeft ? Translate("Unlock") + " " + InlineCoin + ShortNumber(currentPrice)
+    button->SetText(anyLeft ? Translate("Unlock") + " " + Inline(page.payment.paymentIcon) + ShortNumber(currentPrice)
                             : Translate("All items unlocked!"));
 }
 
@@ -72,10 +75,8 @@ void ButtonReward::UpdateVisual(const Page& page, int owned) {
     object.SetActive(true);
     if (page.reward.rewardType == RewardType::Item)
         button->SetText(Translate("FREE!"));
-    else if (page.reward.rewardType == RewardType::Coin)
-        button->SetText("+" + ShortNumber(currentReward) + InlineCoin);
     else
-        button->SetText("+" + ShortNumber(currentReward));
+        button->SetText("+" + ShortNumber(currentReward) + Inline(page.reward.rewardIcon));
     UpdateInteractivity();
 }
 

@@ -19,7 +19,7 @@ constexpr int FlyingCoins = 10;
 
 int BoughtItems(const Page& page) {
     int bought = 0;
-    for (const Item* item : Shop::GetItems(page.identifier)) bought += std::max(TruncateToInt(item->Amount()), 0);
+    for (const Item* item : Shop::GetItems(page.identifier)) bought += TruncateToInt(item->Amount());
     return bought;
 }
 
@@ -96,6 +96,7 @@ void ShopPayment::LaunchUnlockAnimation(const Page& page) {
     const std::size_t locked = Shop::GetItems(page.identifier).size() - Shop::GetUnlockedItems(page).size();
     if (locked < 2 || !page.unlockRandomly || !VisualOf(page)) return UnlockItem(page);
     paidPage = &page;
+    Shop::PromisePreSelectedItem(page.identifier);
     Shop::ChangeShopInteractivity(false);
     roulette = RunRoutine(*this, PlayRoulette());
 }

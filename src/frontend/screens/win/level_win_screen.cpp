@@ -4,7 +4,7 @@
 #include "economy/currency/currency_counters.h"
 #include "economy/currency/reward_manager.h"
 #include "economy/currency/skip_it_component.h"
-#include "economy/shop/skin_progression_popup.h"
+#include "economy/shop/progression/skin_progression_popup.h"
 #include "engine/tween/tweens.h"
 #include "framework/events/game_events.h"
 #include "framework/injection/di_container.h"

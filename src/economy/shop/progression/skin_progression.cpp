@@ -1,4 +1,4 @@
-#include "economy/shop/skin_progression.h"
+#include "economy/shop/progression/skin_progression.h"
 
 #include "economy/shop/shop.h"
 #include "engine/core/math.h"

@@ -1,9 +1,10 @@
-#include "economy/shop/skin_progression_popup.h"
+#include "economy/shop/progression/skin_progression_popup.h"
 
 #include "economy/currency/skip_it_component.h"
 #include "economy/reward_haptic.h"
+#include "economy/rewards/daily/reward_dressing.h"
+#include "economy/shop/progression/skin_progression.h"
 #include "economy/shop/shop.h"
-#include "economy/shop/skin_progression.h"
 #include "engine/storage/prefs.h"
 #include "engine/tween/tweens.h"
 #include "framework/audio/sound_manager.h"
@@ -42,21 +43,6 @@ std::string Percent(float share) {
     return fmt::format("{}%", int(share * 100));
 }
 
-ParticleSettings Burst() {
-    return {.duration = 0.1f,
-            .playOnEnable = false,
-            .timeBase = TimeBase::Unscaled,
-            .bursts = {{0, 36}},
-            .radius = 120,
-            .lifetime = {0.4f, 0.7f},
-            .speed = {700, 1500},
-            .size = {50, 110},
-            .spin = {-240, 240},
-            .palette = {Palette::Yellow, Palette::Gold, Palette::Pink},
-            .drag = 3,
-            .sprite = Sprite("effects/sparkle")};
-}
-
 }  // namespace
 
 SkinProgressionPopup& SkinProgressionPopup::Build(Object& root) {
@@ -74,7 +60,7 @@ SkinProgressionPopup& SkinProgressionPopup::Build(Object& root) {
     popup.silhouette = Kit::Icon(shape, "Silhouette", "", ShapeSize, Color::Hex(0x50508c, 0.3f));
     popup.fillImage = Kit::Icon(shape, "Fill", "", ShapeSize);
     popup.fillImage->fill = ImageFill::FromBottom;
-    popup.fx = Kit::Add<UiParticles>(stage, "FX", {}, Burst());
+    popup.fx = RewardDressing::AddBurst(stage);
     popup.fillText = Kit::Text(card, "Percent", "", Type::Display).At(Anchor::Bottom, 0, 235);
     popup.caption =
         Kit::Text(card, "Caption", "", Type::Plain(TypeSize::Body, Palette::SoftInk)).At(Anchor::Bottom, 0, 105);
@@ -111,8 +97,7 @@ void SkinProgressionPopup::Show(std::function<void()> onHidden) {
     Publisher::Instance().ReportRewardedVideoButtonShown(TakePlacement);
     SkinProgression::RestartIfFull();
     object.SetActive(true);
-    card->transform.SetLocalScale(0.6f);
-    Tweens::Scale(card->transform, 1, 0.3f).SetEase(Ease::OutBack).Unscaled().SurviveKillAll();
+    RewardDressing::PopIn(*card);
     Framework::Events().skinProgressionOnOpen.Raise();
     StartRoutine(AnimateProgress(1));
 }

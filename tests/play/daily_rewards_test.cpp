@@ -1,0 +1,70 @@
+#include "play/play_test.h"
+
+namespace {
+
+using Testing::Json;
+
+class DailyClockTest : public Testing::PlayTest {
+protected:
+    /// In a zone whose clocks go forward on 28 March 2027, and back on 31 October.
+    void BootAt(const std::string& clock) {
+        Boot({.config = R"({"ABTestList": {"NEW_DAILY_REWARDS": true, "NEW_SPINNING_WHEEL": true},
+                            "DailyRewardConfig": {"isEnabled": true}})",
+              .prefs = R"({"GlobalPlayerPrefsInt_CurrentLevel": 5, "DailyRewardFreeTutorialDone": 1,
+                           "DailyReward_WasTutorialDisplayed": 1})",
+              .clock = clock,
+              .timeZone = "CET-1CEST,M3.5.0,M10.5.0/3"});
+        Wait(0.5f);
+    }
+
+    void SpinAndLeave(const std::string& button) {
+        Tap(button);
+        WaitForButton("Claim");
+        for (const char* next : {"Claim", "Close"}) {
+            Wait(0.5f);
+            Tap(next);
+        }
+    }
+
+    bool OffersAnything() { return HasScreen("WheelSystemScreen") || Shows("Daily rewards"); }
+};
+
+TEST_F(DailyClockTest, TheWheelAndTheCalendarCountLocalDaysOf23And25Hours) {
+    // The last seconds before the day of the change, its first, its last, and the first after it.
+    const std::array<const char*, 4> changes[] = {
+        {"2027-03-27T22:59:00Z", "2027-03-27T23:00:00Z", "2027-03-28T21:59:50Z", "2027-03-28T22:00:00Z"},
+        {"2027-10-30T21:59:00Z", "2027-10-30T22:00:00Z", "2027-10-31T22:59:50Z", "2027-10-31T23:00:00Z"}};
+    for (const auto& [eve, first, last, after] : changes) {
+        int day = 0;
+        for (const char* clock : {eve, first, last, after}) {
+            SCOPED_TRACE(clock);
+            BootAt(clock);
+            ASSERT_EQ(OffersAnything(), clock != last);
+            if (clock == last) continue;
+            SpinAndLeave("Spin");
+            Tap("Claim");
+            EXPECT_EQ(Pref(fmt::format("DailyReward_RewardClaimed_Day{}", day++)), Json(1));
+            EXPECT_FALSE(HasButton("Claim"));
+            Kill();
+        }
+    }
+}
+
+TEST_F(DailyClockTest, AClockSetBackAndPutRightGivesNoDayTwice) {
+    const std::string today = "2027-01-15T10:00:00Z";
+    BootAt(today);
+    SpinAndLeave("Spin");
+    Tap("Claim");
+
+    BootAt("2027-01-12T10:00:00Z");
+    EXPECT_FALSE(HasButton("Claim"));
+    Tap("Close");
+    Tap("DailyReward");
+    Wait(0.5f);
+    SpinAndLeave("SpinVideo");
+
+    BootAt(today);
+    EXPECT_FALSE(OffersAnything());
+}
+
+}  // namespace
