@@ -19,6 +19,8 @@ protected:
 TEST_P(Campaign, LevelIsWonWithinThreeTries) {
     for (int seed = 1; seed <= Tries; ++seed) {
         Enter(GetParam(), seed);
+        // A breaking lock seeds the generator from the clock, so only a later start makes it another try.
+        Wait(0.5f * float(seed - 1));
         const std::string result = Play();
         ASSERT_NE(result, "stuck");
         if (result == "won") return;

@@ -36,7 +36,7 @@ public:
     QZParticleSystem& SpawnPaintParticle(Engine::Vec3 position, Engine::Color color);
     QZParticleSystem& SpawnHitParticle(Engine::Vec3 position, Engine::Color color);
     PooledComponent& SpawnShrink(Engine::Transform& source);
-    /// A block of ice, one unit across, that follows `source` until the caller returns it.
+    /// A block of ice that follows `source` until the caller returns it.
     PooledComponent& SpawnFreeze(Engine::Transform& source);
 
     /// The paint and the sound of a pop, for a balloon of that scale.

@@ -56,11 +56,17 @@ void Enemy::Start() {
     if (!active && object.GetInParents<Level>()->startEnemiesAtStart) StartEnemy();
 }
 
+void Enemy::SetMoving(bool moving) {
+    rigidbody2D->SetType(moving ? BodyType::Dynamic : BodyType::Kinematic);
+    // One that cannot give way would throw a rising balloon all the way back down.
+    circleCollider2D->SetMaterial({.friction = 0, .bounciness = moving ? 1.f : 0.f});
+}
+
 void Enemy::StartEnemy() {
     if (trail) trail->Clear();
     active = true;
     if (staticEnemy) return;
-    rigidbody2D->SetType(BodyType::Dynamic);
+    SetMoving(true);
     rigidbody2D->SetVelocity(DirectionAt(Random::Shared().Range(0.f, 360.f)) * speed * speedRatio);
 }
 
@@ -69,7 +75,7 @@ void Enemy::StopEnemy() {
     savedPosition = transform.Position();
     savedVelocity = rigidbody2D->Velocity();
     rigidbody2D->Stop();
-    rigidbody2D->SetType(BodyType::Kinematic);
+    SetMoving(false);
 }
 
 void Enemy::RestartEnemy() {
@@ -112,7 +118,7 @@ void Enemy::KillEnemyTransitionStart(bool tween) {
     active = false;
     killed = true;
     circleCollider2D->SetEnabled(false);
-    rigidbody2D->SetType(BodyType::Kinematic);
+    SetMoving(false);
     if (currentFreeze) std::exchange(currentFreeze, nullptr)->ReturnToPool();
     if (!tween) return object.SetActive(false);
     Tweens::Kill(transform);

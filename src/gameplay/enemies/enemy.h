@@ -68,6 +68,7 @@ protected:
 
 private:
     void FixedUpdate() override;
+    void SetMoving(bool moving);
     /// Holds the speed, and returns the direction of travel.
     Engine::Vec2 Cruise();
     void TrackConfinement(bool bounced);

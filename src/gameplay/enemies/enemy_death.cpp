@@ -1,9 +1,8 @@
-#include "economy/currency/currency_manager.h"
-#include "economy/currency/reward_manager.h"
 #include "engine/render/renderer.h"
 #include "framework/haptics/haptic_helper.h"
 #include "framework/utility/saved_values.h"
 #include "gameplay/balloons/balloon_manager.h"
+#include "gameplay/balloons/effects/balloon_coins.h"
 #include "gameplay/balloons/effects/pop_effects.h"
 #include "gameplay/balloons/qz_pool_manager.h"
 #include "gameplay/enemies/enemy.h"
@@ -48,13 +47,8 @@ void Enemy::LeaveSplat() {
 }
 
 void Enemy::PayForKill() {
-    const int amount = WinStarsByEnemy.Get();
-    RewardManager::DoCollectCoins(amount);
-    RewardManager::SpawnUICoinsAt(transform.Position(), amount);
-    if (CurrencyManager* wallet = CurrencyManager::Instance()) {
-        const auto pay = [wallet, amount] { wallet->AddCoins(amount, TransactionInfo::FromLevel); };
-        CallAfter(*wallet, ABTestHandlerSO::Instance().KILL_ENEMY_FASTER ? 2 : 1, pay, TimeBase::Unscaled);
-    }
+    const float bankingDelay = ABTestHandlerSO::Instance().KILL_ENEMY_FASTER ? 2 : 1;
+    BalloonCoins::Pay(WinStarsByEnemy.Get(), transform.Position(), {}, bankingDelay);
 }
 
 void Enemy::GainMoves() {

@@ -97,7 +97,7 @@ void Enemy::Dress(Enemy& enemy, MaterialPtr skin) {
     enemy.rigidbody2D->SetGravityScale(0);
     enemy.rigidbody2D->SetConstraints({.freezeRotation = true});
     enemy.circleCollider2D = root.Add<CircleCollider2D>(Radius);
-    enemy.circleCollider2D->SetMaterial({.friction = 0, .bounciness = 1});
+    enemy.SetMoving(false);
 
     enemy.body = root.AddChild("Body");
     enemy.body->transform.SetLocalScale(RestScale);

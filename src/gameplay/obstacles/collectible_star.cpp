@@ -3,10 +3,9 @@
 #include "economy/currency/currency_manager.h"
 #include "economy/currency/reward_manager.h"
 #include "engine/physics/colliders.h"
-#include "engine/ui/canvas/rect_transform.h"
 #include "framework/events/game_events.h"
 #include "framework/haptics/haptic_helper.h"
-#include "gameplay/flow/moves/canvas_move.h"
+#include "gameplay/balloons/effects/balloon_coins.h"
 #include "gameplay/flow/room/level_end.h"
 #include "gameplay/obstacles/piece_art.h"
 #include "startup/config/ab_test_handler.h"
@@ -18,7 +17,6 @@ namespace Gonflo {
 namespace {
 
 constexpr float Diameter = 1.1f;
-constexpr float CoinScale = 0.75f;
 
 }  // namespace
 
@@ -68,17 +66,11 @@ bool CollectibleStar::Collect(std::function<void()> callback) {
     object.SetActive(false);
 
     // The chest popup hands out a reward of its own.
-    const CanvasMove* hud = CanvasMove::Instance();
-    const RewardManager* rewards = RewardManager::Instance();
-    if ((isChest && ABTestHandlerSO::Instance().NEW_CHEST_POPUP) || amount <= 0 || !hud || !rewards) return false;
+    if ((isChest && ABTestHandlerSO::Instance().NEW_CHEST_POPUP) || amount <= 0) return false;
 
     RewardManager::DoCollectCoins(amount);
     CurrencyManager::Instance()->AddCoins(amount, TransactionInfo::FromLevel);
-    if (!rewards->coinDestination) return false;
-    hud->coinUIStartPos->transform.SetPosition(RewardManager::WorldToUISpace(*hud->canvas, icon->transform.Position()));
-    RewardManager::SpawnUICoins(*hud->coinUIStartPos, *rewards->coinDestination, *this, std::move(callback), true,
-                                false, amount, CoinScale);
-    return true;
+    return BalloonCoins::Fly(amount, icon->transform.Position(), {.onLanded = std::move(callback)});
 }
 
 }  // namespace Gonflo

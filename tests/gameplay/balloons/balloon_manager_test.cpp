@@ -112,6 +112,11 @@ TEST_F(BalloonManagerTest, AForbiddenSurfaceCostsAMovePerTouchAndTakesWhatIsDrag
     EXPECT_EQ(MovesUsed(), 1);
     EXPECT_EQ(Splats(), 1u);
 
+    AddSurface(ESurfaceType::FORBIDDEN, {3, 8}, {3, 3});
+    Press({3, 8}, 0.1f);
+    Lift();
+    EXPECT_EQ(MovesUsed(), 1) << "that one belongs to a room further up";
+
     Press({-2, 0}, 0.2f);
     Drag({-2, 0}, {2, 0}, 30);
     Drag({2, 0}, {-2, -4}, 10);

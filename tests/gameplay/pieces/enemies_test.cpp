@@ -56,6 +56,13 @@ TEST_F(Enemies, TheyPopOnlyTheBalloonBeingInflated) {
     EXPECT_EQ(Moves().NumberOfMove(), moves - 3);
 }
 
+TEST_F(Enemies, OneThatStandsStillDoesNotThrowABalloonBack) {
+    Play(R"({"lock": 500, "pieces": [{"kind": "mine", "at": [0, 2]}]})");
+    Balloon& balloon = Float({0, -4}, 2, 6);
+    RunUntil([&] { return balloon.body->Velocity().y < 0; });
+    EXPECT_GT(balloon.body->Velocity().y, -2);
+}
+
 TEST_F(Enemies, ABoxedInOneBurstsGivesMovesAndIsCountedOff) {
     Play(R"({"lock": {"kind": "enemyCounter"}, "pieces": [{"kind": "enemy"}, {"kind": "mine", "at": [3, 3]},
         {"kind": "block", "at": [-2.8, -5.5], "size": [0.4, 1.5]}, {"kind": "block", "at": [-3.6, -4.6], "size": [2, 0.4]}]})",

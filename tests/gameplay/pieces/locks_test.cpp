@@ -236,5 +236,20 @@ TEST_F(Locks, AnOpenedChestPaysItsCoinsOnceAndWinsWithOrWithoutAStar) {
     }
 }
 
+TEST_F(Locks, AStarPaysTheFirstBalloonToPassAndExistsOnlyInTheEndRoom) {
+    Play(R"({"lock": 30, "pieces": [{"kind": "star"}]})");
+    EXPECT_TRUE(Piece<CollectibleStar>().isChest) << "the room lost its own";
+
+    Game().levelEnd->object.SetActive(true);
+    CollectibleStar& star = Instantiate("Star", &Game().levelEnd->object, [](Object& root) -> CollectibleStar& {
+        return CollectibleStar::Build(root, 7);
+    });
+    star.transform.SetPosition2D({0, 0});
+    const int before = Coins();
+    for (const float y : {-2.f, -4.f}) Float({0, y}, 1, 1);
+    RunSeconds(3);
+    EXPECT_EQ(Coins() - before, 7);
+}
+
 }  // namespace
 }  // namespace Testing

@@ -1,3 +1,4 @@
+#include "engine/physics/colliders.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "gameplay/balloons/balloon_manager.h"
 #include "gameplay/enemies/enemy.h"
@@ -128,6 +129,11 @@ TEST_F(Obstacles, AFanPushesAlongItsDownAxisWithinItsReach) {
     RunFrames();
     EXPECT_NEAR((near.body->Velocity().x - before) * 60 * near.body->Mass(), 15, 0.2f);
     EXPECT_EQ(beyond.body->Velocity().x, 0);
+
+    Piece<FanObject>().object.GetInChildren<BoxCollider2D>()->SetOffset({0, 2});
+    Balloon& behind = Float({-7, 0}, 0.5f, 1);
+    RunFrames(3);
+    EXPECT_EQ(behind.body->Velocity().x, 0) << "a wind that ends at the fan has no strength";
 }
 
 TEST_F(Obstacles, ABoulderDropsForANewBalloonButNotForAnOldOne) {

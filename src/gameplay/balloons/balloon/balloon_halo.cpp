@@ -2,6 +2,7 @@
 
 #include "engine/render/flat/line_renderer.h"
 #include "engine/render/flat/shape_renderer.h"
+#include "engine/render/mesh/mesh.h"
 #include "engine/render/mesh/mesh_renderer.h"
 #include "engine/tween/ease.h"
 #include "gameplay/balloons/balloon.h"
@@ -51,7 +52,8 @@ Routine BalloonHalo::Follow() {
     if (!balloon->isInflating) co_return;
 
     line->SetEnabled(true);
-    glow->SetEnabled(true);
+    // A disc would fill in the outline of any other shape.
+    glow->SetEnabled(balloon->renderers.front()->mesh->isBall);
     while (balloon->isInflating) {
         Pose(Gap, 1);
         const Material& skin = *balloon->renderers.front()->SharedMaterial();

@@ -7,7 +7,9 @@
 #include "gameplay/balloons/balloon_manager.h"
 #include "gameplay/balloons/effects/balloon_coins.h"
 #include "gameplay/balloons/effects/pop_effects.h"
+#include "gameplay/balloons/qz_pool_manager.h"
 #include "startup/config/global_variables.h"
+#include "theme/palette.h"
 
 using namespace Engine;
 
@@ -66,6 +68,7 @@ void Balloon::ExploidSplit() {
     if (popped) return;
     if (BalloonManager* manager = BalloonManager::Instance())
         manager->ExploidBombBalloon(transform.Position(), bombExploidValueFactor);
+    QZPoolManager::Instance().SpawnMergeFX(transform.Position(), Theme::Palette::Orange);
     Vanish();
 }
 
@@ -77,7 +80,7 @@ void Balloon::Vanish() {
 
 void Balloon::DOScaleBalloon(float delay, std::function<void()> onStart, std::function<void()> onCompleted) {
     if (const int coins = BalloonCoins::For(balloonValue); coins > 0)
-        BalloonCoins::Pay(coins, transform.Position(), 1, std::move(onStart));
+        BalloonCoins::Pay(coins, transform.Position(), {.coinScale = 1, .onLanded = std::move(onStart)});
     else if (onStart)
         onStart();
 

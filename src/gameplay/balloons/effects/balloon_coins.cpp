@@ -13,7 +13,6 @@ namespace {
 
 constexpr int ValuePerCoin = 10;
 constexpr int LastRoomAtFullRate = 2;
-constexpr float BankingDelay = 1;
 
 }  // namespace
 
@@ -21,18 +20,23 @@ int For(int balloonValue, int roomIndex) {
     return balloonValue / ValuePerCoin >> Clamp(roomIndex - LastRoomAtFullRate, 0, 31);
 }
 
-void Pay(int amount, Vec3 from, float coinScale, std::function<void()> onLanded) {
+void Pay(int amount, Vec3 from, Flight flight, float bankingDelay) {
     RewardManager::DoCollectCoins(amount);
     // The bank owns the call, so that leaving the level within the second loses nothing.
     CurrencyManager& bank = *CurrencyManager::Instance();
     CallAfter(
-        bank, BankingDelay, [&bank, amount] { bank.AddCoins(amount, TransactionInfo::FromLevel); }, TimeBase::Unscaled);
+        bank, bankingDelay, [&bank, amount] { bank.AddCoins(amount, TransactionInfo::FromLevel); }, TimeBase::Unscaled);
+    Fly(amount, from, std::move(flight));
+}
 
+bool Fly(int amount, Vec3 from, Flight flight) {
     const CanvasMove* moves = CanvasMove::Instance();
-    if (!moves) return;
+    const RewardManager* rewards = RewardManager::Instance();
+    if (!moves || !rewards || !rewards->coinDestination) return false;
     moves->coinUIStartPos->transform.SetPosition(RewardManager::WorldToUISpace(*moves->canvas, from));
-    RewardManager::SpawnUICoins(*moves->coinUIStartPos, *RewardManager::Instance()->coinDestination, *moves,
-                                std::move(onLanded), true, false, amount, coinScale);
+    RewardManager::SpawnUICoins(*moves->coinUIStartPos, *rewards->coinDestination, *moves, std::move(flight.onLanded),
+                                true, false, amount, flight.coinScale);
+    return true;
 }
 
 }  // namespace Gonflo::BalloonCoins

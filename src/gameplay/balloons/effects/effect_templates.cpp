@@ -13,6 +13,8 @@ namespace {
 
 constexpr int EffectOrder = 300;
 constexpr float SplatSize = 1.3f * SplatUnits;
+/// Wide enough to hold an enemy, spikes and all.
+constexpr float IceSize = 1.7f;
 /// In front of the balloons and the walls.
 constexpr float Front = -0.6f;
 
@@ -127,7 +129,7 @@ QZParticleSystem& Shrink(Object& root) {
 }
 
 PooledComponent& Freeze(Object& root) {
-    auto& ice = root.AddChild("Ice").Add<SpriteRenderer>(Sprite("balloons/ice"), Vec2(1.7f));
+    auto& ice = root.AddChild("Ice").Add<SpriteRenderer>(Sprite("balloons/ice"), Vec2(IceSize));
     ice.transform.SetLocalPosition({0, 0, Front});
     ice.sortingOrder = EffectOrder;
     AddLayer(root, "Frost", Sparkles(8, 1, 0.4f));

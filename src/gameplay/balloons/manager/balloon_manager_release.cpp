@@ -37,7 +37,6 @@ constexpr float RollingDamping = 2;
 constexpr float SlidingDamping = 0.05f;
 /// How near another balloon must be to count as touching one that is released.
 constexpr float RadiusActivation = 0.075f;
-constexpr float CoinScale = 0.75f;
 constexpr float NudgeInterval = 4;
 
 /// The first of `materials` whose name is part of `original`'s, or else `original`.
@@ -115,7 +114,7 @@ void BalloonManager::RewardRelease(const Balloon& balloon) const {
     if (coins < 1) return;
     if (MenuManager* menus = MenuManager::Instance())
         menus->DOCongrats(PerfectMessages::GetPerfectMessage(), balloon.Scale() / maxRadius);
-    BalloonCoins::Pay(coins, balloon.transform.Position(), CoinScale);
+    BalloonCoins::Pay(coins, balloon.transform.Position());
 }
 
 bool BalloonManager::IsLastMove() {

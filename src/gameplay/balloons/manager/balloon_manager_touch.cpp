@@ -113,8 +113,9 @@ bool BalloonManager::TryInflate() {
             if (IsJuicy()) ReactToTap(*collider);
         }
     }
-    // While shots are fired, one touch is tested again in every frame.
-    if (forbidden > 0 && !std::exchange(paidForbiddenTouch, true))
+    // The opening pan brings the rooms above under the finger, and while shots are fired one touch is tested in every
+    // frame.
+    if (forbidden > 0 && IsInsideRoom(startPos) && !std::exchange(paidForbiddenTouch, true))
         for (int i = 0; i < forbidden; ++i) BurstOnForbiddenSurface();
     return !blocked && forbidden == 0;
 }

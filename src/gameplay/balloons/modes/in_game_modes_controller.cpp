@@ -79,6 +79,7 @@ void InGameModesController::Start() {
     rangeValueMax = BombConfig().Enabled ? std::max(bombFrom, feverFrom) : feverFrom;
     gauge->Place(*gauge->feverMarker, InverseLerp(0, rangeValueMax, feverFrom));
     gauge->Place(*gauge->bombMarker, InverseLerp(0, rangeValueMax, bombFrom));
+    gauge->feverMarker->SetActive(FeverConfig().Enabled);
     gauge->bombMarker->SetActive(BombConfig().Enabled);
     if (Prefs::GetInt(AUTO_TRIGGER_NEXT_ROOM) == 0) Prefs::SetInt(AUTO_TRIGGER_NEXT_ROOM, RoomsUntilNextMode());
 }

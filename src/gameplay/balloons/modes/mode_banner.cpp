@@ -13,8 +13,8 @@ namespace Gonflo {
 namespace {
 
 constexpr const char* ShowClip = "show";
-/// Over the room's floor, clear of the lock above and the boosters below.
-constexpr float BannerY = -540;
+/// On the room's floor, between the tips above and the boosters below.
+constexpr float BannerY = -665;
 
 }  // namespace
 
