@@ -34,6 +34,24 @@ TEST_F(MissionsTest, AMissionCountsFromItsStartAndPaysOnce) {
     EXPECT_EQ(TakeEvents("analytics", "mission:1").size(), 1u);
     EXPECT_TRUE(Shows("Pass 0/2 Levels"));
     EXPECT_FALSE(HasButton("ClaimMission"));
+
+    Kill();
+    Boot({.config = MissionsOn});
+    EXPECT_TRUE(Shows("Mission 02"));
+}
+
+TEST_F(MissionsTest, NeitherAnUpgradeAtItsLastLevelNorLostStatisticsHoldUpTheChain) {
+    Boot({.config = MissionsOn, .prefs = R"({"GlobalPlayerPrefsInt_CurrentLevel": 5, "MissionLevel": 6,
+        "MissionValueStart": 500, "ZendralIncrementalLevelMOVES": 9, "Zendral.Currency.Current": 9000})"});
+    EXPECT_EQ(Pref("MissionValueStart"), Json(0));
+    EXPECT_FALSE(HasButton("ClaimMission"));
+    Tap("UpgradeMoves");
+    Tap("ClaimMission");
+
+    // The list has come round to it again.
+    Boot({.config = MissionsOn, .prefs = R"({"MissionLevel": 21, "MissionValueStart": -1})"});
+    Tap("ClaimMission");
+    EXPECT_TRUE(Shows("Mission 22"));
 }
 
 TEST_F(MissionsTest, TheListRepeatsAndABadNumberIsTheFirstMission) {

@@ -69,6 +69,15 @@ TEST_F(QuestsTest, TheLastRewardEndsTheChainAndItsTimeWithoutAdsOutlivesARelaunc
     EXPECT_EQ(leaveALevel(), 1u);
 }
 
+TEST_F(QuestsTest, ATicketRewardPaysWheelTickets) {
+    Boot({.prefs = Saved(R"({"active": true, "currentQuest": 1, "questProgress": 999})")});
+    Tap("Claim");
+    Wait(1);
+    const auto payments = TakeEvents("transaction", "tickets");
+    ASSERT_EQ(payments.size(), 1u);
+    EXPECT_EQ(payments[0]["properties"]["placement"], Json("lucky_wheel"));
+}
+
 TEST_F(QuestsTest, TheFreeBoosterInflatesFasterUntilItRunsOut) {
     const auto inflateForAMoment = [&] {
         Tap("Play");
@@ -79,6 +88,7 @@ TEST_F(QuestsTest, TheFreeBoosterInflatesFasterUntilItRunsOut) {
         return State()["level"]["balloons"][0]["diameter"].As<float>();
     };
     Boot({.config = QuestsOn, .prefs = Saved("")});
+    WaitForScreen("QuestsScreen");
     Wait(0.5f);
     Tap("FreeBooster");
     WaitUntil("the booster", [&] { return Quests()["freeBooster"].As<bool>(); });

@@ -14,6 +14,7 @@
 #include "framework/utility/packed_prefs.h"
 #include "frontend/canvas_order.h"
 #include "frontend/sagamap/saga_map_manager.h"
+#include "frontend/widgets/popup_turn.h"
 #include "gameplay/flow/score/current_level.h"
 #include "progression/packed_date_prefs.h"
 #include "publisher/publisher.h"
@@ -107,7 +108,7 @@ void EpisodeRaceManager::ConsiderOffer() {
         SetStartingLevelAhead(config.NextDayCooldownLevels);
         RememberToday();
     } else if (CurrentLevel::Get() >= RaceStartingLevel()) {
-        ShowStart();
+        PopupTurn::Take(*this, [this] { ShowStart(); });
     }
 }
 
@@ -148,6 +149,7 @@ Routine EpisodeRaceManager::UpdateContestantsProgress() {
         minimap->ShowStandings(contestants);
         co_await Seconds(UPDATE_CONTESTANTS_PROGRESS_COOLDOWN);
     }
+    if (!background->ActiveSelf()) co_await PopupTurn::Await();
     LoseRace();
 }
 

@@ -8,8 +8,8 @@ using namespace Engine;
 namespace Gonflo {
 namespace {
 
-constexpr const char* LevelKey = "BattlePass_Level";
-constexpr const char* ExperienceKey = "BattlePass_Experience";
+constexpr const char* LEVEL_KEY = "BattlePass_Level";
+constexpr const char* EXPERIENCE_KEY = "BattlePass_Experience";
 
 std::string ClaimKey(int rewardLevel, bool isFree) {
     return (isFree ? "BattlePass_RewardFree_" : "BattlePass_RewardPremium_") + std::to_string(rewardLevel);
@@ -32,11 +32,11 @@ void BattlePassController::Initialize() const {
 }
 
 int BattlePassController::Level() const {
-    return Clamp(Prefs::GetInt(LevelKey), 0, MaxLevel());
+    return Clamp(Prefs::GetInt(LEVEL_KEY), 0, MaxLevel());
 }
 
 int BattlePassController::Experience() const {
-    return Prefs::GetInt(ExperienceKey);
+    return Prefs::GetInt(EXPERIENCE_KEY);
 }
 
 void BattlePassController::ChangeExperience(int delta) {
@@ -44,11 +44,11 @@ void BattlePassController::ChangeExperience(int delta) {
     int experience = SaturatingAdd(Experience(), delta);
     while (delta > 0 && level < MaxLevel() && experience >= config.rewards[level].experienceForLevelUp) {
         experience -= config.rewards[level].experienceForLevelUp;
-        Prefs::SetInt(LevelKey, ++level);
+        Prefs::SetInt(LEVEL_KEY, ++level);
         const int threshold = level < MaxLevel() ? config.rewards[level].experienceForLevelUp : 0;
         Log::Error("Level up {}/{} with 0(d:{})/{}", level, MaxLevel(), experience, threshold);
     }
-    Prefs::SetInt(ExperienceKey, experience);
+    Prefs::SetInt(EXPERIENCE_KEY, experience);
     onChangeData.Raise(level, experience);
 }
 
@@ -84,8 +84,8 @@ void BattlePassController::ClaimAllUnlockedRewards() {
 }
 
 void BattlePassController::Restart() {
-    Prefs::DeleteKey(LevelKey);
-    Prefs::DeleteKey(ExperienceKey);
+    Prefs::DeleteKey(LEVEL_KEY);
+    Prefs::DeleteKey(EXPERIENCE_KEY);
     for (int entry = 0; entry < MaxLevel(); ++entry)
         for (const bool isFree : {true, false}) Prefs::SetInt(ClaimKey(entry, isFree), 0);
     Initialize();

@@ -3,6 +3,7 @@
 #include "engine/ui/ui.h"
 #include "progression/battle_pass/battle_pass_controller.h"
 #include "progression/battle_pass/battle_pass_single_reward_view.h"
+#include "progression/corner_mark.h"
 #include "theme/kit.h"
 
 using namespace Engine;
@@ -14,9 +15,8 @@ namespace {
 constexpr Vec2 CellSize{310, 188};
 
 Object& AddMark(Object& node, std::string name, std::string_view glyph, Color color) {
-    const auto mark = Kit::Panel(node, std::move(name), Vec2(56), color, Box::Round).At(Anchor::BottomRight, -10, 12);
-    mark->Border(5, Color::White);
-    Kit::Icon(mark, "Glyph", glyph, 32);
+    Object& mark = AddCornerMark(node, std::move(name), glyph, color);
+    RectOf(mark).SetPlace(Place::BottomRight(-10, 12).Size(56, 56));
     return mark;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/ui.h"
 #include "progression/battle_pass/battle_pass_controller.h"
+#include "progression/corner_mark.h"
 #include "theme/kit.h"
 
 using namespace Engine;
@@ -38,10 +39,7 @@ BattlePassSingleRewardView& BattlePassSingleRewardView::Build(Object& root, cons
     Kit::Heading(body, "Count", std::to_string(reward.Count())).Width(136).At(Anchor::Right, -84, 0);
 
     cell.lockIndicator = Kit::Icon(body, "Lock", "icons/padlock", 72).At(Anchor::TopRight, -14, -14).Root();
-    const auto tick = Kit::Panel(body, "Claimed", Vec2(72), Palette::Green, Box::Round).At(Anchor::TopRight, -14, -14);
-    tick->Border(6, Color::White);
-    Kit::Icon(tick, "Tick", "glyphs/check", 44);
-    cell.claimedIndicator = tick.Root();
+    cell.claimedIndicator = AddCornerMark(body, "Claimed", "glyphs/check", Palette::Green, 72);
     cell.toClaimIndicator = Kit::Badge(body).Root();
     return cell;
 }

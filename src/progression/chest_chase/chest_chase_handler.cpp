@@ -1,6 +1,7 @@
 #include "progression/chest_chase/chest_chase_handler.h"
 
 #include "frontend/sagamap/saga_map_manager.h"
+#include "frontend/widgets/popup_turn.h"
 #include "progression/chest_chase/chest_chase_data.h"
 #include "progression/chest_chase/chest_chase_popup.h"
 #include "progression/chest_chase/chest_chase_widget.h"
@@ -8,6 +9,14 @@
 using namespace Engine;
 
 namespace Gonflo {
+namespace {
+
+// A popup that is open when the time runs out settles the event by itself.
+void ShowUnlessSettled() {
+    if (ChestChaseData::Instance().IsEventStarted()) ChestChasePopup::Show();
+}
+
+}  // namespace
 
 ChestChaseHandler::ChestChaseHandler(ChestChaseWidget& widget) : widget(widget) {}
 
@@ -23,7 +32,7 @@ void ChestChaseHandler::Start() {
 
     const bool isRunning = data.IsEventRunning();
     widget->object.SetActive(isRunning);
-    if (isNew || !isRunning) ChestChasePopup::Show();
+    if (isNew || !isRunning) PopupTurn::Take(*this, &ShowUnlessSettled);
     if (isRunning) StartRoutine(WaitForEventEnd());
 }
 
@@ -34,9 +43,7 @@ Routine ChestChaseHandler::WaitForEventEnd() {
     while (data.IsEventRunning()) co_await Seconds(1);
     SagaMapManager::Instance()->ToggleChestChaseDestination(destination, false);
 
-    // An open popup settles the event by itself, unless it is closed just before.
-    co_await Until([] { return !ChestChasePopup::IsShown(); });
-    if (data.IsEventStarted()) ChestChasePopup::Show();
+    PopupTurn::Take(*this, &ShowUnlessSettled);
 }
 
 }  // namespace Gonflo

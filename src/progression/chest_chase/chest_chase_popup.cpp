@@ -103,11 +103,8 @@ void ChestChasePopup::BuildButtons() {
 }
 
 void ChestChasePopup::Show() {
-    if (!IsShown()) Framework::Resolve<Framework::UIFrame>().Open<ChestChasePopup>();
-}
-
-bool ChestChasePopup::IsShown() {
-    return Framework::Resolve<Framework::UIFrame>().IsVisible<ChestChasePopup>();
+    auto& frame = Framework::Resolve<Framework::UIFrame>();
+    if (!frame.IsVisible<ChestChasePopup>()) frame.Open<ChestChasePopup>();
 }
 
 void ChestChasePopup::OnOpening() {

@@ -17,7 +17,6 @@ public:
     static ChestChasePopup& Build(Engine::Object& root);
     /// Opens it, unless it is open.
     static void Show();
-    static bool IsShown();
 
 private:
     /// The coins or the tickets of a chest.

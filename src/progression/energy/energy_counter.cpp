@@ -41,7 +41,7 @@ bool EnergyCounter::IsFull() const {
 
 void EnergyCounter::OnFreshStart() {
     SetCurrentEnergy(std::max(Prefs::GetInt(CurrentEnergyKey, Config().maxEnergy), 0));
-    nextEnergy = Prefs::GetFloat(NextEnergyKey, Period());
+    nextEnergy = std::min(Period(), Prefs::GetFloat(NextEnergyKey, Period()));
     lastTime = Clock::UtcNow();
     Credit((lastTime - PackedDatePrefs::Get(LastCloseTimeKey).value_or(lastTime)).TotalSeconds());
 }
@@ -75,7 +75,7 @@ void EnergyCounter::Credit(double seconds) {
 
 bool EnergyCounter::UseEnergy(int amount) {
     if (currentEnergy < amount) return false;
-    if (amount == 0) return true;
+    if (amount <= 0) return true;
     if (currentEnergy == Config().maxEnergy) nextEnergy = Period();
     SetCurrentEnergy(currentEnergy - amount);
     return true;
@@ -83,7 +83,7 @@ bool EnergyCounter::UseEnergy(int amount) {
 
 void EnergyCounter::GainEnergy(int amount, bool resetNextEnergyTimer) {
     if (resetNextEnergyTimer) nextEnergy = Period();
-    SetCurrentEnergy(SaturatingAdd(currentEnergy, amount));
+    SetCurrentEnergy(SaturatingAdd(currentEnergy, std::max(amount, 0)));
 }
 
 void EnergyCounter::SetCurrentEnergy(int amount) {

@@ -33,7 +33,7 @@ EnergyGate& EnergyGate::Build(Object& root) {
 bool EnergyGate::AdmitFromMap() {
     if (!EnergyCounter::IsEnabled() || Config().reloadInGameplay) return true;
     if (EnergyCounter::Instance()->CurrentEnergy() >= Config().costForLevel) return true;
-    EnergyRechargePopup::Instance()->Show();
+    EnergyRechargePopup::ShowInstance();
     return false;
 }
 

@@ -64,7 +64,7 @@ void EnergyRechargePopup::Show() {
     popupContent->interactable = true;
     Tweens::Kill(popupContent->transform);
     popupContent->transform.SetLocalScale(0);
-    Tweens::Scale(popupContent->transform, 1, ScaleSeconds).Unscaled();
+    Tweens::Scale(popupContent->transform, 1, ScaleSeconds).Unscaled().SurviveKillAll();
 }
 
 void EnergyRechargePopup::ShowAfterNextSceneLoad() {
@@ -79,7 +79,7 @@ void EnergyRechargePopup::Hide() {
     popupContent->interactable = false;
     Tweens::Kill(popupContent->transform);
     popupContent->transform.SetLocalScale(1);
-    Tweens::Scale(popupContent->transform, 0, ScaleSeconds).Unscaled().OnComplete(*this, [this] {
+    Tweens::Scale(popupContent->transform, 0, ScaleSeconds).Unscaled().SurviveKillAll().OnComplete(*this, [this] {
         container->SetActive(false);
     });
 }

@@ -11,6 +11,7 @@ class EnergyRechargePopup : public Engine::Component, public Framework::SceneIns
 public:
     static EnergyRechargePopup& Build(Engine::Object& root);
 
+    static void ShowInstance() { Instance()->Show(); }
     void Show();
     /// For a level that is sending the player away.
     void ShowAfterNextSceneLoad();

@@ -15,8 +15,8 @@ namespace {
 /// Lives that came back while the game was closed are added one by one.
 constexpr int MostLives = 999;
 
-constexpr const char* CurrentLifeKey = "CurrentLifeEnergy";
-constexpr const char* IsReservedKey = "IsLifeEnergyReserved";
+constexpr const char* CURRENT_LIFE_ENERGY_KEY = "CurrentLifeEnergy";
+constexpr const char* IS_LIFE_ENERGY_RESERVED_KEY = "IsLifeEnergyReserved";
 
 const LifeEnergyConfig& Config() {
     return ABTestHandlerSO::Instance().lifeEnergy;
@@ -59,7 +59,7 @@ void LifeEnergyController::Update() {
 }
 
 int LifeEnergyController::CurrentLife() const {
-    return Clamp(Prefs::GetInt(CurrentLifeKey, maxLife), 0, maxLife);
+    return Clamp(Prefs::GetInt(CURRENT_LIFE_ENERGY_KEY, maxLife), 0, maxLife);
 }
 
 bool LifeEnergyController::HasMoreLife(const StartAction& callback) const {
@@ -75,32 +75,32 @@ void LifeEnergyController::TakeLife() {
     if (!isActive || godModeModule.IsGodModeActive() || CurrentLife() <= 0) return;
     // With full lives the timer is parked, even if a clock that was set back puts it in the future.
     const bool isTimerParked = HasMaxLife() || regenModule.NextRegenTimeInSeconds() <= 0;
-    Prefs::SetInt(CurrentLifeKey, CurrentLife() - 1);
+    Prefs::SetInt(CURRENT_LIFE_ENERGY_KEY, CurrentLife() - 1);
     if (isTimerParked) regenModule.SetNextRegenTime();
     UnreserveLife();
     onTakeLife.Raise();
 }
 
 void LifeEnergyController::AddLife() {
-    if (!HasMaxLife()) Prefs::SetInt(CurrentLifeKey, CurrentLife() + 1);
+    if (!HasMaxLife()) Prefs::SetInt(CURRENT_LIFE_ENERGY_KEY, CurrentLife() + 1);
 }
 
 void LifeEnergyController::AddGodModeTime(float additionalTimeInMinutes) {
-    Prefs::SetInt(CurrentLifeKey, maxLife);
+    Prefs::SetInt(CURRENT_LIFE_ENERGY_KEY, maxLife);
     regenModule.RegenLife();
     godModeModule.AddTime(additionalTimeInMinutes);
 }
 
 bool LifeEnergyController::IsLifeEnergyReserved() const {
-    return Prefs::GetInt(IsReservedKey) == 1;
+    return Prefs::GetInt(IS_LIFE_ENERGY_RESERVED_KEY) == 1;
 }
 
 void LifeEnergyController::ReserveLife() {
-    if (isActive) Prefs::SetInt(IsReservedKey, 1);
+    if (isActive) Prefs::SetInt(IS_LIFE_ENERGY_RESERVED_KEY, 1);
 }
 
 void LifeEnergyController::UnreserveLife() {
-    if (IsLifeEnergyReserved()) Prefs::SetInt(IsReservedKey, 0);
+    if (IsLifeEnergyReserved()) Prefs::SetInt(IS_LIFE_ENERGY_RESERVED_KEY, 0);
 }
 
 void LifeEnergyController::TryTakeReservedLife() {

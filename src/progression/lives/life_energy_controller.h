@@ -37,8 +37,11 @@ public:
     void UnreserveLife();
     /// Leaves the timer alone.
     void AddLife();
+    /// Also restarts the timer.
+    void RegenLife() { regenModule.RegenLife(); }
     /// Also fills the lives.
     void AddGodModeTime(float additionalTimeInMinutes);
+    void RemoveGodMode() { godModeModule.ResetTimer(); }
 
 private:
     void Start() override;

@@ -8,13 +8,13 @@ using namespace Engine;
 namespace Gonflo {
 namespace {
 
-constexpr const char* EndTimeKey = "GodModeLifeEnergyTime";
+constexpr const char* GOD_MODE_LIFE_ENERGY_TIME_KEY = "GodModeLifeEnergyTime";
 constexpr float LastSeconds = 3;
 
 }  // namespace
 
 float LifeEnergyGodModeModule::LeftGodModeTimeInSeconds() const {
-    return PackedDatePrefs::SecondsUntil(EndTimeKey);
+    return PackedDatePrefs::SecondsUntil(GOD_MODE_LIFE_ENERGY_TIME_KEY);
 }
 
 void LifeEnergyGodModeModule::Initialize() {
@@ -37,7 +37,7 @@ void LifeEnergyGodModeModule::ResetTimer() {
 }
 
 void LifeEnergyGodModeModule::EndIn(float seconds) {
-    PackedDatePrefs::Set(EndTimeKey, Clock::UtcNow().AddSeconds(seconds));
+    PackedDatePrefs::Set(GOD_MODE_LIFE_ENERGY_TIME_KEY, Clock::UtcNow().AddSeconds(seconds));
     isRunning = true;
     onGodModeStarted.Raise();
 }

@@ -88,7 +88,7 @@ void LifeEnergyPopUp::Continue() {
 }
 
 void LifeEnergyPopUp::AddLife() {
-    LifeEnergyController::Instance()->regenModule.RegenLife();
+    LifeEnergyController::Instance()->RegenLife();
     Continue();
 }
 

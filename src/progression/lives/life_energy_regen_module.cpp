@@ -10,20 +10,20 @@ using namespace Engine;
 namespace Gonflo {
 namespace {
 
-constexpr const char* NextRegenTimeKey = "LifeEnergyRegenTime";
+constexpr const char* NEXT_LIFE_ENERGY_REGEN_TIME_KEY = "LifeEnergyRegenTime";
 
 float SecondsPerLife() {
     return ABTestHandlerSO::Instance().lifeEnergy.regenTimeInMinutes * 60;
 }
 
 void SetDueIn(float seconds) {
-    PackedDatePrefs::Set(NextRegenTimeKey, Clock::UtcNow().AddSeconds(seconds));
+    PackedDatePrefs::Set(NEXT_LIFE_ENERGY_REGEN_TIME_KEY, Clock::UtcNow().AddSeconds(seconds));
 }
 
 }  // namespace
 
 float LifeEnergyRegenModule::NextRegenTimeInSeconds() const {
-    return PackedDatePrefs::SecondsUntil(NextRegenTimeKey);
+    return PackedDatePrefs::SecondsUntil(NEXT_LIFE_ENERGY_REGEN_TIME_KEY);
 }
 
 void LifeEnergyRegenModule::Initialize() {

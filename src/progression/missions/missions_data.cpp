@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "economy/upgrades/upgrades.h"
 #include "engine/core/json.h"
 #include "engine/storage/resources.h"
 #include "startup/telemetry/game_global_stats.h"
@@ -57,6 +58,15 @@ Mission::RewardType ReadReward(const Json& name) {
 
 int Mission::GetStat() const {
     return GameGlobalStats::Data().*Kinds[int(type)].counter;
+}
+
+bool Mission::IsOutgrown() const {
+    switch (type) {
+        case MissionType::UPGRADE_MOVES: return Upgrades::Instance().Moves().IsAtLastLevel();
+        case MissionType::UPGRADE_SPEED: return Upgrades::Instance().Speed().IsAtLastLevel();
+        case MissionType::UPGRADE_EARNINGS: return Upgrades::Instance().Earnings().IsAtLastLevel();
+        default: return false;
+    }
 }
 
 std::string Mission::Describe(int progress) const {

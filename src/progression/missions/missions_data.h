@@ -34,6 +34,8 @@ struct Mission {
 
     /// The statistic that it follows, as it stands.
     int GetStat() const;
+    /// It asks for an upgrade that has no level left to buy.
+    bool IsOutgrown() const;
     /// "Break 2/5 Locks".
     std::string Describe(int progress) const;
     /// The art of its reward.

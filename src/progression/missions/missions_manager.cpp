@@ -17,13 +17,13 @@ namespace Gonflo {
 namespace {
 
 constexpr int CoinsFlown = 10;
-constexpr const char* LevelKey = "MissionLevel";
-constexpr const char* ValueStartKey = "MissionValueStart";
+constexpr const char* MISSION_LVL_KEY = "MissionLevel";
+constexpr const char* MISSION_VALUE_START_KEY = "MissionValueStart";
 constexpr int NotStarted = -1;
 constexpr TransactionInfo FromMission{TransactionPlacement::mission};
 
 bool HasStarted() {
-    return Prefs::GetInt(ValueStartKey, NotStarted) >= 0;
+    return Prefs::GetInt(MISSION_VALUE_START_KEY, NotStarted) >= 0;
 }
 
 void PayBooster(GenericBoosterConfig& booster, int amount) {
@@ -54,7 +54,7 @@ bool MissionsManager::IsActive() {
 }
 
 int MissionsManager::Level() {
-    return std::max(Prefs::GetInt(LevelKey, 1), 1);
+    return std::max(Prefs::GetInt(MISSION_LVL_KEY, 1), 1);
 }
 
 void MissionsManager::Awake() {
@@ -64,7 +64,10 @@ void MissionsManager::Awake() {
 }
 
 void MissionsManager::Setup() {
-    if (IsActive() && !HasStarted()) Prefs::SetInt(ValueStartKey, CurrentMission().GetStat());
+    const int stat = CurrentMission().GetStat();
+    // A start beyond the statistic is left from statistics that were lost.
+    if (IsActive() && (!HasStarted() || Prefs::GetInt(MISSION_VALUE_START_KEY) > stat))
+        Prefs::SetInt(MISSION_VALUE_START_KEY, stat);
     onRefresh.Raise();
 }
 
@@ -75,7 +78,9 @@ const Mission& MissionsManager::CurrentMission() const {
 int MissionsManager::GetMissionCurrentValue() const {
     if (!HasStarted()) return 0;
     const Mission& mission = CurrentMission();
-    return Clamp(SaturatingAdd(mission.GetStat(), -Prefs::GetInt(ValueStartKey)), 0, mission.value);
+    // It would otherwise hold up the chain for good.
+    if (mission.IsOutgrown()) return mission.value;
+    return Clamp(SaturatingAdd(mission.GetStat(), -Prefs::GetInt(MISSION_VALUE_START_KEY)), 0, mission.value);
 }
 
 bool MissionsManager::CheckIfCompleted() const {
@@ -92,9 +97,11 @@ void MissionsManager::GetReward() {
     HapticHelper::MediumImpact();
     Pay(CurrentMission());
     GameTracking::MissionComplete(Level());
-    Prefs::SetInt(LevelKey, SaturatingAdd(Level(), 1));
-    Prefs::SetInt(ValueStartKey, NotStarted);
+    Prefs::SetInt(MISSION_LVL_KEY, SaturatingAdd(Level(), 1));
+    Prefs::SetInt(MISSION_VALUE_START_KEY, NotStarted);
     Setup();
+    // Paying has flushed, so without this a kill would let the reward be claimed again.
+    Prefs::Flush();
 }
 
 }  // namespace Gonflo

@@ -1,6 +1,7 @@
 #include "progression/no_ads/no_ads_reward_controller.h"
 
 #include "engine/input/input.h"
+#include "frontend/widgets/popup_turn.h"
 #include "progression/corner_mark.h"
 #include "progression/no_ads/no_ads_reward_manager.h"
 #include "progression/no_ads/popup_card.h"
@@ -22,6 +23,14 @@ Object& NoAdsRewardController::BuildCard(std::string_view description) {
 
 void NoAdsRewardController::DisplayPopup() {
     card->SetPopupState(true);
+}
+
+void NoAdsRewardController::DisplayPopupInTurn() {
+    if (std::exchange(isWaitingForTurn, true)) return;
+    PopupTurn::Take(*this, [this] {
+        isWaitingForTurn = false;
+        DisplayPopup();
+    });
 }
 
 bool NoAdsRewardController::IsPopupDisplayed() const {

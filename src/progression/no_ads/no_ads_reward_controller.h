@@ -15,6 +15,8 @@ class PopupCard;
 class NoAdsRewardController : public Engine::Component {
 public:
     void DisplayPopup();
+    /// Once no other popup is open. Asking again meanwhile shows it only once.
+    void DisplayPopupInTurn();
     bool IsPopupDisplayed() const;
     /// The time left in the period, or else the length of the one on offer.
     virtual std::string GetRemainingTxt() const;
@@ -32,6 +34,7 @@ protected:
 private:
     void Update() override;
 
+    bool isWaitingForTurn = false;
     Engine::Ref<PopupCard> card;
     Engine::Ref<Theme::ProgressBar> slider;
     Engine::Ref<Engine::Object> enabledSign;

@@ -5,6 +5,7 @@
 #include "gameplay/flow/score/current_level.h"
 #include "progression/no_ads/no_ads_reward_level_controller.h"
 #include "progression/no_ads/no_ads_reward_watch_controllers.h"
+#include "progression/popup_order.h"
 #include "startup/boot/so.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/telemetry/game_tracking.h"
@@ -13,16 +14,10 @@
 using namespace Engine;
 
 namespace Gonflo {
-namespace {
-
-/// Under the frame, whose notice tells that there is no video.
-constexpr int SortingOrder = 9500;
-
-}  // namespace
 
 NoAdsRewardManager& NoAdsRewardManager::Build(Object& root) {
     auto& manager = root.Add<NoAdsRewardManager>();
-    Kit::Canvas(root, SortingOrder);
+    Kit::Canvas(root, PopupOrder::NoAdsOffer);
     manager.controllers = {NoAdsRewardXRVController::Build(Kit::Group(root, "VideoOffer").Hidden()),
                            NoAdsRewardLevelController::Build(Kit::Group(root, "LevelOffer").Hidden()),
                            NoAdsRewardFSController::Build(Kit::Group(root, "InterstitialOffer").Hidden())};
@@ -80,7 +75,7 @@ void NoAdsRewardManager::OnGameStarted() {
 }
 
 void NoAdsRewardManager::DisplayPopupOnce() {
-    if (Controller() && !std::exchange(oneTimePopup, true)) Controller()->DisplayPopup();
+    if (Controller() && !std::exchange(oneTimePopup, true)) Controller()->DisplayPopupInTurn();
 }
 
 }  // namespace Gonflo

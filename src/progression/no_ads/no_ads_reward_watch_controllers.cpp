@@ -47,7 +47,7 @@ NoAdsRewardXRVController& NoAdsRewardXRVController::Build(Object& root) {
 
 void NoAdsRewardXRVController::OnEnable() {
     NoAdsRewardWatchController::OnEnable();
-    if (NoAdsRewardManager::Config().ShowPopupOnStart) DisplayPopup();
+    if (NoAdsRewardManager::Config().ShowPopupOnStart) DisplayPopupInTurn();
 }
 
 void NoAdsRewardXRVController::RequestAd() {

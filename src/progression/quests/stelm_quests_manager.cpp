@@ -6,7 +6,8 @@
 #include "framework/events/game_events.h"
 #include "framework/injection/project_context.h"
 #include "framework/inventory/inventory_manager.h"
-#include "framework/ui/ui_frame.h"
+#include "frontend/sagamap/saga_map_manager.h"
+#include "frontend/widgets/popup_turn.h"
 #include "gameplay/flow/score/current_level.h"
 #include "progression/quests/quests_screen.h"
 #include "publisher/publisher.h"
@@ -67,7 +68,7 @@ bool StelmQuestsManager::NoAdsIsActive() const {
 void StelmQuestsManager::OnSagaMapOpen(bool open) {
     if (!open || !ShouldOpenScreenAfterLevel()) return;
     if (ReadyToStart()) StartChain();
-    QuestsScreen::Show();
+    PopupTurn::Take(*SagaMapManager::Instance(), &QuestsScreen::Show);
 }
 
 void StelmQuestsManager::StartChain() {

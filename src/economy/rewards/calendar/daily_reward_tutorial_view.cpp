@@ -7,6 +7,7 @@
 #include "framework/localization/qz_localization_manager.h"
 #include "frontend/screens/top_bar/top_border_handler.h"
 #include "frontend/widgets/pointing_hand.h"
+#include "frontend/widgets/popup_turn.h"
 #include "theme/kit.h"
 
 using namespace Engine;
@@ -49,6 +50,7 @@ DailyRewardTutorialView& DailyRewardTutorialView::Build(Object& root, Object& wi
 
 Routine DailyRewardTutorialView::ShowTutorial() {
     co_await RealSeconds(DelaySeconds);
+    co_await PopupTurn::Await();
     while (DailyRewardController::CanDisplayTutorial()) {
         FollowTarget();
         co_await NextFrame();
