@@ -1,3 +1,7 @@
+#include "competitions/leaderboard/leaderboard.h"
+
+#include <set>
+
 #include "competitions/leaderboard/leaderboard_layout.h"
 #include "competitions/leaderboard/leaderboard_screen.h"
 #include "competitions/leaderboard/nickname_manager.h"
@@ -61,6 +65,34 @@ TEST_F(LeaderboardTest, RanksRunWithoutGapsOrRepeatsBeforeAndAfterAClimb) {
         EXPECT_FALSE(layout.IsAnimating());
         EXPECT_EQ(RanksInView(layout), after);
     }
+}
+
+TEST_F(LeaderboardTest, NoNameIsListedTwiceAtAnyMomentOfAClimb) {
+    NicknameManager::Instance().pseudoPool = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "A", "B"};
+    auto& layout = AddUi<LeaderboardLayout>(canvas, "Layout");
+    layout.Show(0, 5000, {});
+    for (int moment = 0; moment < 10; ++moment) {
+        std::set<std::string> names;
+        for (const LeaderboardPlayerSlot* row : layout.object.GetAllInChildren<LeaderboardPlayerSlot>())
+            ASSERT_TRUE(names.insert(row->PlayerName()).second) << row->PlayerName();
+        RunSeconds(0.3f);
+    }
+}
+
+TEST_F(LeaderboardTest, ASkippableShowWaitsForNextAndCallsBackOnce) {
+    Leaderboard& leaderboard = Leaderboard::Build(AddUi(canvas, "Leaderboard"), 5);
+    leaderboard.skippable = true;
+    int ends = 0;
+    leaderboard.Show(0, 10, [&] { ++ends; });
+    RunSeconds(9);
+    EXPECT_EQ(ends, 0);
+
+    leaderboard.SetNextButtonActive(true, 5);
+    leaderboard.Next();
+    EXPECT_TRUE(leaderboard.IsVisible() && leaderboard.IsButtonVisible());
+    leaderboard.Next();
+    EXPECT_FALSE(leaderboard.IsVisible() || leaderboard.IsButtonVisible());
+    EXPECT_EQ(ends, 1);
 }
 
 TEST_F(LeaderboardTest, TheStandingShowsTheSavedRankAndChangesNothing) {

@@ -108,6 +108,11 @@ TEST_F(SurvivalModeTest, LeavingARoundChangesNothingAndLeavingTheRunPaysTheRound
     Tap("Close");
     EXPECT_EQ(Pref(StepKey), Json(3));
     Tap("GiveUp");
+    Tap("Map");
+    Tap("SurvivalMode");
+    Wait(1);
+    EXPECT_FALSE(Shows("Are you sure?")) << "the page reads the run again each time it is turned to";
+    Tap("GiveUp");
     Wait(1);
     Tap("Claim");
     EXPECT_EQ(RewardsPaid(), 3);
@@ -131,8 +136,12 @@ TEST_F(SurvivalModeTest, OddSavedStatesShowASoundScreen) {
     EXPECT_TRUE(HasButton("Claim"));
 }
 
-TEST_F(SurvivalModeTest, ATicketCostsCoinsOnceADayOrAVideo) {
-    OpenPage(fmt::format(R"({{"{}": 199}})", CoinsKey));
+TEST_F(SurvivalModeTest, OnlyATesterIsSoldTicketsForCoinsOnceADayOrAVideo) {
+    OpenPage();
+    EXPECT_FALSE(HasButton("Tickets"));
+
+    OpenPage(fmt::format(R"({{"{}": 199}})", CoinsKey),
+             R"({"ABTestList": {"NEW_SURVIVAL": true}, "Publisher": {"debugPanel": true}})");
     Tap("Tickets");
     Tap("Buy");
     Tap("Tickets");

@@ -4,6 +4,7 @@
 #include "competitions/leaderboard/leaderboard_layout.h"
 #include "economy/currency/coin_ui_parent.h"
 #include "economy/currency/reward_manager.h"
+#include "economy/rewards/daily/reward_dressing.h"
 #include "engine/storage/prefs.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_tweens.h"
@@ -25,11 +26,6 @@ constexpr float CardY = 170;
 constexpr float FlightSeconds = 1.5f;
 constexpr float SecondShowDelay = 0.1f;
 constexpr float SecondShowLinger = 3;
-
-void PopIn(Transform& transform, float from) {
-    transform.SetLocalScale(from);
-    Tweens::Scale(transform, 1, 0.35f).SetEase(Ease::OutBack).Unscaled().SurviveKillAll();
-}
 
 void LiftCoinCounter(bool lifted) {
     if (CoinUiParent* counter = RewardManager::Instance()->coinUiParent) counter->SetOnTop(lifted);
@@ -73,8 +69,13 @@ void FakeLeaderboard::OnClosing() {
 
 void FakeLeaderboard::Appear() {
     Tweens::Fade(*content, 1, 0.25f).Unscaled().SurviveKillAll();
-    PopIn(card->transform, 0.6f);
+    RewardDressing::PopIn(*card);
     LiftCoinCounter(true);
+}
+
+void FakeLeaderboard::ShowLeaderboard(int points) {
+    const int lastScore = CumulatedScore::Get();
+    leaderboard->Show(lastScore, SaturatingAdd(lastScore, points), [points] { AddScore(points); });
 }
 
 void FakeLeaderboard::EndShow() {
@@ -85,16 +86,14 @@ void FakeLeaderboard::ShowStanding(bool shown) {
     standing->SetActive(shown);
     if (!shown) return;
     standingRank->SetText(fmt::format("#{}", leaderboard->layout->GetPlayerRank()));
-    PopIn(standing->transform, 0.7f);
+    RewardDressing::PopIn(*standing);
 }
 
 void FakeLeaderboard::DOMoveStarsToLeaderboard(int starsToSpawn) {
     Appear();
     leaderboard->Pause(true);
     const RewardManager& rewards = *RewardManager::Instance();
-    const int lastScore = CumulatedScore::Get();
-    const int coins = rewards.coinsEarned;
-    leaderboard->Show(lastScore, SaturatingAdd(lastScore, coins), [coins] { AddScore(coins); });
+    ShowLeaderboard(rewards.coinsEarned);
     StartRoutine(ClimbWhenStarsLand());
     FlyStars(*rewards.coinDestination, starsToSpawn);
 }
@@ -112,8 +111,7 @@ Routine FakeLeaderboard::ClimbWhenStarsLand() {
 
 Routine FakeLeaderboard::ShowMultiplied(int starAmount, Callback callback) {
     co_await RealSeconds(SecondShowDelay);
-    const int lastScore = CumulatedScore::Get();
-    leaderboard->Show(lastScore, SaturatingAdd(lastScore, starAmount), [starAmount] { AddScore(starAmount); });
+    ShowLeaderboard(starAmount);
     co_await RealSeconds(FlightSeconds - SecondShowDelay);
     leaderboard->Pause(false);
     co_await RealSeconds(SecondShowLinger);

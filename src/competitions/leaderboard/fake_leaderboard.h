@@ -30,6 +30,8 @@ private:
     void OnApplicationQuit() override { EndShow(); }
 
     void Appear();
+    /// The climb that `points` earn, which join the cumulative score when it ends.
+    void ShowLeaderboard(int points);
     void EndShow();
     void ShowStanding(bool shown);
     void FlyStars(const Engine::RectTransform& start, int count);

@@ -4,6 +4,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/ui/canvas/canvas.h"
 #include "framework/audio/sound_manager.h"
+#include "framework/localization/qz_localization_manager.h"
+#include "theme/kit.h"
 
 using namespace Engine;
 
@@ -16,6 +18,11 @@ Leaderboard& Leaderboard::Build(Object& root, int rows) {
     leaderboard.layout = AddUi<LeaderboardLayout>(root, "Layout");
     leaderboard.layout->rankUpdated.Subscribe(leaderboard, &Leaderboard::OnRankUpdated);
     leaderboard.rect.SetHeight(leaderboard.layout->HeightOf(rows));
+    leaderboard.nextButton = Kit::Button(root, "EndShow", QZLocalizationManager::Translate("Next"), Theme::Tone::Blue)
+                                 .At(Anchor::Bottom, 0, -100)
+                                 .OnClick(leaderboard, &Leaderboard::Next)
+                                 .Hidden()
+                                 .Root();
 
     leaderboard.audioSource = root.Add<AudioSource>();
     leaderboard.audioSource->clip = AudioClip::Load(Clips::LeaderboardClimb);
@@ -27,6 +34,7 @@ Leaderboard& Leaderboard::Build(Object& root, int rows) {
 void Leaderboard::Show(int previousScore, int newScore, std::function<void()> onComplete) {
     onEnd = std::move(onComplete);
     SetCanvasVisibility(true);
+    if (skippable) SetNextButtonActive(false);
     layout->Show(previousScore, newScore, [this] {
         if (!skippable) HideAndEndLeaderboard(true);
     });
@@ -43,19 +51,44 @@ void Leaderboard::Pause(bool pause) {
 }
 
 void Leaderboard::Next() {
-    if (skippable) HideAndEndLeaderboard(true);
+    if (!skippable) return;
+    if (IsButtonVisible()) return HideAndEndLeaderboard(true);
+    CancelButtonDisplay();
+    CallOnEnd();
 }
 
 void Leaderboard::HideAndEndLeaderboard(bool withVisibility) {
     layout->Hide();
     audioSource->Stop();
     if (withVisibility) SetCanvasVisibility(false);
+    SetNextButtonActive(false);
+    CallOnEnd();
+}
+
+void Leaderboard::CallOnEnd() {
     if (const auto end = std::exchange(onEnd, nullptr)) end();
 }
 
 void Leaderboard::SetCanvasVisibility(bool isVisible) {
     canvas->SetEnabled(isVisible);
     visibilityChanged.Raise(isVisible);
+}
+
+bool Leaderboard::IsButtonVisible() const {
+    return nextButton->ActiveSelf();
+}
+
+void Leaderboard::SetNextButtonActive(bool isActive, float delay) {
+    isButtonWanted = isActive;
+    if (delay <= 0) return CancelButtonDisplay();
+    buttonChange.Stop();
+    buttonChange = CallAfter(
+        *this, delay, [this] { nextButton->SetActive(isButtonWanted); }, TimeBase::Unscaled);
+}
+
+void Leaderboard::CancelButtonDisplay() {
+    buttonChange.Stop();
+    nextButton->SetActive(isButtonWanted);
 }
 
 void Leaderboard::OnRankUpdated() {

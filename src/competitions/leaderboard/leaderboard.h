@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/core/event.h"
+#include "engine/core/routine.h"
 #include "engine/ui/canvas/rect_transform.h"
 
 namespace Engine {
@@ -31,16 +32,27 @@ public:
     bool IsVisible() const;
     /// Holds a climb that has not begun. Letting it go starts its sound.
     void Pause(bool pause);
+    /// Ends a skippable show. While its button is hidden it only calls back, and the list stays up.
     void Next();
     /// Without `withVisibility` the list stays up, for another show to follow.
     void HideAndEndLeaderboard(bool withVisibility);
+    void SetCanvasVisibility(bool isVisible);
+
+    bool IsButtonVisible() const;
+    /// After `delay` seconds, in place of any change that is still pending.
+    void SetNextButtonActive(bool isActive, float delay = 0);
+    /// Makes a pending change at once.
+    void CancelButtonDisplay();
 
 private:
-    void SetCanvasVisibility(bool isVisible);
+    void CallOnEnd();
     void OnRankUpdated();
 
     Engine::Ref<Engine::Canvas> canvas;
     Engine::Ref<Engine::AudioSource> audioSource;
+    Engine::Ref<Engine::Object> nextButton;
+    bool isButtonWanted = false;
+    Engine::RoutineHandle buttonChange;
     std::function<void()> onEnd;
 };
 

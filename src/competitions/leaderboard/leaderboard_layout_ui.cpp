@@ -58,7 +58,9 @@ void LeaderboardLayoutUI::RefreshPlayerRank() {
 }
 
 void LeaderboardLayoutUI::InitNonPlayerSlot(LeaderboardPlayerSlot& slot, float depth, int rank) const {
-    slot.Initialize({NicknameManager::Instance().RandomName(), Random::Shared().Pick(data.flagPool)});
+    std::vector<std::string> listed;
+    for (const LeaderboardPlayerSlot* row : slots) listed.push_back(row->PlayerName());
+    slot.Initialize({NicknameManager::Instance().RandomName(listed), Random::Shared().Pick(data.flagPool)});
     slot.Refresh(rank, rankLogic.data);
     slot.SetDepth(depth);
 }

@@ -81,6 +81,10 @@ void LeaderboardPlayerSlot::Refresh(int newRank, const LeaderboardRankData& look
     rankTxt->rect.SetPlace(Place::Fill({medal->GetSprite() ? 44.f : 16.f, 0, 16, 0}));
 }
 
+const std::string& LeaderboardPlayerSlot::PlayerName() const {
+    return playerName->Text();
+}
+
 void LeaderboardPlayerSlot::UpdateScore(int value) {
     score->SetText(std::to_string(value));
 }

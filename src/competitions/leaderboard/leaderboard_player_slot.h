@@ -30,6 +30,7 @@ public:
     /// Shows the rank with its colours and its medal.
     void Refresh(int newRank, const LeaderboardRankData& looks);
     int Rank() const { return rank; }
+    const std::string& PlayerName() const;
     /// These two are for the player's row.
     void UpdateScore(int value);
     /// Celebrates a new rank.

@@ -20,7 +20,7 @@ void LeaderboardRankLogic::Initialize(int previous, int next) {
     previousScore = previous;
     newScore = next;
     playerRank = GetPlayerRank();
-    newRank = playerRank - GetRankEarned(next);
+    newRank = GetNextRank(next);
 }
 
 int LeaderboardRankLogic::GetPlayerRank() const {

@@ -23,6 +23,7 @@ public:
     int GetPlayerRank() const;
     /// How far `playerRank` is from the rank that this cumulative score deserves, within the limits of one gain.
     int GetRankEarned(int score) const;
+    int GetNextRank(int score) const { return playerRank - GetRankEarned(score); }
     void SaveNewRank() const;
 };
 

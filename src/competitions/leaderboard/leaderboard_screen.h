@@ -9,6 +9,9 @@ class LeaderboardLayout;
 /// The player's standing on a card, for a page of the home screen.
 class LeaderboardScreen : public Engine::Component {
 public:
+    /// Through which another name, or a climb, can be shown.
+    Engine::Ref<LeaderboardLayout> layout;
+
     /// The card lies in the middle of `root`, and needs about 800 by 1300 with its ribbon.
     static LeaderboardScreen& Build(Engine::Object& root);
 
@@ -16,8 +19,6 @@ public:
 
 private:
     void Start() override { Show(); }
-
-    Engine::Ref<LeaderboardLayout> layout;
 };
 
 }  // namespace Gonflo

@@ -40,8 +40,10 @@ void NicknameManager::InitListAllNicknames() {
     QZRandom::Shuffle(pseudoPool);
 }
 
-std::string NicknameManager::RandomName() const {
-    return Publisher::RandomName(pseudoPool, 1);
+std::string NicknameManager::RandomName(std::span<const std::string> taken) const {
+    std::vector<std::string> names = pseudoPool;
+    for (const std::string& name : taken) std::erase(names, name);
+    return Publisher::RandomName(names, 1);
 }
 
 }  // namespace Gonflo

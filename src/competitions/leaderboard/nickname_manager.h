@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,8 @@ public:
     void INIT() override;
 
     void InitListAllNicknames();
-    /// Two draws may give the same name.
-    std::string RandomName() const;
+    /// Any but those `taken`; empty when none is left.
+    std::string RandomName(std::span<const std::string> taken = {}) const;
 };
 
 }  // namespace Gonflo

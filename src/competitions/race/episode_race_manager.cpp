@@ -114,15 +114,9 @@ void EpisodeRaceManager::ConsiderOffer() {
 
 void EpisodeRaceManager::ShowStart() {
     RaceRivals::DrawIdentities();
-    OpenPanel(startPanel->object);
+    ToggleStartPanel(true);
     startPanel->Setup(SaturatingAdd(CurrentLevel::Get(), config.DistanceRun), RaceRivals::Standings(0, 0),
                       !Publisher::Instance().IsChinaBuild());
-}
-
-void EpisodeRaceManager::DeclineRace() {
-    SetStartingLevelAhead(config.RaceSkipCooldownLevels);
-    UpdateRaceFlags();
-    ClosePanels();
 }
 
 void EpisodeRaceManager::StartRace() {
@@ -133,9 +127,13 @@ void EpisodeRaceManager::StartRace() {
     RaceRivals::DrawFinishTimes(config);
     Prefs::Flush();
 
-    ClosePanels();
+    ToggleStartPanel(false);
     UpdateRaceFlags();
     StartRoutine(UpdateContestantsProgress());
+}
+
+void EpisodeRaceManager::StartRaceWithAd(bool isCompleted) {
+    if (isCompleted) StartRace();
 }
 
 Routine EpisodeRaceManager::UpdateContestantsProgress() {
@@ -155,7 +153,8 @@ Routine EpisodeRaceManager::UpdateContestantsProgress() {
 
 void EpisodeRaceManager::LoseRace() {
     minimap->object.SetActive(false);
-    OpenPanel(*endLostPanel);
+    ToggleProgressPanel(false);
+    ToggleEndLostPanel(true);
     EndRace(CONTESTANTS_COUNT, IsNewDay() ? config.NextDayCooldownLevels : RACE_GAP_LEVELS);
 }
 
@@ -165,10 +164,10 @@ void EpisodeRaceManager::FinishRace() {
     const int rank = int(std::count_if(contestants.begin() + 1, contestants.end(), wasFaster));
     if (rank < RaceArt::PodiumPlaces) {
         endRewardValue = GetRewardByRank(rank);
-        OpenPanel(endPanel->object);
+        ToggleEndPanel(true);
         endPanel->Setup(rank, endRewardValue, rank == 0 && config.EpisodeRaceSecondTweakOptimization);
     } else {
-        OpenPanel(*endLostPanel);
+        ToggleEndLostPanel(true);
     }
     if (config.EpisodeRaceTweakOptimization) RememberToday();
     EndRace(rank + 1, config.EpisodeRaceTweakOptimization ? RACE_GAP_LEVELS : config.RaceCooldown);
@@ -188,7 +187,7 @@ void EpisodeRaceManager::ClaimRaceReward() {
     flight.origin = &endPanel->PrizeRect();
     PayPrize();
     OldGenericRewardAnimator::AnimateCurrency(std::move(flight));
-    ClosePanels();
+    ToggleEndPanel(false);
 }
 
 // Also when the app is left: the race is over by then, so the panel would never come back.
@@ -211,21 +210,30 @@ RaceContestants EpisodeRaceManager::Contestants() const {
     return RaceRivals::Standings(levelsWon / float(config.DistanceRun), ElapsedSeconds());
 }
 
-void EpisodeRaceManager::OpenProgressPanel() {
-    OpenPanel(progressPanel->object);
+void EpisodeRaceManager::ToggleStartPanel(bool isActive) {
+    if (!isActive && !GetBool(IsRaceStartedKey)) {
+        SetStartingLevelAhead(config.RaceSkipCooldownLevels);
+        UpdateRaceFlags();
+    }
+    TogglePanel(startPanel->object, isActive);
 }
 
-void EpisodeRaceManager::OpenPanel(Object& panel) {
-    ClosePanels();
-    openPanel = panel;
-    background->SetActive(true);
-    panel.SetActive(true);
-    RewardDressing::PopIn(panel);
+void EpisodeRaceManager::ToggleProgressPanel(bool isActive) {
+    TogglePanel(progressPanel->object, isActive);
 }
 
-void EpisodeRaceManager::ClosePanels() {
-    background->SetActive(false);
-    if (openPanel) openPanel->SetActive(false);
+void EpisodeRaceManager::ToggleEndPanel(bool isActive) {
+    TogglePanel(endPanel->object, isActive);
+}
+
+void EpisodeRaceManager::ToggleEndLostPanel(bool isActive) {
+    TogglePanel(*endLostPanel, isActive);
+}
+
+void EpisodeRaceManager::TogglePanel(Object& panel, bool isActive) {
+    background->SetActive(isActive);
+    panel.SetActive(isActive);
+    if (isActive) RewardDressing::PopIn(panel);
 }
 
 void EpisodeRaceManager::UpdateRaceFlags() const {

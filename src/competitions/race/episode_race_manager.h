@@ -23,12 +23,18 @@ public:
     static EpisodeRaceManager& Build(Engine::Object& root, Engine::Object& minimapSlot);
     static std::string GoalText(int targetLevel);
 
+    /// Offers a race against new rivals.
+    void ShowStart();
     void StartRace();
-    /// Postpones the offer by a few levels.
-    void DeclineRace();
-    void OpenProgressPanel();
-    void ClosePanels();
+    /// For a start that costs a video, with whether that was watched.
+    void StartRaceWithAd(bool isCompleted);
     void ClaimRaceReward();
+
+    /// Closing it while no race runs postpones the offer by a few levels.
+    void ToggleStartPanel(bool isActive);
+    void ToggleProgressPanel(bool isActive);
+    void ToggleEndPanel(bool isActive);
+    void ToggleEndLostPanel(bool isActive);
 
     /// In coins; rank 0 is the first place.
     int GetRewardByRank(int rank) const;
@@ -40,7 +46,6 @@ private:
     void OnApplicationQuit() override { PayPrize(); }
 
     void ConsiderOffer();
-    void ShowStart();
     Engine::Routine UpdateContestantsProgress();
     void FinishRace();
     void LoseRace();
@@ -51,11 +56,10 @@ private:
     int TargetLevel() const;
     /// As they stand now.
     RaceContestants Contestants() const;
-    void OpenPanel(Engine::Object& panel);
+    void TogglePanel(Engine::Object& panel, bool isActive);
     void UpdateRaceFlags() const;
 
     Engine::Ref<Engine::Object> background;
-    Engine::Ref<Engine::Object> openPanel;
     Engine::Ref<RaceStartPanel> startPanel;
     Engine::Ref<RaceProgressPanel> progressPanel;
     Engine::Ref<RaceEndPanel> endPanel;

@@ -39,7 +39,7 @@ Object& RaceEndPanel::BuildLost(Object& root, EpisodeRaceManager& race) {
         .At(Anchor::Top, 0, -590);
     Kit::Button(card, "Close", "Close", Tone::Blue)
         .At(Anchor::Bottom, 0, 150)
-        .OnClick(race, &EpisodeRaceManager::ClosePanels);
+        .OnClick(race, [&race] { race.ToggleEndLostPanel(false); });
     root.SetActive(false);
     return root;
 }

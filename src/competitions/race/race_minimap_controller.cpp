@@ -20,7 +20,8 @@ constexpr float FirstLaneY = -28;
 RaceMinimapController& RaceMinimapController::Build(Object& root, EpisodeRaceManager& race) {
     auto& minimap = root.Add<RaceMinimapController>();
     RectOf(root).SetSize(CardSize);
-    Object& body = *Kit::BareButton(root, "Race", CardSize).OnClick(race, &EpisodeRaceManager::OpenProgressPanel)->body;
+    const auto openStandings = [&race] { race.ToggleProgressPanel(true); };
+    Object& body = *Kit::BareButton(root, "Race", CardSize).OnClick(race, openStandings)->body;
     const auto plate = Kit::Plate(body, "Plate", CardSize, Tone::Blue);
     plate->glossy = false;
     plate->radius = 30;

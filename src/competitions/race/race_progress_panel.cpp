@@ -51,7 +51,7 @@ RaceProgressPanel& RaceProgressPanel::Build(Object& root, EpisodeRaceManager& ra
     auto& panel = root.Add<RaceProgressPanel>();
     panel.race = race;
     const auto card = Kit::Popup(root, "Episode Race", {960, 1260});
-    card->AddClose().clicked.Subscribe(race, &EpisodeRaceManager::ClosePanels);
+    card->AddClose().clicked.Subscribe(race, [&race] { race.ToggleProgressPanel(false); });
     panel.descriptionText = Kit::Body(card, "Description", "").Size(840, 80).At(Anchor::Top, 0, -165);
     const auto list = Kit::Column(card, "Standings", 18).Size(RowSize.x, 960).At(Anchor::Top, 0, -715);
     for (int index = 0; index < CONTESTANTS_COUNT; ++index)

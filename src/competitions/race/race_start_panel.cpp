@@ -43,7 +43,7 @@ RaceStartPanel& RaceStartPanel::Build(Object& root, EpisodeRaceManager& race) {
         .OnClick(race, &EpisodeRaceManager::StartRace);
     Kit::TextButton(card, "Decline", "Not now")
         .At(Anchor::Bottom, 0, -90)
-        .OnClick(race, &EpisodeRaceManager::DeclineRace);
+        .OnClick(race, [&race] { race.ToggleStartPanel(false); });
     root.SetActive(false);
     return panel;
 }

@@ -11,13 +11,22 @@ namespace Gonflo {
 /// Stops the room's enemies until the next balloon is released.
 class FreezeBoosterConfig : public GenericBoosterConfig {
 public:
-    FreezeBoosterConfig() : GenericBoosterConfig("FREEZE", TransactionItem::booster_freeze) {}
+    FreezeBoosterConfig() : FreezeBoosterConfig("FREEZE", TransactionItem::booster_freeze) {}
 
     /// Call it when a balloon is released while `inUse` is set.
     void End();
 
+protected:
+    FreezeBoosterConfig(std::string id, TransactionItem item) : GenericBoosterConfig(std::move(id), item) {}
+
 private:
     void DoUseEffect() override;
+};
+
+/// A freeze with a stock of its own. No button fires it, and no release ends it.
+class SurvivalTicketConfig : public FreezeBoosterConfig {
+public:
+    SurvivalTicketConfig() : FreezeBoosterConfig("SURVIVAL_TICKET", TransactionItem::survival_ticket) {}
 };
 
 /// Makes the next balloon one of steel. Whoever starts that balloon clears `inUse`.
@@ -48,8 +57,7 @@ struct Boosters : Framework::SOSingleton<Boosters> {
     FreezeBoosterConfig freeze;
     SteelBoosterConfig steel;
     ShrinkBoosterConfig shrink;
-    /// Kept in stock like a booster, but spent on a run of survival mode.
-    GenericBoosterConfig survivalTicket{"SURVIVAL_TICKET", TransactionItem::survival_ticket};
+    SurvivalTicketConfig survivalTicket;
 
     std::array<GenericBoosterConfig*, 3> All() { return {&freeze, &steel, &shrink}; }
 };

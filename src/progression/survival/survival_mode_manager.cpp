@@ -11,6 +11,7 @@
 #include "gameplay/flow/score/current_level.h"
 #include "gameplay/flow/score/forced_level.h"
 #include "minigames/survival/enemy_spawner.h"
+#include "progression/survival/survival_page.h"
 #include "publisher/publisher.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/constants.h"
@@ -29,7 +30,6 @@ constexpr const char* NbSurvivalPlayedKey = "NbSurvivalPlayedKey";
 constexpr const char* NbSurvivalVictoryKey = "NbSurvivalVictoryKey";
 constexpr const char* SurvivalDefeatKey = "SurvivalDefeatKey";
 constexpr const char* NextUnlockKey = "NEXT_SURVIVAL_UNLOCK";
-constexpr int SurvivalPageNumber = 1;
 
 std::int64_t Now() {
     return Clock::UtcNow().ToUnixSeconds();
@@ -136,7 +136,7 @@ void SurvivalModeManager::OpenSurvivalMenu(bool isDefeat) {
 // Ahead of the start steps, in which the level counts its moves and the pages show their first.
 void SurvivalModeManager::OnSceneLoaded(int scene) {
     if (std::exchange(isReturningToPage, false) && HomeScreen::Instance())
-        HomeScreen::Instance()->pages->defaultPage = SurvivalPageNumber;
+        HomeScreen::Instance()->pages->defaultPage = SurvivalPage::Number;
     if (scene != SceneIndex::Level || !IsPlayingRound()) return;
     roundInfo = GetRoundInfo(CurrentStep());
     if (auto* spawner = FindInScene<EnemySpawner>()) spawner->InitLevel(roundInfo);

@@ -1,5 +1,6 @@
 #include "progression/survival/survival_page.h"
 
+#include "engine/ui/controls/paged_view.h"
 #include "engine/ui/ui.h"
 #include "frontend/sagamap/home_screen.h"
 #include "frontend/screens/offers/tutorial_pointers.h"
@@ -28,10 +29,13 @@ void BuildEndlessWaves(Object& page) {
 
 void AddTo(HomeScreen& home) {
     Object& page = home.AddPage({TabName, "Survival", "icons/spiky"});
-    if (ABTestHandlerSO::Instance().NEW_SURVIVAL)
-        SurvivalView::Build(page);
-    else
-        BuildEndlessWaves(page);
+    if (!ABTestHandlerSO::Instance().NEW_SURVIVAL) return BuildEndlessWaves(page);
+
+    SurvivalView& view = SurvivalView::Build(page);
+    // What is bought on another page can change the rewards.
+    home.pages->pageChanged.Subscribe(view, [&view](int shown, int) {
+        if (shown == Number) view.Open();
+    });
 }
 
 void PointAtTab(HomeScreen& home) {

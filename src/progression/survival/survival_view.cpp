@@ -33,7 +33,7 @@ SurvivalView& SurvivalView::Build(Object& root) {
     return view;
 }
 
-void SurvivalView::Start() {
+void SurvivalView::Open() {
     Run().DropStaleRun();
     DisplayCurrentState();
 }
@@ -49,6 +49,12 @@ void SurvivalView::DisplayCurrentState() {
 
 void SurvivalView::JoinSurvivalModeButtonClicked() {
     if (Run().Join()) DisplayCurrentState();
+}
+
+void SurvivalView::LeaveSurvivalModeButtonClicked(bool confirmed) {
+    if (!confirmed) return DisplayFinalRewardPopUp();
+    Run().EndRun();
+    DisplayCurrentState();
 }
 
 void SurvivalView::DisplayTicketPopup() {

@@ -15,7 +15,11 @@ class SurvivalView : public Engine::Component {
 public:
     static SurvivalView& Build(Engine::Object& root);
 
+    /// Reads the run again. Call it whenever the page comes into view.
+    void Open();
     void JoinSurvivalModeButtonClicked();
+    /// Asks first; once `confirmed`, it ends the run and grants nothing.
+    void LeaveSurvivalModeButtonClicked(bool confirmed);
     void DisplayTicketPopup();
     /// Asks whether the player really wants to leave the run.
     void DisplayFinalRewardPopUp();
@@ -25,7 +29,7 @@ public:
     void VictoryClaimPrize();
 
 private:
-    void Start() override;
+    void Start() override { Open(); }
     void DisplayCurrentState();
     /// Shows the coins of the reward that is about to be paid on their way to the counter.
     void FlyCoins() const;
