@@ -41,9 +41,9 @@ RaceStartPanel& RaceStartPanel::Build(Object& root, EpisodeRaceManager& race) {
         .Height(170)
         .At(Anchor::Bottom, 0, 145)
         .OnClick(race, &EpisodeRaceManager::StartRace);
-    Kit::TextButton(card, "Decline", "Not now")
-        .At(Anchor::Bottom, 0, -90)
-        .OnClick(race, [&race] { race.ToggleStartPanel(false); });
+    Kit::TextButton(card, "Decline", "Not now").At(Anchor::Bottom, 0, -90).OnClick(race, [&race] {
+        race.ToggleStartPanel(false);
+    });
     root.SetActive(false);
     return panel;
 }
