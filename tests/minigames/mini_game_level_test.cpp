@@ -2,6 +2,7 @@
 
 #include "engine/core/scenes.h"
 #include "engine/input/input.h"
+#include "engine/physics/colliders.h"
 #include "engine/storage/prefs.h"
 #include "engine/text/world_text.h"
 #include "framework/events/game_events.h"
@@ -16,9 +17,15 @@
 #include "minigames/base/mini_game_progress.h"
 #include "minigames/bonus/bonus_level_manager.h"
 #include "minigames/pachinko/mini_game_pachinko_level_pit.h"
+#include "minigames/peg_bounce/mini_game_peg_bounce.h"
+#include "minigames/qz/balloon_qz.h"
+#include "minigames/qz/balloon_qz_center.h"
+#include "minigames/qz/qz_portion.h"
+#include "minigames/qz/tween_rotation_qz.h"
 #include "minigames/splitter/cannon_ball_splitter.h"
 #include "minigames/splitter/mini_game_splitter.h"
 #include "minigames/survival/enemy_spawner.h"
+#include "minigames/zig_zag/mini_game_zig_zag.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/constants.h"
 #include "startup/config/global_variables.h"
@@ -76,6 +83,13 @@ protected:
     static RopeBase& Lock() { return *Game().currentGameLevel->FirstLock(); }
     static bool HasGoal(std::string_view text) {
         return std::ranges::count(FindAllInScene<WorldText>(), text, &WorldText::Text) > 0;
+    }
+    static void AddObstacle(int layer, Vec2 position, Vec2 size) {
+        Instantiate("Obstacle", nullptr, [=](Object& root) -> BoxCollider2D& {
+            root.SetLayer(layer);
+            root.transform.SetPosition2D(position);
+            return root.Add<BoxCollider2D>(size);
+        });
     }
     static void Revive() { Framework::Events().onClickedReviveButtonAtGameOver.Raise(true); }
 };
@@ -201,6 +215,52 @@ TEST_F(MiniGameLevelTest, TheSplittersReviveRemovesTheBoxesInViewAndItsWinTheRes
     game.DoSuccess();
     RunSeconds(1.1f);
     EXPECT_FALSE(unseen.ActiveSelf());
+}
+
+TEST_F(MiniGameLevelTest, TwoHazardsAtOnceCostTheZigZagOneLife) {
+    Load("ZigZag");
+    Touch();
+    const auto& game = *FindInScene<MiniGameZigZag>();
+    const auto addSpare = [&game](Object& root) -> PlayerBalloon& {
+        root.transform.SetPosition2D(game.playerBalloon->Position());
+        PlayerBalloon& spare = PlayerBalloon::Build(root, Color::White);
+        spare.collider->SetTrigger(true);
+        return spare;
+    };
+    for (int spare = 0; spare < 3; ++spare) Instantiate("Spare", nullptr, addSpare);
+    RunFrames(3);
+    ASSERT_EQ(game.SpareLives(), 3);
+
+    game.playerBalloon->transform.SetPosition2D({0, 4});
+    for (const float x : {-0.5f, 0.5f}) AddObstacle(LayersInt::ENEMY, {x, 4}, Vec2(0.5f));
+    RunFrames(3);
+    EXPECT_EQ(game.SpareLives(), 2);
+    EXPECT_LT(game.playerBalloon->Position().y, 3) << "back at the checkpoint";
+}
+
+TEST_F(MiniGameLevelTest, AShotFliesOnPastAPinThatIsNotInTheLineOfFire) {
+    Load("QZ");
+    Object& wheel = FindInScene<QZPortion>()->tweenList[0]->object;
+    for (BalloonQZCenter* head : wheel.GetAllInChildren<BalloonQZCenter>()) head->object.Parent()->SetActive(false);
+    for (BalloonQZ* ball : FindAllInScene<BalloonQZ>()) ball->transform.Translate({0.6f, 0, 0});
+    AddObstacle(LayersInt::ENEMY, {1, -2}, {0.6f, 1});
+    Touch();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(MiniGameLevel::Current()->IsPlaying());
+    EXPECT_EQ(wheel.GetAllInChildren<BalloonQZCenter>().size(), 1u) << "new pins";
+}
+
+TEST_F(MiniGameLevelTest, EachPegShotMayDawdleForFiveSeconds) {
+    Load("PegBounce");
+    const auto& game = *FindInScene<MiniGamePegBounce>();
+    AddObstacle(LayersInt::WALL, {0, 4.4f}, {9, 1});
+    for (int shot = 0; shot < 2; ++shot) {
+        Touch();
+        RunSeconds(4.5f);
+        EXPECT_FALSE(game.IsLoaded()) << shot;
+        RunSeconds(1);
+        EXPECT_TRUE(game.IsLoaded()) << shot;
+    }
 }
 
 TEST_F(MiniGameLevelTest, ABonusBuildsTheOfferedGameAndThenGivesTheLevelsBack) {

@@ -31,7 +31,11 @@ void MiniGameBallsInCups::Build() {
 }
 
 void MiniGameBallsInCups::OnFingerLanded(const Gesture&) {
-    if (std::exchange(firstTouch, true)) return;
+    if (!firstTouch) OnClickStart();
+}
+
+void MiniGameBallsInCups::OnClickStart() {
+    firstTouch = true;
     for (BalloonBallsInCups* ball : portion->balloonList) ball->Release();
 }
 

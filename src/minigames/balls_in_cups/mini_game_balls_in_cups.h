@@ -15,8 +15,10 @@ public:
     static constexpr float MaxRotationSpeed = 30;
     static constexpr float DegreesPerPixel = 2;
 
-    const BallsInCupsPortion& Portion() const { return *portion; }
+    const BallsInCupsPortion& GetCurrentPortion() const { return *portion; }
 
+    /// Lets the balls fall, as the first touch does.
+    void OnClickStart();
     void OnBallInCupCollision(BalloonBallsInCups& balloon, ColorCup& colorCup);
 
 private:

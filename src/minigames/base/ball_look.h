@@ -24,6 +24,16 @@ struct BallLook {
     Engine::WorldText& AddNumber() const;
     /// A streak in its colour, `width` world units wide.
     Engine::TrailRenderer& AddTrail(float width) const;
+
+    void SetChildScale(Engine::Vec3 scale) const;
+    void DisableChild() const;
+    void EnableChild() const;
+    void UpdateMaterial(Engine::MaterialPtr newMat) const;
+    /// Turns the outline of this ball alone grey.
+    void DeselectMaterial() const;
 };
+
+/// The jolt, the splat and the splash of a ball that bursts, in the colour of its `skin`. The ball itself stays.
+void BallExplode(const Engine::Transform& ball, const Engine::MeshRenderer& skin);
 
 }  // namespace Gonflo

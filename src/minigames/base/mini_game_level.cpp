@@ -92,6 +92,7 @@ void MiniGameLevel::DoSuccess() {
 void MiniGameLevel::AnnounceWin() {
     GameManager& game = *GameManager::Instance();
     win == Win::AtOnce ? game.OnSuccess() : game.OnTransitionStep();
+    RemoveBoxes();
     OnWon();
 }
 

@@ -107,7 +107,7 @@ protected:
 
     /// Shrinks it over a second, and then deactivates it.
     static void ShrinkAway(Engine::Object& leaving, float scale);
-    /// Shrinks the loose boxes away: all of them, or those that can be seen.
+    /// Shrinks the loose boxes away: all of them, as every win does, or those that can be seen.
     void RemoveBoxes() const;
     void RemoveBoxesInView() const;
 

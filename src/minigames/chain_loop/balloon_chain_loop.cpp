@@ -8,7 +8,6 @@
 #include "framework/audio/sound_manager.h"
 #include "framework/haptics/haptic_helper.h"
 #include "gameplay/balloons/balloon.h"
-#include "gameplay/balloons/effects/pop_effects.h"
 #include "gameplay/balloons/qz_pool_manager.h"
 #include "minigames/chain_loop/mini_game_chain_loop.h"
 #include "startup/config/constants.h"
@@ -21,7 +20,6 @@ namespace {
 constexpr float ContactVolume = 0.25f;
 constexpr float BurstScale = 1.5f;
 constexpr float BurstSeconds = 0.1f;
-constexpr float PaintAlpha = 0.75f;
 
 }  // namespace
 
@@ -51,12 +49,12 @@ void BalloonChainLoop::OnDespawned() {
 }
 
 void BalloonChainLoop::SetChildScale(Vec3 scale) {
-    look.skin->transform.SetLocalScale(scale);
+    look.SetChildScale(scale);
 }
 
 void BalloonChainLoop::Paint(int color, MaterialPtr material) {
     colorID = color;
-    look.skin->SetMaterial(std::move(material));
+    look.UpdateMaterial(std::move(material));
 }
 
 void BalloonChainLoop::Fly(Vec2 velocity) {
@@ -81,10 +79,7 @@ Routine BalloonChainLoop::Burst() {
     collider->SetEnabled(false);
     co_await Finished(Tweens::Scale(transform, BurstScale, BurstSeconds).SetEase(Ease::InSine));
 
-    const Color paint = look.skin->MaterialColor().WithAlpha(PaintAlpha);
-    HapticHelper::MediumImpact();
-    PopEffects::Splatter(transform.Position2D(), BurstScale, paint);
-    QZPoolManager::Instance().SpawnSplash(transform.Position(), paint);
+    BallExplode(transform, *look.skin);
     ReturnToPool();
 }
 

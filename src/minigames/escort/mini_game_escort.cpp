@@ -41,7 +41,8 @@ constexpr float RegrowSeconds = 0.5f;
 void MiniGameEscort::Build() {
     win = Win::ThroughRoom;
     scrollSpeed = RisingSpeed;
-    bubbleInfoPosition = ShieldPlace + Vec2(0.3f, 0.6f);
+    deepensWalls = false;
+    bubbleInfoPosition = ShieldPlace + Vec2(-0.8f, 0.4f);
 
     frame = object.AddChild("Frame");
     AddPlayer(*frame, BalloonPlace, Theme::Palette::Pink);
@@ -88,8 +89,8 @@ Object& MiniGameEscort::Steered() const {
 }
 
 void MiniGameEscort::Start() {
-    MiniGameLevel::Start();
-    ShowBubble("Keep this balloon safe!", BalloonPlace + Vec2(0.6f, -1)).anchorPosition =
+    ClimbingGame::Start();
+    ShowBubble("Keep this balloon safe!", BalloonPlace + Vec2(-0.8f, -0.8f)).anchorPosition =
         BubbleInfo::ANCHOR_POS::TOP_LEFT;
 }
 
@@ -115,7 +116,7 @@ void MiniGameEscort::OnLost() {
 }
 
 void MiniGameEscort::OnRevived() {
-    ClearHazardsInView();
+    ClearTheWay();
     playerBalloon->transform.SetLocalPosition2D(BalloonPlace);
     playerBalloon->transform.SetLocalScale(0.1f * BalloonScale);
     playerBalloon->object.SetActive(true);

@@ -9,6 +9,7 @@
 #include "gameplay/rooms/piece_kinds.h"
 #include "gameplay/rooms/room_layout.h"
 #include "minigames/stacking/climb_pieces.h"
+#include "minigames/stacking/platform_fall.h"
 #include "theme/palette.h"
 
 using namespace Engine;
@@ -36,8 +37,12 @@ constexpr float LandingVolume = 0.1f;
 constexpr float ReviveHeight = 1.5f;
 
 void BuildFloor(Object& piece, const Json& entry) {
-    Pieces::AllowFields(entry, {});
+    Pieces::AllowFields(entry, {"ghost"});
     piece.Add<PlatformFloorJump>();
+    if (entry.Get("ghost", false)) {
+        PlatformFall::Build(piece, FloorSize);
+        return;
+    }
     ClimbPieces::AddLedgeCollider(piece, FloorSize);
     PieceArt::AddSlab(piece, FloorSize, Theme::Tone::Blue).transform.SetLocalPosition2D({0, -FloorSize.y / 2});
 }
@@ -66,7 +71,7 @@ void MiniGameFloorJump::AddTower() {
 }
 
 void MiniGameFloorJump::Start() {
-    MiniGameLevel::Start();
+    ClimbingGame::Start();
     Rigidbody2D& body = *playerBalloon->body;
     body.SetType(BodyType::Dynamic);
     body.SetGravityScale(GravityScale);
@@ -133,7 +138,7 @@ void MiniGameFloorJump::Jump() {
 }
 
 void MiniGameFloorJump::OnRevived() {
-    ClearHazardsInView();
+    ClearTheWay();
     Vec2 place(0, Rig().Position().y);
     if (const auto floors = object.GetAllInChildren<PlatformFloorJump>(); !floors.empty()) {
         currentFloorPlatform = std::ranges::min(floors, {}, [](const PlatformFloorJump* floor) {

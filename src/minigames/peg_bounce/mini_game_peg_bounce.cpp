@@ -6,9 +6,8 @@
 #include "engine/tween/tweens.h"
 #include "framework/audio/sound_manager.h"
 #include "framework/haptics/haptic_helper.h"
-#include "gameplay/balloons/effects/pop_effects.h"
-#include "gameplay/balloons/qz_pool_manager.h"
 #include "gameplay/flow/moves/canvas_move.h"
+#include "minigames/base/ball_look.h"
 #include "minigames/base/spawn_balloons.h"
 #include "minigames/peg_bounce/balloon_peg_bounce.h"
 #include "minigames/peg_bounce/peg_bounce_portion.h"
@@ -23,16 +22,6 @@ constexpr Vec3 PegShape{1, 1, 0.25f};
 constexpr float TurnRate = 30;
 constexpr float ReloadSeconds = 0.5f;
 constexpr float ShotEndVolume = 0.2f;
-constexpr float SplatAlpha = 0.75f;
-
-void Burst(Balloon& peg) {
-    const Vec3 position = peg.transform.Position();
-    const Color paint = PopEffects::ColorAt(*peg.renderers.front()->SharedMaterial(), position.y).WithAlpha(SplatAlpha);
-    HapticHelper::MediumImpact();
-    PopEffects::Splatter(position, peg.Scale(), paint);
-    QZPoolManager::Instance().SpawnSplash(position, paint);
-    peg.Explode(true);
-}
 
 }  // namespace
 
@@ -106,6 +95,11 @@ void MiniGamePegBounce::Reload() {
     portion->ShowTrajectory(PlayerBallSpeed);
 }
 
+// The game manager gives the moves.
+void MiniGamePegBounce::OnRevived() {
+    if (pegs.empty()) DoSuccess();
+}
+
 void MiniGamePegBounce::OnPegHit(Balloon& peg) {
     const auto standing = std::ranges::find(pegs, &peg, &BalloonHandle::Get);
     if (standing == pegs.end()) return;
@@ -113,7 +107,8 @@ void MiniGamePegBounce::OnPegHit(Balloon& peg) {
     peg.UpdateVolume(peg.balloonValue - 1);
     if (peg.balloonValue <= 0) {
         pegs.erase(standing);
-        Burst(peg);
+        BallExplode(peg.transform, *peg.renderers.front());
+        peg.Explode(true);
         if (pegs.empty()) DoSuccess();
     } else if (GlobalVariables::Instance().gameConfig.add_juiciness) {
         HapticHelper::LightImpact();

@@ -18,7 +18,7 @@ public:
     /// The heading of a shot, in degrees from -180 to 0, for a finger at that offset from the launcher.
     static float AimFor(Engine::Vec2 offset);
 
-    const PegBouncePortion& Portion() const { return *portion; }
+    const PegBouncePortion& GetCurrentPortion() const { return *portion; }
     /// Those that still stand.
     const std::vector<BalloonHandle>& Pegs() const { return pegs; }
     bool IsLoaded() const { return waitingBall; }
@@ -31,6 +31,7 @@ private:
     void FixedUpdate() override;
     void OnFingerDown(const Engine::Gesture& gesture) override;
     void OnFingerUp(const Engine::Gesture&) override;
+    void OnRevived() override;
 
     void FollowShot();
     void Reload();

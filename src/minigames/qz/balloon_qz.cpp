@@ -10,11 +10,13 @@
 #include "framework/audio/sound_manager.h"
 #include "framework/haptics/haptic_helper.h"
 #include "gameplay/balloons/balloon.h"
+#include "gameplay/balloons/balloon_manager.h"
 #include "gameplay/balloons/qz_pool_manager.h"
 #include "minigames/qz/balloon_qz_center.h"
 #include "minigames/qz/mini_game_qz.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/constants.h"
+#include "startup/config/global_variables.h"
 #include "theme/materials.h"
 
 using namespace Engine;
@@ -23,23 +25,23 @@ namespace Gonflo {
 namespace {
 
 constexpr float QueueSeconds = 0.2f;
-constexpr float HitVolume = 0.25f;
-
-bool LooksForHits() {
-    return ABTestHandlerSO::Instance().miniGamesQZFixCollision.ACTIVATED();
-}
 
 }  // namespace
 
+bool BalloonQZ::LooksForHits() {
+    return ABTestHandlerSO::Instance().miniGamesQZFixCollision.ACTIVATED();
+}
+
 BalloonQZ& BalloonQZ::Build(Object& root) {
-    root.SetLayer(LayersInt::BALLOON);
     auto& ball = root.Add<BalloonQZ>();
     ball.body = root.Add<Rigidbody2D>(BodyType::Kinematic);
     ball.body->SetGravityScale(0);
-    root.Add<CircleCollider2D>().SetTrigger(true);
+    ball.collider = root.Add<CircleCollider2D>();
+    ball.collider->SetTrigger(true);
     ball.look = BallLook::Build(root, Theme::Materials::Glossy(Paint));
     ball.text = ball.look.AddNumber();
     ball.trail = ball.look.AddTrail(Diameter);
+    ball.ChangeAllColliderLayers(LayersInt::BALLOON);
     return ball;
 }
 
@@ -54,7 +56,8 @@ BalloonQZ& BalloonQZ::Spawn(MiniGameQZ& game, Vec2 position, int number) {
 
 void BalloonQZ::OnDespawned() {
     Stop();
-    look.skin->transform.SetLocalScale(1);
+    collider->SetEnabled(true);
+    look.SetChildScale(Vec3(1));
 }
 
 void BalloonQZ::Shoot() {
@@ -93,6 +96,22 @@ void BalloonQZ::PlaceAt(Vec2 position) {
     Stop();
     transform.SetPosition2D(position);
     trail->Clear();
+}
+
+void BalloonQZ::Explode(bool needExplode) {
+    Stop();
+    if (BalloonManager* manager = BalloonManager::Instance(); manager && needExplode) manager->OnEnemyCollision();
+    if (GlobalVariables::Instance().gameConfig.add_juiciness)
+        StartRoutine(Die());
+    else
+        ReturnToPool();
+}
+
+Routine BalloonQZ::Die() {
+    collider->SetEnabled(false);
+    look.bounce->Play(BalloonClips::BalloonDeath);
+    co_await Until([this] { return !look.bounce->IsPlaying(BalloonClips::BalloonDeath); });
+    ReturnToPool();
 }
 
 void BalloonQZ::Update() {

@@ -4,7 +4,11 @@
 #include "engine/render/render.h"
 #include "engine/text/world_text.h"
 #include "engine/tween/animator.h"
+#include "framework/audio/sound_manager.h"
+#include "framework/haptics/haptic_helper.h"
 #include "gameplay/obstacles/piece_art.h"
+#include "minigames/qz/balloon_qz.h"
+#include "startup/config/constants.h"
 
 using namespace Engine;
 
@@ -39,6 +43,12 @@ void BalloonQZCenter::SetNumber(int number) {
 
 void BalloonQZCenter::Play(const char* clip) {
     look.bounce->Play(clip);
+}
+
+void BalloonQZCenter::OnTriggerEnter(const Contact2D& contact) {
+    if (contact.other.object.Layer() != LayersInt::WALL || BalloonQZ::LooksForHits()) return;
+    SoundManager::PlayFX(SoundFX::SOUND_TAC, transform.Position(), BalloonQZ::HitVolume);
+    HapticHelper::Selection();
 }
 
 // Numbers and faces stay upright while their wheel turns.

@@ -30,11 +30,13 @@ bool IsPin(const Hit2D& hit) {
 void MiniGameQZ::Build() {
     Info().content.AllowOnly({"boards"});
     const Json& board = ChooseBoard();
-    board.AllowOnly({"balls", "wheels"});
+    board.AllowOnly({"balls", "wheels", "pieces"});
 
-    bubbleInfoPosition = {0, -2.9f};
+    // Clear of the wheel, since the touch that dismisses it also shoots.
+    bubbleInfoPosition = {-1.8f, -7.1f};
     AddShell({.touchArea = false});
     portion = QZPortion::Build(object.AddChild("Portion"), board);
+    AddPieces(portion->object, board);
 }
 
 void MiniGameQZ::Start() {

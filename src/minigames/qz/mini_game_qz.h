@@ -18,7 +18,7 @@ public:
     /// Pins are on the first; the hub, the burrs and the balls on the second.
     static constexpr Engine::LayerMask Targets = Engine::LayerMask::Of({LayersInt::ENEMY, LayersInt::BALLOON});
 
-    const QZPortion& Portion() const { return *portion; }
+    const QZPortion& GetCurrentPortion() const { return *portion; }
 
     /// The shot has touched that centre, or a pin when it is null. False when it is to fly on.
     bool OnBulletCollision(BalloonQZ& balloon, BalloonQZCenter* balloonCenter);

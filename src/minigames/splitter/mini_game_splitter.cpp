@@ -11,12 +11,14 @@
 #include "engine/tween/tweens.h"
 #include "framework/audio/sound_manager.h"
 #include "framework/haptics/haptic_helper.h"
+#include "frontend/screens/offers/pre_level_boosters.h"
 #include "gameplay/balloons/balloon_destroyer.h"
 #include "gameplay/balloons/effects/pop_effects.h"
 #include "gameplay/enemies/enemy_box.h"
 #include "gameplay/rooms/piece_fields.h"
 #include "minigames/base/portion.h"
 #include "minigames/base/spawn_balloons.h"
+#include "minigames/base/wall_colors.h"
 #include "minigames/splitter/cannon_ball_splitter.h"
 #include "minigames/splitter/player_cannon.h"
 
@@ -102,14 +104,6 @@ void Lift(Balloon& balloon) {
     if (hit) balloon.StartRoutine(MoveBalloonAfterCollision(&balloon, hit->centroid + Vec2(0, LiftClearance)));
 }
 
-void DeepenWallColors() {
-    for (const MaterialPtr& wall : {GlobalVariables::Instance().wallMat1, GlobalVariables::Instance().wallMat2}) {
-        const Hsv hsv = wall->GetColor().ToHsv();
-        wall->SetColor(
-            Color::FromHsv({Repeat(hsv.hue + 0.1f, 1), Clamp01(hsv.saturation + 0.25f), Clamp01(hsv.value - 0.25f)}));
-    }
-}
-
 }  // namespace
 
 float MiniGameSplitter::BounceForce(int colorId) {
@@ -152,8 +146,9 @@ void MiniGameSplitter::PrepareWalls() {
 }
 
 void MiniGameSplitter::Start() {
+    if (auto* offer = FindInScene<PreLevelBoosters>()) offer->OnGameHasStarted(true);
     MiniGameLevel::Start();
-    DeepenWallColors();
+    WallColors::Deepen();
     for (const BalloonInfo& entry : balloonSpawner->balloonInfos) Freeze(AddTarget(entry.position, entry.value));
 }
 

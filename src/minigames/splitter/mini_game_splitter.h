@@ -37,7 +37,6 @@ private:
     void OnStart() override;
     void OnFingerDown(const Engine::Gesture& gesture) override;
     void OnFingerUp(const Engine::Gesture&) override { firing = false; }
-    void OnWon() override { RemoveBoxes(); }
     void OnRevived() override;
 
     void PrepareWalls();

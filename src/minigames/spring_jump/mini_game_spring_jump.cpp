@@ -7,9 +7,9 @@
 #include "gameplay/obstacles/piece_art.h"
 #include "gameplay/rooms/piece_fields.h"
 #include "gameplay/rooms/piece_kinds.h"
-#include "minigames/spring_jump/platform_fall.h"
 #include "minigames/stacking/climb_pieces.h"
 #include "minigames/stacking/drag_marker.h"
+#include "minigames/stacking/platform_fall.h"
 #include "theme/palette.h"
 
 using namespace Engine;
@@ -21,7 +21,6 @@ constexpr float StackBase = 2;
 constexpr float GroundY = -6;
 constexpr Vec2 GroundSize{40, 1};
 constexpr float PlatformThickness = 0.5f;
-constexpr Color GhostColor = Color::Hex(0x0f3d4a, 0.25f);
 
 /// How far the balloon may be above the camera, and below it.
 constexpr float CameraMaxDist = 1;
@@ -33,7 +32,7 @@ void BuildPad(Object& piece, const Json& entry) {
     Pieces::AllowFields(entry, {"width", "falls"});
     const Vec2 size(Pieces::Positive(entry, "width", 2.4f), PlatformThickness);
     if (entry.Get("falls", false)) {
-        PlatformFall::Build(piece, size, GhostColor);
+        PlatformFall::Build(piece, size);
         return;
     }
     ClimbPieces::AddLedgeCollider(piece, size);
@@ -85,6 +84,7 @@ void MiniGameSpringJump::Steer() {
     // Level with the balloon, so that only what is beside it can be in the way.
     marker->transform.SetPosition2D({marker->transform.Position().x, body.Position().y});
     body.SetVelocity({marker->VelocityFor(body).x, body.Velocity().y});
+    marker->Recover(body);
 }
 
 void MiniGameSpringJump::BounceOffGround() {
@@ -96,8 +96,7 @@ void MiniGameSpringJump::BounceOffGround() {
 }
 
 void MiniGameSpringJump::OnRevived() {
-    ClearHazardsInView();
-    for (PlatformFall* ghost : object.GetAllInChildren<PlatformFall>(Search::IncludeInactive)) ghost->Show();
+    ClearTheWay();
     marker->transform.SetPosition2D({0, Rig().Position().y});
     playerBalloon->ShowAt(marker->transform.Position2D());
     playerBalloon->body->SetVelocity({0, BounceSpeed});

@@ -1,16 +1,16 @@
 #include "minigames/stacking/climbing_game.h"
 
-#include "engine/physics/collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
-#include "engine/render/renderer.h"
-#include "engine/tween/tweens.h"
 #include "framework/audio/sound_fx.h"
 #include "framework/audio/sound_manager.h"
+#include "frontend/screens/offers/pre_level_boosters.h"
 #include "gameplay/enemies/enemy.h"
 #include "gameplay/enemies/enemy_box.h"
 #include "gameplay/flow/room/main_camera_parent.h"
 #include "gameplay/obstacles/path_object.h"
+#include "minigames/base/wall_colors.h"
 #include "minigames/stacking/climb_pieces.h"
+#include "minigames/stacking/platform_fall.h"
 #include "startup/config/constants.h"
 
 using namespace Engine;
@@ -63,6 +63,14 @@ void ClimbingGame::MoveRig(Vec3 target, float share) {
     Rig().SetPosition(Lerp(Rig().Position(), target, share));
 }
 
+void ClimbingGame::Start() {
+    if (auto* offer = FindInScene<PreLevelBoosters>()) offer->OnGameHasStarted(true);
+    MiniGameLevel::Start();
+    if (!deepensWalls) return;
+    WallColors::Deepen();
+    for (PlatformFall* ghost : object.GetAllInChildren<PlatformFall>()) ghost->UpdateColor(WallColors::Ghost());
+}
+
 void ClimbingGame::OnStart() {
     StackGame::OnStart();
     UpdatePortions();
@@ -98,7 +106,6 @@ bool ClimbingGame::LosesByFalling(float depth) {
 }
 
 void ClimbingGame::OnWon() {
-    RemoveBoxes();
     Steered().Require<Rigidbody2D>().SetType(BodyType::Kinematic);
     ShrinkAway(Steered(), ShrunkPlayer);
 }
@@ -107,8 +114,9 @@ void ClimbingGame::OnLost() {
     playerBalloon->Hide();
 }
 
-void ClimbingGame::ClearHazardsInView() const {
+void ClimbingGame::ClearTheWay() const {
     RemoveBoxesInView();
+    for (PlatformFall* ghost : object.GetAllInChildren<PlatformFall>(Search::IncludeInactive)) ghost->Show();
     for (const Portion* portion : portions) {
         if (!portion->object.ActiveSelf()) continue;
         RemoveNear<Saw>(*portion, Rig().Position().y);

@@ -20,6 +20,8 @@ protected:
     float scrollSpeed = 1;
     /// The height at which the progress is 0.
     float levelStart = 0;
+    /// Gives the walls and the falling platforms their climbing colours at the start.
+    bool deepensWalls = true;
 
     /// For `Build`: the player, the progress bar, and the pieces that all these games have.
     void AddPlayer(Engine::Object& parent, Engine::Vec2 position, Engine::Color color);
@@ -28,9 +30,10 @@ protected:
     static void MoveRig(Engine::Vec3 target, float share);
     /// Loses, and says so, when the balloon is more than `depth` below the camera.
     bool LosesByFalling(float depth);
-    /// Removes the loose boxes in view, and the saws and enemies near the camera.
-    void ClearHazardsInView() const;
+    /// Removes the loose boxes in view and the saws and enemies near the camera, and brings fallen platforms back.
+    void ClearTheWay() const;
 
+    void Start() override;
     void FixedUpdate() override;
     void OnStart() override;
     void OnWon() override;

@@ -47,7 +47,7 @@ void Traj_Fling::Pull(Vec2 to) {
 
     const Vec2 velocity = launchForce / body->Mass() * Time::FixedDelta();
     ShowPoints(*arc,
-               TraceThrow(body->Position(), velocity, Physics2D::Gravity().y, PreviewSeconds, {.ignore = &object}));
+               SimulateArc(body->Position(), velocity, Physics2D::Gravity().y, PreviewSeconds, {.ignore = &object}));
 }
 
 }  // namespace Gonflo

@@ -12,7 +12,7 @@ constexpr float CollisionCheckRadius = 0.1f;
 
 }  // namespace
 
-std::vector<Vec2> TraceThrow(Vec2 start, Vec2 velocity, float gravity, float seconds, const QueryFilter& stoppers) {
+std::vector<Vec2> SimulateArc(Vec2 start, Vec2 velocity, float gravity, float seconds, const QueryFilter& stoppers) {
     // In single precision, where five seconds are fifty steps and not a hair less.
     const int count = TruncateToInt(float(seconds / StepSeconds));
     std::vector<Vec2> points;
@@ -37,7 +37,7 @@ void Traj_Player::Awake() {
 
 void Traj_Player::DrawTrajectory(float duration, float mass, float force, float gravity, LayerMask layerMask) {
     const Vec2 velocity = Vec2(transform.Up()) * (force / mass);
-    ShowPoints(*lineRenderer, TraceThrow(transform.Position2D(), velocity, gravity, duration, {layerMask}));
+    ShowPoints(*lineRenderer, SimulateArc(transform.Position2D(), velocity, gravity, duration, {layerMask}));
 }
 
 void Traj_Player::Clear() {

@@ -10,8 +10,8 @@ class LineRenderer;
 namespace Gonflo {
 
 /// The points of a throw, a tenth of a second apart. The last is the first that comes near something `stoppers` sees.
-std::vector<Engine::Vec2> TraceThrow(Engine::Vec2 start, Engine::Vec2 velocity, float gravity, float seconds,
-                                     const Engine::QueryFilter& stoppers);
+std::vector<Engine::Vec2> SimulateArc(Engine::Vec2 start, Engine::Vec2 velocity, float gravity, float seconds,
+                                      const Engine::QueryFilter& stoppers);
 /// Lays `line` through those points of the plane of play.
 void ShowPoints(Engine::LineRenderer& line, const std::vector<Engine::Vec2>& points);
 

@@ -54,7 +54,7 @@ void BuildCheckPoint(Object& piece, const Json& entry) {
 
 void MiniGameZigZag::Build() {
     AddPlayer(object, {0, -CameraLead}, PlayerColor);
-    bubbleInfoPosition = playerBalloon->Position() + Vec2(0.3f, 0.6f);
+    bubbleInfoPosition = playerBalloon->Position() + Vec2(-0.8f, 0.4f);
     playerBalloon->body->SetGravityScale(0);
     playerBalloon->metBalloon.Subscribe(*this, &MiniGameZigZag::AddLife);
     trail = playerBalloon->object.AddChild("Trail").Add<TrailRenderer>();
@@ -133,7 +133,7 @@ void MiniGameZigZag::OnHazardHit() {
 }
 
 void MiniGameZigZag::OnRevived() {
-    ClearHazardsInView();
+    ClearTheWay();
     const ZigZagCheckPoint* point = LastCheckPoint();
     if (point) moveRight = point->direction == RIGHT;
     TakeOff(point ? point->transform.Position2D() : playerBalloon->Position());

@@ -25,16 +25,16 @@ constexpr float HandSpeed = 8;
 }  // namespace
 
 float BallsInCupsPlayer::SpillAngle(const BalloonBallsInCups& ball) const {
-    const ShapeBallsInCups& scoop = *game->Portion().ShapeAt(ball);
-    const auto& cup =
-        *std::ranges::find(game->Portion().cupList, ball.colorID, [](const auto& any) { return any->colorID; });
+    const ShapeBallsInCups& scoop = *game->GetCurrentPortion().ShapeAt(ball);
+    const auto& cup = *std::ranges::find(game->GetCurrentPortion().cupList, ball.colorID,
+                                         [](const auto& any) { return any->colorID; });
     const float way = cup->transform.Position().x - scoop.transform.Position().x;
     const bool goesLeft = way == 0 ? scoop.leftSlope < scoop.rightSlope : way < 0;
     return goesLeft ? scoop.leftSlope : -scoop.rightSlope;
 }
 
 bool BallsInCupsPlayer::Steer(float angle) {
-    const float lacking = angle - game->Portion().shapeList.front()->Rotation();
+    const float lacking = angle - game->GetCurrentPortion().shapeList.front()->Rotation();
     const float pixels = Clamp(MiniGameBallsInCups::DegreesPerPixel * lacking, -HandSpeed, HandSpeed);
     Input::MoveFinger(Input::GetFinger().position + Vec2(pixels, 0));
     Wait();
@@ -48,7 +48,7 @@ void BallsInCupsPlayer::Act() {
     }
     if (!Steer(0) || !IsOpen()) return;
 
-    const BallsInCupsPortion& board = game->Portion();
+    const BallsInCupsPortion& board = game->GetCurrentPortion();
     const BalloonBallsInCups* next = nullptr;
     for (const BalloonBallsInCups* ball : board.balloonList) {
         if (ball->isHome) continue;

@@ -42,7 +42,7 @@ float PegBouncePlayer::WorthOfShot(float heading) const {
     std::vector<Peg> pegs;
     for (const Balloon* peg : game->Pegs())
         pegs.push_back({peg->transform.Position2D(), peg->Scale() / 2 + Radius, peg->balloonValue});
-    for (const auto* post : game->Portion().object.GetAllInChildren<CircleCollider2D>())
+    for (const auto* post : game->GetCurrentPortion().object.GetAllInChildren<CircleCollider2D>())
         pegs.push_back({post->transform.Position2D(), post->Radius() + Radius, -1});
 
     const float seconds = Time::FixedDelta();

@@ -23,8 +23,8 @@ constexpr float PatienceFrames = 600;
 
 std::map<std::uint64_t, float> QZPlayer::Bearings() const {
     std::map<std::uint64_t, float> bearings;
-    for (const auto* hazard : game->Portion().object.GetAllInChildren<BalloonQZCenter>())
-        if (hazard != game->Portion().balloonCenter)
+    for (const auto* hazard : game->GetCurrentPortion().object.GetAllInChildren<BalloonQZCenter>())
+        if (hazard != game->GetCurrentPortion().balloonCenter)
             bearings[hazard->InstanceId()] = SignedAngle({0, -1}, hazard->transform.Position2D() - QZPortion::HubAt);
     return bearings;
 }

@@ -39,10 +39,12 @@ PreLevelBoosters& PreLevelBoosters::Build(Object& root) {
         .OnClick(offer, &PreLevelBoosters::OnClickedX2Inflation);
 
     Framework::Events().onGameManagerStarted.Listen(offer, &PreLevelBoosters::OnGameManagerStarted);
-    Framework::Events().gameHasStartedEvent.Listen(offer, [&offer](bool started) {
-        if (started) offer.container->SetActive(false);
-    });
+    Framework::Events().gameHasStartedEvent.Listen(offer, &PreLevelBoosters::OnGameHasStarted);
     return offer;
+}
+
+void PreLevelBoosters::OnGameHasStarted(bool started) {
+    if (started) container->SetActive(false);
 }
 
 void PreLevelBoosters::OnGameManagerStarted() {

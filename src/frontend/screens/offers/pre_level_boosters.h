@@ -9,6 +9,9 @@ class PreLevelBoosters : public Engine::Component {
 public:
     static PreLevelBoosters& Build(Engine::Object& root);
 
+    /// With true, withdraws the offer.
+    void OnGameHasStarted(bool started);
+
 private:
     void OnGameManagerStarted();
     static bool IsOffered();

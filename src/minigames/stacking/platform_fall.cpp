@@ -1,4 +1,4 @@
-#include "minigames/spring_jump/platform_fall.h"
+#include "minigames/stacking/platform_fall.h"
 
 #include "engine/physics/collider_2d.h"
 #include "engine/tween/tweens.h"
@@ -26,13 +26,17 @@ void Send(ShapeRenderer& slab, float y, float alpha, Ease ease) {
 
 }  // namespace
 
-PlatformFall& PlatformFall::Build(Object& root, Vec2 size, Color color) {
+PlatformFall& PlatformFall::Build(Object& root, Vec2 size) {
     auto& platform = root.Add<PlatformFall>();
     platform.collider = ClimbPieces::AddLedgeCollider(root, size);
     platform.restY = -size.y / 2;
     platform.renderer =
-        PieceArt::AddShape(root, size, {color, BoxStyle::Round, EdgeWidth, Color::White}, {0, platform.restY});
+        PieceArt::AddShape(root, size, {Color::Clear, BoxStyle::Round, EdgeWidth, Color::White}, {0, platform.restY});
     return platform;
+}
+
+void PlatformFall::UpdateColor(Color newColor) {
+    renderer->style.fill = newColor;
 }
 
 void PlatformFall::Hide() {

@@ -9,12 +9,13 @@ class ShapeRenderer;
 
 namespace Gonflo {
 
-/// A ghost of a platform, which drops away after one bounce.
+/// A ghost of a platform, which a game can make drop away.
 class PlatformFall : public Engine::Component {
 public:
     /// `root` is the middle of its top.
-    static PlatformFall& Build(Engine::Object& root, Engine::Vec2 size, Engine::Color color);
+    static PlatformFall& Build(Engine::Object& root, Engine::Vec2 size);
 
+    void UpdateColor(Engine::Color newColor);
     void Hide();
     void Show();
 
