@@ -7,6 +7,7 @@
 #include "competitions/race/race_start_panel.h"
 #include "economy/currency/currency_manager.h"
 #include "economy/currency/old_generic_reward_animator.h"
+#include "economy/rewards/daily/owed_reward.h"
 #include "economy/rewards/daily/reward_dressing.h"
 #include "engine/platform/clock.h"
 #include "engine/storage/prefs.h"
@@ -75,6 +76,7 @@ EpisodeRaceManager& EpisodeRaceManager::Build(Object& root, Object& minimapSlot)
     race.progressPanel = RaceProgressPanel::Build(AddUi(area, "ProgressPanel"), race);
     race.endPanel = RaceEndPanel::Build(AddUi(area, "EndPanel"), race);
     race.endLostPanel = RaceEndPanel::BuildLost(AddUi(area, "EndLostPanel"), race);
+    race.owedPrize = root.Add<OwedReward>();
     race.minimap = RaceMinimapController::Build(minimapSlot, race);
     return race;
 }
@@ -164,6 +166,10 @@ void EpisodeRaceManager::FinishRace() {
     const int rank = int(std::count_if(contestants.begin() + 1, contestants.end(), wasFaster));
     if (rank < RaceArt::PodiumPlaces) {
         endRewardValue = GetRewardByRank(rank);
+        owedPrize->Hold([this] {
+            CurrencyManager::Instance()->AddCoins(endRewardValue, {TransactionPlacement::level_race});
+            Prefs::Flush();
+        });
         ToggleEndPanel(true);
         endPanel->Setup(rank, endRewardValue, rank == 0 && config.EpisodeRaceSecondTweakOptimization);
     } else {
@@ -185,16 +191,9 @@ void EpisodeRaceManager::ClaimRaceReward() {
     flight.qty = endRewardValue;
     flight.steps = endRewardValue / CoinsPerFlyingCoin;
     flight.origin = &endPanel->PrizeRect();
-    PayPrize();
+    owedPrize->Pay();
     OldGenericRewardAnimator::AnimateCurrency(std::move(flight));
     ToggleEndPanel(false);
-}
-
-// Also when the app is left: the race is over by then, so the panel would never come back.
-void EpisodeRaceManager::PayPrize() {
-    if (endRewardValue == 0) return;
-    CurrencyManager::Instance()->AddCoins(std::exchange(endRewardValue, 0), {TransactionPlacement::level_race});
-    Prefs::Flush();
 }
 
 int EpisodeRaceManager::GetRewardByRank(int rank) const {

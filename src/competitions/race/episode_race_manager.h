@@ -5,6 +5,7 @@
 
 namespace Gonflo {
 
+class OwedReward;
 class RaceEndPanel;
 class RaceMinimapController;
 class RaceProgressPanel;
@@ -42,8 +43,6 @@ public:
 private:
     void Awake() override;
     void Start() override;
-    void OnApplicationPause(bool) override { PayPrize(); }
-    void OnApplicationQuit() override { PayPrize(); }
 
     void ConsiderOffer();
     Engine::Routine UpdateContestantsProgress();
@@ -51,7 +50,6 @@ private:
     void LoseRace();
     /// Reports the result, and says when the next race is offered.
     void EndRace(int place, int levelsToNextOffer);
-    void PayPrize();
 
     int TargetLevel() const;
     /// As they stand now.
@@ -65,7 +63,8 @@ private:
     Engine::Ref<RaceEndPanel> endPanel;
     Engine::Ref<Engine::Object> endLostPanel;
     Engine::Ref<RaceMinimapController> minimap;
-    /// Won, and not yet paid.
+    /// The race is over once its result shows, so that panel would not come back after a quit.
+    Engine::Ref<OwedReward> owedPrize;
     int endRewardValue = 0;
 };
 

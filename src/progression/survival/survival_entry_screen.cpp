@@ -17,10 +17,10 @@ SurvivalEntryScreen& SurvivalEntryScreen::Build(Object& root, SurvivalView& view
     auto& screen = root.Add<SurvivalEntryScreen>();
     screen.survivalView = view;
     Object& card = AddSurvivalPoster(root, "Six rounds full of enemies.\nEach win adds to your prize!");
-    screen.victoryCount = Kit::Pill(card, "Victories", "icons/trophy").At(Anchor::TopLeft, 160, 165);
+    screen.victoryCount = Kit::Pill(card, "Victories", "icons/trophy").At(Anchor::Top, 10, 165);
     // Nothing spends a ticket, so only testers are offered one.
     if (Publisher::Instance().IsDebugPanelEnabled())
-        SurvivalTicketCounter::Build(AddUi(card, "TicketCounter", Place::TopRight(-170, 165)), view);
+        SurvivalTicketCounter::Build(AddUi(card, "TicketCounter", Place::TopRight(-110, 165)), view);
 
     screen.joinRoot = AddUi(card, "JoinRoot");
     Kit::Button(*screen.joinRoot, "Join", "Join")

@@ -4,6 +4,7 @@
 #include "frontend/screens/hud/hud_layout.h"
 #include "gameplay/flow/manager/game_manager.h"
 #include "gameplay/flow/room/level.h"
+#include "startup/config/global_variables.h"
 #include "theme/kit.h"
 
 using namespace Engine;
@@ -24,7 +25,7 @@ void LevelLabel::OnEnable() {
     const int level = GameManager::GetLoadedLevel();
 
     Label& label = object.Require<Label>();
-    label.SetEnabled(!room || !room->isMiniGame);
+    label.SetEnabled((!room || !room->isMiniGame) && !GlobalVariables::Instance().IsSurvivalMode());
     label.SetText(miniVersion ? fmt::format("LV.{:02}", level)
                               : fmt::format("{} {}", QZLocalizationManager::Translate("LEVEL"), level));
 }
