@@ -22,7 +22,7 @@ TEST_F(MissionsTest, AMissionCountsFromItsStartAndPaysOnce) {
     EXPECT_FALSE(HasButton("ClaimMission"));
     Tap("Play");
     WaitForScene(3);
-    Wait(1);
+    Wait(0.5f);
     EXPECT_TRUE(Shows("M.01"));
     ASSERT_EQ(Play(), "won");
 

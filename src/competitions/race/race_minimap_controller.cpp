@@ -10,7 +10,7 @@ using namespace Theme;
 namespace Gonflo {
 namespace {
 
-constexpr Vec2 CardSize{184, 224};
+constexpr Vec2 CardSize{164, 224};
 constexpr Vec2 AvatarSize{46, 33};
 constexpr float LanePitch = 35;
 constexpr float FirstLaneY = -28;

@@ -24,10 +24,10 @@ constexpr float DebugPercentage = 30;
 /// Lets the player see the map before the picture changes.
 constexpr float OpeningDelay = 0.75f;
 constexpr float PageSeconds = 0.5f;
-/// Wide enough for the neighbours to be off the widest screen.
-constexpr float ScrollOffset = 1200;
+/// Wide enough for the neighbours to be off the widest screen, also where the stage has shrunk.
+constexpr float ScrollOffset = 1800;
 /// Under the mission card, and over the upgrades.
-constexpr Insets Room{0, 310, 0, 520};
+constexpr Insets Room{0, 310, 0, 580};
 constexpr float InfoHeight = 170;
 constexpr Vec2 StageSize{DioramaView::Size.x, DioramaView::Size.y + InfoHeight};
 

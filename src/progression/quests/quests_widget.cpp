@@ -14,7 +14,7 @@ QuestsWidget& QuestsWidget::Build(Object& root) {
     const auto button =
         Kit::SideWidget(root, "Quests", "icons/balloon", Tone::Purple).OnClick(widget, &QuestsScreen::Show);
     widget.sizeLabel = Kit::Text(*button->body, "Size", "", Type::Outlined(40)).Width(90).At(Anchor::Center, 0, 17);
-    widget.rewardIcon = Kit::Icon(*button->body, "Reward", "", 66).At(Anchor::TopRight, -12, -8);
+    widget.rewardIcon = Kit::Icon(*button->body, "Reward", "", 66).At(Anchor::TopRight, -8, -20);
     widget.progress = Kit::ProgressBar(button, "Progress").Size(160, 46).At(Anchor::Bottom, 0, -28);
     StelmQuestsManager::OnUpdated().Subscribe(widget, &QuestsWidget::Refresh);
     widget.Refresh();

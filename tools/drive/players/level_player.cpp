@@ -19,6 +19,9 @@ using namespace Gonflo;
 namespace Drive {
 namespace {
 
+/// Under the room, so that the touch that starts play costs no move, and to the side of the upgrades.
+constexpr Vec2 StartingPoint{-RoomLayout::HalfWidth - 0.45f, RoomLayout::FloorY - 0.6f};
+
 constexpr int MostFruitlessLooks = 3;
 constexpr float LargestSize = 6.9f;
 constexpr float ForecastSeconds = 3.3f;
@@ -76,8 +79,7 @@ bool LevelPlayer::IsRoomInPlay() const {
 
 void LevelPlayer::Act() {
     if (!game->GameHasStarted()) {
-        // Under the room, so that the touch that starts play costs no move, and to the side of the upgrades.
-        Tap(game->GetCurrentLevel()->transform.Position2D() + Vec2(-RoomLayout::HalfWidth, RoomLayout::FloorY - 0.6f));
+        Tap(game->GetCurrentLevel()->transform.Position2D() + StartingPoint);
         return Wait(GlanceFrames);
     }
     AwaitCalm();
