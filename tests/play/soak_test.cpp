@@ -11,6 +11,7 @@ namespace {
 constexpr const char* NewSave = "{}";
 constexpr const char* AdvancedSave = R"({"GlobalPlayerPrefsInt_CurrentLevel": 72, "Zendral.Currency.Current": 20000,
                                          "DailyRewardFreeTutorialDone": 1})";
+constexpr int SurvivalMode = 1;
 /// Minutes, a night, a week, and a clock set back.
 constexpr int Skips[] = {300, 9 * 3600, 25 * 3600, 7 * 24 * 3600, -2 * 3600, -3 * 24 * 3600};
 
@@ -41,7 +42,7 @@ protected:
             const float start = Seconds();
             Fidget();
             GoOnward();
-            if (OneIn(2) && Play() == "stuck") FAIL() << "The level has no end: " << State().Dump();
+            if (OneIn(2)) PlayOn();
             left -= Seconds() - start;
             if (!OneIn(3)) continue;
             if (OneIn(2)) Kill();
@@ -62,6 +63,11 @@ private:
             Do(fmt::format("skip {}", Skips[random() % std::size(Skips)]));
             Do("resume");
         }
+    }
+    void PlayOn() {
+        // The older survival mode has no end.
+        if (State()["level"]["mode"] == SurvivalMode) return void(Do("playfor 45"));
+        EXPECT_NE(Play(), "stuck") << State().Dump();
     }
     bool OneIn(unsigned count) { return random() % count == 0; }
     float Seconds() { return State()["seconds"].As<float>(); }

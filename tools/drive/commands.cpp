@@ -23,6 +23,8 @@ using namespace Engine;
 namespace Drive {
 namespace {
 
+constexpr int LongestPlaySeconds = 600;
+
 Vec2 PointOf(Arguments& arguments) {
     const float x = float(arguments.Number());
     return FlipY({x, float(arguments.Number())});
@@ -102,7 +104,11 @@ Json Shot(Driver&, Arguments& arguments) {
 }
 
 Json PlayLevel(Driver& driver, Arguments&) {
-    return Json::Object({{"result", Play(driver)}});
+    return Json::Object({{"result", Play(driver, LongestPlaySeconds * Driver::FramesPerSecond)}});
+}
+
+Json PlayAWhile(Driver& driver, Arguments& arguments) {
+    return Json::Object({{"result", Play(driver, FramesIn(arguments))}});
 }
 
 Json Onward(Driver& driver, Arguments&) {
@@ -173,6 +179,7 @@ constexpr Command Commands[] = {
     {"skip SECONDS", Done<Skip>},
     {"resize WxH", Done<Resize>},
     {"play", PlayLevel},
+    {"playfor SECONDS", PlayAWhile},
     {"onward", Onward},
     {"crawl SECONDS", Crawl},
     {"shot FILE...", Shot},

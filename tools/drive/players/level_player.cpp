@@ -12,15 +12,13 @@
 #include "gameplay/obstacles/button_3d.h"
 #include "gameplay/obstacles/connect_piece.h"
 #include "gameplay/rooms/room_layout.h"
+#include "engine/platform/screen.h"
 
 using namespace Engine;
 using namespace Gonflo;
 
 namespace Drive {
 namespace {
-
-/// Under the room, so that the touch that starts play costs no move, and to the side of the upgrades.
-constexpr Vec2 StartingPoint{-RoomLayout::HalfWidth - 0.45f, RoomLayout::FloorY - 0.6f};
 
 constexpr int MostFruitlessLooks = 3;
 constexpr float LargestSize = 6.9f;
@@ -79,7 +77,8 @@ bool LevelPlayer::IsRoomInPlay() const {
 
 void LevelPlayer::Act() {
     if (!game->GameHasStarted()) {
-        Tap(game->GetCurrentLevel()->transform.Position2D() + StartingPoint);
+        // At the edge of the screen, where the touch that starts play costs no move and meets no button.
+        driver.Tap(Screen::Size() * Vec2(0.01f, 0.55f));
         return Wait(GlanceFrames);
     }
     AwaitCalm();

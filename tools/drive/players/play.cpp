@@ -29,7 +29,6 @@ using namespace Gonflo;
 namespace Drive {
 namespace {
 
-constexpr int MostFrames = 10 * 60 * Driver::FramesPerSecond;
 constexpr int LoadingFrames = 5 * Driver::FramesPerSecond;
 
 /// Null unless the scene holds a `Game`.
@@ -68,7 +67,7 @@ std::unique_ptr<Player> ChoosePlayer(Driver& driver) {
 
 }  // namespace
 
-const char* Play(Driver& driver) {
+const char* Play(Driver& driver, std::int64_t mostFrames) {
     if (driver.world.IsPaused()) throw CommandError("the app is in the background");
     for (int i = 0; i < LoadingFrames && !GameManager::Instance(); ++i) driver.RunFrames(1);
     const Ref<GameManager> game = GameManager::Instance();
@@ -77,7 +76,7 @@ const char* Play(Driver& driver) {
     const std::unique_ptr<Player> player = ChoosePlayer(driver);
     Wayfinder wayfinder(driver);
     const bool isSurvivalRound = SurvivalModeManager::IsPlayingRound();
-    const std::int64_t lastFrame = Time::FrameCount() + MostFrames;
+    const std::int64_t lastFrame = Time::FrameCount() + mostFrames;
     while (game && Player::IsOpen() && Time::FrameCount() < lastFrame && !driver.world.IsQuitRequested()) {
         const std::int64_t before = Time::FrameCount();
         if (!wayfinder.ClearTheWay()) player->Act();
