@@ -2,6 +2,7 @@
 
 #include "drive/driver.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "engine/platform/screen.h"
 #include "gameplay/balloons/balloon.h"
 #include "gameplay/balloons/balloon_manager.h"
 #include "gameplay/flow/manager/game_manager.h"
@@ -12,7 +13,6 @@
 #include "gameplay/obstacles/button_3d.h"
 #include "gameplay/obstacles/connect_piece.h"
 #include "gameplay/rooms/room_layout.h"
-#include "engine/platform/screen.h"
 
 using namespace Engine;
 using namespace Gonflo;
