@@ -1,8 +1,7 @@
 #include "progression/date_time_prefs.h"
 
-#include <charconv>
-
 #include "engine/storage/prefs.h"
+#include "framework/utility/text/parse_whole.h"
 
 using namespace Engine;
 
@@ -10,10 +9,8 @@ namespace Gonflo {
 namespace {
 
 DateTime ParseTicks(const std::string& text) {
-    std::int64_t ticks = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), ticks);
-    const bool isDate = error == std::errc() && end == text.data() + text.size() && ticks <= DateTime::MaxTicks;
-    return isDate ? DateTime(ticks) : DateTime();
+    const auto ticks = Framework::ParseWhole<std::int64_t>(text);
+    return ticks && *ticks <= DateTime::MaxTicks ? DateTime(*ticks) : DateTime();
 }
 
 }  // namespace

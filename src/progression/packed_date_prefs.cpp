@@ -1,20 +1,17 @@
 #include "progression/packed_date_prefs.h"
 
-#include <charconv>
-
 #include "engine/platform/clock.h"
 #include "engine/storage/prefs.h"
+#include "framework/utility/text/parse_whole.h"
 
 using namespace Engine;
 
 namespace Gonflo {
 
 std::optional<DateTime> PackedDatePrefs::Get(std::string_view key) {
-    const std::string text = Prefs::GetString(key);
-    std::int64_t packed = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), packed);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return DateTime::FromBinary(packed).ToUniversalTime();
+    const auto packed = Framework::ParseWhole<std::int64_t>(Prefs::GetString(key));
+    if (!packed) return std::nullopt;
+    return DateTime::FromBinary(*packed).ToUniversalTime();
 }
 
 void PackedDatePrefs::Set(std::string_view key, DateTime instant) {

@@ -13,13 +13,17 @@ std::string Number(std::int64_t value) {
     return text;
 }
 
+std::string MinutesAndSeconds(std::int64_t seconds) {
+    return fmt::format("{}:{:02}", seconds / 60, seconds % 60);
+}
+
 std::string Duration(std::int64_t seconds) {
     seconds = std::max<std::int64_t>(seconds, 0);
     const std::int64_t minutes = seconds / 60;
     const std::int64_t hours = minutes / 60;
     if (hours >= 24) return fmt::format("{}d {}h", hours / 24, hours % 24);
     if (hours >= 1) return fmt::format("{}h {}m", hours, minutes % 60);
-    return fmt::format("{}:{:02}", minutes, seconds % 60);
+    return MinutesAndSeconds(seconds);
 }
 
 std::string Coins(std::int64_t amount) {

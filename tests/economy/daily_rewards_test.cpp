@@ -44,7 +44,6 @@ protected:
         RunSeconds(0.4f);
         Tap(name);
     }
-    static Framework::UIFrame& Frame() { return Framework::Resolve<Framework::UIFrame>(); }
     void PauseAndResume() {
         world.SetPaused(true);
         world.SetPaused(false);

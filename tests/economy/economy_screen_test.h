@@ -12,8 +12,6 @@ class EconomyScreenTest : public GameTest {
 protected:
     static constexpr const char* FailingVideos = R"({"Publisher": {"videos": "fail"}})";
 
-    static int Coins() { return Gonflo::CurrencyManager::Instance()->CoinCurrency().Value(); }
-
     void Watch(std::string_view button) {
         Tap(button);
         RunSeconds(2.2f);

@@ -24,7 +24,6 @@ namespace {
 
 class LevelEndRewardsTest : public Testing::EconomyScreenTest {
 protected:
-    static Framework::UIFrame& Frame() { return Framework::Resolve<Framework::UIFrame>(); }
     static int Tickets() {
         return Framework::Resolve<Framework::InventoryManager>().Get(InventoryTypes::SpinWheelTickets);
     }

@@ -20,9 +20,7 @@ namespace {
 
 class WinScreenTest : public Testing::GameTest {
 protected:
-    static Framework::UIFrame& Frame() { return Framework::Resolve<Framework::UIFrame>(); }
     static int Rank() { return Prefs::GetInt("LeaderboardPlayerRank"); }
-    static int Coins() { return CurrencyManager::Instance()->CoinCurrency().Value(); }
 
     /// As the game manager ends a level in which 37 coins were earned.
     void Win() {

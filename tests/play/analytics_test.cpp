@@ -6,7 +6,7 @@ namespace {
 using Analytics = PlayTest;
 
 TEST_F(Analytics, APlayedLevelReportsEachRoomItsEndAndEveryCoin) {
-    Boot({.prefs = R"({"GlobalPlayerPrefsInt_CurrentLevel": 3})"});
+    Boot({.level = 3});
     ASSERT_EQ(Play(), "won");
     WaitForScreen("LevelWinScreen");
     Wait(3);
@@ -37,7 +37,7 @@ TEST_F(Analytics, APlayedLevelReportsEachRoomItsEndAndEveryCoin) {
     int paid = 0;
     for (const Json& payment : TakeEvents("transaction", "coins")) paid += payment["properties"]["units"].As<int>();
     EXPECT_GT(paid, 0);
-    EXPECT_EQ(Pref("Zendral.Currency.Current"), paid);
+    EXPECT_EQ(Pref(CoinsKey), paid);
 }
 
 }  // namespace

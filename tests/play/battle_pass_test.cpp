@@ -6,20 +6,19 @@ using Testing::Json;
 using BattlePassTest = Testing::PlayTest;
 
 constexpr const char* PassOn = R"({"BattlePassRemoteConfig": {"isEnabled": true, "addExperienceValue": 30}})";
-constexpr const char* CoinsKey = "Zendral.Currency.Current";
 
 TEST_F(BattlePassTest, RoomsRaiseTheLevelAndEachRewardIsPaidOnce) {
-    Boot({.config = PassOn, .prefs = R"({"GlobalPlayerPrefsInt_CurrentLevel": 4})"});
+    Boot({.config = PassOn, .level = 4});
     Tap("Pass");
     Wait(0.5f);
     EXPECT_TRUE(Shows("0/40"));
     Tap("ClaimFree");
-    EXPECT_EQ(Pref(CoinsKey), Json(25));
+    EXPECT_EQ(Coins(), 25);
     EXPECT_FALSE(HasButton("ClaimFree"));
     Tap("Close");
 
     Tap("Play");
-    WaitForScene(3);
+    WaitForScene(LevelScene);
     ASSERT_EQ(Play(), "won");
     EXPECT_EQ(TakeEvents("log").size(), 2u);
 
@@ -28,16 +27,16 @@ TEST_F(BattlePassTest, RoomsRaiseTheLevelAndEachRewardIsPaidOnce) {
     Tap("BattlePass");
     Wait(0.5f);
     EXPECT_TRUE(Shows("20/80"));
-    const int coins = Pref(CoinsKey).As<int>();
+    const int coins = Coins();
     Tap("ClaimAll");
-    EXPECT_EQ(Pref(CoinsKey), Json(coins + 25 + 100));
+    EXPECT_EQ(Coins(), coins + 25 + 100);
     EXPECT_EQ(Pref("BattlePass_RewardPremium_2"), Json(1));
     EXPECT_TRUE(Pref("BattlePass_RewardFree_3").IsNull());
     EXPECT_FALSE(HasButton("ClaimAll"));
 }
 
 TEST_F(BattlePassTest, ALevelBeyondTheTrackIsTheTopAndThereIsNoEntryWhileItIsOff) {
-    Boot({.config = PassOn, .prefs = R"({"GlobalPlayerPrefsInt_CurrentLevel": 4, "BattlePass_Level": 999})"});
+    Boot({.config = PassOn, .level = 4, .prefs = R"({"BattlePass_Level": 999})"});
     Tap("BattlePass");
     Wait(0.5f);
     EXPECT_TRUE(Shows("Max"));

@@ -9,36 +9,34 @@ protected:
         Boot(
             {.config = config, .prefs = fmt::format(R"({{"GlobalPlayerPrefsInt_CurrentLevel": {}{}}})", level, prefs)});
         Tap("Play");
-        WaitForScene(3);
+        WaitForScene(LevelScene);
     }
     /// Boosters wake up a moment after the opening pan.
     void Use(const std::string& booster) {
         Wait(4);
         Tap(booster);
     }
-    Json Level() { return State()["level"]; }
-    int Coins() { return Pref("Zendral.Currency.Current").As<int>(); }
 };
 
 TEST_F(BoostersTest, ABoosterIsIntroducedOnceShrinksTheBalloonsAndIsRefilledByAVideo) {
     EnterLevel(9, R"(, "ZendralBoosterCountSHRINK": 1)");
-    WaitUntil("the introduction", [this] { return Shows("New booster!"); });
+    WaitForText("New booster!");
     Tap("Collect");
     Wait(4);
     for (float x : {270, 390}) {
         Hold(x, 340, 0.55f);
         Wait(2);
     }
-    const float full = Level()["balloons"][0]["diameter"].As<float>();
+    const float full = LevelState()["balloons"][0]["diameter"].As<float>();
     Use("Shrink");
     Wait(3);
-    const float shrunk = Level()["balloons"][0]["diameter"].As<float>();
+    const float shrunk = LevelState()["balloons"][0]["diameter"].As<float>();
     EXPECT_LT(shrunk, full * 0.9f);
 
     EXPECT_FALSE(HasButton("Shrink"));
     Use("AddShrink");
     Wait(6);
-    EXPECT_LT(Level()["balloons"][0]["diameter"].As<float>(), shrunk);
+    EXPECT_LT(LevelState()["balloons"][0]["diameter"].As<float>(), shrunk);
 
     EnterLevel(9);
     Wait(2);
@@ -66,7 +64,7 @@ TEST_F(BoostersTest, TheInflationOfferLastsOneLevelAndOutlastsAFailedVideo) {
         const bool isStillOffered = HasButton("DoubleInflation");
         Do("down 270 690");
         Wait(0.3f);
-        return std::pair(Level()["balloons"][0]["diameter"].As<float>(), isStillOffered);
+        return std::pair(LevelState()["balloons"][0]["diameter"].As<float>(), isStillOffered);
     };
     const auto [doubled, offeredAfterReward] = growth("reward");
     const auto [plain, offeredAfterFailure] = growth("fail");
@@ -77,7 +75,7 @@ TEST_F(BoostersTest, TheInflationOfferLastsOneLevelAndOutlastsAFailedVideo) {
 
 TEST_F(BoostersTest, FreeTicketsAndWhatTheyBuyComeOnceAndSurviveAKill) {
     const std::string config = R"({"SkipItTest": {"isEnabled": true, "freeSkipItsOnStart": 3}})";
-    Boot({.config = config, .prefs = R"({"GlobalPlayerPrefsInt_CurrentLevel": 5, "ZendralIncrementalLevelSPEED": 2})"});
+    Boot({.config = config, .level = 5, .prefs = R"({"ZendralIncrementalLevelSPEED": 2})"});
     Wait(1);
     EXPECT_FALSE(Shows("Free tickets!"));
 
@@ -99,17 +97,17 @@ TEST_F(BoostersTest, FreeTicketsAndWhatTheyBuyComeOnceAndSurviveAKill) {
 TEST_F(BoostersTest, TheMovesUpgradeCostsItsPriceAndAddsAMove) {
     EnterLevel(5, R"(, "Zendral.Currency.Current": 120)");
     Wait(1);
-    const int moves = Level()["moves"].As<int>();
+    const int moves = Moves();
     Tap("UpgradeMoves");
     Wait(3);
     EXPECT_EQ(Coins(), 20);
-    EXPECT_EQ(Level()["moves"].As<int>(), moves + 1);
-    EXPECT_EQ(Level()["phase"], "waiting");
+    EXPECT_EQ(Moves(), moves + 1);
+    EXPECT_EQ(LevelState()["phase"], "waiting");
     EXPECT_FALSE(HasButton("UpgradeMoves"));
 }
 
 TEST_F(BoostersTest, TheEarningsUpgradePaysOnceForTheTimeAway) {
-    Boot({.prefs = R"({"GlobalPlayerPrefsInt_CurrentLevel": 5, "Zendral.Currency.Current": 50})"});
+    Boot({.level = 5, .prefs = R"({"Zendral.Currency.Current": 50})"});
     Tap("UpgradeEarnings");
     Wait(1);
     ASSERT_EQ(Coins(), 0);

@@ -10,9 +10,7 @@ constexpr int LastLevel = 45;
 class Campaign : public PlayTest, public testing::WithParamInterface<int> {
 protected:
     void Enter(int level, int seed) {
-        Boot({.config = R"({"QuickWinsV2": {"unlockHomeLvl": 99}})",
-              .prefs = fmt::format(R"({{"GlobalPlayerPrefsInt_CurrentLevel": {}}})", level),
-              .seed = seed});
+        Boot({.config = R"({"QuickWinsV2": {"unlockHomeLvl": 99}})", .level = level, .seed = seed});
     }
 };
 
@@ -32,18 +30,18 @@ INSTANTIATE_TEST_SUITE_P(Levels, Campaign, testing::Range(1, LastLevel + 1), tes
 
 TEST_F(Campaign, AProgressionChoosesTheRoomsOfItsLevels) {
     Boot({.config = R"({"ABTestList": {"CUSTOM_PROGRESSION_NAME": "Gentle"}})"});
-    EXPECT_EQ(State()["level"]["rooms"].As<int>(), 4) << "the level list gives the first level one";
+    EXPECT_EQ(LevelState()["rooms"].As<int>(), 4) << "the level list gives the first level one";
     EXPECT_EQ(Play(), "won");
 }
 
 TEST_F(Campaign, TappingWithoutHoldingLoses) {
     for (int level : {2, 3, 6, 10}) {
         Enter(level, 1);
-        for (int taps = 0; taps < 120 && State()["level"]["phase"] != "lost"; ++taps) {
+        for (int taps = 0; taps < 120 && LevelState()["phase"] != "lost"; ++taps) {
             Hold(float(150 + taps % 5 * 60), 620, 0.05f);
             Wait(0.5f);
         }
-        EXPECT_EQ(State()["level"]["phase"], "lost") << level;
+        EXPECT_EQ(LevelState()["phase"], "lost") << level;
     }
 }
 

@@ -5,10 +5,8 @@ namespace {
 
 using Cheats = PlayTest;
 
-constexpr const char* AtLevelSix = R"({"GlobalPlayerPrefsInt_CurrentLevel": 6})";
-
 TEST_F(Cheats, ThePanelChangesTheSaveAndTheConsoleLoadsALevel) {
-    Boot({.cohort = "testers", .prefs = AtLevelSix});
+    Boot({.cohort = "testers", .level = 6});
     TakeEvents("transaction");
     Tap("Debug");
     for (const char* cheat : {"NextLevel", "MoreCoins", "OpenBoards"}) Tap(cheat);
@@ -25,13 +23,13 @@ TEST_F(Cheats, ThePanelChangesTheSaveAndTheConsoleLoadsALevel) {
         Wait(1);
     };
     enter("LoadLevel 0");
-    EXPECT_EQ(Scene(), 6);
+    EXPECT_EQ(Scene(), MapScene);
     enter("LoadLevel 3");
-    EXPECT_EQ(State()["level"]["number"], Json(3));
+    EXPECT_EQ(LevelState()["number"], Json(3));
 }
 
 TEST_F(Cheats, APlayerHasNone) {
-    Boot({.cohort = "default", .prefs = AtLevelSix});
+    Boot({.cohort = "default", .level = 6});
     Wait(1);
     EXPECT_FALSE(HasButton("Debug"));
 }

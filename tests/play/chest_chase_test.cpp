@@ -5,32 +5,25 @@ namespace {
 using Testing::Json;
 
 constexpr const char* ChaseOn = R"({"ABTestList": {"CHEST_CHASE_UNLOCK_LEVEL": 4}})";
-constexpr const char* AtLevelFour = R"({"GlobalPlayerPrefsInt_CurrentLevel": 4})";
 
-class ChestChaseTest : public Testing::PlayTest {
-protected:
-    int Coins() {
-        const Json coins = Pref("Zendral.Currency.Current");
-        return coins.IsNull() ? 0 : coins.As<int>();
-    }
-};
+using ChestChaseTest = Testing::PlayTest;
 
 TEST_F(ChestChaseTest, ReachingTheLevelWinsAChestThatAVideoDoubles) {
-    Boot({.config = ChaseOn, .prefs = AtLevelFour});
+    Boot({.config = ChaseOn, .level = 4});
     WaitForScreen("ChestChasePopup");
     EXPECT_TRUE(Shows("Complete level 9 "));
 
-    Boot({.config = ChaseOn, .prefs = R"({"GlobalPlayerPrefsInt_CurrentLevel": 5, "LEVEL_TO_FINISH": 6})"});
+    Boot({.config = ChaseOn, .level = 5, .prefs = R"({"LEVEL_TO_FINISH": 6})"});
     EXPECT_TRUE(HasButton("ChestChase"));
     Tap("Play");
-    WaitForScene(3);
+    WaitForScene(LevelScene);
     ASSERT_EQ(Play(), "won");
     Tap("Next");
     Tap("Continue");
     WaitForButton("Double");
     const int withOneChest = Coins();
     Tap("Double");
-    WaitUntil("the doubled amount", [&] { return Shows("1000"); });
+    WaitForText("1000");
     EXPECT_EQ(Coins(), withOneChest + 500);
     Tap("Close");
     Kill();
@@ -42,7 +35,7 @@ TEST_F(ChestChaseTest, ReachingTheLevelWinsAChestThatAVideoDoubles) {
 }
 
 TEST_F(ChestChaseTest, RunningOutOfTimeLosesTheChestUnlessAVideoSavesIt) {
-    Boot({.config = ChaseOn, .prefs = AtLevelFour});
+    Boot({.config = ChaseOn, .level = 4});
     WaitForScreen("ChestChasePopup");
     Do("skip 3600");
     Tap("Save");
@@ -54,7 +47,7 @@ TEST_F(ChestChaseTest, RunningOutOfTimeLosesTheChestUnlessAVideoSavesIt) {
     // After the cooldown the same popup shows the next event, which then runs out with the popup closed.
     Do("skip 43200");
     Tap("Play");
-    WaitForScene(3);
+    WaitForScene(LevelScene);
     GoHome();
     WaitForScreen("ChestChasePopup");
     EXPECT_TRUE(Shows("Chest Chase"));
@@ -70,7 +63,7 @@ TEST_F(ChestChaseTest, RunningOutOfTimeLosesTheChestUnlessAVideoSavesIt) {
 
 TEST_F(ChestChaseTest, AnEventThatRanOutWhileTheAppWasClosedIsLostAndAFailedVideoPaysNothing) {
     const std::string config = R"({"ABTestList": {"CHEST_CHASE_UNLOCK_LEVEL": 4}, "Publisher": {"videos": "fail"}})";
-    Boot({.config = config, .prefs = AtLevelFour});
+    Boot({.config = config, .level = 4});
     WaitForScreen("ChestChasePopup");
     Boot({.config = config, .clock = "2027-01-15T12:00:00Z", .timeZone = "America/Los_Angeles"});
     Tap("Save");

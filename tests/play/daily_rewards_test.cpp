@@ -10,7 +10,8 @@ protected:
     void BootAt(const std::string& clock) {
         Boot({.config = R"({"ABTestList": {"NEW_DAILY_REWARDS": true, "NEW_SPINNING_WHEEL": true},
                             "DailyRewardConfig": {"isEnabled": true}})",
-              .prefs = R"({"GlobalPlayerPrefsInt_CurrentLevel": 5, "DailyRewardFreeTutorialDone": 1,
+              .level = 5,
+              .prefs = R"({"DailyRewardFreeTutorialDone": 1,
                            "DailyReward_WasTutorialDisplayed": 1})",
               .clock = clock,
               .timeZone = "CET-1CEST,M3.5.0,M10.5.0/3"});

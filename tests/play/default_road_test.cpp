@@ -4,23 +4,15 @@ namespace {
 
 using Testing::Json;
 
-constexpr int LevelScene = 3;
-constexpr int MapScene = 6;
 constexpr const char* QuietUnlock = "SOUND_TWO_NOTES_UI_KEY";
 constexpr const char* LoudUnlock = "PUZZLE_Success_Guitar_2_Three_Note_Dry_stereo";
 
 /// A first launch with every record at its own defaults, and with videos and interstitials to be had.
 class DefaultRoadTest : public Testing::PlayTest {
 protected:
-    int Level() { return State()["level"]["number"].As<int>(); }
-    int Moves() { return State()["level"]["moves"].As<int>(); }
-    int SavedLevel() { return Pref("GlobalPlayerPrefsInt_CurrentLevel").As<int>(); }
-    int Coins() { return Pref("Zendral.Currency.Current").As<int>(); }
+    int Level() { return LevelState()["number"].As<int>(); }
+    int SavedLevel() { return Pref(LevelKey).As<int>(); }
     std::size_t Ads(std::string_view placement) { return TakeEvents("ad", placement).size(); }
-
-    void WaitForPhase(const char* phase) {
-        WaitUntil(phase, [&] { return Scene() == LevelScene && State()["level"]["phase"] == phase; });
-    }
 
     /// Plays the level that comes next, up to a win screen whose coins have arrived.
     void Win(int level) {

@@ -8,12 +8,13 @@ using DioramasTest = Testing::PlayTest;
 constexpr const char* DioramasOn = R"({"DioramaConfig": {"isEnabled": true}})";
 
 TEST_F(DioramasTest, AWinFinishesOneAndRunsOnIntoTheNext) {
-    Boot({.config = DioramasOn, .prefs = R"({"GlobalPlayerPrefsInt_CurrentLevel": 4,
-              "WindmillMeadow_lastIndexPart": 4, "WindmillMeadow_percentage": 90.0})"});
+    Boot({.config = DioramasOn,
+          .level = 4,
+          .prefs = R"({"WindmillMeadow_lastIndexPart": 4, "WindmillMeadow_percentage": 90.0})"});
     EXPECT_TRUE(Shows("Windmill Meadow"));
     EXPECT_FALSE(HasButton("PreviousDiorama"));
     Tap("Play");
-    WaitForScene(3);
+    WaitForScene(LevelScene);
     ASSERT_EQ(Play(), "won");
     WaitUntil("the win to count", [this] { return !Pref("PendingDioramaPercentage").IsNull(); });
 
@@ -30,7 +31,7 @@ TEST_F(DioramasTest, AWinFinishesOneAndRunsOnIntoTheNext) {
 }
 
 TEST_F(DioramasTest, TheCollectionEndsOnItsLastPicture) {
-    Boot({.config = DioramasOn, .prefs = R"({"GlobalPlayerPrefsInt_CurrentLevel": 4, "CurrentDioramaIndex": 2,
+    Boot({.config = DioramasOn, .level = 4, .prefs = R"({"CurrentDioramaIndex": 2,
               "SnowyPeak_lastIndexPart": 3, "WindmillMeadow_lastIndexPart": 99, "PendingDioramaPercentage": 250.0})"});
     Wait(3);
     EXPECT_EQ(Pref("CurrentDioramaIndex"), Json(3));

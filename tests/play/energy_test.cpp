@@ -15,7 +15,7 @@ protected:
     }
     void Enter() {
         Tap("Play");
-        WaitForScene(3);
+        WaitForScene(LevelScene);
         Wait(1);
     }
     void Release() {
@@ -42,16 +42,16 @@ TEST_F(EnergyTest, TheFirstBalloonPaysAndAShortfallLeadsToTheRecharge) {
     Release();
     EXPECT_TRUE(Shows("3/30"));
     Tap("Home");
-    WaitForScene(6);
+    WaitForScene(MapScene);
 
     Enter();
     Release();
-    WaitForScene(6);
-    const int coins = Pref("Zendral.Currency.Current").As<int>();
+    WaitForScene(MapScene);
+    const int coins = Coins();
     Tap("RechargeWithCoins");
     Wait(0.5f);
     EXPECT_TRUE(Shows("33/30"));
-    EXPECT_EQ(Pref("Zendral.Currency.Current"), Json(coins - 500));
+    EXPECT_EQ(Coins(), coins - 500);
     EXPECT_FALSE(Shows("Out of energy"));
 }
 

@@ -13,9 +13,7 @@ class EpisodeRaceTest : public Testing::PlayTest {
 protected:
     /// Opens the map at that level, on the day of the tests' clock unless `clock` names another.
     void Visit(int level, const std::string& clock = "2027-01-15T10:00:00Z", const std::string& prefs = "{}") {
-        Boot({.config = RaceOn,
-              .prefs = Json::Parse(prefs).Set("GlobalPlayerPrefsInt_CurrentLevel", level).Dump(),
-              .clock = clock});
+        Boot({.config = RaceOn, .level = level, .prefs = prefs, .clock = clock});
         Wait(1);
     }
 
@@ -23,11 +21,6 @@ protected:
     void StartRace() {
         Visit(13, "2027-01-15T10:00:00Z", R"({"LastEpisodeRaceDay": 15, "RaceStartingLevel": 13})");
         Tap("Start");
-    }
-
-    int Coins() {
-        const Json coins = Pref("Zendral.Currency.Current");
-        return coins.IsNull() ? 0 : coins.As<int>();
     }
 
     /// After one, two, three and four hours, the last rival first.
@@ -67,7 +60,7 @@ TEST_F(EpisodeRaceTest, WinningTheLastLevelFirstPaysTheFirstPrizeAndEndsTheDaysR
     // One short level from the finish.
     Visit(5, "2027-01-15T10:30:00Z", R"({"RaceStartingLevel": -8})");
     Tap("Play");
-    WaitForScene(3);
+    WaitForScene(LevelScene);
     ASSERT_EQ(Play(), "won");
     Tap("Next");
     Tap("Continue");
@@ -117,7 +110,7 @@ TEST_F(EpisodeRaceTest, TheStandingsFollowTheClockUntilEveryRivalHasFinished) {
     EXPECT_EQ(shown, order);
 
     Do("skip 7200");
-    WaitUntil("the end", [&] { return Shows("Race over"); });
+    WaitForText("Race over");
     Tap("Close");
     EXPECT_FALSE(HasButton("Race"));
     EXPECT_EQ(Pref("IsRaceStarted"), Json(0));
@@ -125,7 +118,7 @@ TEST_F(EpisodeRaceTest, TheStandingsFollowTheClockUntilEveryRivalHasFinished) {
 }
 
 TEST_F(EpisodeRaceTest, SwitchedOffItOnlyWritesItsDefaults) {
-    Boot({.prefs = R"({"GlobalPlayerPrefsInt_CurrentLevel": 13, "LastEpisodeRaceDay": 15})"});
+    Boot({.level = 13, .prefs = R"({"LastEpisodeRaceDay": 15})"});
     Wait(1);
     EXPECT_FALSE(HasButton("Start"));
     EXPECT_EQ(Pref(StartingLevelKey), Json(12));

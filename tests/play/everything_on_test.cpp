@@ -21,7 +21,8 @@ class EverythingOnTest : public Testing::PlayTest, public testing::WithParamInte
 protected:
     void OpenTheMap() {
         Boot({.config = fmt::format(EverythingOn, GetParam() == 5, GetParam() == 6),
-              .prefs = R"({"GlobalPlayerPrefsInt_CurrentLevel": 13, "LastEpisodeRaceDay": 15})"});
+              .level = 13,
+              .prefs = R"({"LastEpisodeRaceDay": 15})"});
         ASSERT_EQ(Scene(), GetParam());
     }
     void Answer(const std::string& button) {

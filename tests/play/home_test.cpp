@@ -5,15 +5,13 @@ namespace {
 using Testing::Json;
 using HomeTest = Testing::PlayTest;
 
-constexpr const char* AtLevelFour = R"({"GlobalPlayerPrefsInt_CurrentLevel": 4})";
-
 TEST_F(HomeTest, EachMapTurnsItsPagesAndLeadsToALevelAndBack) {
     const std::pair<const char*, int> maps[] = {
         {"{}", 6},
         {R"({"BrassfoldMasterTest": {"isSagaRework": false}})", 4},
         {R"({"BrassfoldMasterTest": {"isSagaRework": false}, "ABTestList": {"SAGAMAP_MINIGAMES": true}})", 5}};
     for (const auto& [config, scene] : maps) {
-        Boot({.config = config, .prefs = AtLevelFour});
+        Boot({.config = config, .level = 4});
         ASSERT_EQ(Scene(), scene);
         Tap("Ranks");
         Wait(1);
@@ -21,33 +19,32 @@ TEST_F(HomeTest, EachMapTurnsItsPagesAndLeadsToALevelAndBack) {
         Tap("Map");
         Wait(1);
         Tap("Play");
-        WaitForScene(3);
-        EXPECT_EQ(State()["level"]["number"], Json(4));
+        WaitForScene(LevelScene);
+        EXPECT_EQ(LevelState()["number"], Json(4));
         GoHome();
         WaitForScene(scene);
     }
 }
 
 TEST_F(HomeTest, ALaunchOntoTheMapStartsAtTheLastWin) {
-    Boot({.prefs = R"({"GlobalPlayerPrefsInt_CurrentLevel": 40})"});
+    Boot({.level = 40});
     Wait(0.2f);
     EXPECT_TRUE(HasButton("Level 39"));
     WaitForButton("Level 40");
 }
 
 TEST_F(HomeTest, AFreeSpinIsSpentAsItPaysAndOpensTheWheelAtTheNextDaysLaunch) {
-    Options options{.config = R"({"ABTestList": {"NEW_DAILY_REWARDS": true, "NEW_SPINNING_WHEEL": true}})",
-                    .prefs = AtLevelFour};
+    Options options{.config = R"({"ABTestList": {"NEW_DAILY_REWARDS": true, "NEW_SPINNING_WHEEL": true}})", .level = 4};
     Boot(options);
     Tap("DailyReward");
     Wait(0.5f);
     Tap("Spin");
     WaitForButton("Claim");
-    const Json coins = Pref("Zendral.Currency.Current");
+    const Json coins = Pref(CoinsKey);
     Kill();
 
     Boot(options);
-    EXPECT_EQ(Pref("Zendral.Currency.Current"), coins);
+    EXPECT_EQ(Pref(CoinsKey), coins);
     EXPECT_FALSE(HasScreen("WheelSystemScreen"));
 
     options.clock = "2027-01-16T00:00:01Z";

@@ -11,7 +11,7 @@ TEST_F(LargestTest, OneBigBalloonWinsAndLeadsBackToTheGrid) {
     ASSERT_EQ(Play(), "won");
     WaitForScreen("LevelWinScreen");
     EXPECT_FALSE(Shows("Hold until"));
-    EXPECT_EQ(Pref("GlobalPlayerPrefsInt_CurrentLevel"), 6);
+    EXPECT_EQ(Pref(LevelKey), 6);
     EXPECT_EQ(Reached("Largest"), 0);
 
     Tap("Next");
@@ -30,7 +30,7 @@ TEST_F(LargestTest, SmallBalloonsBurstUntilTheGameIsLostAndItCanBeRevivedAndRetr
     const int moves = Moves();
     Hold(270, 600, 0.2f);
     EXPECT_EQ(Moves(), moves - 4);
-    EXPECT_TRUE(State()["level"]["balloons"].Items().empty());
+    EXPECT_TRUE(LevelState()["balloons"].Items().empty());
 
     loseByTapping();
     Revive();

@@ -20,13 +20,12 @@ protected:
     }
     void EnterAndTouch() {
         Tap("Play");
-        WaitForScene(3);
+        WaitForScene(LevelScene);
         Wait(1);
         Hold(270, 640, 0.2f);
         Wait(0.5f);
     }
     int Lives() { return Pref("CurrentLifeEnergy").As<int>(); }
-    std::string Phase() { return State()["level"]["phase"].As<std::string>(); }
 };
 
 TEST_F(LivesTest, OnlyAbandoningALevelCostsALife) {
@@ -38,7 +37,7 @@ TEST_F(LivesTest, OnlyAbandoningALevelCostsALife) {
     EXPECT_EQ(Lives(), 5);
     Tap("Home");
     Tap("Quit");
-    WaitForScene(4);
+    WaitForScene(ClassicMapScene);
     EXPECT_EQ(Lives(), 4);
     EXPECT_TRUE(Shows("29:5"));
 
@@ -72,12 +71,12 @@ TEST_F(LivesTest, WithNoLifePlayWaitsForThePopupAlsoOnTheReworkedMap) {
     EXPECT_EQ(Phase(), "waiting");
     EXPECT_FALSE(HasButton("Continue"));
     Tap("Close");
-    WaitForScene(4);
+    WaitForScene(ClassicMapScene);
 
     EnterAndTouch();
     Tap("AddLife");
     EXPECT_EQ(Phase(), "playing");
-    for (int tap = 0; tap < 60 && State()["level"]["moves"].As<int>() > 0; ++tap) {
+    for (int tap = 0; tap < 60 && Moves() > 0; ++tap) {
         Hold(float(150 + tap % 6 * 48), 640, 0.1f);
         Wait(0.4f);
     }
@@ -92,7 +91,7 @@ TEST_F(LivesTest, WithNoLifePlayWaitsForThePopupAlsoOnTheReworkedMap) {
     Hold(270, 640, 0.2f);
     Tap("Home");
     Tap("Quit");
-    WaitForScene(6);
+    WaitForScene(MapScene);
     EXPECT_EQ(Lives(), 5);
 }
 

@@ -17,7 +17,7 @@ TEST_F(MergeTest, TheFirstAndTheLastBoardAreWonAndSaved) {
     ASSERT_EQ(LastBoard("Merge"), 24);
     for (const int board : {0, 24}) {
         Enter("Merge", board);
-        EXPECT_EQ(State()["level"]["locks"][0], board == 0 ? 128 : 1024);
+        EXPECT_EQ(LevelState()["locks"][0], board == 0 ? 128 : 1024);
         ASSERT_EQ(Play(), "won") << board;
         EXPECT_EQ(Reached("Merge"), board + 1);
     }

@@ -4,7 +4,6 @@
 namespace Testing {
 namespace {
 
-constexpr int LevelScene = 3;
 constexpr const char* Order = R"("MiniGamesOrder": {"miniGamesList": ["Merge", "Largest", "Survival"]})";
 constexpr const char* Carousel = R"("BrassfoldMasterTest": {"isEnabled": false})";
 constexpr const char* WinCount = "MiniGameUnlockProgressionLevelCount";
@@ -39,7 +38,6 @@ protected:
             return HasButton(awaited);
         });
     }
-    Json LevelState() { return State()["level"]; }
 };
 
 TEST_F(MiniGameMenusTest, LockedGamesAndBoardsSayWhyAndAVideoOpensAGame) {

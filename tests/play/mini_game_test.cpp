@@ -33,7 +33,7 @@ int MiniGameTest::LastBoard(const std::string& game) {
 PlayTest::Options MiniGameTest::WithMiniGame(const std::string& game, int board, Options options) {
     const Json config = Json::Object({{"ABTestList", Json::Object({{"MINIGAMES", true}, {"MINIGAMES_GRID", true}})},
                                       {"MiniGamesOrder", Json::Object({{"miniGamesList", Json::Array({game})}})}});
-    const Json prefs = Json::Object({{"GlobalPlayerPrefsInt_CurrentLevel", 6}, {ProgressKey(game), board}});
+    const Json prefs = Json::Object({{LevelKey, 6}, {ProgressKey(game), board}});
     options.config = Overlaid(config, Json::Parse(options.config)).Dump();
     options.prefs = Overlaid(prefs, Json::Parse(options.prefs)).Dump();
     return options;
@@ -49,15 +49,10 @@ void MiniGameTest::Enter(const std::string& game, int board, const Options& opti
 
 void MiniGameTest::WaitForMiniGame() {
     WaitUntil("a mini-game", [this] {
-        const Json level = State()["level"];
+        const Json level = LevelState();
         return !level.IsNull() && level["mode"] == MiniGameMode && level["phase"] == "waiting";
     });
     Wait(1);
-}
-
-void MiniGameTest::WaitForPhase(const std::string& phase, float seconds) {
-    WaitUntil(
-        phase, [&] { return Phase() == phase; }, seconds);
 }
 
 void MiniGameTest::Revive() {

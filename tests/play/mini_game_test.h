@@ -17,10 +17,6 @@ protected:
     void Enter(const std::string& game, int board = 0, const Options& options = {});
     /// Until a mini-game waits for its first touch, with its instruction showing.
     void WaitForMiniGame();
-    /// "waiting", "playing", "climbing", "won" or "lost".
-    std::string Phase() { return State()["level"]["phase"].As<std::string>(); }
-    int Moves() { return State()["level"]["moves"].As<int>(); }
-    void WaitForPhase(const std::string& phase, float seconds = 20);
     /// After a loss: watches the video, and waits until play goes on.
     void Revive();
     /// The saved number of the game's levels that are won.

@@ -8,10 +8,10 @@ using MissionsTest = Testing::PlayTest;
 constexpr const char* MissionsOn = R"({"QW_Missions": {"Active": true, "startLevel": 5}})";
 
 TEST_F(MissionsTest, AMissionCountsFromItsStartAndPaysOnce) {
-    Boot({.config = MissionsOn, .prefs = R"({"GlobalPlayerPrefsInt_CurrentLevel": 4})"});
+    Boot({.config = MissionsOn, .level = 4});
     EXPECT_FALSE(Shows("Mission"));
     Tap("Play");
-    WaitForScene(3);
+    WaitForScene(LevelScene);
     ASSERT_EQ(Play(), "won");
     WaitForButton("Next");
 
@@ -21,16 +21,16 @@ TEST_F(MissionsTest, AMissionCountsFromItsStartAndPaysOnce) {
     EXPECT_TRUE(Shows("Break 0/4 Locks"));
     EXPECT_FALSE(HasButton("ClaimMission"));
     Tap("Play");
-    WaitForScene(3);
+    WaitForScene(LevelScene);
     Wait(0.5f);
     EXPECT_TRUE(Shows("M.01"));
     ASSERT_EQ(Play(), "won");
 
     Boot({.config = MissionsOn});
     EXPECT_TRUE(Shows("Break 4/4 Locks"));
-    const int coins = Pref("Zendral.Currency.Current").As<int>();
+    const int coins = Coins();
     Tap("ClaimMission");
-    EXPECT_EQ(Pref("Zendral.Currency.Current"), Json(coins + 50));
+    EXPECT_EQ(Coins(), coins + 50);
     EXPECT_EQ(TakeEvents("analytics", "mission:1").size(), 1u);
     EXPECT_TRUE(Shows("Pass 0/2 Levels"));
     EXPECT_FALSE(HasButton("ClaimMission"));
@@ -41,7 +41,7 @@ TEST_F(MissionsTest, AMissionCountsFromItsStartAndPaysOnce) {
 }
 
 TEST_F(MissionsTest, NeitherAnUpgradeAtItsLastLevelNorLostStatisticsHoldUpTheChain) {
-    Boot({.config = MissionsOn, .prefs = R"({"GlobalPlayerPrefsInt_CurrentLevel": 5, "MissionLevel": 6,
+    Boot({.config = MissionsOn, .level = 5, .prefs = R"({"MissionLevel": 6,
         "MissionValueStart": 500, "ZendralIncrementalLevelMOVES": 9, "Zendral.Currency.Current": 9000})"});
     EXPECT_EQ(Pref("MissionValueStart"), Json(0));
     EXPECT_FALSE(HasButton("ClaimMission"));
@@ -56,8 +56,7 @@ TEST_F(MissionsTest, NeitherAnUpgradeAtItsLastLevelNorLostStatisticsHoldUpTheCha
 
 TEST_F(MissionsTest, TheListRepeatsAndABadNumberIsTheFirstMission) {
     for (const auto& [saved, title] : {std::pair{16, "Mission 16"}, {-3, "Mission 01"}}) {
-        Boot({.config = MissionsOn,
-              .prefs = fmt::format(R"({{"GlobalPlayerPrefsInt_CurrentLevel": 5, "MissionLevel": {}}})", saved)});
+        Boot({.config = MissionsOn, .level = 5, .prefs = fmt::format(R"({{"MissionLevel": {}}})", saved)});
         EXPECT_TRUE(Shows(title));
         EXPECT_TRUE(Shows("Break 0/4 Locks"));
     }

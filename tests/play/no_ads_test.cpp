@@ -11,15 +11,12 @@ protected:
     static std::string Offer(const std::string& fields) {
         return R"({"Publisher": {"interstitials": true}, "QW_NoAdsReward": {"Enable": true, )" + fields + "}}";
     }
-    void WaitForText(const std::string& text) {
-        WaitUntil(text, [&] { return Shows(text); });
-    }
     bool LeavingALevelShowsAnAd() {
         TakeEvents("ad");
         Tap("Play");
-        WaitForScene(3);
+        WaitForScene(LevelScene);
         Tap("Home");
-        WaitForScene(6);
+        WaitForScene(MapScene);
         return !TakeEvents("ad").empty();
     }
 };
@@ -51,7 +48,7 @@ TEST_F(NoAdsTest, ReachingTheTargetEarnsAPeriodAndTheNextWindowSetsANewTarget) {
     WaitForText("Reach Level 6");
     Tap("Close");
     Tap("Play");
-    WaitForScene(3);
+    WaitForScene(LevelScene);
     ASSERT_EQ(Play(), "won");
     WaitForButton("Next");
     EXPECT_EQ(TakeEvents("analytics", "NoAdsReward:1").size(), 1u);
@@ -65,7 +62,7 @@ TEST_F(NoAdsTest, ReachingTheTargetEarnsAPeriodAndTheNextWindowSetsANewTarget) {
 TEST_F(NoAdsTest, TheCardComesUpAsALevelStartsAndAnInterstitialEarnsAPeriod) {
     Boot({.config = Offer(R"("type": 2, "ShowPopupOnLvlStart": true)"), .prefs = AtLevelFive});
     Tap("Play");
-    WaitForScene(3);
+    WaitForScene(LevelScene);
     Wait(2);
     Hold(270, 600, 0.3f);
     Tap("Play 0/1");

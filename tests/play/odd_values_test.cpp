@@ -7,8 +7,6 @@
 namespace Testing {
 namespace {
 
-constexpr const char* LevelKey = "GlobalPlayerPrefsInt_CurrentLevel";
-constexpr const char* CoinsKey = "Zendral.Currency.Current";
 constexpr const char* Veteran = R"({"GlobalPlayerPrefsInt_CurrentLevel": 9, "Zendral.Currency.Current": 5000})";
 
 constexpr const char* EveryFeature = R"({
@@ -168,7 +166,7 @@ TEST_F(OddValues, ARubbishLevelIsStillALevel) {
         // Without the map, which takes a while to lay out so many levels.
         Boot({.config = R"({"QuickWinsV2": {"unlockHomeLvl": 100000}})",
               .prefs = fmt::format(R"({{"{}": {}}})", LevelKey, saved)});
-        EXPECT_EQ(State()["level"]["number"], read);
+        EXPECT_EQ(LevelState()["number"], read);
     }
 }
 

@@ -6,7 +6,6 @@ namespace Testing {
 namespace {
 
 constexpr float PollSeconds = 0.2f;
-constexpr int FirstPlayableScene = 3;
 
 /// The game marks a loss at a choke point and a new level of the pass with errors.
 bool IsRoutine(const std::string& error) {
@@ -27,16 +26,17 @@ void PlayTest::Launch(const Options& options) {
     Quit();
     const std::string config = options.cohort.empty() ? Offline(options.config).Dump()
                                                       : Engine::Resources::Text("cohorts/" + options.cohort + ".json");
-    game.emplace(
-        std::vector<std::string>{"--data", DataPath(), "--config", WriteFile("config.json", config), "--prefs",
-                                 WriteFile("prefs.json", options.prefs), "--seed", std::to_string(options.seed),
-                                 "--clock", options.clock, "--size", options.size},
-        options.timeZone);
+    const std::string prefs =
+        options.level ? Json::Parse(options.prefs).Set(LevelKey, options.level).Dump() : options.prefs;
+    game.emplace(std::vector<std::string>{"--data", DataPath(), "--config", WriteFile("config.json", config), "--prefs",
+                                          WriteFile("prefs.json", prefs), "--seed", std::to_string(options.seed),
+                                          "--clock", options.clock, "--size", options.size},
+                 options.timeZone);
 }
 
 void PlayTest::Boot(const Options& options) {
     Launch(options);
-    WaitUntil("a level or a map", [this] { return Scene() >= FirstPlayableScene; });
+    WaitUntil("a level or a map", [this] { return Scene() >= LevelScene; });
 }
 
 void PlayTest::Quit() {
@@ -81,6 +81,16 @@ void PlayTest::WaitForScene(int index, float seconds) {
         fmt::format("scene {}", index), [&] { return Scene() == index; }, seconds);
 }
 
+void PlayTest::WaitForPhase(const std::string& phase, float seconds) {
+    WaitUntil(
+        phase, [&] { return Phase() == phase; }, seconds);
+}
+
+void PlayTest::WaitForText(const std::string& part, float seconds) {
+    WaitUntil(
+        part, [&] { return Shows(part); }, seconds);
+}
+
 void PlayTest::Tap(const std::string& name) {
     WaitForButton(name);
     Do("tap " + name);
@@ -105,6 +115,11 @@ void PlayTest::Hold(float x, float y, float seconds) {
     Wait(2.f / 60);
 }
 
+std::string PlayTest::Phase() {
+    const Json level = LevelState();
+    return level.IsNull() ? "" : level["phase"].As<std::string>();
+}
+
 bool PlayTest::HasButton(const std::string& nameOrText) {
     const Json state = State();
     return std::ranges::any_of(state["buttons"].Items(), [&](const Json& button) {
@@ -125,6 +140,11 @@ Json PlayTest::Pref(const std::string& key) {
     const Json answer = Do("prefs");
     const Json* value = answer["prefs"].Find(key);
     return value ? *value : Json();
+}
+
+int PlayTest::Coins() {
+    const Json coins = Pref(CoinsKey);
+    return coins.IsNull() ? 0 : coins.As<int>();
 }
 
 std::vector<Json> PlayTest::TakeEvents(std::string_view kind, std::string_view name) {

@@ -7,6 +7,7 @@
 
 #include "engine/storage/files.h"
 #include "play/driver_process.h"
+#include "support/saved_keys.h"
 
 namespace Testing {
 
@@ -17,11 +18,19 @@ using Engine::Json;
 /// the test with a message that shows the screen.
 class PlayTest : public testing::Test {
 protected:
+    static constexpr const char* LevelKey = SavedKeys::Level;
+    static constexpr const char* CoinsKey = SavedKeys::Coins;
+    static constexpr int LevelScene = 3;
+    static constexpr int ClassicMapScene = 4;
+    static constexpr int MapScene = 6;
+
     struct Options {
         /// JSON laid over the records' own defaults, with the connectivity check off unless it says otherwise.
         std::string config = "{}";
         /// A file in content/cohorts/, by its name alone, in place of `config`.
         std::string cohort;
+        /// The saved level; 0 leaves it as it is.
+        int level = 0;
         /// JSON stored before the launch.
         std::string prefs = "{}";
         int seed = 1;
@@ -49,6 +58,8 @@ protected:
     void WaitForButton(const std::string& name, float seconds = Patience);
     void WaitForScreen(const std::string& name, float seconds = Patience);
     void WaitForScene(int index, float seconds = Patience);
+    void WaitForPhase(const std::string& phase, float seconds = Patience);
+    void WaitForText(const std::string& part, float seconds = Patience);
     /// Waits until the button can be reached, and taps it.
     void Tap(const std::string& name);
     /// Keeps a finger on a point of the screenshot for that long.
@@ -62,6 +73,11 @@ protected:
 
     Json State() { return Do("state"); }
     int Scene() { return State()["scene"].As<int>(); }
+    /// Null outside a level.
+    Json LevelState() { return State()["level"]; }
+    /// "waiting", "playing", "climbing", "won" or "lost"; empty outside a level.
+    std::string Phase();
+    int Moves() { return LevelState()["moves"].As<int>(); }
     std::vector<std::string> Texts() { return State()["texts"].As<std::vector<std::string>>(); }
     bool HasButton(const std::string& nameOrText);
     bool HasScreen(const std::string& name);
@@ -69,6 +85,8 @@ protected:
     bool Shows(const std::string& part);
     /// Null when it is not set.
     Json Pref(const std::string& key);
+    /// The saved balance.
+    int Coins();
     /// The events of that kind since the last call for it, or only those of one name.
     std::vector<Json> TakeEvents(std::string_view kind, std::string_view name = {});
     std::string DataPath() const { return folder.Path() + "/data"; }

@@ -9,7 +9,7 @@ constexpr const char* QuestsOn = R"({"ABTestList": {"SIMPLIFIED_QUEST_SYSTEM": t
 class QuestsTest : public Testing::PlayTest {
 protected:
     static std::string Saved(const std::string& state) {
-        return Json::Object({{"GlobalPlayerPrefsInt_CurrentLevel", 5}, {"QuestsState", state}}).Dump();
+        return Json::Object({{LevelKey, 5}, {"QuestsState", state}}).Dump();
     }
     Json Quests() { return Json::Parse(Pref("QuestsState").As<std::string>()); }
 };
@@ -22,7 +22,7 @@ TEST_F(QuestsTest, TheChainStartsOnTheMapCountsBalloonsAndPaysOnce) {
     Wait(0.5f);
     Tap("Close");
     Tap("Play");
-    WaitForScene(3);
+    WaitForScene(LevelScene);
     ASSERT_EQ(Play(), "won");
     Tap("Next");
     Tap("Continue");
@@ -49,9 +49,9 @@ TEST_F(QuestsTest, TheLastRewardEndsTheChainAndItsTimeWithoutAdsOutlivesARelaunc
         R"({"ABTestList": {"SIMPLIFIED_QUEST_SYSTEM": true}, "Publisher": {"interstitials": true}})";
     const auto leaveALevel = [&] {
         Tap("Play");
-        WaitForScene(3);
+        WaitForScene(LevelScene);
         Tap("Home");
-        WaitForScene(6);
+        WaitForScene(MapScene);
         return TakeEvents("ad").size();
     };
     Boot({.config = config,
@@ -81,11 +81,11 @@ TEST_F(QuestsTest, ATicketRewardPaysWheelTickets) {
 TEST_F(QuestsTest, TheFreeBoosterInflatesFasterUntilItRunsOut) {
     const auto inflateForAMoment = [&] {
         Tap("Play");
-        WaitForScene(3);
+        WaitForScene(LevelScene);
         Wait(4);
         Do("down 270 500");
         Wait(0.4f);
-        return State()["level"]["balloons"][0]["diameter"].As<float>();
+        return LevelState()["balloons"][0]["diameter"].As<float>();
     };
     Boot({.config = QuestsOn, .prefs = Saved("")});
     WaitForScreen("QuestsScreen");
@@ -101,7 +101,7 @@ TEST_F(QuestsTest, TheFreeBoosterInflatesFasterUntilItRunsOut) {
 
 TEST_F(QuestsTest, NothingStartsWithTheSwitchOffOrBelowTheUnlockLevel) {
     for (const auto& [config, level] : {std::pair(QuestsOn, 4), std::pair("{}", 5)}) {
-        Boot({.config = config, .prefs = Json::Object({{"GlobalPlayerPrefsInt_CurrentLevel", level}}).Dump()});
+        Boot({.config = config, .level = level});
         Wait(1);
         EXPECT_TRUE(HasButton("Play"));
         EXPECT_TRUE(Pref("QuestsState").IsNull());

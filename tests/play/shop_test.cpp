@@ -6,21 +6,18 @@ using Testing::Json;
 using SkinShopTest = Testing::PlayTest;
 using EndChestTest = Testing::PlayTest;
 
-constexpr const char* CoinsKey = "Zendral.Currency.Current";
-
 TEST_F(SkinShopTest, AShapeBoughtOnAnyMapOutlivesAKillAndIsWornInTheNextLevel) {
     const char* maps[] = {
         "{}", R"({"BrassfoldMasterTest": {"isSagaRework": false}})",
         R"({"BrassfoldMasterTest": {"isSagaRework": false}, "ABTestList": {"SAGAMAP_MINIGAMES": true}})"};
     for (const char* config : maps) {
-        Boot({.config = config,
-              .prefs = R"({"GlobalPlayerPrefsInt_CurrentLevel": 4, "Zendral.Currency.Current": 999})"});
+        Boot({.config = config, .level = 4, .prefs = R"({"Zendral.Currency.Current": 999})"});
         Tap("Shop");
         Wait(0.5f);
         Tap("Shapes");
         Tap("Unlock");
         Wait(3);
-        EXPECT_LT(Pref(CoinsKey).As<int>(), 999);
+        EXPECT_LT(Coins(), 999);
     }
     Tap("Map");
     Wait(1);
@@ -30,13 +27,13 @@ TEST_F(SkinShopTest, AShapeBoughtOnAnyMapOutlivesAKillAndIsWornInTheNextLevel) {
 
     Boot();
     Tap("Play");
-    WaitForScene(3);
+    WaitForScene(LevelScene);
     Play();
     EXPECT_EQ(TakeEvents("analytics", "StartWithSkin").at(0)["properties"]["shape"], bought);
 }
 
 TEST_F(SkinShopTest, AKillInsideTheRouletteKeepsWhatWasPaidFor) {
-    Boot({.prefs = R"({"GlobalPlayerPrefsInt_CurrentLevel": 4, "Zendral.Currency.Current": 999})"});
+    Boot({.level = 4, .prefs = R"({"Zendral.Currency.Current": 999})"});
     Tap("Shop");
     Wait(0.5f);
     Tap("Unlock");
@@ -46,22 +43,21 @@ TEST_F(SkinShopTest, AKillInsideTheRouletteKeepsWhatWasPaidFor) {
     Boot();
     Tap("Shop");
     Wait(0.5f);
-    EXPECT_EQ(Pref(CoinsKey), Json(999 - 200));
+    EXPECT_EQ(Coins(), 999 - 200);
     EXPECT_TRUE(Shows("Unlock 300")) << "The price follows the number of colours owned";
 }
 
 TEST_F(EndChestTest, AChestOpenedByVideoPaysStartsAfreshAndLeadsToTheWinScreen) {
-    Boot({.config = R"({"ABTestList": {"NEW_CHEST_POPUP": true}})",
-          .prefs = R"({"GlobalPlayerPrefsInt_CurrentLevel": 6})"});
+    Boot({.config = R"({"ABTestList": {"NEW_CHEST_POPUP": true}})", .level = 6});
     Tap("Play");
-    WaitForScene(3);
+    WaitForScene(LevelScene);
     ASSERT_EQ(Play(), "won");
     WaitForScreen("UnlockChestPopup");
     EXPECT_FALSE(HasScreen("LevelWinScreen"));
-    const int before = Pref(CoinsKey).As<int>();
+    const int before = Coins();
     Tap("Unlock");
     Tap("Claim");
-    EXPECT_EQ(Pref(CoinsKey), Json(before + 50));
+    EXPECT_EQ(Coins(), before + 50);
     WaitForScreen("LevelWinScreen");
     EXPECT_EQ(Pref("ZOOM_CHEST_VALUE"), Json(0));
 }

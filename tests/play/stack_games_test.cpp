@@ -38,7 +38,7 @@ TEST_F(StackGameTest, InvaderNeverRunsOutOfMovesAndIsLostWhenABlockLands) {
         Hold(120, 700, 0.05f);
         Wait(0.3f);
     }
-    EXPECT_EQ(State()["level"]["moves"], 10);
+    EXPECT_EQ(LevelState()["moves"], 10);
     WaitForPhase("lost");
     Tap("Retry");
     WaitForMiniGame();

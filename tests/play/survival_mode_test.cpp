@@ -5,7 +5,6 @@ namespace {
 using Testing::Json;
 
 constexpr const char* RunsOn = R"({"ABTestList": {"NEW_SURVIVAL": true}})";
-constexpr const char* CoinsKey = "Zendral.Currency.Current";
 constexpr const char* StepKey = "CurrentStepKey";
 constexpr const char* UnlockKey = "NEXT_SURVIVAL_UNLOCK_lowBits";
 /// An hour after the tests' clock starts.
@@ -14,7 +13,7 @@ constexpr int InAnHour = 1'800'010'800;
 class SurvivalModeTest : public Testing::PlayTest {
 protected:
     void OpenPage(const std::string& prefs = "{}", const std::string& config = RunsOn) {
-        Boot({.config = config, .prefs = Json::Parse(prefs).Set("GlobalPlayerPrefsInt_CurrentLevel", 5).Dump()});
+        Boot({.config = config, .level = 5, .prefs = prefs});
         Tap("SurvivalMode");
         Wait(1);
     }
@@ -22,9 +21,9 @@ protected:
     /// The lock and the moves that the round starts with.
     std::pair<int, int> StartRound(const std::string& button = "PlayRound") {
         Tap(button);
-        WaitForScene(3);
+        WaitForScene(LevelScene);
         Wait(1);
-        const Json level = State()["level"];
+        const Json level = LevelState();
         EXPECT_EQ(level["mode"].As<int>(), 1);
         EXPECT_EQ(level["rooms"].As<int>(), 1);
         return {level["locks"][0].As<int>(), level["moves"].As<int>()};
@@ -151,7 +150,7 @@ TEST_F(SurvivalModeTest, OnlyATesterIsSoldTicketsForCoinsOnceADayOrAVideo) {
     Tap("Tickets");
     Tap("Buy");
     EXPECT_TRUE(HasButton("Buy")) << "one coin short";
-    EXPECT_EQ(Pref(CoinsKey), Json(99));
+    EXPECT_EQ(Coins(), 99);
     EXPECT_EQ(Pref("ZendralBoosterCountSURVIVAL_TICKET"), Json(5));
 }
 
@@ -161,9 +160,9 @@ TEST_F(SurvivalModeTest, WithRunsOffThePageLeadsToEndlessWaves) {
     EXPECT_EQ(StartRound("PlayWaves").first, 75);
     WaitUntil("the loss", [&] {
         Hold(270, 600, 0.05f);
-        return State()["level"]["phase"] == Json("lost");
+        return LevelState()["phase"] == Json("lost");
     });
-    EXPECT_EQ(Scene(), 3);
+    EXPECT_EQ(Scene(), LevelScene);
     EXPECT_TRUE(Pref(StepKey).IsNull());
 }
 

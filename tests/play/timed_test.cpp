@@ -6,9 +6,9 @@ using Timed = Testing::PlayTest;
 
 TEST_F(Timed, AVideoBuysTimeRefusingRestartsAndHomePutsTheClockAway) {
     Boot({.config = R"({"TimeCounterConfig": {"isEnabled": true, "turnOffMoves": true, "additionalTime": 5}})",
-          .prefs = R"({"GlobalPlayerPrefsInt_CurrentLevel": 4})"});
+          .level = 4});
     Tap("Play");
-    WaitForScene(3);
+    WaitForScene(LevelScene);
     Wait(1);
     EXPECT_TRUE(Shows("0:50"));
     EXPECT_FALSE(Shows("MOVES"));
@@ -22,18 +22,18 @@ TEST_F(Timed, AVideoBuysTimeRefusingRestartsAndHomePutsTheClockAway) {
     WaitForButton("Decline");
     Wait(0.5f);
     Tap("Decline");
-    WaitUntil("the restart", [this] { return State()["level"]["phase"] == "waiting"; });
+    WaitForPhase("waiting");
     Wait(1);
     EXPECT_TRUE(Shows("0:50"));
     EXPECT_FALSE(Shows("Out of time!"));
 
     Tap("Home");
-    WaitForScene(6);
+    WaitForScene(MapScene);
     EXPECT_FALSE(Shows("0:50"));
 }
 
 TEST_F(Timed, ALookAtTheMiniGamesDoesNotBringTheMovesBack) {
-    Boot({.cohort = "timed", .prefs = R"({"GlobalPlayerPrefsInt_CurrentLevel": 6})"});
+    Boot({.cohort = "timed", .level = 6});
     GoOnward();
     Tap("MiniGamesBadge");
     Tap("Back");

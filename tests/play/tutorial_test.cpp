@@ -17,7 +17,7 @@ TEST_F(AnimatedTutorial, LeadsThroughTheFirstTwoLevels) {
     WaitForScreen("TutorialBreakLockPopup");
     EXPECT_EQ(Play(), "won");
 
-    Boot({.config = config, .prefs = R"({"GlobalPlayerPrefsInt_CurrentLevel": 2})"});
+    Boot({.config = config, .level = 2});
     Wait(4);
     Hold(150, 600, 2.6f);
     EXPECT_TRUE(HasScreen("TutorialMovesPopup"));

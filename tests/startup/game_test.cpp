@@ -1,10 +1,13 @@
 #include "startup/game_test.h"
 
 #include "app/launch.h"
+#include "economy/currency/currency_manager.h"
 #include "engine/core/scenes.h"
 #include "engine/input/input.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/ui_survey.h"
+#include "framework/injection/project_context.h"
+#include "framework/ui/ui_frame.h"
 #include "publisher/local/local_publisher.h"
 #include "startup/config/constants.h"
 
@@ -86,6 +89,14 @@ bool GameTest::Shows(std::string_view text) const {
 
 int GameTest::Scene() const {
     return Use<Scenes>().ActiveIndex();
+}
+
+int GameTest::Coins() {
+    return Gonflo::CurrencyManager::Coins();
+}
+
+Framework::UIFrame& GameTest::Frame() {
+    return Framework::Resolve<Framework::UIFrame>();
 }
 
 std::vector<Json> GameTest::Reported(std::string_view name) const {

@@ -3,6 +3,8 @@
 #include <string_view>
 
 #include "engine/core/json.h"
+#include "framework/forward.h"
+#include "support/saved_keys.h"
 #include "support/world_test.h"
 
 namespace Testing {
@@ -11,8 +13,7 @@ namespace Testing {
 /// a plain offline game's, and `prefs` the saved preferences at launch; both are JSON objects.
 class GameTest : public WorldTest {
 protected:
-    /// The saved key of the player's level.
-    static constexpr const char* LevelKey = "GlobalPlayerPrefsInt_CurrentLevel";
+    static constexpr const char* LevelKey = SavedKeys::Level;
 
     /// Runs no frame.
     void Launch(std::string_view configuration = "{}", std::string_view prefs = "{}");
@@ -29,6 +30,8 @@ protected:
     bool CanTap(std::string_view name) const;
     bool Shows(std::string_view text) const;
     int Scene() const;
+    static int Coins();
+    static Framework::UIFrame& Frame();
 
     /// The analytics events, transactions and ads of that name so far.
     std::vector<Engine::Json> Reported(std::string_view name) const;

@@ -55,8 +55,6 @@ Framework::UISettings ListScreens() {
     Add<TutorialSpecialAbilityPopup>(popups);
     Add<TutorialTrapEnemiesPopup>(popups);
 
-    // Mini-games
-
     // Rewards
     Add<OfflineEarningsView>(popups, Dismissable);
     Add<DailyRewardWheel>(popups);
@@ -72,8 +70,6 @@ Framework::UISettings ListScreens() {
 
     // Competitions
     Add<FakeLeaderboard>(panels);
-
-    // Menus
 
     // Ads
     Add<RvNotAvailablePopup>(notices, Dismissable);

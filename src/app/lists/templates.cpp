@@ -18,9 +18,6 @@
 namespace Gonflo {
 
 void RegisterTemplates() {
-    // Rooms
-
-    // Mini-games
     MiniGameLevel::Register<MiniGameChainLoop>("ChainLoop");
     MiniGameLevel::Register<MiniGamePachinko>("Pachinko");
     MiniGameLevel::Register<MiniGameSplitter>("Splitter");
@@ -35,8 +32,6 @@ void RegisterTemplates() {
     MiniGameLevel::Register<MiniGameLargest>("Largest");
     MiniGameLevel::Register<MiniGameMerge>("Merge");
     MiniGameLevel::Register<MiniGameSurvival>("Survival");
-
-    // Progression
 }
 
 }  // namespace Gonflo

@@ -33,19 +33,11 @@ namespace {
 
 // From left to right.
 SagaMapManager& AddPages(HomeScreen& home) {
-    // Survival, whose rounds come back to the first page
+    // Survival rounds come back to the first page.
     SurvivalPage::AddTo(home);
-
-    // Shop
     ShopAutoDisplay::Build(home.AddPage({"Shop", "Shop", "glyphs/shop"}), home.pages->rect);
-
     SagaMapManager& map = SagaMapManager::Build(home.AddDefaultPage({"Map", "Home", "glyphs/home"}));
-
-    // Competitions
     LeaderboardScreen::Build(home.AddPage({"Ranks", "Ranks", "icons/trophy"}));
-
-    // Progression
-
     return map;
 }
 

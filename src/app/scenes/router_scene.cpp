@@ -101,8 +101,6 @@ void BuildRouterScene(Engine::SceneBuilder& scene) {
     AddLasting(scene, "SurvivalMode").Add<SurvivalModeManager>();
     NoAdsRewardManager::Build(AddLasting(scene, "NoAdsRewardManager"));
 
-    // Competitions
-
     // Tools
     if (Publisher::Instance().IsDebugPanelEnabled()) CheatsManager::Build(AddLasting(scene, "Cheats"));
 }

@@ -4,21 +4,19 @@
 #include "competitions/leaderboard/leaderboard_layout.h"
 #include "economy/currency/coin_ui_parent.h"
 #include "economy/currency/reward_manager.h"
-#include "economy/rewards/daily/reward_dressing.h"
 #include "engine/storage/prefs.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_tweens.h"
 #include "framework/localization/qz_localization_manager.h"
 #include "gameplay/flow/score/scores.h"
 #include "theme/kit.h"
+#include "theme/kit/pop_in.h"
 
 using namespace Engine;
 using namespace Theme;
 
 namespace Gonflo {
 namespace {
-
-constexpr auto Translate = QZLocalizationManager::Translate;
 
 constexpr int Rows = 5;
 /// Above the middle of the screen, which leaves the rest to the win screen's buttons.
@@ -69,7 +67,7 @@ void FakeLeaderboard::OnClosing() {
 
 void FakeLeaderboard::Appear() {
     Tweens::Fade(*content, 1, 0.25f).Unscaled().SurviveKillAll();
-    RewardDressing::PopIn(*card);
+    Kit::PopIn(*card);
     LiftCoinCounter(true);
 }
 
@@ -86,7 +84,7 @@ void FakeLeaderboard::ShowStanding(bool shown) {
     standing->SetActive(shown);
     if (!shown) return;
     standingRank->SetText(fmt::format("#{}", leaderboard->layout->GetPlayerRank()));
-    RewardDressing::PopIn(*standing);
+    Kit::PopIn(*standing);
 }
 
 void FakeLeaderboard::DOMoveStarsToLeaderboard(int starsToSpawn) {

@@ -18,7 +18,7 @@ Leaderboard& Leaderboard::Build(Object& root, int rows) {
     leaderboard.layout = AddUi<LeaderboardLayout>(root, "Layout");
     leaderboard.layout->rankUpdated.Subscribe(leaderboard, &Leaderboard::OnRankUpdated);
     leaderboard.rect.SetHeight(leaderboard.layout->HeightOf(rows));
-    leaderboard.nextButton = Kit::Button(root, "EndShow", QZLocalizationManager::Translate("Next"), Theme::Tone::Blue)
+    leaderboard.nextButton = Kit::Button(root, "EndShow", Translate("Next"), Theme::Tone::Blue)
                                  .At(Anchor::Bottom, 0, -100)
                                  .OnClick(leaderboard, &Leaderboard::Next)
                                  .Hidden()

@@ -18,8 +18,8 @@ constexpr float CardScale = 0.9f;
 
 LeaderboardScreen& LeaderboardScreen::Build(Object& root) {
     auto& screen = root.Add<LeaderboardScreen>();
-    const auto card = Kit::Popup(root, QZLocalizationManager::Translate("Leaderboard"), {880, 1320}, Theme::Tone::Gold)
-                          .At(Anchor::Center, 0, -36);
+    const auto card =
+        Kit::Popup(root, Translate("Leaderboard"), {880, 1320}, Theme::Tone::Gold).At(Anchor::Center, 0, -36);
     card->transform.SetLocalScale(CardScale);
     screen.layout = Kit::Add<LeaderboardLayout>(card, "Layout", {790, 0}).At(Anchor::Center, 0, -22);
     screen.layout->rect.SetHeight(screen.layout->HeightOf(Rows));
@@ -27,7 +27,7 @@ LeaderboardScreen& LeaderboardScreen::Build(Object& root) {
 }
 
 void LeaderboardScreen::Show() {
-    layout->SetPlayerInfo({QZLocalizationManager::Translate("Player")});
+    layout->SetPlayerInfo({Translate("Player")});
     layout->ShowNoAnim(CumulatedScore::Get());
 }
 

@@ -8,7 +8,6 @@
 #include "economy/currency/currency_manager.h"
 #include "economy/currency/old_generic_reward_animator.h"
 #include "economy/rewards/daily/owed_reward.h"
-#include "economy/rewards/daily/reward_dressing.h"
 #include "engine/platform/clock.h"
 #include "engine/storage/prefs.h"
 #include "framework/localization/qz_localization_manager.h"
@@ -22,8 +21,9 @@
 #include "startup/config/ab_test_handler.h"
 #include "startup/telemetry/game_tracking.h"
 #include "theme/kit.h"
+#include "theme/kit/pop_in.h"
 
-using namespace Engine;
+        using namespace Engine;
 using namespace Framework::PackedPrefs;
 
 namespace Gonflo {
@@ -82,7 +82,7 @@ EpisodeRaceManager& EpisodeRaceManager::Build(Object& root, Object& minimapSlot)
 }
 
 std::string EpisodeRaceManager::GoalText(int targetLevel) {
-    return fmt::format(fmt::runtime(QZLocalizationManager::Translate("AB_EPISODE_RACE_02")), targetLevel);
+    return fmt::format(fmt::runtime(Translate("AB_EPISODE_RACE_02")), targetLevel);
 }
 
 // The keys are written even while the race is switched off: the level flow reads the starting level either way.
@@ -232,7 +232,7 @@ void EpisodeRaceManager::ToggleEndLostPanel(bool isActive) {
 void EpisodeRaceManager::TogglePanel(Object& panel, bool isActive) {
     background->SetActive(isActive);
     panel.SetActive(isActive);
-    if (isActive) RewardDressing::PopIn(panel);
+    if (isActive) Kit::PopIn(panel);
 }
 
 void EpisodeRaceManager::UpdateRaceFlags() const {

@@ -46,7 +46,7 @@ Object& RaceEndPanel::BuildLost(Object& root, EpisodeRaceManager& race) {
 
 void RaceEndPanel::Setup(int rank, int prize, bool celebrate) {
     trophyIcon->SetArt(RaceArt::TrophySprites.at(rank));
-    descriptionText->SetText(QZLocalizationManager::Translate(ResultTerms.at(rank)));
+    descriptionText->SetText(Translate(ResultTerms.at(rank)));
     reward->icon->SetArt(RaceArt::RewardSprites.at(rank));
     reward->SetText(Kit::Coins(prize));
     rays->SetActive(celebrate);

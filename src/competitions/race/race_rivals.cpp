@@ -72,7 +72,7 @@ void DrawFinishTimes(const EpisodeRaceConfig& config) {
 RaceContestants Standings(float playerProgress, double elapsed) {
     const bool isChineseApp = Publisher::Instance().IsChinaBuild();
     RaceContestants contestants;
-    contestants[0] = {.name = QZLocalizationManager::Translate("You"),
+    contestants[0] = {.name = Translate("You"),
                       .avatar = isChineseApp ? Sprite(GenericPlayerAvatar) : PlayerInfo::GetPlayerData().myFlag,
                       .progress = playerProgress};
     for (int rival = 1; rival < CONTESTANTS_COUNT; ++rival) {

@@ -21,9 +21,8 @@ constexpr float LeastLiftOverBanner = 150;
 
 BannerRemoveRV& BannerRemoveRV::Build(Object& root) {
     auto& offer = root.Add<BannerRemoveRV>();
-    const auto button =
-        Kit::SideWidget(root, "RemoveBanner", "icons/no_ads", Tone::Purple, QZLocalizationManager::Translate("Banner"))
-            .OnClick(offer, &BannerRemoveRV::OnClickRV);
+    const auto button = Kit::SideWidget(root, "RemoveBanner", "icons/no_ads", Tone::Purple, Translate("Banner"))
+                            .OnClick(offer, &BannerRemoveRV::OnClickRV);
     AddCornerMark(*button->body, "Video", "glyphs/play", Palette::Pink);
     return offer;
 }

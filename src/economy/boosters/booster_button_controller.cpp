@@ -45,8 +45,7 @@ void BoosterButtonController::Build(Object& slot, GenericBoosterConfig& config, 
     controller.root = AddUi(slot, "Root");
     ChunkyButton& button = *Kit::IconButton(*controller.root, config.text, config.icon.Name(), Tone::Purple).Fill();
     if (look == Look::Round) button.slab->radius = Box::Round;
-    if (look == Look::Named)
-        Kit::Tag(*controller.root, "Name", QZLocalizationManager::Translate(config.text)).At(Anchor::Bottom, 0, -4);
+    if (look == Look::Named) Kit::Tag(*controller.root, "Name", Translate(config.text)).At(Anchor::Bottom, 0, -4);
     controller.boosterButton = BoosterButton::Build(button, *controller.root, config);
     controller.AddOffer(look);
     controller.boosterActivatedFX = Kit::Sunburst(*controller.root, 400, Color::White).Hidden().Root();

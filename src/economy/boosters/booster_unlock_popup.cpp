@@ -11,6 +11,7 @@
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/global_variables.h"
 #include "theme/kit.h"
+#include "theme/kit/pop_in.h"
 
 using namespace Engine;
 using namespace Theme;
@@ -37,17 +38,16 @@ void BoosterUnlockPopup::TryToShow() {
 }
 
 void BoosterUnlockPopup::ShowUnlock(GenericBoosterConfig& config) {
-    using Terms = QZLocalizationManager;
     Kit::Dim(object);
     Kit::Sunburst(object);
-    auto card = Kit::Popup(object, Terms::Translate("New booster!"), {860, 960}, Tone::Purple);
+    auto card = Kit::Popup(object, Translate("New booster!"), {860, 960}, Tone::Purple);
     Kit::Icon(card, "Icon", config.icon.Name(), 300).At(Anchor::Top, 0, -280);
-    Kit::Heading(card, "Name", Terms::Translate(config.text)).At(Anchor::Top, 0, -490);
-    Kit::Body(card, "Desc", Terms::Translate(config.desc)).Height(150).At(Anchor::Bottom, 0, 335);
-    Kit::Button(card, "Continue", Terms::Translate("Collect"))
-        .At(Anchor::Bottom, 0, 145)
-        .OnClick(*this, [this, &config] { OnCollectClicked(config); });
-    RewardDressing::PopIn(card);
+    Kit::Heading(card, "Name", Translate(config.text)).At(Anchor::Top, 0, -490);
+    Kit::Body(card, "Desc", Translate(config.desc)).Height(150).At(Anchor::Bottom, 0, 335);
+    Kit::Button(card, "Continue", Translate("Collect")).At(Anchor::Bottom, 0, 145).OnClick(*this, [this, &config] {
+        OnCollectClicked(config);
+    });
+    Kit::PopIn(card);
     RewardDressing::AddBurst(object).Play();
 }
 

@@ -33,7 +33,7 @@ void CoinUiParent::Awake() {
 }
 
 void CoinUiParent::Show() {
-    if (SaturatingAdd(CurrencyManager::Instance()->CoinCurrency().Value(), RewardManager::Instance()->coinsEarned) > 0)
+    if (SaturatingAdd(CurrencyManager::Coins(), RewardManager::Instance()->coinsEarned) > 0)
         ForceShow();
     else
         Hide();

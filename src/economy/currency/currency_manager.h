@@ -11,6 +11,9 @@ class CurrencyManager : public Framework::SingletonMB<CurrencyManager>, public F
 public:
     CurrencyManager();
 
+    /// The coin balance.
+    static int Coins() { return Instance()->coins.Value(); }
+
     Currency& CoinCurrency() { return coins; }
     Currency& SkipItCurrency() { return skipIts; }
 

@@ -24,7 +24,6 @@ const PooledTemplate<CoinUI> CoinUITemplate{
 constexpr float TightScatter = 0.0125f;
 constexpr float WideScatter = 0.25f;
 constexpr float CallbackDelay = 0.15f;
-constexpr float PickUpScale = 0.75f;
 
 }  // namespace
 
@@ -116,12 +115,6 @@ void RewardManager::SpawnUIReward(const Sprite& rewardSprite, const RectTransfor
         }
         CoinUITemplate.GetPooledInstance().Fly(std::move(flight));
     }
-}
-
-void RewardManager::SpawnUICoinsAt(Vec3 worldPos, int amount) {
-    RewardManager& manager = *Instance();
-    manager.coinPos->transform.SetPosition(WorldToUISpace(*manager.canvas, worldPos));
-    SpawnUICoins(*manager.coinPos, *manager.coinDestination, manager, {}, true, false, amount, PickUpScale);
 }
 
 Vec3 RewardManager::WorldToUISpace(const Canvas& parentCanvas, Vec3 worldPos) {

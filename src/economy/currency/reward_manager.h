@@ -62,8 +62,6 @@ public:
     static void SpawnUIReward(const Engine::Sprite& rewardSprite, const Engine::RectTransform& startT,
                               const Engine::RectTransform& targetT, const Engine::Tracked& owner, Callback callback,
                               bool forceStartPos, bool addToCurrency, int fakeAmount, float scaleCoef);
-    /// The usual flight of a pick-up: `amount` small coins from a point of the level to `coinDestination`.
-    static void SpawnUICoinsAt(Engine::Vec3 worldPos, int amount);
     /// The position under `parentCanvas` that covers `worldPos`.
     static Engine::Vec3 WorldToUISpace(const Engine::Canvas& parentCanvas, Engine::Vec3 worldPos);
 

@@ -76,7 +76,7 @@ void SkipItComponent::InvokeRvWithCallback() {
             *this, [this](bool complete) { OnCompleteRv(complete); }, rewardTypeName);
     } else if (canInvokeCallbackWhenRvIsUnavailable) {
         onRvWatchCallback.Raise();
-    } else {
+    } else if (tellsWhenRvIsUnavailable) {
         // Asked this way, the player is told that there is none instead of pressing a button that does nothing.
         QZKelda::ShowRewardedVideo(*this, {}, rewardTypeName);
     }

@@ -37,6 +37,8 @@ public:
     Engine::Event<> pressed;
     /// Grants the offer for nothing when no video is ready.
     bool canInvokeCallbackWhenRvIsUnavailable = false;
+    /// Off, a press with no video ready is met with silence.
+    bool tellsWhenRvIsUnavailable = true;
     Engine::Ref<Theme::ChunkyButton> rvButton;
     Engine::Ref<Theme::ChunkyButton> skipItButton;
 

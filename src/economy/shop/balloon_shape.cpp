@@ -16,10 +16,6 @@ constexpr int SmoothingPasses = 2;
 /// Lays a pattern out as large as it is on the front of a sphere.
 constexpr Vec2 UvPerUnit{0.4f, 0.8f};
 
-float Cross(Vec2 a, Vec2 b) {
-    return a.x * b.y - a.y * b.x;
-}
-
 /// How far from the origin the silhouette ends in that direction.
 float Reach(const BalloonShape& shape, Vec2 direction) {
     float reach = 0;

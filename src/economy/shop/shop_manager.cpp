@@ -22,10 +22,6 @@ const Config* SelectedConfig(int categoryIndex) {
     return item ? dynamic_cast<const Config*>(item->config.get()) : nullptr;
 }
 
-int Balance() {
-    return CurrencyManager::Instance()->CoinCurrency().Value();
-}
-
 }  // namespace
 
 void ShopManager::Awake() {
@@ -40,7 +36,7 @@ void ShopManager::Subscribe() {
     ShopEvents& shop = Shop::Events();
     shop.askToPay = Pay;
     shop.askToReward = Reward;
-    shop.askForCurrency = [](PaymentType) { return double(Balance()); };
+    shop.askForCurrency = [](PaymentType) { return double(CurrencyManager::Coins()); };
     shop.selectionChanged.Subscribe(*this, [this](Item&) { currentSkin = GetCurrent(); });
     Framework::Events().gameHasStartedEvent.Listen(*this, [this](bool started) {
         if (started) OnGameStarted();
@@ -55,7 +51,7 @@ Skin ShopManager::GetCurrent() {
 }
 
 bool ShopManager::Pay(PaymentType, double cost) {
-    if (cost > Balance()) return false;
+    if (cost > CurrencyManager::Coins()) return false;
     CurrencyManager::Instance()->SpendCoins(TruncateToInt(cost), {TransactionPlacement::skins});
     return true;
 }

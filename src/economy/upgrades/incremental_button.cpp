@@ -102,9 +102,9 @@ void IncrementalButton::AddButtons() {
     // A button that cannot be pressed leaves the touch to the card, which shakes.
     coinButton->hitFilter = [this](Vec2) { return config->CanUpgrade(); };
 
-    rvButton = SkipItComponent::Build(AddUi(object, "Video", foot),
-                                      {name, QZLocalizationManager::Translate("FREE"), "Incremental" + config->id,
-                                       TrackingConverters::Convert(config->id, true)});
+    rvButton = SkipItComponent::Build(
+        AddUi(object, "Video", foot),
+        {name, Translate("FREE"), "Incremental" + config->id, TrackingConverters::Convert(config->id, true)});
     rvButton->skipItButton->SetText(std::to_string(SkipItComponent::SKIP_IT_COST));
     rvButton->onRvWatchCallback.Subscribe(*this, &IncrementalButton::ApplyReward);
 }
@@ -127,7 +127,7 @@ void IncrementalButton::Refresh() {
     coinButton->object.SetActive(!costsVideo);
 
     const bool hasPrice = !isMaxed && config->UpgradeCost() > 0;
-    coinButton->SetText(hasPrice ? "" : QZLocalizationManager::Translate("MAX"));
+    coinButton->SetText(hasPrice ? "" : Translate("MAX"));
     coinButton->SetPrice(hasPrice ? std::optional(config->UpgradeCost()) : std::nullopt);
     coinButton->SetInteractable(config->CanUpgrade());
 
@@ -136,7 +136,7 @@ void IncrementalButton::Refresh() {
 }
 
 void IncrementalButton::RefreshLabels() {
-    title->SetText(QZLocalizationManager::Translate(IsReworked() ? config->GetName() : config->text));
+    title->SetText(Translate(IsReworked() ? config->GetName() : config->text));
     level->object.SetActive(IsReworked() && config->CurrentLevel() > 0);
     level->SetValue(config->CurrentLevel());
 

@@ -23,7 +23,7 @@ void IncrementalManager::Start() {
 }
 
 int IncrementalManager::GetMoney() {
-    return CurrencyManager::Instance()->CoinCurrency().Value();
+    return CurrencyManager::Coins();
 }
 
 void IncrementalManager::UseMoney(int amount, const TransactionInfo& info) {

@@ -90,6 +90,10 @@ Vec3 SmoothDamp(Vec3 from, Vec3 to, Vec3& velocity, float smoothTime, float delt
 /// The zero vector for a length of 1e-5 or less.
 Vec2 Normalized(Vec2 vector);
 Vec3 Normalized(Vec3 vector);
+/// Positive when `b` lies counter-clockwise of `a`.
+inline float Cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 inline float SquaredLength(Vec2 vector) {
     return glm::dot(vector, vector);
 }
@@ -117,8 +121,6 @@ Quat AngleAxis(float degrees, Vec3 axis);
 /// Takes +z to `forward`, with +y as near `up` as it can be; the identity for a zero `forward`.
 Quat LookRotation(Vec3 forward, Vec3 up = Axis::Up);
 Quat FromToRotation(Vec3 from, Vec3 to);
-/// Along the shorter arc, `t` clamped.
-Quat Slerp(Quat from, Quat to, float t);
 
 Mat4 TRS(Vec3 translation, Quat rotation, Vec3 scale);
 /// The rotation of a matrix that may also scale.

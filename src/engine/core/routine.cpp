@@ -59,10 +59,6 @@ Wait Until(std::function<bool()> condition) {
     return Wait(Wait::Kind::Condition, 0, std::move(condition));
 }
 
-Wait NextFixedStep() {
-    return Wait(Wait::Kind::FixedStep);
-}
-
 Wait EndOfFrame() {
     return Wait(Wait::Kind::EndOfFrame);
 }
@@ -125,7 +121,7 @@ void RoutineRunner::StopAll() {
 bool RoutineRunner::IsDue(const RoutineState& state, Wait::Kind moment) {
     using enum Wait::Kind;
     const Wait& wait = *state.wait;
-    if (wait.kind == FixedStep || wait.kind == EndOfFrame) return wait.kind == moment;
+    if (wait.kind == EndOfFrame) return wait.kind == moment;
     if (moment != Frame || state.waitFrame == Time::FrameCount()) return false;
     if (wait.kind == Condition) return wait.condition();
     return wait.kind == Frame || NowFor(wait.kind) >= state.dueAt;

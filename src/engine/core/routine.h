@@ -44,11 +44,11 @@ private:
     Frame frame;
 };
 
-/// What a routine can `co_await`; made by the functions below. Every wait lasts at least until the next frame, or the
-/// next fixed step, except an `Until` that already holds.
+/// What a routine can `co_await`; made by the functions below. Every wait lasts at least until the next frame, except
+/// an `Until` that already holds.
 class [[nodiscard]] Wait {
 public:
-    enum class Kind { Frame, Seconds, RealSeconds, Condition, FixedStep, EndOfFrame };
+    enum class Kind { Frame, Seconds, RealSeconds, Condition, EndOfFrame };
 
     explicit Wait(Kind kind, float seconds = 0, std::function<bool()> condition = {})
         : kind(kind), seconds(seconds), condition(std::move(condition)) {}
@@ -71,8 +71,6 @@ Wait Seconds(float seconds);
 Wait RealSeconds(float seconds);
 /// Tested once a frame. Capture the routine's locals by reference: they outlive the wait.
 Wait Until(std::function<bool()> condition);
-/// Resumes after the physics of the next fixed step.
-Wait NextFixedStep();
 /// Resumes after this frame is drawn.
 Wait EndOfFrame();
 

@@ -28,7 +28,7 @@ struct RoutineState {
 class RoutineRunner {
 public:
     RoutineHandle Start(const Tracked& owner, Routine routine);
-    /// `moment` is `Frame`, which also serves the timed waits and conditions, `FixedStep` or `EndOfFrame`.
+    /// `moment` is `Frame`, which also serves the timed waits and conditions, or `EndOfFrame`.
     void ResumeDue(Wait::Kind moment);
     void StopAll();
 

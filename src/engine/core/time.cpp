@@ -80,10 +80,6 @@ void SetFixedDelta(float seconds) {
     Use<Timeline>().fixedDelta = std::max(ShortestFixedDelta, seconds);
 }
 
-float MaximumDelta() {
-    return Use<Timeline>().maximumDelta;
-}
-
 void SetMaximumDelta(float seconds) {
     Use<Timeline>().maximumDelta = std::max(FixedDelta(), seconds);
 }

@@ -27,7 +27,6 @@ void SetScale(float scale);
 float FixedDelta();
 void SetFixedDelta(float seconds);
 /// A frame that takes longer counts as this long in scaled time, so that a hitch cannot start an avalanche of steps.
-float MaximumDelta();
 void SetMaximumDelta(float seconds);
 
 }  // namespace Time

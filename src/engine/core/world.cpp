@@ -47,7 +47,6 @@ void World::RunFrame(float seconds, bool draw) {
     while (time.TakeFixedStep()) {
         tree.Run(ObjectTree::FixedStep);
         Run(Phase::Physics);
-        routines.ResumeDue(Wait::Kind::FixedStep);
     }
 
     tree.Run(ObjectTree::UpdateStep);

@@ -14,11 +14,6 @@ constexpr float SmallestCutScale = 0.25f;
 
 }  // namespace
 
-void CircleCollider2D::SetRadius(float radius) {
-    this->radius = radius;
-    Reshape();
-}
-
 void CircleCollider2D::Describe(ShapeList& shapes) {
     shapes.AddCircle(radius);
 }

@@ -12,7 +12,6 @@ public:
     explicit CircleCollider2D(float radius = 0.5f) : radius(radius) {}
 
     float Radius() const { return radius; }
-    void SetRadius(float radius);
 
 private:
     void Describe(ShapeList& shapes) override;

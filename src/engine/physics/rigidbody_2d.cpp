@@ -49,10 +49,6 @@ void Rigidbody2D::SetGravityScale(float scale) {
     if (Accepts(*this, "gravity scale", scale)) driver->body.SetGravityScale(scale);
 }
 
-float Rigidbody2D::LinearDamping() const {
-    return driver->body.GetLinearDamping();
-}
-
 void Rigidbody2D::SetLinearDamping(float damping) {
     if (Accepts(*this, "damping", damping)) driver->body.SetLinearDamping(std::max(0.f, damping));
 }
@@ -85,10 +81,6 @@ void Rigidbody2D::SetVelocity(Vec2 velocity) {
     if (Accepts(*this, "velocity", velocity)) driver->body.SetLinearVelocity(ToBox2D(velocity));
 }
 
-float Rigidbody2D::AngularVelocity() const {
-    return driver->body.GetAngularVelocity() * RadToDeg;
-}
-
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
     if (driver->IsDynamic() && Constraints().freezeRotation) return;
     if (Accepts(*this, "spin", degreesPerSecond)) driver->body.SetAngularVelocity(degreesPerSecond * DegToRad);
@@ -103,10 +95,6 @@ void Rigidbody2D::AddForce(Vec2 force) {
     if (Accepts(*this, "force", force)) driver->body.ApplyForceToCenter(ToBox2D(force), true);
 }
 
-void Rigidbody2D::AddTorque(float torque) {
-    if (Accepts(*this, "torque", torque)) driver->body.ApplyTorque(torque, true);
-}
-
 void Rigidbody2D::AddImpulse(Vec2 impulse) {
     if (driver->IsDynamic()) SetVelocity(Velocity() + impulse / Mass());
 }
@@ -114,16 +102,6 @@ void Rigidbody2D::AddImpulse(Vec2 impulse) {
 float Rigidbody2D::Angle() const {
     driver->ReadTransform();
     return driver->body.GetAngle() * RadToDeg;
-}
-
-void Rigidbody2D::MovePosition(Vec2 position) {
-    if (Accepts(*this, "position", position)) driver->targetPosition = position;
-}
-
-void Rigidbody2D::MoveRotation(float degrees) {
-    if (!Accepts(*this, "angle", degrees)) return;
-    const float current = Angle();
-    driver->targetRadians = (current + DeltaAngle(current, degrees)) * DegToRad;
 }
 
 void Rigidbody2D::OnEnable() {

@@ -10,7 +10,7 @@ class BodyDriver;
 
 enum class BodyType {
     Dynamic,
-    /// Moved by its velocity, by `MovePosition` or by its transform, and never by what it meets.
+    /// Moved by its velocity or by its transform, and never by what it meets.
     Kinematic,
     Static,
 };
@@ -42,7 +42,6 @@ public:
     void SetMass(float mass);
     float GravityScale() const;
     void SetGravityScale(float scale);
-    float LinearDamping() const;
     void SetLinearDamping(float damping);
     /// 0.05 unless set.
     float AngularDamping() const;
@@ -55,22 +54,17 @@ public:
     Vec2 Velocity() const;
     void SetVelocity(Vec2 velocity);
     /// Degrees a second, counter-clockwise.
-    float AngularVelocity() const;
     void SetAngularVelocity(float degreesPerSecond);
     /// Zeroes both velocities.
     void Stop();
 
-    /// These act on a dynamic body only: a force or torque throughout the next step, an impulse at once.
+    /// These act on a dynamic body only: a force throughout the next step, an impulse at once.
     void AddForce(Vec2 force);
-    void AddTorque(float torque);
     void AddImpulse(Vec2 impulse);
 
     Vec2 Position() const { return transform.Position2D(); }
     /// The turn about z. It counts on past a full turn while the body spins.
     float Angle() const;
-    /// Travels there during the next step, pushing what is in the way. The body's own velocity is left as it was.
-    void MovePosition(Vec2 position);
-    void MoveRotation(float degrees);
 
 private:
     friend class BodyDriver;

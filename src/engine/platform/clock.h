@@ -10,6 +10,9 @@ DateTime UtcNow();
 DateTime Now();
 /// The local midnight that began this day.
 DateTime Today();
+inline std::int64_t UnixSeconds() {
+    return UtcNow().ToUnixSeconds();
+}
 
 void FollowSystem();
 /// From now on the clock moves only with frames, starting here.

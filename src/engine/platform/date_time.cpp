@@ -72,9 +72,6 @@ int DateTime::Month() const {
 int DateTime::Day() const {
     return int(unsigned(CalendarDay(ticks).day()));
 }
-int DateTime::DayOfYear() const {
-    return (*this - DateTime(Year(), 1, 1)).Days() + 1;
-}
 Weekday DateTime::DayOfWeek() const {
     return Weekday(chrono::weekday(CalendarDay(ticks)).c_encoding());
 }
@@ -97,10 +94,6 @@ std::int64_t DateTime::ToUnixMilliseconds() const {
 
 DateTime DateTime::FromUnixSeconds(std::int64_t seconds) {
     return UnixEpoch().AddSeconds(double(seconds));
-}
-
-DateTime DateTime::FromUnixMilliseconds(std::int64_t milliseconds) {
-    return UnixEpoch() + TimeSpan::FromMilliseconds(double(milliseconds));
 }
 
 std::int64_t DateTime::ToBinary() const {

@@ -33,15 +33,13 @@ public:
     std::int64_t Ticks() const { return ticks; }
     DateKind Kind() const { return kind; }
     int Year() const;
-    /// Months, days of the month and days of the year count from 1.
+    /// Months and days count from 1.
     int Month() const;
     int Day() const;
-    int DayOfYear() const;
     Weekday DayOfWeek() const;
     int Hour() const { return TimeOfDay().Hours(); }
     int Minute() const { return TimeOfDay().Minutes(); }
     int Second() const { return TimeOfDay().Seconds(); }
-    int Millisecond() const { return TimeOfDay().Milliseconds(); }
     TimeSpan TimeOfDay() const { return TimeSpan(ticks % TimeSpan::TicksPerDay); }
     /// The midnight that began this day.
     DateTime Date() const { return *this - TimeOfDay(); }
@@ -60,7 +58,6 @@ public:
     std::int64_t ToUnixSeconds() const;
     std::int64_t ToUnixMilliseconds() const;
     static DateTime FromUnixSeconds(std::int64_t seconds);
-    static DateTime FromUnixMilliseconds(std::int64_t milliseconds);
 
     /// The packed form: the kind in the top two bits (01 universal, 10 local) over the ticks. A local date is packed as
     /// its universal ticks, so it names the same instant when it is read in another zone.

@@ -16,7 +16,6 @@ struct State {
     float bottomInset = 0;
     float topInset = 0;
     float renderScale = 1;
-    Event<> resized;
 };
 
 }  // namespace
@@ -39,10 +38,6 @@ Rect SafeArea() {
     return {{0, state.bottomInset}, Size() - Vec2(0, state.topInset)};
 }
 
-Event<>& Resized() {
-    return Use<State>().resized;
-}
-
 float RenderScale() {
     return Use<State>().renderScale;
 }
@@ -52,19 +47,15 @@ void SetRenderScale(float scale) {
 }
 
 void SetWindowSize(int width, int height) {
-    const Vec2 before = Size();
     State& state = Use<State>();
     state.windowWidth = std::max(width, 1);
     state.height = std::max(height, 1);
-    if (Size() != before) state.resized.Raise();
 }
 
 void SetSafeInsets(float bottom, float top) {
-    const Rect before = SafeArea();
     State& state = Use<State>();
     state.bottomInset = bottom;
     state.topInset = top;
-    if (SafeArea() != before) state.resized.Raise();
 }
 
 Rect AreaInWindow() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/event.h"
 #include "engine/core/math.h"
 
 /// The part of the window that the game fills, in pixels from its bottom left. A window wider than 3:4 has bars at its
@@ -17,8 +16,6 @@ Vec2 Size();
 float Aspect();
 /// What no notch or system bar covers.
 Rect SafeArea();
-/// Raised between frames, when the size or the safe area has changed.
-Event<>& Resized();
 
 /// The share of the screen's pixels, along each side, that frames are drawn with. No position or size depends on it.
 float RenderScale();

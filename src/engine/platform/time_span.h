@@ -32,10 +32,8 @@ public:
     constexpr int Hours() const { return int(ticks / TicksPerHour % 24); }
     constexpr int Minutes() const { return int(ticks / TicksPerMinute % 60); }
     constexpr int Seconds() const { return int(ticks / TicksPerSecond % 60); }
-    constexpr int Milliseconds() const { return int(ticks / TicksPerMillisecond % 1000); }
     constexpr double TotalDays() const { return double(ticks) / TicksPerDay; }
     constexpr double TotalHours() const { return double(ticks) / TicksPerHour; }
-    constexpr double TotalMinutes() const { return double(ticks) / TicksPerMinute; }
     constexpr double TotalSeconds() const { return double(ticks) / TicksPerSecond; }
     constexpr double TotalMilliseconds() const { return double(ticks) / TicksPerMillisecond; }
 

@@ -1,6 +1,7 @@
 #include "engine/storage/prefs.h"
 
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "engine/core/world.h"
 #include "engine/storage/prefs_database.h"
 
@@ -94,15 +95,13 @@ bool HasKey(std::string_view key) {
     return Use<Store>().values.contains(key);
 }
 
+void Increment(std::string_view key) {
+    SetInt(key, SaturatingAdd(GetInt(key), 1));
+}
+
 void DeleteKey(std::string_view key) {
     Store& store = Use<Store>();
     if (store.values.erase(std::string(key)) > 0) store.changed.emplace(key);
-}
-
-void DeleteAll() {
-    Store& store = Use<Store>();
-    for (const auto& [key, value] : store.values) store.changed.insert(key);
-    store.values.clear();
 }
 
 bool Flush() {

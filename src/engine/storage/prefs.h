@@ -20,10 +20,11 @@ std::string GetString(std::string_view key, std::string_view fallback = {});
 void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string_view value);
+/// Counts one more under the key, up to the largest int.
+void Increment(std::string_view key);
 
 bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
-void DeleteAll();
 
 /// Writes all changes or none. On failure it logs an error, returns false and keeps the changes for the next flush.
 bool Flush();

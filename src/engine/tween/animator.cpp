@@ -24,20 +24,6 @@ void Animator::Play(std::string_view name, float normalizedTime) {
     if (found->second.pose) found->second.pose(Clamp01(progress));
 }
 
-Animator& Animator::AddSwitch(std::string name, std::string onClip, std::string offClip) {
-    switches[std::move(name)] = {std::move(onClip), std::move(offClip)};
-    return *this;
-}
-
-void Animator::SetBool(std::string_view name, bool on) {
-    const auto found = switches.find(name);
-    if (found == switches.end()) return Log::Warning("{} has no switch \"{}\"", object.Path(), name);
-    Switch& toggle = found->second;
-    if (std::exchange(toggle.on, on) == on) return;
-    Play(on || toggle.offClip.empty() ? toggle.onClip : toggle.offClip);
-    if (!on && toggle.offClip.empty()) Stop();
-}
-
 void Animator::Awake() {
     World::Current().Schedule(Phase::Clips, *this, [this] {
         if (playing && IsActiveAndEnabled()) Advance();
@@ -45,10 +31,7 @@ void Animator::Awake() {
 }
 
 void Animator::OnEnable() {
-    if (playing) return;
-    for (const auto& [name, toggle] : switches)
-        if (toggle.on) return Play(toggle.onClip);
-    if (!defaultClip.empty()) Play(defaultClip);
+    if (!playing && !defaultClip.empty()) Play(defaultClip);
 }
 
 void Animator::OnDisable() {

@@ -51,30 +51,19 @@ public:
     void Stop() { playing = false; }
     bool IsPlaying() const { return playing; }
     bool IsPlaying(std::string_view name) const { return playing && current == name; }
-    /// The clip played last, and how many times it has run through.
-    const std::string& CurrentClip() const { return current; }
+    /// How many times the clip played last has run through.
     float NormalizedTime() const { return progress; }
 
     /// A trigger plays the clip of its name.
     void SetTrigger(std::string_view name) { Play(name); }
-    /// A switch plays one clip when it goes on and another when it goes off; an empty name stops at the first pose.
-    Animator& AddSwitch(std::string name, std::string onClip, std::string offClip = {});
-    void SetBool(std::string_view name, bool on);
 
 private:
-    struct Switch {
-        std::string onClip;
-        std::string offClip;
-        bool on = false;
-    };
-
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Advance();
 
     std::map<std::string, Clip, std::less<>> clips;
-    std::map<std::string, Switch, std::less<>> switches;
     std::string current;
     float progress = 0;
     /// Tells `Advance` that a cue started another clip.

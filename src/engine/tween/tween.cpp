@@ -76,10 +76,6 @@ Tween Tween::OnUpdate(const Tracked& owner, Callback callback) const {
     return With([&](TweenState& tween) { tween.onUpdate = {owner, std::move(callback)}; });
 }
 
-Tween Tween::OnLoop(const Tracked& owner, Callback callback) const {
-    return With([&](TweenState& tween) { tween.onLoop = {owner, std::move(callback)}; });
-}
-
 Tween Tween::OnComplete(const Tracked& owner, Callback callback) const {
     return With([&](TweenState& tween) { tween.onComplete = {owner, std::move(callback)}; });
 }
@@ -130,10 +126,6 @@ void Tween::Pause() const {
 
 void Tween::Play() const {
     With([](TweenState& tween) { tween.paused = false; });
-}
-
-void Tween::PlayForward() const {
-    With([](TweenState& tween) { tween.paused = tween.backwards = false; });
 }
 
 void Tween::PlayBackwards() const {

@@ -53,7 +53,6 @@ public:
     /// A callback is skipped once its owner is destroyed.
     Tween OnStart(const Tracked& owner, Callback callback) const;
     Tween OnUpdate(const Tracked& owner, Callback callback) const;
-    Tween OnLoop(const Tracked& owner, Callback callback) const;
     Tween OnComplete(const Tracked& owner, Callback callback) const;
     /// However it ends: after completing, or when it is killed.
     Tween OnStop(const Tracked& owner, Callback callback) const;
@@ -69,7 +68,6 @@ public:
 
     void Pause() const;
     void Play() const;
-    void PlayForward() const;
     void PlayBackwards() const;
     void Restart() const;
     /// Back to the start, paused.

@@ -10,10 +10,6 @@ Tween TweenPlayer::Current() {
     return tween;
 }
 
-void TweenPlayer::TogglePause() {
-    Current().IsPlaying() ? tween.Pause() : tween.Play();
-}
-
 void TweenPlayer::Start() {
     if (playOnStart && !tween.IsAlive()) Current().Play();
 }

@@ -16,7 +16,6 @@ public:
 
     /// The tween, paused if it had to be made.
     Tween Current();
-    void TogglePause();
 
 private:
     void Start() override;

@@ -61,7 +61,6 @@ void TweenState::GoTo(double time) {
     onUpdate();
 
     const bool justCompleted = complete && !wasComplete;
-    if (loop > lastLoop || justCompleted) onLoop();
     if (justCompleted && !killed) onComplete();
     // The callback may have restarted it.
     if (complete && !keepAlive && !nested) Kill();

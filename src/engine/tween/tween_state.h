@@ -56,7 +56,7 @@ struct TweenState {
     bool speedBased = false;
     bool keepAlive = false;
     bool survivesKillAll = false;
-    Hook onStart, onUpdate, onLoop, onComplete, onStop;
+    Hook onStart, onUpdate, onComplete, onStop;
 
     double elapsed = 0;
     float waited = 0;

@@ -33,7 +33,6 @@ Tween MoveZ(Transform& transform, float end, float seconds);
 Tween LocalMove(Transform& transform, Vec3 end, float seconds);
 Tween LocalMoveX(Transform& transform, float end, float seconds);
 Tween LocalMoveY(Transform& transform, float end, float seconds);
-Tween LocalMoveZ(Transform& transform, float end, float seconds);
 /// From the present world position along a Catmull-Rom line through `points`, at an even pace.
 Tween Path(Transform& transform, std::vector<Vec3> points, float seconds);
 
@@ -54,11 +53,8 @@ Tween LocalRotate(Transform& transform, Vec3 degrees, float seconds, Turn turn =
 /// A second punch of the same property takes over from the first, so the rest value never drifts.
 Tween PunchScale(Transform& transform, Vec3 punch, float seconds, int vibrato = 10, float elasticity = 1);
 Tween PunchRotation(Transform& transform, Vec3 punch, float seconds, int vibrato = 10, float elasticity = 1);
-Tween PunchPosition(Transform& transform, Vec3 punch, float seconds, int vibrato = 10, float elasticity = 1);
 /// Like a punch in random directions, up to `strength` on each axis and dying down.
-Tween ShakePosition(Transform& transform, Vec3 strength, float seconds, int vibrato = 10);
 Tween ShakeRotation(Transform& transform, Vec3 strength, float seconds, int vibrato = 10);
-Tween ShakeScale(Transform& transform, Vec3 strength, float seconds, int vibrato = 10);
 
 /// Kills the target's tweens, after completing them if asked.
 void Kill(const Tracked& target, bool complete = false);

@@ -194,10 +194,6 @@ Tween LocalMoveY(Transform& transform, float end, float seconds) {
     return ToAxis(transform, LocalPosition, 1, end, seconds);
 }
 
-Tween LocalMoveZ(Transform& transform, float end, float seconds) {
-    return ToAxis(transform, LocalPosition, 2, end, seconds);
-}
-
 Tween Path(Transform& transform, std::vector<Vec3> points, float seconds) {
     return Tween(
         Use<TweenRunner>().Add(transform.object, seconds, std::make_unique<PathTrack>(transform, std::move(points))));
@@ -237,20 +233,8 @@ Tween PunchRotation(Transform& transform, Vec3 punch, float seconds, int vibrato
     return Punch(transform, LocalAngles, punch, seconds, vibrato, elasticity);
 }
 
-Tween PunchPosition(Transform& transform, Vec3 punch, float seconds, int vibrato, float elasticity) {
-    return Punch(transform, LocalPosition, punch, seconds, vibrato, elasticity);
-}
-
-Tween ShakePosition(Transform& transform, Vec3 strength, float seconds, int vibrato) {
-    return Shake(transform, LocalPosition, strength, seconds, vibrato);
-}
-
 Tween ShakeRotation(Transform& transform, Vec3 strength, float seconds, int vibrato) {
     return Shake(transform, LocalAngles, strength, seconds, vibrato);
-}
-
-Tween ShakeScale(Transform& transform, Vec3 strength, float seconds, int vibrato) {
-    return Shake(transform, LocalScale, strength, seconds, vibrato);
 }
 
 }  // namespace Engine::Tweens

@@ -35,10 +35,6 @@ Tween Fade(Graphic& graphic, float alpha, float seconds) {
     return Field(graphic, graphic.color.a, alpha, seconds);
 }
 
-Tween Tint(Graphic& graphic, Color color, float seconds) {
-    return Field(graphic, graphic.color, color, seconds);
-}
-
 Tween FillAmount(Image& image, float amount, float seconds) {
     return Field(image, image.fillAmount, amount, seconds);
 }

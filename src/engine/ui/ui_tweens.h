@@ -17,7 +17,6 @@ namespace Tweens {
 
 Tween Fade(CanvasGroup& group, float alpha, float seconds);
 Tween Fade(Graphic& graphic, float alpha, float seconds);
-Tween Tint(Graphic& graphic, Color color, float seconds);
 Tween FillAmount(Image& image, float amount, float seconds);
 Tween FillAmount(Box& arc, float amount, float seconds);
 Tween Slide(Slider& slider, float value, float seconds);

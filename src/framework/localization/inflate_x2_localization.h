@@ -11,7 +11,7 @@ public:
     Engine::Ref<Engine::Label> label;
 
 private:
-    void Start() override { label->SetText(QZLocalizationManager::Translate("INFLATE SPEED") + " X2"); }
+    void Start() override { label->SetText(Translate("INFLATE SPEED") + " X2"); }
 };
 
 }  // namespace Gonflo

@@ -20,4 +20,9 @@ public:
     static bool IsKorean();
 };
 
+/// Short for `QZLocalizationManager::Translate`.
+inline std::string Translate(std::string_view term) {
+    return QZLocalizationManager::Translate(term);
+}
+
 }  // namespace Gonflo

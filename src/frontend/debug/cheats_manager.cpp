@@ -61,7 +61,7 @@ void CheatsManager::AddLevel(int amount) {
 }
 
 int CheatsManager::GetCurrentCoins() {
-    return CurrencyManager::Instance()->CoinCurrency().Value();
+    return CurrencyManager::Coins();
 }
 
 void CheatsManager::AddCoins(int amount) {

@@ -60,7 +60,7 @@ void SagaMapMiniGameEntry::OnMiniGameClicked() {
                                    },
                                    {});
     } else {
-        publisher.ShowToast(fmt::format("{} {}", QZLocalizationManager::Translate("Unlock after level"), level));
+        publisher.ShowToast(fmt::format("{} {}", Translate("Unlock after level"), level));
     }
 }
 

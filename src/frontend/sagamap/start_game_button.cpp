@@ -21,9 +21,7 @@ constexpr float DownLip = 6;
 StartGameButton& StartGameButton::Build(Object& root, SagaMapManager& manager) {
     auto& start = root.Add<StartGameButton>();
     start.manager = manager;
-    start.button = Kit::Button(root, "Play", QZLocalizationManager::Translate("PLAY"))
-                       .Fill()
-                       .OnClick(start, &StartGameButton::OnClick);
+    start.button = Kit::Button(root, "Play", Translate("PLAY")).Fill().OnClick(start, &StartGameButton::OnClick);
     start.button->pressed.Subscribe(start, [&start] { start.Move(true); });
     start.button->released.Subscribe(start, [&start] { start.Move(false); });
     start.Move(false);

@@ -45,9 +45,7 @@ MenuManager& MenuManager::Build(Object& root) {
     menu.uiPanelGameOver = UIPanelGameOver::Build(AddUi(root, "PanelGameOver"));
     menu.uiConfettis = UIConfettis::Build(AddUi(root, "Confetti"));
     menu.textNewBestScore =
-        Kit::Text(root, "NewBestScore", QZLocalizationManager::Translate("New best score!"), Type::Reward)
-            .At(Anchor::Top, 0, -340)
-            .Hidden();
+        Kit::Text(root, "NewBestScore", Translate("New best score!"), Type::Reward).At(Anchor::Top, 0, -340).Hidden();
 
     menu.doOnStart.Subscribe(hud, &UIPanelInGame::DOOnStart);
     menu.onBestScoreUpdated.Subscribe(menu, [&menu](int) {

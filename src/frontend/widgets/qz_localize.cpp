@@ -25,7 +25,7 @@ std::string Cased(std::string_view text, QZLocalize::TermModification modificati
 
 void QZLocalize::Start() {
     if (!text) text = object.Get<Label>();
-    if (text) text->SetText(Cased(QZLocalizationManager::Translate(text->Text()), termModification));
+    if (text) text->SetText(Cased(Translate(text->Text()), termModification));
 }
 
 }  // namespace Gonflo

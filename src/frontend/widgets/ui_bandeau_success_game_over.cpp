@@ -42,8 +42,7 @@ UIBandeauSuccessGameOver& UIBandeauSuccessGameOver::Build(Object& root, std::str
 }
 
 void UIBandeauSuccessGameOver::Start() {
-    if (isBonusBandeauAtStart)
-        text->SetText(QZLocalizationManager::Translate(MenuManagerSettings::Instance().bandeauBonusText));
+    if (isBonusBandeauAtStart) text->SetText(Translate(MenuManagerSettings::Instance().bandeauBonusText));
 }
 
 void UIBandeauSuccessGameOver::Enter(float growSeconds, Ease growEase, float glintDistance) {

@@ -131,7 +131,7 @@ void UITutoContainer::SetAnimator(std::string_view animatorName) {
 }
 
 std::string UITutoContainer::GetTutoText() {
-    return QZLocalizationManager::Translate(SUtil::Get(tutoTexts, int(tutoIndex++)));
+    return Translate(SUtil::Get(tutoTexts, int(tutoIndex++)));
 }
 
 void UITutoContainer::EnableTouch() {

@@ -8,7 +8,7 @@
 #include "gameplay/balloons/effects/effect_templates.h"
 #include "gameplay/balloons/effects/splat.h"
 #include "startup/config/ab_test_handler.h"
-#include "startup/config/global_variables.h"
+#include "startup/config/juiciness.h"
 
 using namespace Engine;
 
@@ -117,9 +117,8 @@ PooledComponent& QZPoolManager::SpawnFreeze(Transform& source) {
 
 Object& QZPoolManager::SpawnSplat(Vec3 position, float scale, Color color, bool lessSound, int orderInLayer) {
     SoundManager::PlayFX(SoundFX::POP_BALLOON, position, lessSound ? QuietPopVolume : SoundManager::KeepVolume);
-    Object& splat = GlobalVariables::Instance().gameConfig.add_juiciness
-                        ? SpawnParticleSplat(position, color, orderInLayer)
-                        : SpawnSpriteSplat(position, color, orderInLayer);
+    Object& splat =
+        IsJuicy() ? SpawnParticleSplat(position, color, orderInLayer) : SpawnSpriteSplat(position, color, orderInLayer);
     splat.transform.SetLocalScale(scale / EffectTemplates::SplatUnits);
     splat.transform.SetLocalAngle(float(Random::Shared().Range(0, 360)));
     return splat;

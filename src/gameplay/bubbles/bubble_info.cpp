@@ -63,7 +63,7 @@ void BubbleInfo::Awake() {
 
 void BubbleInfo::UpdateText(std::optional<std::string> newText, std::optional<int> numberToInsert) {
     if (newText) bubbleText = std::move(*newText);
-    std::string shown = QZLocalizationManager::Translate(bubbleText);
+    std::string shown = Translate(bubbleText);
     constexpr std::string_view Placeholder = "{0}";
     if (const std::size_t at = shown.find(Placeholder); numberToInsert && at != std::string::npos)
         shown.replace(at, Placeholder.size(), std::to_string(*numberToInsert));

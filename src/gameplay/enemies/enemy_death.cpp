@@ -10,7 +10,7 @@
 #include "gameplay/flow/moves/canvas_move.h"
 #include "gameplay/flow/moves/move_grant.h"
 #include "startup/config/ab_test_handler.h"
-#include "startup/config/global_variables.h"
+#include "startup/config/juiciness.h"
 #include "startup/telemetry/game_global_stats.h"
 #include "startup/telemetry/game_stats.h"
 
@@ -28,7 +28,7 @@ void Enemy::Explode() {
     GameManager* game = GameManager::Instance();
     if (game) ++game->numberOfEnemyKilled;
     StopEnemy();
-    GlobalVariables::Instance().gameConfig.add_juiciness ? HapticHelper::Success() : HapticHelper::MediumImpact();
+    IsJuicy() ? HapticHelper::Success() : HapticHelper::MediumImpact();
     if (bodyRenderer) LeaveSplat();
     if (game && !game->isSuccess && !game->isGameOver && CanvasMove::Instance()) {
         PayForKill();

@@ -95,7 +95,7 @@ void RopeEndChest::BreakRope() {
     if (GameManager* game = GameManager::Instance()) game->StopCamera();
 
     const bool coinsAreFlying = collectibleStar && collectibleStar->Collect(Succeed);
-    Prefs::SetInt(OpenedCountKey, SaturatingAdd(Prefs::GetInt(OpenedCountKey), 1));
+    Prefs::Increment(OpenedCountKey);
     if (!coinsAreFlying) StartRoutine(SucceedShortly());
 }
 

@@ -12,7 +12,7 @@ using namespace Engine;
 namespace Gonflo {
 
 SplitGates& SplitGates::Build(Object& root, float width) {
-    DressAsGate(root, width, Theme::Palette::Purple).SetText(QZLocalizationManager::Translate("SPLIT"));
+    DressAsGate(root, width, Theme::Palette::Purple).SetText(Translate("SPLIT"));
     return root.Add<SplitGates>();
 }
 

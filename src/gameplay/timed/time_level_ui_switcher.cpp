@@ -28,7 +28,7 @@ Routine TimeLevelUISwitcher::SwitchOnceFilled() {
 
 void TimeLevelUISwitcher::SwitchToTargetTitleAndIcon() {
     if (!newTitle.empty())
-        for (Label* title : moveTitles) title->SetText(QZLocalizationManager::Translate(newTitle));
+        for (Label* title : moveTitles) title->SetText(Translate(newTitle));
     for (Image* icon : moveIcons) icon->SetArt(newIcon);
 }
 

@@ -10,6 +10,7 @@
 #include "gameplay/timed/time_level_counter.h"
 #include "startup/config/ab_test_handler.h"
 #include "theme/kit.h"
+#include "theme/kit/pop_in.h"
 
 using namespace Engine;
 using namespace Theme;
@@ -17,14 +18,12 @@ using namespace Theme;
 namespace Gonflo {
 namespace {
 
-constexpr auto Translate = QZLocalizationManager::Translate;
-
 const TimeCounterConfig& Config() {
     return ABTestHandlerSO::Instance().timeCounterConfig;
 }
 
 bool CanAfford() {
-    return CurrencyManager::Instance()->CoinCurrency().Value() >= Config().coinsPrice;
+    return CurrencyManager::Coins() >= Config().coinsPrice;
 }
 
 }  // namespace
@@ -51,6 +50,7 @@ TimeOfferPopup& TimeOfferPopup::Build(Object& root, TimeLevelCounter& counter) {
                             .OnClick(popup, &TimeOfferPopup::HandleCoinsButtonClick);
     popup.addTimeButton = SkipItComponent::Build(AddUi(card, "AddTimeOffer", action),
                                                  {"AddTime", Translate("Add time"), "RV_AdditionalTime"});
+    popup.addTimeButton->tellsWhenRvIsUnavailable = false;
     popup.addTimeButton->onRvWatchCallback.Subscribe(popup, &TimeOfferPopup::GiveReward);
     Kit::TextButton(card, "Decline", Translate("Restart level"), Palette::SoftInk)
         .At(Anchor::Bottom, 0, 95)
@@ -65,7 +65,7 @@ void TimeOfferPopup::Open() {
     PrepareButtonsWithTest();
     if (std::exchange(isOpen, true)) return;
     Show();
-    RewardDressing::PopIn(*card);
+    Kit::PopIn(*card);
 }
 
 void TimeOfferPopup::Close(Callback onHidden) {

@@ -31,8 +31,7 @@ TimerPanel& TimerPanel::Build(Object& root, std::span<const float> starShares) {
 }
 
 void TimerPanel::ShowTime(float seconds, float share) {
-    const int whole = FloorToInt(seconds);
-    timeTxt->SetText(fmt::format("{}:{:02}", whole / 60, whole % 60));
+    timeTxt->SetText(Kit::MinutesAndSeconds(FloorToInt(seconds)));
     progressBar->fillAmount = share;
 }
 

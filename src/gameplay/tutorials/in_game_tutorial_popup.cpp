@@ -34,7 +34,7 @@ void InGameTutorialPopup::LateUpdate() {
 }
 
 void InGameTutorialPopup::OnOpening() {
-    bubble->label->SetText(QZLocalizationManager::Translate(Properties().descriptionKey));
+    bubble->label->SetText(Translate(Properties().descriptionKey));
     Tweens::Kill(bubble->transform);
     bubble->transform.SetLocalScale(0);
     Tweens::Scale(bubble->transform, 1, GrowSeconds).SetEase(Ease::OutBack);

@@ -38,18 +38,17 @@ void ActOut(Object& stage, std::function<void(float)> pose) {
 
 SpeechBubble& AddPointer(Object& root, std::string_view text, Vec2 tail) {
     root.Add<CanvasGroup>().blocksRaycasts = false;
-    return *Kit::SpeechBubble(Kit::SafeArea(root), "Bubble", QZLocalizationManager::Translate(text), tail)
-                .Size(760, 200);
+    return *Kit::SpeechBubble(Kit::SafeArea(root), "Bubble", Translate(text), tail).Size(760, 200);
 }
 
 }  // namespace
 
 Object& InfoPopup::Dress(std::string_view title, std::string_view text) {
-    auto card = Kit::Popup(object, QZLocalizationManager::Translate(title), {880, 1100}, Tone::Blue);
+    auto card = Kit::Popup(object, Translate(title), {880, 1100}, Tone::Blue);
     Object& stage = Kit::Panel(card, "Stage", {760, 520}, Palette::Lilac).At(Anchor::Top, 0, -390);
     stage.Add<RectClip>();
-    Kit::Body(card, "Text", QZLocalizationManager::Translate(text)).At(Anchor::Bottom, 0, 340);
-    Kit::Button(card, "Continue", QZLocalizationManager::Translate("Got it!"))
+    Kit::Body(card, "Text", Translate(text)).At(Anchor::Bottom, 0, 340);
+    Kit::Button(card, "Continue", Translate("Got it!"))
         .At(Anchor::Bottom, 0, 145)
         .OnClick(*this, &InfoPopup::OnCloseClicked);
     return stage;
@@ -71,9 +70,7 @@ TutorialTapAndHoldPopup& TutorialTapAndHoldPopup::Build(Object& root) {
     auto& popup = root.Add<TutorialTapAndHoldPopup>();
     Object& stage = popup.Dress("How to play", "Hold a finger down to inflate a balloon. Let go and it rises!");
     const auto addCaption = [&stage](std::string_view text) -> Object& {
-        return Kit::Caption(stage, "Caption", QZLocalizationManager::Translate(text))
-            .Size(250, 60)
-            .At(Anchor::BottomLeft, 145, 56);
+        return Kit::Caption(stage, "Caption", Translate(text)).Size(250, 60).At(Anchor::BottomLeft, 145, 56);
     };
     auto& captions = stage.Add<TutorialLabelSelector>();
     captions.defaultLabel = addCaption("Hold down");

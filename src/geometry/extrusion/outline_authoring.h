@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "engine/core/json.h"
 #include "geometry/extrusion/polygon_extrusion.h"
 
@@ -9,9 +7,6 @@
 namespace Gonflo::OutlineAuthoring {
 
 enum class Form { Flat, Extruded, Inflated };
-
-/// The members of a piece that `Read` understands.
-inline constexpr std::array<std::string_view, 5> Fields{"outline", "holes", "corners", "form", "depth"};
 
 /// Adds an extrusion of a closed curve to the curve's object. Its material and layer are left to the caller.
 PolygonExtrusion& Add(BezierCurve& outline, Form form = Form::Extruded, float depth = 0.8f);

@@ -30,11 +30,10 @@ bool IsPointInsideCountour(std::span<const Vec2> contour, Vec2 point) {
 }
 
 std::optional<Vec2> LineSegmentsIntersection(Vec2 p1, Vec2 p2, Vec2 p3, Vec2 p4) {
-    const auto cross = [](Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; };
-    const float denominator = cross(p2 - p1, p4 - p3);
+    const float denominator = Cross(p2 - p1, p4 - p3);
     if (denominator == 0) return std::nullopt;
-    const float alongFirst = cross(p3 - p1, p4 - p3) / denominator;
-    const float alongSecond = cross(p3 - p1, p2 - p1) / denominator;
+    const float alongFirst = Cross(p3 - p1, p4 - p3) / denominator;
+    const float alongSecond = Cross(p3 - p1, p2 - p1) / denominator;
     if (alongFirst != Clamp01(alongFirst) || alongSecond != Clamp01(alongSecond)) return std::nullopt;
     return p1 + (p2 - p1) * alongFirst;
 }

@@ -49,10 +49,6 @@ std::string MiniGameInfo::TemplateName() const {
     return GlobalVariables::MiniGamesPathPrefix + name;
 }
 
-std::string MiniGameInfo::TemplatePath() const {
-    return GlobalVariables::AllMiniGameLevelsFolder + TemplateName();
-}
-
 int MiniGameInfo::GetLevelCount() const {
     const Json* boards = content.Find("boards");
     return boards ? int(boards->Items().size()) : 0;

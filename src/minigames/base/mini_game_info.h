@@ -32,7 +32,6 @@ struct MiniGameInfo {
 
     /// "Level_MiniGame_" and its name.
     std::string TemplateName() const;
-    std::string TemplatePath() const;
     /// The number of its "boards"; 0 without any.
     int GetLevelCount() const;
     int LevelsOffered() const { return GetLevelCount() > 0 ? GetLevelCount() : DefaultLevelCount; }

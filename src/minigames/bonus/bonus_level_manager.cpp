@@ -1,6 +1,5 @@
 #include "minigames/bonus/bonus_level_manager.h"
 
-#include "economy/rewards/daily/reward_dressing.h"
 #include "engine/platform/clock.h"
 #include "framework/events/game_events.h"
 #include "framework/localization/qz_localization_manager.h"
@@ -13,16 +12,12 @@
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/global_variables.h"
 #include "theme/kit.h"
+#include "theme/kit/pop_in.h"
 
 using namespace Engine;
 using namespace Theme;
 
 namespace Gonflo {
-namespace {
-
-constexpr auto Translate = QZLocalizationManager::Translate;
-
-}  // namespace
 
 BonusLevelManager& BonusLevelManager::Build(Object& root) {
     auto& bonus = root.Add<BonusLevelManager>();
@@ -79,7 +74,7 @@ void BonusLevelManager::LoadBonusLevel() {
     infoTxt->SetText(Translate(game->miniGameTitle));
     preview->SetArt(game->previewImage);
     panel->SetActive(true);
-    RewardDressing::PopIn(*card);
+    Kit::PopIn(*card);
 }
 
 void BonusLevelManager::PlayFunc() {

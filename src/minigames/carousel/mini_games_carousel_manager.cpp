@@ -34,8 +34,6 @@ constexpr float ScalePerUnit = 0.9995f;
 constexpr float LeastScale = 0.1f;
 constexpr float NoticeableProgress = 0.01f;
 
-constexpr auto Translate = QZLocalizationManager::Translate;
-
 }  // namespace
 
 MiniGamesCarouselManager& MiniGamesCarouselManager::Build(Object& root) {
@@ -203,7 +201,7 @@ void MiniGamesCarouselManager::UnlockCurrentMiniGame() {
 }
 
 void MiniGamesCarouselManager::IncreaseProgression() {
-    Prefs::SetInt(WinCountKey, SaturatingAdd(Prefs::GetInt(WinCountKey), 1));
+    Prefs::Increment(WinCountKey);
     Prefs::Flush();
 }
 

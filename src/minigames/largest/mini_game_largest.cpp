@@ -25,8 +25,7 @@ void MiniGameLargest::Build() {
 
     rope = RopeOneBalloon::Build(object.AddChild("Rope"), target);
     AddShell();
-    AddGoalLabel().SetText(
-        fmt::format(fmt::runtime(QZLocalizationManager::Translate("Make a balloon of {0}")), target));
+    AddGoalLabel().SetText(fmt::format(fmt::runtime(Translate("Make a balloon of {0}")), target));
 
     AddPieces(object, content);
     for (Enemy* enemy : object.GetAllInChildren<Enemy>()) {

@@ -18,7 +18,6 @@ namespace Gonflo {
 namespace {
 
 constexpr int PriceStep = 250;
-constexpr auto Translate = QZLocalizationManager::Translate;
 
 Color Shifted(Color color, float hue, float saturation, float value) {
     const Hsv hsv = color.ToHsv();

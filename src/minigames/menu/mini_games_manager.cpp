@@ -45,9 +45,7 @@ MiniGamesManager& MiniGamesManager::Build(Object& root) {
 
     Object& list = Kit::Group(sheet, "List");
     page.list = list;
-    Kit::Ribbon(list, "Title", QZLocalizationManager::Translate("Mini-games"), Tone::Purple)
-        .Size(700, 150)
-        .At(Anchor::Top, 0, -110);
+    Kit::Ribbon(list, "Title", Translate("Mini-games"), Tone::Purple).Size(700, 150).At(Anchor::Top, 0, -110);
     page.scroll = AddUi<ScrollView>(list, "Scroll", Place::Fill({0, TitleHeight, 0, 0}));
     Object& column = page.scroll->content.object;
     column.Add<ColumnLayout>(0.f, Insets(0, 0, 0, 30)).FitContent();

@@ -36,7 +36,7 @@ MinigameCell& MinigameCell::Build(Object& root, const MiniGameSlot& slot, int in
 
 void MinigameCell::OnMiniGameClicked() {
     if (isClicked) return;
-    if (!isUnlocked) return Publisher::Instance().ShowToast(QZLocalizationManager::Translate("Level is locked!"));
+    if (!isUnlocked) return Publisher::Instance().ShowToast(Translate("Level is locked!"));
 
     isClicked = true;
     const std::string name = slot.game->TemplateName();

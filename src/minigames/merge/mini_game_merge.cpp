@@ -55,7 +55,7 @@ void MiniGameMerge::Build() {
         Rope2048::Build(object.AddChild("Rope"), targetColor, GlobalVariables::Instance().mergeColorList[targetColor]);
     rope->value = target;
     AddShell();
-    AddGoalLabel().SetText(fmt::format("{} {}", QZLocalizationManager::Translate("Merge balloons to reach"), target));
+    AddGoalLabel().SetText(fmt::format("{} {}", Translate("Merge balloons to reach"), target));
     AddPieces(object, board);
     ReadBalloons(board["balloons"]);
 }

@@ -11,6 +11,7 @@
 #include "minigames/base/spawn_balloons.h"
 #include "minigames/peg_bounce/balloon_peg_bounce.h"
 #include "minigames/peg_bounce/peg_bounce_portion.h"
+#include "startup/config/juiciness.h"
 
 using namespace Engine;
 
@@ -110,7 +111,7 @@ void MiniGamePegBounce::OnPegHit(Balloon& peg) {
         BallExplode(peg.transform, *peg.renderers.front());
         peg.Explode(true);
         if (pegs.empty()) DoSuccess();
-    } else if (GlobalVariables::Instance().gameConfig.add_juiciness) {
+    } else if (IsJuicy()) {
         HapticHelper::LightImpact();
         peg.bounce->Play(BalloonClips::SpawnBounce);
     }

@@ -16,7 +16,7 @@
 #include "minigames/qz/mini_game_qz.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/constants.h"
-#include "startup/config/global_variables.h"
+#include "startup/config/juiciness.h"
 #include "theme/materials.h"
 
 using namespace Engine;
@@ -101,7 +101,7 @@ void BalloonQZ::PlaceAt(Vec2 position) {
 void BalloonQZ::Explode(bool needExplode) {
     Stop();
     if (BalloonManager* manager = BalloonManager::Instance(); manager && needExplode) manager->OnEnemyCollision();
-    if (GlobalVariables::Instance().gameConfig.add_juiciness)
+    if (IsJuicy())
         StartRoutine(Die());
     else
         ReturnToPool();

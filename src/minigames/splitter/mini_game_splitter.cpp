@@ -21,6 +21,7 @@
 #include "minigames/base/wall_colors.h"
 #include "minigames/splitter/cannon_ball_splitter.h"
 #include "minigames/splitter/player_cannon.h"
+#include "startup/config/juiciness.h"
 
 using namespace Engine;
 
@@ -55,7 +56,7 @@ int SizeStep(int value) {
 }
 
 void Squash(Balloon& balloon) {
-    if (GlobalVariables::Instance().gameConfig.add_juiciness) balloon.bounce->Play(BalloonClips::SpawnBounce);
+    if (IsJuicy()) balloon.bounce->Play(BalloonClips::SpawnBounce);
 }
 
 void Splatter(const Balloon& balloon) {

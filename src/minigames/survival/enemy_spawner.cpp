@@ -74,7 +74,7 @@ EnemySpawner& EnemySpawner::Build(Object& root) {
     points.radiusToTest = SpawnClearance;
     spawner.poissonDiscSpawner = points;
 
-    AddWatermark(root, QZLocalizationManager::Translate("WAVE"), 1.9f, 1.2f);
+    AddWatermark(root, Translate("WAVE"), 1.9f, 1.2f);
     spawner.roundText = AddWatermark(root, "", -0.6f, 5);
     spawner.roundText->FitInto({SpawnArea.x, 0});
     return spawner;

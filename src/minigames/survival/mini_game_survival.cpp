@@ -30,8 +30,7 @@ void MiniGameSurvival::Build() {
 
     RopeNumber::Build(object.AddChild("Rope"), Pieces::Positive<int>(content, "lock"));
     AddShell();
-    AddGoalLabel().SetText(
-        fmt::format(fmt::runtime(QZLocalizationManager::Translate("Survive and reach wave {0}")), targetWave));
+    AddGoalLabel().SetText(fmt::format(fmt::runtime(Translate("Survive and reach wave {0}")), targetWave));
     AddPieces(object, board);
     EnemySpawner::Build(object.AddChild("EnemySpawner"));
 }

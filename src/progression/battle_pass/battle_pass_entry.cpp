@@ -22,7 +22,7 @@ void OpenBattlePass() {
 
 BattlePassEntry& BattlePassEntry::BuildWidget(Object& root) {
     auto& entry = root.Add<BattlePassEntry>();
-    entry.indicator = Kit::SideWidget(root, "BattlePass", Icon, Tone::Purple, QZLocalizationManager::Translate("Pass"))
+    entry.indicator = Kit::SideWidget(root, "BattlePass", Icon, Tone::Purple, Translate("Pass"))
                           .OnClick(entry, OpenBattlePass)
                           ->badge->object;
     root.SetActive(BattlePassController::IsEnabled());
@@ -35,9 +35,7 @@ void BattlePassEntry::AddTab(HomeScreen& home) {
     auto& entry = tab.object.Add<BattlePassEntry>();
     tab.button->clicked.Subscribe(entry, OpenBattlePass);
     entry.indicator = Kit::Badge(*tab.movingDock).Size(52).Root();
-    Kit::Tag(*tab.movingDock, "NewMode", QZLocalizationManager::Translate("NEW"), Palette::Pink)
-        .Size(112, 42)
-        .At(Anchor::Bottom, 0, -4);
+    Kit::Tag(*tab.movingDock, "NewMode", Translate("NEW"), Palette::Pink).Size(112, 42).At(Anchor::Bottom, 0, -4);
 }
 
 void BattlePassEntry::Start() {

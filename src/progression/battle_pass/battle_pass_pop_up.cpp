@@ -8,6 +8,7 @@
 #include "progression/battle_pass/battle_pass_reward_view.h"
 #include "progression/popup_order.h"
 #include "theme/kit.h"
+#include "theme/kit/pop_in.h"
 
 using namespace Engine;
 using namespace Theme;
@@ -18,7 +19,6 @@ namespace {
 constexpr float CardWidth = 960;
 constexpr float HeaderHeight = 360;
 constexpr float FooterHeight = 220;
-constexpr auto Translate = QZLocalizationManager::Translate;
 
 }  // namespace
 
@@ -105,7 +105,7 @@ void BattlePassPopUp::Show() {
     panel->SetActive(true);
     Refresh(pass.Level(), pass.Experience());
     scroll->SetOffset(float(pass.Level() - 1) * BattlePassRewardView::Height);
-    RewardDressing::PopIn(*card);
+    Kit::PopIn(*card);
 }
 
 void BattlePassPopUp::ClaimAllUnlockedRewards() {

@@ -18,10 +18,6 @@ constexpr const char* CHEST_CHASE_COOLDOWN_END_TIME = "CHEST_CHASE_COOLDOWN_TIME
 constexpr const char* CHEST_CHASE_STARTED = "CHEST_CHASE_STARTED";
 constexpr const char* LEVEL_TO_FINISH = "LEVEL_TO_FINISH";
 
-std::int64_t Now() {
-    return Clock::UtcNow().ToUnixSeconds();
-}
-
 // A moment before 1970 was never written by the game, and could overflow a difference.
 std::int64_t ReadMoment(const char* key) {
     return std::max<std::int64_t>(GetLong(key), 0);
@@ -68,23 +64,23 @@ bool ChestChaseData::IsTargetReached() const {
 }
 
 std::int64_t ChestChaseData::CurrentEventTimeLeft() const {
-    return EventFinishTimestamp() - Now();
+    return EventFinishTimestamp() - Clock::UnixSeconds();
 }
 
 std::int64_t ChestChaseData::CurrentCooldown() const {
-    return CooldownEndTimestamp() - Now();
+    return CooldownEndTimestamp() - Clock::UnixSeconds();
 }
 
 void ChestChaseData::StartEvent() {
     Prefs::SetInt(CHEST_CHASE_STARTED, 1);
     Prefs::SetInt(LEVEL_TO_FINISH, SaturatingAdd(CurrentLevel::Get(), LevelsToOpenChest));
-    SetLong(CHEST_CHASE_END_TIME, Now() + EventDuration);
+    SetLong(CHEST_CHASE_END_TIME, Clock::UnixSeconds() + EventDuration);
 }
 
 void ChestChaseData::FinishEvent() {
     OnEventFinished.Raise();
     Prefs::SetInt(CHEST_CHASE_STARTED, -1);
-    SetLong(CHEST_CHASE_COOLDOWN_END_TIME, Now() + EventCooldown);
+    SetLong(CHEST_CHASE_COOLDOWN_END_TIME, Clock::UnixSeconds() + EventCooldown);
 }
 
 void ChestChaseData::PlayerWonChase() {

@@ -15,6 +15,7 @@
 #include "progression/chest_chase/chest_chase_timer_label.h"
 #include "publisher/publisher.h"
 #include "theme/kit.h"
+#include "theme/kit/pop_in.h"
 
 using namespace Engine;
 using namespace Theme;
@@ -110,7 +111,7 @@ void ChestChasePopup::Show() {
 void ChestChasePopup::OnOpening() {
     rewardMultiplier = 1;
     ResetChest();
-    RewardDressing::PopIn(*card);
+    Kit::PopIn(*card);
     UpdateState(ChestChaseData::Instance().IsEventRunning());
 }
 

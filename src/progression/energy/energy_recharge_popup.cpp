@@ -21,7 +21,6 @@ namespace {
 
 constexpr float ScaleSeconds = 0.25f;
 constexpr float OfferX = 205;
-constexpr auto Translate = QZLocalizationManager::Translate;
 
 const Energy& Config() {
     return ABTestHandlerSO::Instance().energy;

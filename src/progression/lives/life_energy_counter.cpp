@@ -31,8 +31,7 @@ LifeEnergyCounter& LifeEnergyCounter::Build(Object& root) {
 }
 
 std::string LifeEnergyCounter::Countdown(float seconds) {
-    const int whole = std::max(FloorToInt(seconds), 0);
-    return fmt::format("{}:{:02}", whole / 60, whole % 60);
+    return Kit::MinutesAndSeconds(std::max(FloorToInt(seconds), 0));
 }
 
 void LifeEnergyCounter::Awake() {
@@ -71,7 +70,7 @@ void LifeEnergyCounter::UpdateVisual() {
     if (isInfinite)
         timeToRegen->SetText(Countdown(lives.godModeModule.LeftGodModeTimeInSeconds()));
     else if (lives.HasMaxLife())
-        timeToRegen->SetText(QZLocalizationManager::Translate("Full"));
+        timeToRegen->SetText(Translate("Full"));
     else
         timeToRegen->SetText(Countdown(lives.regenModule.NextRegenTimeInSeconds()));
 }

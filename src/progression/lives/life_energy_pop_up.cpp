@@ -1,16 +1,17 @@
 #include "progression/lives/life_energy_pop_up.h"
 
-#include "economy/rewards/daily/reward_dressing.h"
 #include "engine/core/scenes.h"
 #include "engine/ui/ui.h"
 #include "framework/localization/qz_localization_manager.h"
 #include "framework/utility/scene/qz_scene_manager.h"
+#include "gameplay/flow/manager/next_scene.h"
 #include "progression/lives/life_energy_controller.h"
 #include "progression/lives/life_energy_counter.h"
 #include "progression/popup_order.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/constants.h"
 #include "theme/kit.h"
+#include "theme/kit/pop_in.h"
 
 using namespace Engine;
 using namespace Theme;
@@ -19,7 +20,6 @@ namespace Gonflo {
 namespace {
 
 constexpr Vec2 ButtonSize{700, 160};
-constexpr auto Translate = QZLocalizationManager::Translate;
 
 float GodModeMinutes() {
     return ABTestHandlerSO::Instance().lifeEnergy.godModeTimeInMinutes;
@@ -64,7 +64,7 @@ void LifeEnergyPopUp::Open(std::function<void()> start) {
     callback = std::move(start);
     panel->SetActive(true);
     Update();
-    RewardDressing::PopIn(*card);
+    Kit::PopIn(*card);
 }
 
 void LifeEnergyPopUp::Update() {
@@ -100,8 +100,7 @@ void LifeEnergyPopUp::Close() {
     panel->SetActive(false);
     callback = {};
     if (Use<Scenes>().ActiveIndex() >= SceneIndex::SagaMap) return;
-    QZSceneManager::LoadScene(ABTestHandlerSO::Instance().SAGAMAP_MINIGAMES ? SceneIndex::SagaMapWithMiniGames
-                                                                            : SceneIndex::SagaMap);
+    QZSceneManager::LoadScene(NextScene::ClassicMap());
 }
 
 }  // namespace Gonflo

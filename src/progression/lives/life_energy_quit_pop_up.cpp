@@ -1,12 +1,12 @@
 #include "progression/lives/life_energy_quit_pop_up.h"
 
-#include "economy/rewards/daily/reward_dressing.h"
 #include "engine/ui/ui.h"
 #include "framework/localization/qz_localization_manager.h"
 #include "frontend/screens/top_bar/top_border_handler.h"
 #include "progression/lives/life_energy_controller.h"
 #include "progression/popup_order.h"
 #include "theme/kit.h"
+#include "theme/kit/pop_in.h"
 
 using namespace Engine;
 using namespace Theme;
@@ -14,24 +14,23 @@ using namespace Theme;
 namespace Gonflo {
 
 LifeEnergyQuitPopUp& LifeEnergyQuitPopUp::Build(Object& root) {
-    const auto translate = QZLocalizationManager::Translate;
     auto& popup = root.Add<LifeEnergyQuitPopUp>();
     Kit::Canvas(root, PopupOrder::Lives);
     popup.panel = Kit::Dim(root).Hidden().Root();
-    const auto card = Kit::Popup(*popup.panel, translate("Leave level?"), {880, 1000});
+    const auto card = Kit::Popup(*popup.panel, Translate("Leave level?"), {880, 1000});
     popup.card = card.Root();
 
     Kit::Icon(card, "InfiniteHeart", "icons/heart_infinite", 320).At(Anchor::Top, 0, -290);
     popup.cost = Kit::Group(card, "Cost").Root();
     const auto heart = Kit::Icon(*popup.cost, "Heart", "icons/heart", 320).At(Anchor::Top, 0, -290);
     Kit::Text(heart, "Count", "-1", Type::Display).Fill({40, 40, 40, 60});
-    Kit::Body(*popup.cost, "Warning", translate("You will lose a life.")).Height(70).At(Anchor::Top, 0, -510);
+    Kit::Body(*popup.cost, "Warning", Translate("You will lose a life.")).Height(70).At(Anchor::Top, 0, -510);
 
-    Kit::Button(card, "Continue", translate("Keep playing"))
+    Kit::Button(card, "Continue", Translate("Keep playing"))
         .Size(700, 160)
         .At(Anchor::Bottom, 0, 320)
         .OnClick(popup, &LifeEnergyQuitPopUp::Continue);
-    Kit::Button(card, "Quit", translate("Leave"), Tone::Pink, "glyphs/home")
+    Kit::Button(card, "Quit", Translate("Leave"), Tone::Pink, "glyphs/home")
         .Size(520, 140)
         .At(Anchor::Bottom, 0, 140)
         .OnClick(popup, &LifeEnergyQuitPopUp::Quit);
@@ -45,7 +44,7 @@ void LifeEnergyQuitPopUp::Start() {
 void LifeEnergyQuitPopUp::Show() {
     cost->SetActive(!LifeEnergyController::Instance()->godModeModule.IsGodModeActive());
     panel->SetActive(true);
-    RewardDressing::PopIn(*card);
+    Kit::PopIn(*card);
     Time::SetScale(0);
 }
 

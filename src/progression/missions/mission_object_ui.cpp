@@ -19,7 +19,6 @@ constexpr float PopupSwell = 0.1f;
 constexpr float HintSeconds = 3;
 /// The share of its time that the hint takes to fade in, and out.
 constexpr float HintFade = 0.06f;
-constexpr auto Translate = QZLocalizationManager::Translate;
 
 void ClaimReward() {
     MissionsManager::Instance()->GetReward();

@@ -1,6 +1,5 @@
 #include "progression/quests/quests_screen.h"
 
-#include "economy/rewards/daily/reward_dressing.h"
 #include "economy/rewards/daily/reward_popups.h"
 #include "engine/ui/ui.h"
 #include "framework/injection/project_context.h"
@@ -10,6 +9,7 @@
 #include "progression/time_left.h"
 #include "publisher/publisher.h"
 #include "theme/kit.h"
+#include "theme/kit/pop_in.h"
 
 using namespace Engine;
 using namespace Theme;
@@ -80,7 +80,7 @@ void QuestsScreen::Show() {
 }
 
 void QuestsScreen::OnOpening() {
-    RewardDressing::PopIn(*card);
+    Kit::PopIn(*card);
     UpdateState(true);
     StelmQuestsManager::OnUpdated().Subscribe(*this, [this] { UpdateState(false); });
 }

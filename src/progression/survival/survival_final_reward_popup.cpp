@@ -1,11 +1,11 @@
 #include "progression/survival/survival_final_reward_popup.h"
 
-#include "economy/rewards/daily/reward_dressing.h"
 #include "engine/ui/ui.h"
 #include "progression/survival/survival_mode_manager.h"
 #include "progression/survival/survival_step.h"
 #include "progression/survival/survival_view.h"
 #include "theme/kit.h"
+#include "theme/kit/pop_in.h"
 
 using namespace Engine;
 using namespace Theme;
@@ -59,7 +59,7 @@ void SurvivalFinalRewardPopup::Show(bool isDefeat) {
                                : "You will only get this reward");
     picture->SetArt(isDefeat ? "icons/balloon_sad" : "icons/gift");
     survivalStep->InitAsPrize(step);
-    RewardDressing::PopIn(*card);
+    Kit::PopIn(*card);
 }
 
 }  // namespace Gonflo

@@ -8,6 +8,7 @@
 #include "framework/utility/scene/qz_scene_manager.h"
 #include "frontend/sagamap/home_screen.h"
 #include "gameplay/balloons/qz_pool_manager.h"
+#include "gameplay/flow/manager/next_scene.h"
 #include "gameplay/flow/score/current_level.h"
 #include "gameplay/flow/score/forced_level.h"
 #include "minigames/survival/enemy_spawner.h"
@@ -30,14 +31,6 @@ constexpr const char* NbSurvivalPlayedKey = "NbSurvivalPlayedKey";
 constexpr const char* NbSurvivalVictoryKey = "NbSurvivalVictoryKey";
 constexpr const char* SurvivalDefeatKey = "SurvivalDefeatKey";
 constexpr const char* NextUnlockKey = "NEXT_SURVIVAL_UNLOCK";
-
-std::int64_t Now() {
-    return Clock::UtcNow().ToUnixSeconds();
-}
-
-void CountOneMore(const char* key) {
-    Prefs::SetInt(key, SaturatingAdd(Prefs::GetInt(key), 1));
-}
 
 void ForgetRun() {
     Prefs::SetInt(CurrentStepKey, SurvivalModeManager::NoRun);
@@ -68,13 +61,13 @@ int SurvivalModeManager::NbSurvivalVictory() const {
 }
 
 std::int64_t SurvivalModeManager::CooldownSecondsLeft() const {
-    return std::max(GetLong(NextUnlockKey), Now()) - Now();
+    return std::max(GetLong(NextUnlockKey), Clock::UnixSeconds()) - Clock::UnixSeconds();
 }
 
 bool SurvivalModeManager::Join() {
-    if (GetLong(NextUnlockKey) >= Now()) return false;
+    if (GetLong(NextUnlockKey) >= Clock::UnixSeconds()) return false;
     Prefs::SetInt(CurrentStepKey, 0);
-    CountOneMore(NbSurvivalPlayedKey);
+    Prefs::Increment(NbSurvivalPlayedKey);
     ClearDefeat();
     Publisher::Instance().TrackCustomEvent({"SurvivalPlayed", Json::Object({{"amount", NbSurvivalPlayed()}}),
                                             "Survival", AnalyticsProviders::PublisherOnly});
@@ -91,7 +84,7 @@ void SurvivalModeManager::ClearDefeat() {
 }
 
 void SurvivalModeManager::EndRun() {
-    SetLong(NextUnlockKey, Now() + settings.SurvivalCooldown);
+    SetLong(NextUnlockKey, Clock::UnixSeconds() + settings.SurvivalCooldown);
     ForgetRun();
 }
 
@@ -102,7 +95,7 @@ void SurvivalModeManager::DropStaleRun() {
 void SurvivalModeManager::ClaimVictory() {
     if (CurrentStep() < StepCount) return;
     GiveCurrentReward();
-    CountOneMore(NbSurvivalVictoryKey);
+    Prefs::Increment(NbSurvivalVictoryKey);
     EndRun();
 }
 
@@ -128,8 +121,7 @@ void SurvivalModeManager::OpenSurvivalMenu(bool isDefeat) {
     QZPoolManager::Instance().DespawnAll();
     Framework::Events().onMainSceneWillBeReload.Raise();
     isReturningToPage = true;
-    QZSceneManager::LoadScene(ABTestHandlerSO::Instance().SAGAMAP_MINIGAMES ? SceneIndex::SagaMapWithMiniGames
-                                                                            : SceneIndex::SagaMap);
+    QZSceneManager::LoadScene(NextScene::ClassicMap());
     Publisher::Instance().ShowInterstitial(*this);
 }
 

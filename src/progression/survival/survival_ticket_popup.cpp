@@ -2,11 +2,11 @@
 
 #include "economy/boosters/boosters.h"
 #include "economy/currency/currency_manager.h"
-#include "economy/rewards/daily/reward_dressing.h"
 #include "engine/ui/ui.h"
 #include "progression/survival/survival_mode_manager.h"
 #include "publisher/publisher.h"
 #include "theme/kit.h"
+#include "theme/kit/pop_in.h"
 
 using namespace Engine;
 using namespace Theme;
@@ -45,7 +45,7 @@ SurvivalTicketPopup& SurvivalTicketPopup::Build(Object& root) {
 void SurvivalTicketPopup::Show() {
     Display();
     coinButton->SetActive(SurvivalModeManager::Instance()->dailyRewardChecker.IsRewardAvailable());
-    RewardDressing::PopIn(*card);
+    Kit::PopIn(*card);
 }
 
 void SurvivalTicketPopup::RequestProductPurchaseRV() {

@@ -6,6 +6,7 @@
 #include "progression/survival/survival_step.h"
 #include "progression/survival/survival_view.h"
 #include "theme/kit.h"
+#include "theme/kit/pop_in.h"
 
 using namespace Engine;
 using namespace Theme;
@@ -31,7 +32,7 @@ SurvivalVictoryScreen& SurvivalVictoryScreen::Build(Object& root, SurvivalView& 
 void SurvivalVictoryScreen::Show() {
     Display();
     survivalStep->InitAsPrize(SurvivalModeManager::StepCount - 1);
-    RewardDressing::PopIn(*card);
+    Kit::PopIn(*card);
     burst->Play();
 }
 

@@ -40,7 +40,7 @@ LocalPublisher& LocalPublisher::Install(Json configuration) {
 
 void LocalPublisher::Start() {
     if (std::exchange(starting, true)) return;
-    Count(AppOpenCountKey);
+    Prefs::Increment(AppOpenCountKey);
     if (settings.consent && !Prefs::HasKey(ConsentKey))
         ShowPrivacySettings();
     else
@@ -76,10 +76,6 @@ void LocalPublisher::ShowPrivacySettings() {
 
 bool LocalPublisher::MayKeepRecords() const {
     return !settings.consent || Prefs::GetInt(ConsentKey) == 1;
-}
-
-void LocalPublisher::Count(const char* key) {
-    Prefs::SetInt(key, SaturatingAdd(Prefs::GetInt(key), 1));
 }
 
 int LocalPublisher::AppOpenCount() const {

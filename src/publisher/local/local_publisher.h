@@ -76,8 +76,6 @@ private:
 
     explicit LocalPublisher(Engine::Json configuration);
 
-    /// Adds one to a saved count.
-    static void Count(const char* key);
     void FinishStarting();
     bool MayKeepRecords() const;
     void Report(Engine::Json entry);

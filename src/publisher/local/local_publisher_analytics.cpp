@@ -47,7 +47,7 @@ void LocalPublisher::TrackCustomEvent(const CustomEvent& event) {
 
 void LocalPublisher::TrackGameStarted(const GameStartedEvent& event) {
     Prefs::SetString(LevelKey, event.level);
-    Count(GameCountKey);
+    Prefs::Increment(GameCountKey);
     TrackCustomEvent({"game_started", Json::Object({{"level", event.level},
                                                     {"level_definition_id", event.levelDefinitionId},
                                                     {"progression", event.progression}})});
@@ -87,7 +87,7 @@ void LocalPublisher::ShowRatingPrompt() {
 }
 
 void LocalPublisher::CountRewardedVideo() {
-    Count(VideoCountKey);
+    Prefs::Increment(VideoCountKey);
 }
 
 std::string LocalPublisher::RecordedLevel() const {

@@ -24,7 +24,6 @@ constexpr float FadeOutSeconds = 0.3f;
 }  // namespace
 
 AirplaneModeController& AirplaneModeController::Build(Object& root) {
-    constexpr auto Translate = QZLocalizationManager::Translate;
     auto& controller = root.Add<AirplaneModeController>();
     Kit::Canvas(root, SortingOrder);
     controller.group = root.Add<CanvasGroup>();

@@ -14,10 +14,6 @@ constexpr float BackOnlineShare = 0.05f;
 constexpr float LeastBackOnlineCoins = 100;
 constexpr int CoinsFlown = 10;
 
-int Balance() {
-    return CurrencyManager::Instance()->CoinCurrency().Value();
-}
-
 void Grant(int amount) {
     HapticHelper::MediumImpact();
     CurrencyManager::Instance()->AddCoins(amount, {TransactionPlacement::back_online});
@@ -28,7 +24,7 @@ void Grant(int amount) {
 
 void AppOpenReward::Awake() {
     object.MakePersistent();
-    Publisher::Instance().RegisterAppOpenReward(*this, Balance, Grant);
+    Publisher::Instance().RegisterAppOpenReward(*this, CurrencyManager::Coins, Grant);
 }
 
 int OfflineRewardManager::RewardFor(int balance) {
@@ -36,7 +32,7 @@ int OfflineRewardManager::RewardFor(int balance) {
 }
 
 void OfflineRewardManager::BackOnlineReward() {
-    Grant(RewardFor(Balance()));
+    Grant(RewardFor(CurrencyManager::Coins()));
 }
 
 }  // namespace Gonflo

@@ -9,7 +9,6 @@ using namespace Engine;
 namespace Gonflo {
 
 RvNotAvailablePopup& RvNotAvailablePopup::Build(Object& root) {
-    constexpr auto Translate = QZLocalizationManager::Translate;
     auto& screen = root.Add<RvNotAvailablePopup>();
     root.Add<Framework::SimpleScaleTransition>();
 

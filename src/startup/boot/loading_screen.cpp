@@ -42,7 +42,7 @@ void AddBalloon(Object& parent, Vec2 center, float size, float tilt) {
 
 void AddWords(Object& parent, float nameY) {
     Kit::Text(parent, "Name", "Gonflo", Type::Outlined(230)).Width(960).At(Anchor::Center, 0, nameY);
-    Kit::Heading(parent, "Loading", QZLocalizationManager::Translate("Loading...")).At(Anchor::Bottom, 0, 300);
+    Kit::Heading(parent, "Loading", Translate("Loading...")).At(Anchor::Bottom, 0, 300);
 }
 
 Object& DaySky(Object& root) {

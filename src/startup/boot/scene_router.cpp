@@ -2,6 +2,7 @@
 
 #include "framework/utility/scene/qz_scene_manager.h"
 #include "frontend/screens/top_bar/top_border_handler.h"
+#include "gameplay/flow/manager/next_scene.h"
 #include "gameplay/flow/score/current_level.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/constants.h"
@@ -14,7 +15,7 @@ namespace Gonflo {
 int SceneRouter::SagaMapScene() {
     const ABTestHandlerSO& hub = ABTestHandlerSO::Instance();
     if (hub.brassfoldMaster.isEnabled && hub.brassfoldMaster.isSagaRework) return SceneIndex::ReworkedSagaMap;
-    return hub.SAGAMAP_MINIGAMES ? SceneIndex::SagaMapWithMiniGames : SceneIndex::SagaMap;
+    return NextScene::ClassicMap();
 }
 
 void SceneRouter::Start() {

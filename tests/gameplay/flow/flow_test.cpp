@@ -37,7 +37,6 @@ protected:
         return portions;
     }
 
-    static int Coins() { return CurrencyManager::Instance()->CoinCurrency().Value(); }
     static Vec2 OnScreen(const Component& thing) {
         return Camera::Main()->WorldToScreenPoint(thing.transform.Position());
     }

@@ -31,7 +31,6 @@ protected:
     static RopeEndChest& Chest() {
         return *Game().levelEnd->object.GetInChildren<RopeEndChest>(Search::IncludeInactive);
     }
-    static int Coins() { return CurrencyManager::Instance()->CoinCurrency().Value(); }
 
     /// Sends a balloon worth `value` into the end room, past its bars, and waits for the win.
     void WinWith(int value) {

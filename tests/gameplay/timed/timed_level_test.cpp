@@ -16,7 +16,6 @@ constexpr const char* OfferTitle = "Out of time!";
 class TimedLevelTest : public Testing::PieceTest {
 protected:
     static TimeLevelCounter& Timer() { return *TimeLevelCounter::Instance(); }
-    static int Coins() { return CurrencyManager::Instance()->CoinCurrency().Value(); }
     static void Earn(int coins) { CurrencyManager::Instance()->AddCoins(coins, TransactionInfo::Null); }
 
     void RunOut() {
@@ -78,7 +77,7 @@ TEST_F(TimedLevelTest, CoinsArePaidOnceAndAMissingVideoDoesNotLockThemOut) {
     EXPECT_FALSE(CanTap("BuyTime"));
     Tap("AddTime");
     RunSeconds(0.5f);
-    Tap("Close");
+    EXPECT_FALSE(Shows("No video"));
     RunSeconds(0.5f);
     EXPECT_TRUE(Timer().IsOutOfTime());
 

@@ -1,10 +1,9 @@
 #include "economy/rewards/calendar/daily_reward_controller.h"
 
-#include <charconv>
-
 #include "economy/rewards/daily/daily_rewards_table.h"
 #include "engine/platform/clock.h"
 #include "engine/storage/prefs.h"
+#include "framework/utility/text/parse_whole.h"
 #include "gameplay/flow/score/current_level.h"
 #include "startup/config/ab_test_handler.h"
 
@@ -27,12 +26,8 @@ std::string ClaimedKey(int day) {
 /// The earliest date when none is saved, or what is saved is no date.
 DateTime StartDate() {
     constexpr std::int64_t TicksMask = (std::int64_t(1) << 62) - 1;
-    const std::string text = Prefs::GetString(StartDateKey);
-    const char* end = text.data() + text.size();
-    std::int64_t packed = 0;
-    const auto [stop, error] = std::from_chars(text.data(), end, packed);
-    const bool isDate = error == std::errc() && stop == end && (packed & TicksMask) <= DateTime::MaxTicks;
-    return isDate ? DateTime::FromBinary(packed) : DateTime();
+    const auto packed = Framework::ParseWhole<std::int64_t>(Prefs::GetString(StartDateKey));
+    return packed && (*packed & TicksMask) <= DateTime::MaxTicks ? DateTime::FromBinary(*packed) : DateTime();
 }
 
 void StartEvent() {

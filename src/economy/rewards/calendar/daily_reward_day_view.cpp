@@ -2,18 +2,16 @@
 
 #include "economy/reward_haptic.h"
 #include "economy/rewards/calendar/daily_reward_controller.h"
-#include "economy/rewards/daily/reward_dressing.h"
 #include "engine/ui/ui.h"
 #include "framework/localization/qz_localization_manager.h"
 #include "theme/kit.h"
+#include "theme/kit/pop_in.h"
 
 using namespace Engine;
 using namespace Theme;
 
 namespace Gonflo {
 namespace {
-
-constexpr auto Translate = QZLocalizationManager::Translate;
 
 constexpr Tone Plain{Palette::Lilac, Palette::Lilac, Palette::Mist};
 constexpr float ClaimedAlpha = 0.45f;
@@ -69,7 +67,7 @@ void DailyRewardDayView::ClaimReward() {
     DailyRewardController::Instance()->ClaimReward(dayIndex);
     PlayRewardHaptic();
     Refresh();
-    RewardDressing::PopIn(*claimedObject);
+    Kit::PopIn(*claimedObject);
 }
 
 }  // namespace Gonflo

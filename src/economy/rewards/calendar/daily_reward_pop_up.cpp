@@ -6,6 +6,7 @@
 #include "engine/ui/ui.h"
 #include "framework/localization/qz_localization_manager.h"
 #include "theme/kit.h"
+#include "theme/kit/pop_in.h"
 
 using namespace Engine;
 
@@ -33,8 +34,7 @@ DailyRewardPopUp& DailyRewardPopUp::Build(Object& root) {
     Kit::Canvas(root, SortingOrder);
     popup.panel = Kit::Dim(root).Hidden().Root();
     RewardDressing::AddCoinCounter(Kit::SafeArea(*popup.panel));
-    const auto card = Kit::Popup(*popup.panel, QZLocalizationManager::Translate("Daily rewards"), {940, 1290})
-                          .At(Anchor::Center, 0, -20);
+    const auto card = Kit::Popup(*popup.panel, Translate("Daily rewards"), {940, 1290}).At(Anchor::Center, 0, -20);
     card->AddClose().clicked.Subscribe(popup, &DailyRewardPopUp::Hide);
     popup.card = card.Root();
     popup.daysParent = AddUi(card, "Days", Place::Center(0, -18));
@@ -57,7 +57,7 @@ void DailyRewardPopUp::SpawnDays() {
 void DailyRewardPopUp::Show() {
     for (DailyRewardDayView* day : days) day->Refresh();
     panel->SetActive(true);
-    RewardDressing::PopIn(*card);
+    Kit::PopIn(*card);
 }
 
 }  // namespace Gonflo

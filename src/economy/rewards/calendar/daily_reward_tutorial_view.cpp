@@ -41,8 +41,7 @@ DailyRewardTutorialView& DailyRewardTutorialView::Build(Object& root, Object& wi
 
     Object& pointer = AddUi(overlay, "Pointer", Place::Center());
     view.pointer = pointer;
-    Kit::SpeechBubble(pointer, "Hint", QZLocalizationManager::Translate("A gift waits for you here every day!"),
-                      Anchor::Left)
+    Kit::SpeechBubble(pointer, "Hint", Translate("A gift waits for you here every day!"), Anchor::Left)
         .At(Anchor::Center, 520, 0);
     AddPointingHand(pointer);
     return view;

@@ -6,6 +6,7 @@
 #include "engine/tween/ease.h"
 #include "engine/ui/ui.h"
 #include "theme/kit.h"
+#include "theme/kit/pop_in.h"
 
 using namespace Engine;
 using namespace Theme;
@@ -121,7 +122,7 @@ void DailyRewardChest::ShowContent(const Sprite& sprite, int count) {
     prize->rect.SetSize(Vec2(isSingle ? 200 : 170));
     amount->SetText(isSingle ? "" : Kit::Number(count));
     hidder->SetActive(true);
-    RewardDressing::PopIn(*hidder);
+    Kit::PopIn(*hidder);
     halo->SetActive(!isGreyed);
     if (!isGreyed) starExplosion->Play();
 }

@@ -23,8 +23,6 @@ using namespace Theme;
 namespace Gonflo {
 namespace {
 
-constexpr auto Translate = QZLocalizationManager::Translate;
-
 /// Over the home screen, and under the frame's screens.
 constexpr int SortingOrder = 5000;
 constexpr const char* AdPlacement = "DailyReward";
@@ -162,7 +160,7 @@ Routine DailyRewardManager::CollectReward() {
 
 void DailyRewardManager::ShowButtons() {
     clicked = true;
-    const bool canPay = CurrencyManager::Instance()->CoinCurrency().Value() >= ExtraPickPrice;
+    const bool canPay = CurrencyManager::Coins() >= ExtraPickPrice;
     coinButton->SetActive(canPay);
     rvButton->SetActive(!canPay);
     noThanksButton->SetActive(true);

@@ -16,7 +16,6 @@ using namespace Theme;
 namespace Gonflo {
 namespace {
 
-constexpr auto Translate = QZLocalizationManager::Translate;
 constexpr int SortingOrder = 6000;
 constexpr float FadeSeconds = 0.5f;
 constexpr float ChestStagger = 0.1f;

@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 
 #include "engine/platform/clock.h"
 #include "engine/storage/prefs.h"
+#include "framework/utility/text/parse_whole.h"
 
 using namespace Engine;
 
@@ -20,12 +20,9 @@ constexpr double AfterLastOleDate = 2958466;
 std::optional<DateTime> ParseOleDate(std::string text) {
     // Some devices have saved it with a decimal comma.
     std::ranges::replace(text, ',', '.');
-    double days = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, days);
-    if (error != std::errc() || stop != end || !(days > BeforeFirstOleDate && days < AfterLastOleDate))
-        return std::nullopt;
-    return DateTime::FromOleDate(days);
+    const auto days = Framework::ParseWhole<double>(text);
+    if (!days || !(*days > BeforeFirstOleDate && *days < AfterLastOleDate)) return std::nullopt;
+    return DateTime::FromOleDate(*days);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "economy/rewards/daily/reward_dressing.h"
 
 #include "economy/currency/currency_counters.h"
-#include "engine/tween/tweens.h"
 #include "engine/ui/ui.h"
 #include "frontend/screens/hud/hud_layout.h"
 #include "theme/kit.h"
@@ -31,12 +30,6 @@ void AddCoinCounter(Object& safeArea) {
     const Place place = Place::TopRight(-HudLayout::Margin - 140, HudLayout::TopRowY).Size(280, 88);
     Kit::Panel(safeArea, "CoinsGround", {}, Palette::SoftInk, Box::Round).Placed(place);
     CoinCurrencyCounter::Build(AddUi(safeArea, "Coins", place));
-}
-
-void PopIn(Object& card) {
-    Tweens::Kill(card.transform);
-    card.transform.SetLocalScale(0.6f);
-    Tweens::Scale(card.transform, 1, 0.3f).SetEase(Ease::OutBack).Unscaled().SurviveKillAll();
 }
 
 }  // namespace Gonflo::RewardDressing

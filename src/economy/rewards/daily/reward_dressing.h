@@ -12,7 +12,5 @@ namespace Gonflo::RewardDressing {
 Engine::UiParticles& AddBurst(Engine::Object& parent);
 /// The coin balance, where the top bar has it, for a screen that covers the bar.
 void AddCoinCounter(Engine::Object& safeArea);
-/// Grows `card` into view. Unlike a transition of the frame, it lets no finger through to what lies behind.
-void PopIn(Engine::Object& card);
 
 }  // namespace Gonflo::RewardDressing

@@ -9,16 +9,12 @@
 #include "framework/injection/project_context.h"
 #include "framework/localization/qz_localization_manager.h"
 #include "theme/kit.h"
+#include "theme/kit/pop_in.h"
 
 using namespace Engine;
 using namespace Theme;
 
 namespace Gonflo {
-namespace {
-
-constexpr auto Translate = QZLocalizationManager::Translate;
-
-}  // namespace
 
 RewardCard& RewardCard::Build(Object& parent, std::string_view title) {
     Object& root = Kit::Popup(parent, Translate(title), {800, 880}, Tone::Gold);
@@ -35,7 +31,7 @@ RewardCard& RewardCard::Build(Object& parent, std::string_view title) {
 void RewardCard::Show(const Sprite& icon, std::string_view text) {
     resultIcon->SetSprite(icon);
     resultText->SetText(text);
-    RewardDressing::PopIn(object);
+    Kit::PopIn(object);
     burst->Play();
     auto& audio = Framework::Resolve<Framework::AudioManager>();
     audio.BindAudio({AudioClip::Load(Clips::SpinAward)});

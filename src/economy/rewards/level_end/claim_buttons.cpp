@@ -19,7 +19,7 @@ constexpr float ShowSeconds = 0.3f;
 
 void ClaimButton::Fill(std::string buttonName) {
     canvasGroup = object.Add<CanvasGroup>();
-    button = Kit::Button(object, std::move(buttonName), QZLocalizationManager::Translate("CLAIM")).Fill();
+    button = Kit::Button(object, std::move(buttonName), Translate("CLAIM")).Fill();
 }
 
 void ClaimButton::Show() {

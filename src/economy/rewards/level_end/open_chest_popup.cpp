@@ -13,7 +13,6 @@ using namespace Theme;
 namespace Gonflo {
 namespace {
 
-constexpr auto Translate = QZLocalizationManager::Translate;
 constexpr float OpeningSeconds = 2;
 constexpr float MainButtonY = -460;
 

@@ -96,8 +96,7 @@ void UIClaimWheel::OnDisable() {
 void UIClaimWheel::PointArrow(float angle) {
     arrowAngle = angle;
     arrow->transform.SetLocalAngle(angle);
-    buttonClaimXX->button->SetText(
-        fmt::format("{}<size=+10> {}</size>", QZLocalizationManager::Translate("CLAIM"), TextOf(Multiplier())));
+    buttonClaimXX->button->SetText(fmt::format("{}<size=+10> {}</size>", Translate("CLAIM"), TextOf(Multiplier())));
     buttonClaimXX->SetCoinText(fmt::format("{}   <sprite=0>", std::int64_t(coinEarnTotal) * Multiplier()));
 }
 

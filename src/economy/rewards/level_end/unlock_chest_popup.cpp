@@ -17,9 +17,10 @@
 #include "frontend/screens/hud/hud_layout.h"
 #include "frontend/screens/win/reward_view.h"
 #include "gameplay/flow/score/current_level.h"
-#include "startup/config/global_variables.h"
+#include "startup/config/juiciness.h"
 #include "startup/telemetry/game_tracking.h"
 #include "theme/kit.h"
+#include "theme/kit/pop_in.h"
 
 using namespace Engine;
 using namespace Theme;
@@ -29,7 +30,6 @@ namespace {
 
 using InventoryTypes::EInventoryType;
 
-constexpr auto Translate = QZLocalizationManager::Translate;
 constexpr float OpeningSeconds = 1.5f;
 
 const Place UnderChest = Place::Bottom(0, 200).Size(760, 260);
@@ -111,8 +111,8 @@ void UnlockChestPopup::OnOpening() {
     unlockNextRvButton->SetActive(DailyRewardWheelManager::DailyRewardFreeTutorialDone() ||
                                   CurrentLevel::Get() > RvUnlockLevelForOldUsers);
     chest->Reset();
-    if (GlobalVariables::Instance().gameConfig.add_juiciness) chest->PlayJuicy();
-    RewardDressing::PopIn(*card);
+    if (IsJuicy()) chest->PlayJuicy();
+    Kit::PopIn(*card);
     SetState(Properties().chestState);
 }
 
@@ -122,7 +122,7 @@ void UnlockChestPopup::SetState(ChestState state) {
     unlockSection->SetActive(state == ChestState::UnlockChest);
     rewards->SetActive(state == ChestState::CollectChest);
     collectSection->SetActive(state == ChestState::CollectChest);
-    if (state == ChestState::CollectChest) RewardDressing::PopIn(*rewards);
+    if (state == ChestState::CollectChest) Kit::PopIn(*rewards);
     if (state == ChestState::ChestAnimation) StartRoutine(OpenChestAnimation());
 }
 

@@ -1,10 +1,9 @@
 #include "economy/rewards/offline/offline_earnings_manager.h"
 
-#include <charconv>
-
 #include "economy/upgrades/upgrades.h"
 #include "engine/platform/clock.h"
 #include "engine/storage/prefs.h"
+#include "framework/utility/text/parse_whole.h"
 
 using namespace Engine;
 
@@ -17,11 +16,9 @@ constexpr float MostPaidHours = 6;
 }  // namespace
 
 void OfflineEarningsManager::Awake() {
-    const std::string saved = Prefs::GetString(LAST_COLLECT);
-    std::int64_t packed = 0;
-    const auto [stop, error] = std::from_chars(saved.data(), saved.data() + saved.size(), packed);
-    if (error != std::errc() || stop != saved.data() + saved.size()) return RestartClock();
-    lastCollect = DateTime::FromBinary(packed);
+    const auto packed = Framework::ParseWhole<std::int64_t>(Prefs::GetString(LAST_COLLECT));
+    if (!packed) return RestartClock();
+    lastCollect = DateTime::FromBinary(*packed);
 }
 
 void OfflineEarningsManager::RestartClock() {

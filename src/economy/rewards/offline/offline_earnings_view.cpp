@@ -3,7 +3,6 @@
 #include "economy/currency/currency_manager.h"
 #include "economy/currency/old_generic_reward_animator.h"
 #include "economy/reward_haptic.h"
-#include "economy/rewards/daily/reward_dressing.h"
 #include "economy/rewards/offline/offline_earnings_manager.h"
 #include "framework/injection/project_context.h"
 #include "framework/localization/qz_localization_manager.h"
@@ -12,6 +11,7 @@
 #include "publisher/publisher.h"
 #include "startup/config/ab_test_handler.h"
 #include "theme/kit.h"
+#include "theme/kit/pop_in.h"
 
 using namespace Engine;
 using namespace Theme;
@@ -25,22 +25,21 @@ constexpr float VideoRowHeight = 220;
 }  // namespace
 
 OfflineEarningsView& OfflineEarningsView::Build(Object& root) {
-    using Terms = QZLocalizationManager;
     auto& view = root.Add<OfflineEarningsView>();
     const bool offersVideo = ABTestHandlerSO::Instance().ADDITIONAL_RV;
-    auto card = Kit::Popup(root, Terms::Translate("Welcome back!"), {860, 900 + (offersVideo ? VideoRowHeight : 0)},
-                           Tone::Gold);
+    auto card =
+        Kit::Popup(root, Translate("Welcome back!"), {860, 900 + (offersVideo ? VideoRowHeight : 0)}, Tone::Gold);
     Kit::Icon(card, "Icon", "icons/earnings", 280).At(Anchor::Top, 0, -260);
-    Kit::Body(card, "Text", Terms::Translate("While you were away you earned")).Height(80).At(Anchor::Top, 0, -460);
+    Kit::Body(card, "Text", Translate("While you were away you earned")).Height(80).At(Anchor::Top, 0, -460);
     view.quantity = Kit::Text(card, "Quantity", "", Type::Reward).At(Anchor::Top, 0, -570);
-    Kit::Button(card, "Claim", Terms::Translate("CLAIM"), offersVideo ? Tone::Blue : Tone::Green)
+    Kit::Button(card, "Claim", Translate("CLAIM"), offersVideo ? Tone::Blue : Tone::Green)
         .At(Anchor::Bottom, 0, 145)
         .OnClick(view, [&view] { view.Claim(1); });
     if (offersVideo)
-        Kit::VideoButton(card, "ClaimTriple", fmt::format("{} x{}", Terms::Translate("CLAIM"), VideoMultiplier))
+        Kit::VideoButton(card, "ClaimTriple", fmt::format("{} x{}", Translate("CLAIM"), VideoMultiplier))
             .At(Anchor::Bottom, 0, 145 + VideoRowHeight)
             .OnClick(view, &OfflineEarningsView::OnRVClicked);
-    RewardDressing::PopIn(card);
+    Kit::PopIn(card);
     return view;
 }
 
@@ -95,7 +94,7 @@ void OfflineEarningsButton::Refresh() {
     const double seconds = std::floor(earnings.NextCollect().TotalSeconds());
     button->caption->object.SetActive(isDue || seconds >= 0);
     if (isDue)
-        button->caption->SetText(QZLocalizationManager::Translate(button->Interactable() ? "CLAIM" : "Loading"));
+        button->caption->SetText(Translate(button->Interactable() ? "CLAIM" : "Loading"));
     else
         button->caption->SetText(TimerUtils::FormatTime(std::max(seconds, 0.0), 3, false));
 }

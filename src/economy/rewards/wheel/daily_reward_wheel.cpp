@@ -2,7 +2,6 @@
 
 #include "economy/rewards/daily/daily_rewards_table.h"
 #include "economy/rewards/daily/owed_reward.h"
-#include "economy/rewards/daily/reward_dressing.h"
 #include "economy/rewards/wheel/wheel_disc.h"
 #include "engine/core/random.h"
 #include "engine/storage/prefs.h"
@@ -13,14 +12,13 @@
 #include "startup/ads/qz_kelda.h"
 #include "startup/telemetry/game_tracking.h"
 #include "theme/kit.h"
+#include "theme/kit/pop_in.h"
 
 using namespace Engine;
 using namespace Theme;
 
 namespace Gonflo {
 namespace {
-
-constexpr auto Translate = QZLocalizationManager::Translate;
 
 constexpr float FullTurnsDegrees = 1080;
 constexpr float SpinSeconds = 2;
@@ -65,7 +63,7 @@ void DailyRewardWheel::Init(const DailyRewardChecker& checker, std::function<voi
     RefreshButtonState();
     DefineRewards();
     SetRewards();
-    RewardDressing::PopIn(*view.stage);
+    Kit::PopIn(*view.stage);
 }
 
 void DailyRewardWheel::DefineRewards() {

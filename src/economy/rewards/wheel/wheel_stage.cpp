@@ -17,7 +17,7 @@ WheelStage WheelStage::Build(Object& root, std::string_view title, int wedgeCoun
     Object& safeArea = Kit::SafeArea(root);
     Object& stage = Kit::Group(safeArea, "Stage");
     WheelDisc& disc = WheelDisc::Build(AddUi(stage, "Wheel", Place::Center(0, 30)), wedgeCount);
-    Kit::Ribbon(stage, "Ribbon", QZLocalizationManager::Translate(title)).At(Anchor::Center, 0, 680);
+    Kit::Ribbon(stage, "Ribbon", Translate(title)).At(Anchor::Center, 0, 680);
     RewardDressing::AddCoinCounter(safeArea);
     const auto back = Kit::IconButton(safeArea, "Close", "glyphs/close")
                           .At(Anchor::TopLeft, HudLayout::Margin + 60, HudLayout::TopRowY);

@@ -4,7 +4,6 @@
 #include "economy/currency/inventory_panel.h"
 #include "economy/currency/skip_it_component.h"
 #include "economy/rewards/daily/owed_reward.h"
-#include "economy/rewards/daily/reward_dressing.h"
 #include "economy/rewards/wheel/daily_reward_wheel_manager.h"
 #include "economy/rewards/wheel/wheel_disc.h"
 #include "economy/rewards/wheel/wheel_system_prize_popup.h"
@@ -23,14 +22,13 @@
 #include "startup/telemetry/game_global_stats.h"
 #include "startup/telemetry/game_tracking.h"
 #include "theme/kit.h"
+#include "theme/kit/pop_in.h"
 
 using namespace Engine;
 using namespace Theme;
 
 namespace Gonflo {
 namespace {
-
-constexpr auto Translate = QZLocalizationManager::Translate;
 
 constexpr float SpinSeconds = 5;
 constexpr int NumberOfSpins = 2;
@@ -87,7 +85,7 @@ void WheelSystemScreen::OnOpening() {
     view.disc->ClearHighlight();
     view.disc->SetAngle(0);
     hint->SetActive(!DailyRewardWheelManager::DailyRewardFreeTutorialDone());
-    RewardDressing::PopIn(*view.stage);
+    Kit::PopIn(*view.stage);
 }
 
 void WheelSystemScreen::Init(WheelState state, std::function<void()> claim, bool afterChest) {

@@ -41,7 +41,7 @@ Item* OfferedSkin() {
 }
 
 void Decline() {
-    Prefs::SetInt(OfferKey, SaturatingAdd(Prefs::GetInt(OfferKey), 1));
+    Prefs::Increment(OfferKey);
 }
 
 void RestartIfFull() {

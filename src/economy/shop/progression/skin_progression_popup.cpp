@@ -13,14 +13,13 @@
 #include "publisher/publisher.h"
 #include "startup/config/ab_test_handler.h"
 #include "theme/kit.h"
+#include "theme/kit/pop_in.h"
 
 using namespace Engine;
 using namespace Theme;
 
 namespace Gonflo {
 namespace {
-
-constexpr auto Translate = QZLocalizationManager::Translate;
 
 constexpr const char* TakePlacement = "SkinProgression";
 constexpr const char* FillPlacement = "SkinProgression2";
@@ -97,7 +96,7 @@ void SkinProgressionPopup::Show(std::function<void()> onHidden) {
     Publisher::Instance().ReportRewardedVideoButtonShown(TakePlacement);
     SkinProgression::RestartIfFull();
     object.SetActive(true);
-    RewardDressing::PopIn(*card);
+    Kit::PopIn(*card);
     Framework::Events().skinProgressionOnOpen.Raise();
     StartRoutine(AnimateProgress(1));
 }

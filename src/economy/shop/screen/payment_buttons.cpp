@@ -14,8 +14,6 @@ using namespace Theme;
 namespace Gonflo {
 namespace {
 
-constexpr auto Translate = QZLocalizationManager::Translate;
-
 std::string Inline(const Sprite& icon) {
     return icon ? fmt::format("<sprite name=\"{}\">", icon.Name()) : "";
 }

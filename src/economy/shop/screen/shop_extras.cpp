@@ -11,11 +11,6 @@ using namespace Engine;
 using namespace Theme;
 
 namespace Gonflo {
-namespace {
-
-constexpr auto Translate = QZLocalizationManager::Translate;
-
-}  // namespace
 
 ItemViewer& ItemViewer::Build(Object& root) {
     auto& viewer = root.Add<ItemViewer>();

@@ -149,8 +149,8 @@ void BodyDriver::SweepInsteadOfJumping(float seconds) {
         std::abs(scale - lastScale) > LargestSweepRescale * std::abs(lastScale))
         return;
 
-    if (!targetPosition) targetPosition = syncedPose.position + rigidbody.Velocity() * seconds;
-    if (!targetRadians) targetRadians = syncedPose.radians + body.GetAngularVelocity() * seconds;
+    targetPosition = syncedPose.position + rigidbody.Velocity() * seconds;
+    targetRadians = syncedPose.radians + body.GetAngularVelocity() * seconds;
     steppedPose->Place(body);
 }
 

@@ -35,7 +35,6 @@ public:
     const Mat4& GetTransform() const { return transform; }
     /// In screen pixels from the bottom left.
     void SetClip(std::optional<Rect> clip) { this->clip = clip; }
-    std::optional<Rect> GetClip() const { return clip; }
     /// Multiplies every colour that follows.
     void SetTint(Color tint) { this->tint = tint; }
     Color GetTint() const { return tint; }

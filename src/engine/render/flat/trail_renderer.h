@@ -18,7 +18,6 @@ public:
 
     /// Call it after a jump. Disabling clears it too.
     void Clear() { marks.clear(); }
-    int PointCount() const { return int(marks.size()); }
 
     Bounds LocalBounds() const override;
     Bounds WorldBounds() const override;

@@ -14,10 +14,6 @@ constexpr float MaxMitre = 2;
 /// The cosine between two normals below which their common edge shows.
 constexpr float CreaseCosine = 0.95f;
 
-float Cross(Vec2 a, Vec2 b) {
-    return a.x * b.y - a.y * b.x;
-}
-
 Shader ShaderFor(const Surface& surface) {
     return surface.texture || surface.progress ? Shader::Textured : surface.gloss > 0 ? Shader::Glossy : Shader::Flat;
 }

@@ -44,22 +44,12 @@ void RectTransform::SetSizeDelta(Vec2 sizeDelta) {
     Apply(changed);
 }
 
-void RectTransform::SetPivot(Vec2 pivot) {
-    Apply(GetPlace().Pivot(pivot));
-}
-
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
     Apply({min, max, place.pivot, AnchoredPosition(), place.sizeDelta});
 }
 
 void RectTransform::SetSize(Vec2 newSize) {
     if (newSize != size) SetSizeDelta(newSize - (place.anchorMax - place.anchorMin) * ParentRect().Size());
-}
-
-std::array<Vec3, 4> RectTransform::WorldCorners() const {
-    const auto [min, max] = LocalRect();
-    return {transform.TransformPoint({min, 0}), transform.TransformPoint({min.x, max.y, 0}),
-            transform.TransformPoint({max, 0}), transform.TransformPoint({max.x, min.y, 0})};
 }
 
 Rect RectTransform::LocalToScreen(const Rect& local) const {

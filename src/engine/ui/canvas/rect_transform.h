@@ -24,10 +24,8 @@ public:
     void SetPlace(const Place& place);
     Vec2 AnchoredPosition() const;
     void SetAnchoredPosition(Vec2 position);
-    Vec2 SizeDelta() const { return place.sizeDelta; }
     void SetSizeDelta(Vec2 sizeDelta);
     Vec2 Pivot() const { return place.pivot; }
-    void SetPivot(Vec2 pivot);
     void SetAnchors(Vec2 min, Vec2 max);
 
     /// The real size, whatever the anchors. Setting it keeps the anchors and the pivot's position.
@@ -40,10 +38,7 @@ public:
 
     /// In the object's own space.
     Rect LocalRect() const { return {-size * place.pivot, size * (1.f - place.pivot)}; }
-    /// Bottom left, top left, top right, bottom right. Under an overlay canvas, world units are screen pixels.
-    std::array<Vec3, 4> WorldCorners() const;
-    Vec3 WorldCenter() const { return transform.TransformPoint({LocalRect().Center(), 0}); }
-    /// The box around the corners, in screen pixels, under any kind of canvas.
+    /// The box around its corners, in screen pixels, under any kind of canvas.
     Rect ScreenRect() const { return LocalToScreen(LocalRect()); }
     Rect LocalToScreen(const Rect& local) const;
     Vec2 LocalToScreen(Vec2 local) const;

@@ -17,7 +17,6 @@ public:
     void SetInteractable(bool interactable);
     /// Enabled, interactable, and allowed by the canvas groups over it.
     bool IsUsable() const;
-    bool IsPressed() const { return held; }
 
     void OnPointerDown(const Pointer&) override;
     void OnPointerUp(const Pointer&) override { Release(); }

@@ -26,7 +26,6 @@ public:
     const std::string& Text() const { return text; }
     /// Raises nothing.
     void SetText(std::string_view text);
-    bool IsEditing() const { return editing; }
     void BeginEdit();
     void EndEdit();
 

@@ -67,11 +67,6 @@ float ScrollView::NormalizedPosition() const {
     return orientation == Orientation::Vertical ? 1 - share : share;
 }
 
-void ScrollView::SetNormalizedPosition(float position) {
-    SettleLayout();
-    SetOffset((orientation == Orientation::Vertical ? 1 - position : position) * MaxOffset());
-}
-
 void ScrollView::StopMovement() {
     velocity = 0;
     glide.reset();

@@ -37,7 +37,6 @@ public:
     float OffsetCentering(const RectTransform& item) const;
     /// 0 shows the bottom (or left) end, and 1 the top (or right).
     float NormalizedPosition() const;
-    void SetNormalizedPosition(float position);
     void StopMovement();
     bool IsDragging() const { return dragging; }
 

@@ -31,11 +31,6 @@ Object* HandlerAt(Vec2 screenPoint) {
     return PointerRouter::Receiver(Raycast(screenPoint));
 }
 
-bool IsFingerOverUi() {
-    const Finger& finger = Input::GetFinger();
-    return (finger.isDown || finger.wentUp) && Use<PointerRouter>().IsOverUi(finger.position);
-}
-
 void SendDown(Object& target) {
     SendAtCenter(target, &PointerHandler::OnPointerDown);
 }

@@ -13,8 +13,6 @@ Object* Raycast(Vec2 screenPoint);
 std::vector<Object*> RaycastAll(Vec2 screenPoint);
 /// The object whose handlers would get a press at a screen point, or null.
 Object* HandlerAt(Vec2 screenPoint);
-/// Whether the finger is on UI, or was when it lifted in this frame.
-bool IsFingerOverUi();
 
 /// These reach the enabled handlers of `target` itself, with the finger at its centre.
 void SendDown(Object& target);

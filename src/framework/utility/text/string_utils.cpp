@@ -1,9 +1,8 @@
 #include "framework/utility/text/string_utils.h"
 
-#include <charconv>
-
 #include "engine/text/casing.h"
 #include "engine/text/utf8.h"
+#include "framework/utility/text/parse_whole.h"
 
 namespace Gonflo::Utils::StringUtils {
 namespace {
@@ -15,14 +14,6 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
         pieces.push_back(text.substr(0, end));
     pieces.push_back(text);
     return pieces;
-}
-
-template <class T>
-std::optional<T> ParseWhole(std::string_view digits, int base = 10) {
-    T value{};
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, base);
-    if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-    return value;
 }
 
 std::string PercentEncode(std::string_view text) {
@@ -38,8 +29,8 @@ std::string PercentEncode(std::string_view text) {
 std::string PercentDecode(std::string_view text) {
     std::string decoded;
     while (!text.empty()) {
-        const auto byte =
-            text.size() > 2 && text[0] == '%' ? ParseWhole<std::uint8_t>(text.substr(1, 2), 16) : std::nullopt;
+        const auto byte = text.size() > 2 && text[0] == '%' ? Framework::ParseWhole<std::uint8_t>(text.substr(1, 2), 16)
+                                                            : std::nullopt;
         decoded += byte ? char(*byte) : text[0];
         text.remove_prefix(byte ? 3 : 1);
     }
@@ -110,7 +101,7 @@ std::string CombineUri(std::string_view baseUri, std::string_view relativeUri) {
 Server ParseServer(std::string_view input) {
     if (input.empty()) return {};
     const std::vector<std::string_view> pieces = Split(input, ':');
-    return {std::string(pieces[0]), pieces.size() > 1 ? ParseWhole<int>(pieces[1]).value_or(0) : 0};
+    return {std::string(pieces[0]), pieces.size() > 1 ? Framework::ParseWhole<int>(pieces[1]).value_or(0) : 0};
 }
 
 std::string GetIsoTimeStr(Engine::DateTime date) {

@@ -31,7 +31,6 @@ constexpr float RingWidth = 44;
 }  // namespace
 
 ContinueScreen& ContinueScreen::Build(Object& root) {
-    const auto translate = QZLocalizationManager::Translate;
     auto& screen = root.Add<ContinueScreen>();
     screen.canvasGroup = root.Add<CanvasGroup>();
     // The pulse goes only a small part of its way, in two beats.
@@ -39,7 +38,7 @@ ContinueScreen& ContinueScreen::Build(Object& root) {
 
     auto& background = Kit::Dim(root)->object.Add<PointerEvents>();
     Kit::Sunburst(root).At(Anchor::Center, 0, 170);
-    Kit::Ribbon(root, "Title", translate("Continue?")).At(Anchor::Center, 0, 560);
+    Kit::Ribbon(root, "Title", Translate("Continue?")).At(Anchor::Center, 0, 560);
 
     Object& dial = Kit::Panel(root, "Dial", Vec2(RingSize), Palette::Paper, Box::Round).At(Anchor::Center, 0, 170);
     screen.parentFillImage = dial;
@@ -49,13 +48,13 @@ ContinueScreen& ContinueScreen::Build(Object& root) {
     Kit::Icon(dial, "Picture", "icons/balloon", 280);
     screen.textMoreMove = Kit::Text(root, "MoreMoves", "", Type::Reward).At(Anchor::Center, 0, -160);
 
-    auto button = Kit::VideoButton(root, "Revive", translate("Continue")).At(Anchor::Center, 0, -350);
+    auto button = Kit::VideoButton(root, "Revive", Translate("Continue")).At(Anchor::Center, 0, -350);
     auto& revive = button->object.Add<ReviveButtonAtGameOver>();
     revive.isContinueScreenButton = true;
     screen.reviveButtonAtGameOver = revive;
     button.OnClick(revive, &ReviveButtonAtGameOver::DoRevive);
     background.clicked.Subscribe(revive, [&revive](const Pointer&) { revive.OnClickedOnBackground(); });
-    Kit::TextButton(root, "Decline", translate("No thanks"))
+    Kit::TextButton(root, "Decline", Translate("No thanks"))
         .At(Anchor::Center, 0, -530)
         .OnClick(screen, &ContinueScreen::Skip);
 

@@ -14,7 +14,7 @@ using namespace Engine;
 namespace Gonflo {
 
 std::string ReviveButtonAtGameOver::OfferText() {
-    return fmt::format(fmt::runtime(QZLocalizationManager::Translate("+{0} MOVES")), GameManager::MovesOnRevive());
+    return fmt::format(fmt::runtime(Translate("+{0} MOVES")), GameManager::MovesOnRevive());
 }
 
 void ReviveButtonAtGameOver::DoRevive() {

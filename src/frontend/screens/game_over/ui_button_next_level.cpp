@@ -28,7 +28,6 @@ constexpr Vec2 ButtonSize{680, 170};
 }  // namespace
 
 UIButtonNextLevel& UIButtonNextLevel::Build(Object& root) {
-    const auto translate = QZLocalizationManager::Translate;
     auto& group = root.Add<UIButtonNextLevel>();
     group.canvasGroup = root.Add<CanvasGroup>();
     group.canvasGroup->alpha = 0;
@@ -40,12 +39,12 @@ UIButtonNextLevel& UIButtonNextLevel::Build(Object& root) {
     group.reviveButtonAtGameOver = revive->object.Add<ReviveButtonAtGameOver>();
     revive.OnClick(*group.reviveButtonAtGameOver, &ReviveButtonAtGameOver::DoRevive);
 
-    auto skip = Kit::VideoButton(root, "Skip", translate("Skip level")).Size(ButtonSize.x, ButtonSize.y);
+    auto skip = Kit::VideoButton(root, "Skip", Translate("Skip level")).Size(ButtonSize.x, ButtonSize.y);
     group.buttonSkipLevelWithRV = skip->object.Add<SkipLevelRVButton>();
     skip.OnClick(*group.buttonSkipLevelWithRV, &SkipLevelRVButton::DoSkip);
 
     group.retryButtonParent = AddUi(root, "RetryHolder", Place::Center().Size(ButtonSize));
-    group.retryButton = Kit::Button(*group.retryButtonParent, "Retry", translate("Retry"), Tone::Blue, "glyphs/retry")
+    group.retryButton = Kit::Button(*group.retryButtonParent, "Retry", Translate("Retry"), Tone::Blue, "glyphs/retry")
                             .Fill()
                             .OnClick(group, [&group] {
                                 group.Hide();

@@ -45,7 +45,7 @@ UIPanelGameOver& UIPanelGameOver::Build(Object& root) {
     Kit::Dim(content);
     Kit::Icon(content, "Picture", "icons/balloon_sad", 440).At(Anchor::Center, 0, 170).Root().Add<UpgradeAnimation>();
     panel.uiBandeau = UIBandeauSuccessGameOver::Build(AddUi(content, "Banner", Place::Center(0, 540).Size(880, 220)),
-                                                      QZLocalizationManager::Translate("Level failed"));
+                                                      Translate("Level failed"));
     const Place buttons = Place::Center(0, -370).Size(760, 660);
     panel.buttonNextLevel = UIButtonNextLevel::Build(AddUi(content, "Buttons", buttons));
     panel.lifeEnergyRevivePanel = UIButtonNextLevel::Build(AddUi(content, "ButtonsWithLives", buttons));

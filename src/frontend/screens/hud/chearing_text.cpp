@@ -4,7 +4,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_tweens.h"
 #include "framework/utility/scene/s_util.h"
-#include "startup/config/global_variables.h"
+#include "startup/config/juiciness.h"
 #include "theme/kit.h"
 
 using namespace Engine;
@@ -17,10 +17,6 @@ constexpr float BigPower = 0.7f;
 constexpr float SmallPower = 0.4f;
 constexpr float HideSeconds = 0.15f;
 constexpr const char* BounceClip = "Bounce";
-
-bool IsJuicy() {
-    return GlobalVariables::Instance().gameConfig.add_juiciness;
-}
 
 /// Narrow enough to stay on the screen while it swells.
 Label& AddWord(Object& root, std::string name, float size, float width) {

@@ -25,8 +25,7 @@ void FullScreenProgressBar::UpdateProgress(float progress) {
 
 void HideWhenSurvivalDisabled::Awake() {
     const std::int64_t unlockAt = Framework::PackedPrefs::GetLong(NextSurvivalUnlockKey, -1);
-    if (!ABTestHandlerSO::Instance().NEW_SURVIVAL || Clock::UtcNow().ToUnixSeconds() < unlockAt)
-        object.SetActive(false);
+    if (!ABTestHandlerSO::Instance().NEW_SURVIVAL || Clock::UnixSeconds() < unlockAt) object.SetActive(false);
 }
 
 void HideIfTutorialIsOpen::Update() {

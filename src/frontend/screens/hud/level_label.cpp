@@ -26,8 +26,7 @@ void LevelLabel::OnEnable() {
 
     Label& label = object.Require<Label>();
     label.SetEnabled((!room || !room->isMiniGame) && !GlobalVariables::Instance().IsSurvivalMode());
-    label.SetText(miniVersion ? fmt::format("LV.{:02}", level)
-                              : fmt::format("{} {}", QZLocalizationManager::Translate("LEVEL"), level));
+    label.SetText(miniVersion ? fmt::format("LV.{:02}", level) : fmt::format("{} {}", Translate("LEVEL"), level));
 }
 
 }  // namespace Gonflo

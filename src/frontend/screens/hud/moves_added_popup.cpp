@@ -24,9 +24,8 @@ constexpr float FadeSeconds = 0.5f;
 MovesAddedPopup& MovesAddedPopup::Build(Object& root) {
     auto& popup = root.Add<MovesAddedPopup>();
     // The text that stays when a timed level counts no moves.
-    auto ribbon = Kit::Ribbon(root, "Banner", QZLocalizationManager::Translate("MORE TIME!"), Tone::Green)
-                      .Size(700, 170)
-                      .At(Anchor::Center, 0, BannerY);
+    auto ribbon =
+        Kit::Ribbon(root, "Banner", Translate("MORE TIME!"), Tone::Green).Size(700, 170).At(Anchor::Center, 0, BannerY);
     popup.container = ribbon.Root();
     popup.text = ribbon->label;
     popup.canvasGroup = popup.container->Add<CanvasGroup>();
@@ -39,7 +38,7 @@ void MovesAddedPopup::OnOpened() {
     if (added.movesCount < 1) return UI_Close();
 
     if (!TimeLevelCounter::ReplacesMoves())
-        text->SetText(fmt::format(fmt::runtime(QZLocalizationManager::Translate("+ {0} MOVES!")), added.movesCount));
+        text->SetText(fmt::format(fmt::runtime(Translate("+ {0} MOVES!")), added.movesCount));
     StartRoutine(Show(added.speedFactor));
 }
 

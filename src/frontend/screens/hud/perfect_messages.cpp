@@ -15,7 +15,7 @@ struct Cycle {
 }  // namespace
 
 std::string GetPerfectMessage() {
-    return QZLocalizationManager::Translate(Keys[Engine::Use<Cycle>().next++ % std::size(Keys)]);
+    return Translate(Keys[Engine::Use<Cycle>().next++ % std::size(Keys)]);
 }
 
 }  // namespace Gonflo::PerfectMessages

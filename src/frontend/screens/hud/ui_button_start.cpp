@@ -43,18 +43,17 @@ UIButtonStart& UIButtonStart::Build(Object& root) {
     start.container = container;
     LevelLabel::AddToHud(container);
 
-    const auto translate = QZLocalizationManager::Translate;
-    start.touchPrompt = Kit::Heading(container, "Prompt", translate("Touch to play")).At(HudLayout::StartAnchor).Root();
+    start.touchPrompt = Kit::Heading(container, "Prompt", Translate("Touch to play")).At(HudLayout::StartAnchor).Root();
     start.touchPrompt->Add<UpgradeAnimation>();
     start.touchPrompt->Add<HideIfTutorialIsOpen>();
 
-    auto play = Kit::Button(container, "Play", translate("PLAY"))
+    auto play = Kit::Button(container, "Play", Translate("PLAY"))
                     .At(HudLayout::StartAnchor)
                     .OnClick(start, &UIButtonStart::OnClicked);
     play.Root().Add<ButtonScaleAnim>();
     start.startButton = play.Root();
 
-    auto miniGames = Kit::Button(container, "MiniGames", translate("Mini-games"), Tone::Blue, "glyphs/gamepad")
+    auto miniGames = Kit::Button(container, "MiniGames", Translate("Mini-games"), Tone::Blue, "glyphs/gamepad")
                          .Size(540, 140)
                          .At(HudLayout::StartAnchor, 0, 190)
                          .OnClick(start, &UIButtonStart::ShowMiniGamePage);

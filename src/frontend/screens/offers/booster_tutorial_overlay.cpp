@@ -21,8 +21,8 @@ BoosterTutorialOverlay& BoosterTutorialOverlay::Build(Object& root) {
 }
 
 void BoosterTutorialOverlay::OnOpening() {
-    titleLabel->SetText(QZLocalizationManager::Translate(Properties().title));
-    descriptionLabel->SetText(QZLocalizationManager::Translate(Properties().description));
+    titleLabel->SetText(Translate(Properties().title));
+    descriptionLabel->SetText(Translate(Properties().description));
     bubble->transform.SetLocalScale(0);
     Tweens::Scale(bubble->transform, 1, 0.5f).SetEase(Ease::OutBack);
 }

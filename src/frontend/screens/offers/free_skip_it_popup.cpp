@@ -48,16 +48,15 @@ void FreeSkipItPopup::Start() {
 }
 
 void FreeSkipItPopup::Show(int amount) {
-    using Terms = QZLocalizationManager;
     Kit::Dim(object);
     Kit::Sunburst(object);
-    auto card = Kit::Popup(object, Terms::Translate("Free tickets!"), {860, 920});
+    auto card = Kit::Popup(object, Translate("Free tickets!"), {860, 920});
     Kit::RewardTile(card, "Tickets", "icons/ticket", std::to_string(amount)).Size(300, 340).At(Anchor::Top, 0, -300);
-    Kit::Body(card, "Text", Terms::Translate("A ticket gets you a video's reward without the video."))
+    Kit::Body(card, "Text", Translate("A ticket gets you a video's reward without the video."))
         .Height(150)
         .At(Anchor::Bottom, 0, 340);
     claimButton =
-        Kit::Button(card, "Claim", Terms::Translate("CLAIM")).At(Anchor::Bottom, 0, 145).OnClick(*this, [this, amount] {
+        Kit::Button(card, "Claim", Translate("CLAIM")).At(Anchor::Bottom, 0, 145).OnClick(*this, [this, amount] {
             HandleClick(amount);
         });
 
@@ -74,7 +73,7 @@ void FreeSkipItPopup::HandleClick(int amount) {
     // Adding the tickets saves this with them.
     Prefs::SetInt(FREE_SKIP_OPENED, 1);
     CurrencyManager::Instance()->AddSkipIt(amount, TransactionInfo::NotUsed);
-    claimButton->SetText(QZLocalizationManager::Translate("Got it!"));
+    claimButton->SetText(Translate("Got it!"));
     RewardDressing::AddBurst(object).Play();
     CallAfter(
         *this, CelebrationSeconds, [this] { Hide(); }, TimeBase::Unscaled);

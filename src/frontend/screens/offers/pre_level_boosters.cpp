@@ -33,8 +33,7 @@ PreLevelBoosters& PreLevelBoosters::Build(Object& root) {
     Kit::Canvas(root, CanvasOrder::Scene);
     offer.container = AddUi(Kit::SafeArea(root), "Offer");
     offer.container->SetActive(false);
-    Kit::VideoButton(*offer.container, "DoubleInflation", QZLocalizationManager::Translate("Inflate x2"),
-                     Theme::Tone::Pink)
+    Kit::VideoButton(*offer.container, "DoubleInflation", Translate("Inflate x2"), Theme::Tone::Pink)
         .Fill()
         .OnClick(offer, &PreLevelBoosters::OnClickedX2Inflation);
 

@@ -5,6 +5,7 @@
 #include "framework/ui/transitions.h"
 #include "gameplay/timed/time_level_counter.h"
 #include "theme/kit.h"
+#include "theme/kit/pop_in.h"
 
 using namespace Engine;
 using namespace Theme;
@@ -40,14 +41,13 @@ LevelCompletePopup& LevelCompletePopup::Build(Object& root) {
     Object& cheer = AddUi(root, "Cheer", Place::Center(0, CheerY));
     popup.cheer = cheer;
     Kit::Sunburst(cheer, 1100, Color::White.WithAlpha(0.4f));
-    Kit::Ribbon(cheer, "Ribbon", QZLocalizationManager::Translate("Well done!"), Tone::Gold).Width(680);
+    Kit::Ribbon(cheer, "Ribbon", Translate("Well done!"), Tone::Gold).Width(680);
     return popup;
 }
 
 void LevelCompletePopup::OnOpening() {
     if (TimeLevelCounter* timer = TimeLevelCounter::Instance()) timer->LevelFinished();
-    cheer->transform.SetLocalScale(0);
-    Tweens::Scale(cheer->transform, 1, 0.4f).SetEase(Ease::OutBack).Unscaled().SurviveKillAll();
+    Kit::PopIn(cheer->transform.object, {.fromScale = 0, .seconds = 0.4f});
 }
 
 void LevelCompletePopup::Update() {

@@ -18,6 +18,7 @@
 #include "startup/config/global_variables.h"
 #include "startup/telemetry/qz_analytics.h"
 #include "theme/kit.h"
+#include "theme/kit/pop_in.h"
 
 using namespace Engine;
 using namespace Theme;
@@ -25,18 +26,10 @@ using namespace Theme;
 namespace Gonflo {
 namespace {
 
-constexpr auto Translate = QZLocalizationManager::Translate;
-
 constexpr float FirstStarDelay = 0.2f;
 constexpr float StarInterval = 0.4f;
 /// The first level that counts towards unlocking mini-games.
 constexpr int FirstMiniGameProgressLevel = 2;
-
-void PopIn(Transform& transform, float delay = 0) {
-    Tweens::Kill(transform);
-    transform.SetLocalScale(0);
-    Tweens::Scale(transform, 1, 0.3f).SetEase(Ease::OutBack).SetDelay(delay).Unscaled().SurviveKillAll();
-}
 
 }  // namespace
 
@@ -74,9 +67,9 @@ void LevelWinScreen::Inject(Framework::Injector& in) {
 void LevelWinScreen::OnOpening() {
     buttons->SetActive(true);
     earned->object.SetActive(true);
-    PopIn(earned->transform, 0.1f);
-    PopIn(claim5Button->transform, 0.2f);
-    PopIn(nextButton->transform, 0.3f);
+    Kit::PopIn(earned->object, {.fromScale = 0, .delay = 0.1f});
+    Kit::PopIn(claim5Button->object, {.fromScale = 0, .delay = 0.2f});
+    Kit::PopIn(*nextButton, {.fromScale = 0, .delay = 0.3f});
 
     starsContainer->SetActive(GlobalVariables::Instance().IsNormalMode() && TimeLevelCounter::ReplacesMoves());
     if (const TimeLevelCounter* timer = TimeLevelCounter::Instance(); timer && starsContainer->ActiveSelf())
@@ -94,7 +87,7 @@ void LevelWinScreen::ShowStars(int index) {
 Routine LevelWinScreen::PlayStars() {
     co_await RealSeconds(FirstStarDelay);
     for (Object* star : starsList) {
-        PopIn(star->transform);
+        Kit::PopIn(*star, {.fromScale = 0});
         co_await RealSeconds(StarInterval);
     }
 }

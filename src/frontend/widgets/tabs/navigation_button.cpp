@@ -43,7 +43,7 @@ void NavigationTab::AddFace(const TabInfo& info, float restHeight) {
 
     Object& rest = AddUi(*face->body, "Dock", Place::Bottom(0, restHeight));
     movingDock = Kit::Icon(rest, "Icon", info.icon, IconSize).Root();
-    text = Kit::Text(*face->body, "Text", QZLocalizationManager::Translate(info.text), Type::Plain(40, Color::White))
+    text = Kit::Text(*face->body, "Text", Translate(info.text), Type::Plain(40, Color::White))
                .Placed(Place::BottomBar(64).Pivot(Anchor::Center).Offset(0, 40).Inset({16, 0}));
     text->transform.SetLocalScale(0);
 }

@@ -8,7 +8,7 @@
 #include "gameplay/balloons/effects/balloon_coins.h"
 #include "gameplay/balloons/effects/pop_effects.h"
 #include "gameplay/balloons/qz_pool_manager.h"
-#include "startup/config/global_variables.h"
+#include "startup/config/juiciness.h"
 #include "theme/palette.h"
 
 using namespace Engine;
@@ -36,7 +36,7 @@ void Balloon::Explode(bool needExplode) {
     if (needExplode && manager) manager->OnEnemyCollision();
     LeavePlay();
 
-    if (GlobalVariables::Instance().gameConfig.add_juiciness && object.ActiveInTree())
+    if (IsJuicy() && object.ActiveInTree())
         StartRoutine(Die());
     else
         ReturnToPool();

@@ -22,6 +22,7 @@
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/constants.h"
 #include "startup/config/global_variables.h"
+#include "startup/config/juiciness.h"
 #include "startup/telemetry/game_stats.h"
 #include "startup/telemetry/qz_analytics.h"
 
@@ -80,7 +81,7 @@ void BalloonManager::Release(Balloon& balloon) {
     balloon.transform.SetLocalScale(currentRadius);
     balloon.SaveRadius(StartRadius, currentRadius);
     balloon.RefreshContacts();
-    if (GlobalVariables::Instance().gameConfig.add_juiciness) balloon.bounce->Play(BalloonClips::SpawnBounce);
+    if (IsJuicy()) balloon.bounce->Play(BalloonClips::SpawnBounce);
 }
 
 void BalloonManager::SendUp(Balloon& balloon, float speed, float gravityScale) {

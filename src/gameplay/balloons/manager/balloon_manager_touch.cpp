@@ -23,6 +23,7 @@
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/constants.h"
 #include "startup/config/global_variables.h"
+#include "startup/config/juiciness.h"
 
 using namespace Engine;
 
@@ -35,10 +36,6 @@ constexpr float TouchPlaneZ = -0.5f;
 constexpr float InflateSpeed = 2;
 constexpr float InflateHapticStart = 0.1f;
 constexpr float InflateHapticSeconds = 3.5f;
-
-bool IsJuicy() {
-    return GlobalVariables::Instance().gameConfig.add_juiciness;
-}
 
 bool IsForbidden(const Collider2D& trigger, Vec3 point) {
     if (trigger.object.Layer() != LayersInt::SURFACE) return false;

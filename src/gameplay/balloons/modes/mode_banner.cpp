@@ -46,8 +46,8 @@ ModeBanner& ModeBanner::Build(Object& root, Look look) {
 
 void ModeBanner::Show(const InGameMode& mode) {
     icon->SetArt(mode.icon);
-    titleTxt->SetText(QZLocalizationManager::Translate(mode.title));
-    tutoTxt->SetText(QZLocalizationManager::Translate(mode.tuto));
+    titleTxt->SetText(Translate(mode.title));
+    tutoTxt->SetText(Translate(mode.tuto));
     object.SetActive(true);
     anim->SetTrigger(ShowClip);
 }

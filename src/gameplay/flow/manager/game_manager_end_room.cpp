@@ -14,7 +14,7 @@
 #include "gameplay/rooms/room_layout.h"
 #include "gameplay/rooms/room_shell.h"
 #include "startup/config/ab_test_handler.h"
-#include "startup/config/global_variables.h"
+#include "startup/config/juiciness.h"
 
 using namespace Engine;
 
@@ -76,7 +76,7 @@ void GameManager::OnTransitionFinalStepSuccess() {
     if (ABTestHandlerSO::Instance().GRADIANT_BALLOON())
         MainCameraParent::Instance()->FadeGradientEnding(GetCurrentLevelIndex());
     RaiseLastFloor();
-    if (GlobalVariables::Instance().gameConfig.add_juiciness) uiFrame->Open<LevelCompletePopup>();
+    if (IsJuicy()) uiFrame->Open<LevelCompletePopup>();
 }
 
 void GameManager::AimCameraAtEndRoom() {

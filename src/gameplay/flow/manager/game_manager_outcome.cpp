@@ -94,7 +94,7 @@ void GrantReviveMoves() {
     counter->Init(moves, false, true);
     GameStats::MovesFromRevive(moves);
     if (MenuManager* menus = MenuManager::Instance())
-        menus->DOCongratsLONG(fmt::format(fmt::runtime(QZLocalizationManager::Translate("+{0} MOVES")), moves));
+        menus->DOCongratsLONG(fmt::format(fmt::runtime(Translate("+{0} MOVES")), moves));
 }
 
 }  // namespace

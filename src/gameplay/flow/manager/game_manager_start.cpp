@@ -68,7 +68,7 @@ void UpdateHint() {
     const int level = CurrentLevel::Get();
     if (level >= FirstLevelWithoutHint) return hint->ForceHideTuto();
     hint->Show();
-    hint->SetText(QZLocalizationManager::Translate(HintOf(level)));
+    hint->SetText(Translate(HintOf(level)));
 }
 
 void PressStartButton() {

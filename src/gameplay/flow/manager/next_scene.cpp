@@ -25,10 +25,6 @@ bool IsMapReworked() {
     return test.isEnabled && test.isSagaRework;
 }
 
-int MapWithMiniGameNodes() {
-    return ABTestHandlerSO::Instance().SAGAMAP_MINIGAMES ? SceneIndex::SagaMapWithMiniGames : SceneIndex::SagaMap;
-}
-
 bool IsAtMiniGameNode() {
     const ABTestHandlerSO& hub = ABTestHandlerSO::Instance();
     return hub.MINIGAMES && CurrentLevel::Get() % hub.miniGameFreqOnSagaMap == 0 &&
@@ -78,9 +74,13 @@ bool CanForceShowMiniGameInLevel3(int level) {
 
 }  // namespace
 
+int ClassicMap() {
+    return ABTestHandlerSO::Instance().SAGAMAP_MINIGAMES ? SceneIndex::SagaMapWithMiniGames : SceneIndex::SagaMap;
+}
+
 int SagaMap() {
     return IsMapReworked() && !ABTestHandlerSO::Instance().SAGAMAP_MINIGAMES ? SceneIndex::ReworkedSagaMap
-                                                                             : MapWithMiniGameNodes();
+                                                                             : ClassicMap();
 }
 
 bool CanForceShowWheelTutor(int next) {
@@ -107,13 +107,13 @@ int AfterWin() {
 
 int OnLeaving(bool won) {
     if (WasStartedFromTheMapsGrid()) return SagaMap();
-    if (won && IsAtMiniGameNode()) return MapWithMiniGameNodes();
+    if (won && IsAtMiniGameNode()) return ClassicMap();
     return ForcedLevel::IsSet() ? SagaMap() : SceneIndex::Level;
 }
 
 int OnForcedReload(bool won) {
     if (GlobalVariables::Instance().IsSurvivalMode()) return SceneIndex::Level;
-    if (won && IsAtMiniGameNode()) return MapWithMiniGameNodes();
+    if (won && IsAtMiniGameNode()) return ClassicMap();
     return IsMapReworked() ? SceneIndex::ReworkedSagaMap : SceneIndex::Level;
 }
 

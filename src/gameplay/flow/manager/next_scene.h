@@ -5,6 +5,8 @@ namespace Gonflo::NextScene {
 
 /// The saga map that the cohort uses.
 int SagaMap();
+/// The map before its rework, with the mini-games' nodes if the cohort has them.
+int ClassicMap();
 
 /// Whether the map has something to show after the current level is won, before that level is counted.
 bool CanForceSagaMap();

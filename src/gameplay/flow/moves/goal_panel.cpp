@@ -28,7 +28,7 @@ GoalPanel& GoalPanel::Build(Object& root) {
 
     const auto card = Kit::Card(root, "Goal", CardSize).Hidden();
     panel.container = card.Root().Add<CanvasGroup>();
-    Kit::Ribbon(card, "Title", QZLocalizationManager::Translate("Goal")).Size(300, 104).At(Anchor::Top);
+    Kit::Ribbon(card, "Title", Translate("Goal")).Size(300, 104).At(Anchor::Top);
     Kit::Icon(card, "Padlock", "icons/padlock", 136).At(Anchor::Center, -96, -14);
     panel.goalText = Kit::Text(card, "Value", "", Type::Plain(120)).Size(210, 150).At(Anchor::Center, 80, -18);
     return panel;

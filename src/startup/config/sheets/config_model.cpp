@@ -1,9 +1,9 @@
 #include "startup/config/sheets/config_model.h"
 
-#include <charconv>
 #include <limits>
 
 #include "engine/text/casing.h"
+#include "framework/utility/text/parse_whole.h"
 
 using namespace Engine;
 
@@ -15,12 +15,9 @@ T ToNumber(const Json& value) {
     if (value.IsBool()) return value.As<bool>();
     if (!value.IsString()) return value.As<T>();
 
-    const std::string text = value.As<std::string>();
-    const char* end = text.data() + text.size();
-    T number = 0;
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
-    if (error != std::errc() || stop != end) value.Fail("expected a number");
-    return number;
+    const auto number = Framework::ParseWhole<T>(value.As<std::string>());
+    if (!number) value.Fail("expected a number");
+    return *number;
 }
 
 }  // namespace
