@@ -23,7 +23,7 @@
 #include "theme/kit.h"
 #include "theme/kit/pop_in.h"
 
-        using namespace Engine;
+using namespace Engine;
 using namespace Framework::PackedPrefs;
 
 namespace Gonflo {
