@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Builds the release driver and prints the figures that the README quotes."""
+"""Builds what it needs and prints the figures that the README quotes."""
 
 import json
 import os
@@ -70,17 +70,10 @@ def launch():
 
 
 def full_room():
-    with Game(prefs={LEVEL_KEY: 1}) as game:
-        game.do("onward")
-        balloons = 0
-        for tap in range(12):
-            for command in (f"down {150 + 60 * (tap % 5)} 640", "wait 0.2", "up", "wait 0.4"):
-                game.do(command)
-            balloons = len(game.do("state")["level"]["balloons"])
-        frames = 60
-        start = time.perf_counter()
-        game.do("wait 1")
-        print(f"undrawn frame, {balloons} balloons: {(time.perf_counter() - start) * 1000 / frames:.3f} ms")
+    report = subprocess.run([BUILD / "gonflo-benchmarks", "--benchmark_filter=(Run|Draw)FullRoom",
+                             "--benchmark_format=json"], check=True, capture_output=True).stdout
+    undrawn, drawn = (run["real_time"] for run in json.loads(report)["benchmarks"])
+    print(f"a room of 20 balloons and 4 enemies: {undrawn:.3f} ms a frame undrawn, {drawn:.1f} ms to draw")
 
 
 def screens():
@@ -122,7 +115,8 @@ def long_run():
 
 
 if __name__ == "__main__":
-    subprocess.run([ROOT / "scripts" / "build.sh", "release", "gonflo-drive"], check=True, stdout=subprocess.DEVNULL)
+    subprocess.run([ROOT / "scripts" / "build.sh", "release", "gonflo-drive", "gonflo-benchmarks"], check=True,
+                   stdout=subprocess.DEVNULL)
     print(f"{os.cpu_count()} cores")
     for measure in (launch, full_room, screens, long_run):
         measure()

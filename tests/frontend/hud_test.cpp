@@ -5,7 +5,7 @@
 #include "framework/ui/ui_frame.h"
 #include "frontend/level_ui_test.h"
 #include "frontend/screens/hud/button_back_in_game.h"
-#include "frontend/screens/hud/moves_added_popup.h"
+#include "frontend/screens/hud/texts/moves_added_popup.h"
 #include "frontend/screens/menu_manager.h"
 #include "frontend/screens/top_bar/top_border_handler.h"
 #include "gameplay/flow/moves/canvas_move.h"

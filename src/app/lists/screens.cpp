@@ -7,7 +7,7 @@
 #include "economy/rewards/wheel/daily_reward_wheel.h"
 #include "economy/rewards/wheel/wheel_system_prize_popup.h"
 #include "economy/rewards/wheel/wheel_system_screen.h"
-#include "frontend/screens/hud/moves_added_popup.h"
+#include "frontend/screens/hud/texts/moves_added_popup.h"
 #include "frontend/screens/offers/booster_tutorial_overlay.h"
 #include "frontend/screens/win/level_complete_popup.h"
 #include "frontend/screens/win/level_win_screen.h"

@@ -3,7 +3,7 @@
 #include "economy/boosters/booster_unlock_popup.h"
 #include "economy/upgrades/incremental_manager.h"
 #include "frontend/screens/offers/pre_level_boosters.h"
-#include "frontend/widgets/canvas_background.h"
+#include "frontend/widgets/scenes/canvas_background.h"
 #include "gameplay/balloons/balloon_manager.h"
 #include "gameplay/flow/manager/game_manager.h"
 #include "gameplay/flow/moves/canvas_move.h"

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/core/event.h"
-#include "engine/core/routine.h"
+#include "engine/core/time/routine.h"
 #include "engine/ui/canvas/rect_transform.h"
 
 namespace Engine {

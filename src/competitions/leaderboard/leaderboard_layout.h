@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "competitions/leaderboard/leaderboard_layout_ui.h"
-#include "engine/core/routine.h"
+#include "engine/core/time/routine.h"
 
 namespace Gonflo {
 

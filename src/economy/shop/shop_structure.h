@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/color.h"
+#include "engine/core/math/color.h"
 #include "engine/render/image/sprite.h"
 
 namespace Gonflo {

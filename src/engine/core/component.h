@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
-#include "engine/core/routine.h"
+#include "engine/core/time/routine.h"
 
 namespace Engine {
 

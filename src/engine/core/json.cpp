@@ -81,6 +81,22 @@ private:
     }
 };
 
+Json::Json() = default;
+Json::Json(const Json& other) = default;
+Json::Json(Json&& other) noexcept = default;
+Json& Json::operator=(const Json& other) = default;
+Json& Json::operator=(Json&& other) noexcept = default;
+Json::~Json() = default;
+
+Json::Json(std::nullptr_t) {}
+Json::Json(bool value) : value(value) {}
+Json::Json(int value) : value(std::int64_t(value)) {}
+Json::Json(std::int64_t value) : value(value) {}
+Json::Json(double value) : value(value) {}
+Json::Json(const char* value) : value(std::string(value)) {}
+Json::Json(std::string_view value) : value(std::string(value)) {}
+Json::Json(std::string value) : value(std::move(value)) {}
+
 Json::Json(float number) {
     const std::string digits = fmt::format("{}", number);
     std::from_chars(digits.data(), digits.data() + digits.size(), value.emplace<double>());

@@ -12,8 +12,8 @@
 #include <variant>
 #include <vector>
 
-#include "engine/core/color.h"
-#include "engine/core/math.h"
+#include "engine/core/math/color.h"
+#include "engine/core/math/math.h"
 
 namespace Engine {
 
@@ -31,17 +31,24 @@ class Json {
 public:
     using Member = std::pair<std::string, Json>;
 
-    Json() = default;
-    Json(std::nullptr_t) {}
-    Json(bool value) : value(value) {}
-    Json(int value) : value(std::int64_t(value)) {}
-    Json(std::int64_t value) : value(value) {}
+    // None of these is inline: each would have every source file compile the variant's machinery again.
+    Json();
+    Json(const Json& other);
+    Json(Json&& other) noexcept;
+    Json& operator=(const Json& other);
+    Json& operator=(Json&& other) noexcept;
+    ~Json();
+
+    Json(std::nullptr_t);
+    Json(bool value);
+    Json(int value);
+    Json(std::int64_t value);
     /// Written with the digits that single precision needs: 0.1, not 0.10000000149.
     Json(float value);
-    Json(double value) : value(value) {}
-    Json(const char* value) : value(std::string(value)) {}
-    Json(std::string_view value) : value(std::string(value)) {}
-    Json(std::string value) : value(std::move(value)) {}
+    Json(double value);
+    Json(const char* value);
+    Json(std::string_view value);
+    Json(std::string value);
     static Json Array(std::vector<Json> items = {});
     static Json Object(std::initializer_list<Member> members = {});
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/object_tree.h"
-#include "engine/core/timeline.h"
+#include "engine/core/time/timeline.h"
 #include "engine/core/world.h"
 
 namespace Engine {

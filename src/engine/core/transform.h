@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/core/math.h"
+#include "engine/core/math/math.h"
 
 namespace Engine {
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/log.h"
 #include "engine/core/object_tree.h"
-#include "engine/core/routine_runner.h"
 #include "engine/core/scenes.h"
-#include "engine/core/timeline.h"
+#include "engine/core/time/routine_runner.h"
+#include "engine/core/time/timeline.h"
 
 namespace Engine {
 

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/core/event.h"
-#include "engine/core/math.h"
+#include "engine/core/math/math.h"
 
 namespace Engine {
 

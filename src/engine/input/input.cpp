@@ -5,7 +5,7 @@
 #include <cctype>
 #include <deque>
 
-#include "engine/core/time.h"
+#include "engine/core/time/time.h"
 #include "engine/core/world.h"
 
 namespace Engine::Input {

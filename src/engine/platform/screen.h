@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/math.h"
+#include "engine/core/math/math.h"
 
 /// The part of the window that the game fills, in pixels from its bottom left. A window wider than 3:4 has bars at its
 /// sides, which are no part of the screen.

@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "engine/core/log.h"
-#include "engine/core/time.h"
+#include "engine/core/time/time.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/platform/clock.h"
@@ -27,7 +27,8 @@ constexpr int SmallestHeight = 320;
 /// Leaves room for the title bar.
 constexpr float LargestShareOfDisplay = 0.92f;
 constexpr int PausedPollMilliseconds = 100;
-/// A frame this near to the target length counts as exactly that long, or timer noise would make the fixed steps stutter.
+/// A frame this near to the target length counts as exactly that long, or timer noise would make the fixed steps
+/// stutter.
 constexpr float FrameJitter = 0.15f;
 
 /// Holds the frames to the target rate and measures them.

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/color.h"
-#include "engine/core/math.h"
+#include "engine/core/math/color.h"
+#include "engine/core/math/math.h"
 #include "engine/core/ref.h"
 
 union SDL_Event;

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/core/math.h"
+#include "engine/core/math/math.h"
 
 /// Plane geometry that takes any input: what cannot be made sense of gives an empty answer.
 namespace Engine::Polygons {

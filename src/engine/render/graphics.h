@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/event.h"
-#include "engine/core/math.h"
+#include "engine/core/math/math.h"
 #include "engine/render/image/picture.h"
 
 namespace Engine {

@@ -6,8 +6,8 @@
 #include <variant>
 #include <vector>
 
-#include "engine/core/color.h"
-#include "engine/core/math.h"
+#include "engine/core/math/color.h"
+#include "engine/core/math/math.h"
 #include "engine/core/ref.h"
 #include "engine/render/image/sprite.h"
 

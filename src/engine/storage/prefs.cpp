@@ -1,7 +1,7 @@
 #include "engine/storage/prefs.h"
 
 #include "engine/core/log.h"
-#include "engine/core/math.h"
+#include "engine/core/math/math.h"
 #include "engine/core/world.h"
 #include "engine/storage/prefs_database.h"
 

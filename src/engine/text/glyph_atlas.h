@@ -4,7 +4,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include "engine/core/math.h"
+#include "engine/core/math/math.h"
 #include "engine/core/ref.h"
 
 namespace Engine {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/color.h"
+#include "engine/core/math/color.h"
 
 namespace Engine {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/math.h"
+#include "engine/core/math/math.h"
 #include "engine/text/text_style.h"
 
 namespace Engine {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/math.h"
+#include "engine/core/math/math.h"
 #include "engine/text/markup.h"
 #include "engine/text/text_style.h"
 

@@ -3,9 +3,9 @@
 #include <functional>
 #include <memory>
 
-#include "engine/core/curve.h"
+#include "engine/core/math/curve.h"
 #include "engine/core/ref.h"
-#include "engine/core/routine.h"
+#include "engine/core/time/routine.h"
 #include "engine/tween/ease.h"
 
 namespace Engine {

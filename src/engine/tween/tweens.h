@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/core/color.h"
+#include "engine/core/math/color.h"
 #include "engine/core/transform.h"
 #include "engine/tween/tween.h"
 

@@ -1,4 +1,4 @@
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 #include "engine/core/world.h"
 #include "engine/tween/tween_state.h"
 #include "engine/tween/tweens.h"

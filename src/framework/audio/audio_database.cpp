@@ -1,7 +1,7 @@
 #include "framework/audio/audio_database.h"
 
 #include "engine/core/json.h"
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 #include "framework/utility/game_log.h"
 
 namespace Talvik::AudioFramework {

@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/routine.h"
+#include "engine/core/time/routine.h"
 #include "framework/data/base_data.h"
 
 namespace Talvik::DataFramework {

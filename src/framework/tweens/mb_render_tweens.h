@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/color.h"
+#include "engine/core/math/color.h"
 #include "framework/tweens/mb_tween_base.h"
 
 // Tweens of how things are drawn. None of them overshoots.

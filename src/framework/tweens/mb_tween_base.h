@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "engine/core/component.h"
-#include "engine/core/curve.h"
 #include "engine/core/event.h"
+#include "engine/core/math/curve.h"
 
 namespace Gonflo {
 

@@ -4,8 +4,8 @@
 #include <typeindex>
 #include <vector>
 
-#include "engine/core/color.h"
 #include "engine/core/instantiate.h"
+#include "engine/core/math/color.h"
 #include "engine/ui/canvas/canvas.h"
 #include "framework/forward.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/time.h"
+#include "engine/core/time/time.h"
 #include "engine/ui/canvas/canvas_group.h"
 #include "framework/utility/singleton_mb.h"
 

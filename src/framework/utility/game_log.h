@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/color.h"
 #include "engine/core/log.h"
+#include "engine/core/math/color.h"
 #include "framework/forward.h"
 
 namespace Talvik::Utility::LogWrapper {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/color.h"
-#include "engine/core/curve.h"
+#include "engine/core/math/color.h"
+#include "engine/core/math/curve.h"
 #include "engine/core/object.h"
 #include "framework/forward.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/math.h"
+#include "engine/core/math/math.h"
 
 /// Where the nodes stand: x from the middle of the column, y from its bottom.
 namespace Gonflo::SagaMapLayout {

@@ -1,6 +1,6 @@
 #include "frontend/screens/menu_manager_settings.h"
 
-#include "engine/core/math.h"
+#include "engine/core/math/math.h"
 
 using namespace Engine;
 using namespace Theme;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/color.h"
+#include "engine/core/math/color.h"
 #include "framework/utility/so_singleton.h"
 #include "theme/palette.h"
 

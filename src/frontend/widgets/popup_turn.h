@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/core/routine.h"
+#include "engine/core/time/routine.h"
 
 /// Popups that come up unasked take turns, so that none opens over or under another, in the frame or outside it.
 namespace Gonflo::PopupTurn {

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "engine/core/color.h"
 #include "engine/core/component.h"
+#include "engine/core/math/color.h"
 #include "frontend/forward.h"
 
 namespace Gonflo {

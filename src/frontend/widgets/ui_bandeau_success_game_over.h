@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "engine/core/color.h"
 #include "engine/core/component.h"
+#include "engine/core/math/color.h"
 #include "engine/tween/ease.h"
 #include "frontend/forward.h"
 

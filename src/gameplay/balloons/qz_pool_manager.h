@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "engine/core/color.h"
+#include "engine/core/math/color.h"
 #include "framework/pooling/iqz_pool_manager.h"
 #include "framework/pooling/pooled_template.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/physics/colliders.h"
 #include "gameplay/balloons/qz_pool_manager.h"
-#include "gameplay/locks/rope_template.h"
+#include "gameplay/locks/ropes/rope_template.h"
 #include "gameplay/obstacles/piece_art.h"
 #include "startup/config/constants.h"
 

@@ -4,7 +4,7 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/tween/tweens.h"
 #include "framework/haptics/haptic_helper.h"
-#include "gameplay/locks/rope_template.h"
+#include "gameplay/locks/ropes/rope_template.h"
 #include "gameplay/obstacles/piece_art.h"
 #include "startup/config/constants.h"
 

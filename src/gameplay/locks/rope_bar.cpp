@@ -6,7 +6,7 @@
 #include "framework/signals/signal_hub.h"
 #include "gameplay/balloons/gameplay_signals.h"
 #include "gameplay/locks/lock_in_game.h"
-#include "gameplay/locks/rope_template.h"
+#include "gameplay/locks/ropes/rope_template.h"
 #include "gameplay/obstacles/box.h"
 #include "gameplay/obstacles/piece_art.h"
 #include "startup/config/constants.h"

@@ -14,7 +14,7 @@
 #include "gameplay/flow/moves/canvas_move.h"
 #include "gameplay/flow/room/level.h"
 #include "gameplay/locks/lock_in_game.h"
-#include "gameplay/locks/rope_part.h"
+#include "gameplay/locks/ropes/rope_part.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/global_variables.h"
 #include "startup/telemetry/game_global_stats.h"

@@ -2,7 +2,7 @@
 
 #include "engine/physics/contact_listener.h"
 #include "gameplay/locks/rope_base.h"
-#include "gameplay/locks/rope_template.h"
+#include "gameplay/locks/ropes/rope_template.h"
 
 namespace Gonflo {
 

@@ -4,7 +4,7 @@
 #include "gameplay/enemies/enemy.h"
 #include "gameplay/flow/manager/game_manager.h"
 #include "gameplay/locks/collectible.h"
-#include "gameplay/obstacles/connect_piece.h"
+#include "gameplay/obstacles/doors/connect_piece.h"
 
 using namespace Engine;
 

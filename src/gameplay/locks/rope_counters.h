@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gameplay/locks/rope_base.h"
-#include "gameplay/locks/rope_template.h"
+#include "gameplay/locks/ropes/rope_template.h"
 
 namespace Gonflo {
 

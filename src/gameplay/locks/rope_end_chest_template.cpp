@@ -1,6 +1,6 @@
 #include "engine/physics/colliders.h"
 #include "gameplay/locks/rope_end_chest.h"
-#include "gameplay/locks/rope_template.h"
+#include "gameplay/locks/ropes/rope_template.h"
 #include "gameplay/obstacles/box.h"
 #include "gameplay/obstacles/collectible_star.h"
 #include "gameplay/obstacles/piece_art.h"

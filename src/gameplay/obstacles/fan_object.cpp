@@ -5,7 +5,7 @@
 #include "framework/events/game_events.h"
 #include "gameplay/enemies/enemy.h"
 #include "gameplay/flow/room/level.h"
-#include "gameplay/obstacles/button_3d.h"
+#include "gameplay/obstacles/doors/button_3d.h"
 #include "gameplay/obstacles/piece_art.h"
 #include "startup/config/constants.h"
 

@@ -4,7 +4,7 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "gameplay/balloons/balloon.h"
 #include "gameplay/flow/room/level.h"
-#include "gameplay/obstacles/door.h"
+#include "gameplay/obstacles/doors/door.h"
 #include "gameplay/obstacles/piece_art.h"
 #include "startup/config/constants.h"
 

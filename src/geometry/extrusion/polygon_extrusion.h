@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/core/curve.h"
+#include "engine/core/math/curve.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/polygon/polygon.h"
 #include "engine/render/material.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <span>
 
-#include "engine/core/math.h"
+#include "engine/core/math/math.h"
 
 namespace Gonflo::MathUtils {
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/core/routine.h"
+#include "engine/core/time/routine.h"
 
 namespace Gonflo::TransitionHelper {
 

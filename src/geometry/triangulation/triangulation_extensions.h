@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "engine/core/curve.h"
+#include "engine/core/math/curve.h"
 #include "engine/polygon/polygon.h"
 #include "engine/render/mesh/mesh.h"
 #include "geometry/triangulation/triangulation.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/color.h"
 #include "engine/core/core.h"
+#include "engine/core/math/color.h"
 #include "gameplay/rooms/room_layout.h"
 
 /// What the boards with falling balls are made of.

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/color.h"
 #include "engine/core/json.h"
+#include "engine/core/math/color.h"
 
 namespace Gonflo {
 

@@ -3,7 +3,7 @@
 #include "engine/ui/canvas/canvas.h"
 #include "framework/utility/qz_resources.h"
 #include "frontend/screens/top_bar/top_border_handler.h"
-#include "frontend/widgets/canvas_background.h"
+#include "frontend/widgets/scenes/canvas_background.h"
 #include "gameplay/bubbles/bubble_info.h"
 #include "gameplay/flow/manager/game_manager.h"
 #include "gameplay/flow/moves/canvas_move.h"

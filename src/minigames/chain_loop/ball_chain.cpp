@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/math.h"
+#include "engine/core/math/math.h"
 #include "minigames/chain_loop/balloon_chain_loop.h"
 
 using namespace Engine;

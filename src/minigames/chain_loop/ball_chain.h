@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 #include "engine/core/ref.h"
 
 namespace Gonflo {

@@ -5,7 +5,7 @@
 #include "gameplay/balloons/balloon_manager.h"
 #include "gameplay/balloons/balloon_rules.h"
 #include "gameplay/enemies/enemy.h"
-#include "gameplay/locks/rope_one_balloon.h"
+#include "gameplay/locks/ropes/rope_one_balloon.h"
 #include "gameplay/rooms/piece_fields.h"
 
 using namespace Engine;

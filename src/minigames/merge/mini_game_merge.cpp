@@ -7,7 +7,7 @@
 #include "gameplay/balloons/balloon_manager.h"
 #include "gameplay/balloons/balloon_rules.h"
 #include "gameplay/flow/moves/canvas_move.h"
-#include "gameplay/locks/rope_2048.h"
+#include "gameplay/locks/ropes/rope_2048.h"
 #include "gameplay/rooms/piece_fields.h"
 #include "minigames/base/spawn_balloons.h"
 

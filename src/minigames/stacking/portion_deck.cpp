@@ -1,6 +1,6 @@
 #include "minigames/stacking/portion_deck.h"
 
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 
 using namespace Engine;
 

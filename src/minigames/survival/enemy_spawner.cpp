@@ -10,7 +10,7 @@
 #include "gameplay/flow/manager/game_manager.h"
 #include "gameplay/flow/moves/canvas_move.h"
 #include "gameplay/flow/moves/move_grant.h"
-#include "gameplay/locks/rope_number.h"
+#include "gameplay/locks/ropes/rope_number.h"
 #include "gameplay/rooms/piece_kinds.h"
 #include "gameplay/rooms/room_layout.h"
 #include "geometry/curves/curve_authoring.h"

@@ -5,7 +5,7 @@
 #include "framework/localization/qz_localization_manager.h"
 #include "gameplay/balloons/balloon_manager.h"
 #include "gameplay/balloons/balloon_rules.h"
-#include "gameplay/locks/rope_number.h"
+#include "gameplay/locks/ropes/rope_number.h"
 #include "gameplay/rooms/piece_fields.h"
 #include "minigames/survival/enemy_spawner.h"
 

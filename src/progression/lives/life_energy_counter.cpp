@@ -3,7 +3,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui.h"
 #include "framework/localization/qz_localization_manager.h"
-#include "frontend/widgets/scene_number_helper.h"
+#include "frontend/widgets/scenes/scene_number_helper.h"
 #include "gameplay/balloons/balloon_manager.h"
 #include "gameplay/flow/manager/i_game_manager.h"
 #include "progression/lives/life_energy_controller.h"

@@ -2,12 +2,12 @@
 
 #include "economy/currency/old_generic_reward_animator.h"
 #include "engine/ui/canvas/rect_transform.h"
-#include "progression/survival/survival_entry_screen.h"
-#include "progression/survival/survival_final_reward_popup.h"
+#include "progression/survival/screens/survival_entry_screen.h"
+#include "progression/survival/screens/survival_final_reward_popup.h"
+#include "progression/survival/screens/survival_progress_screen.h"
+#include "progression/survival/screens/survival_ticket_popup.h"
+#include "progression/survival/screens/survival_victory_screen.h"
 #include "progression/survival/survival_mode_manager.h"
-#include "progression/survival/survival_progress_screen.h"
-#include "progression/survival/survival_ticket_popup.h"
-#include "progression/survival/survival_victory_screen.h"
 #include "publisher/publisher.h"
 
 using namespace Engine;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/routine.h"
+#include "engine/core/time/routine.h"
 #include "publisher/local/analytics_log.h"
 #include "publisher/local/cohort.h"
 #include "publisher/local/local_settings.h"

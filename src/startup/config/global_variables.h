@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/color.h"
+#include "engine/core/math/color.h"
 #include "framework/utility/so_singleton.h"
 #include "startup/config/records/level_records.h"
 #include "startup/config/records/service_records.h"

@@ -6,7 +6,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/object.h"
-#include "engine/core/routine.h"
+#include "engine/core/time/routine.h"
 #include "startup/quality/auto_quality_data.h"
 
 namespace Gonflo {

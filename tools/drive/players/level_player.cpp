@@ -10,8 +10,8 @@
 #include "gameplay/flow/room/level.h"
 #include "gameplay/locks/collectible.h"
 #include "gameplay/locks/rope_base.h"
-#include "gameplay/obstacles/button_3d.h"
-#include "gameplay/obstacles/connect_piece.h"
+#include "gameplay/obstacles/doors/button_3d.h"
+#include "gameplay/obstacles/doors/connect_piece.h"
 #include "gameplay/rooms/room_layout.h"
 
 using namespace Engine;

@@ -4,7 +4,7 @@
 
 #include "drive/players/player.h"
 #include "drive/players/room_survey.h"
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 #include "engine/core/ref.h"
 
 namespace Gonflo {

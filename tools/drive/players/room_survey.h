@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/math.h"
+#include "engine/core/math/math.h"
 
 namespace Drive {
 

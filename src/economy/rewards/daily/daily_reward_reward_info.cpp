@@ -5,8 +5,8 @@
 #include "economy/shop/shop.h"
 #include "economy/upgrades/upgrades.h"
 #include "engine/core/json.h"
-#include "engine/core/random.h"
-#include "engine/core/time.h"
+#include "engine/core/math/random.h"
+#include "engine/core/time/time.h"
 
 using namespace Engine;
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/color.h"
 #include "engine/core/component.h"
+#include "engine/core/math/color.h"
 #include "frontend/forward.h"
 
 namespace Gonflo {

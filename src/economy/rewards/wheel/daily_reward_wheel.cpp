@@ -3,7 +3,7 @@
 #include "economy/rewards/daily/daily_rewards_table.h"
 #include "economy/rewards/daily/owed_reward.h"
 #include "economy/rewards/wheel/wheel_disc.h"
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 #include "engine/storage/prefs.h"
 #include "engine/tween/tweens.h"
 #include "framework/audio/sound_manager.h"

@@ -8,7 +8,7 @@
 #include "economy/rewards/wheel/wheel_disc.h"
 #include "economy/rewards/wheel/wheel_system_prize_popup.h"
 #include "engine/audio/audio_clip.h"
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 #include "engine/storage/prefs.h"
 #include "engine/tween/tweens.h"
 #include "framework/audio/sound_fx.h"

@@ -1,7 +1,7 @@
 #include "economy/shop/progression/skin_progression.h"
 
 #include "economy/shop/shop.h"
-#include "engine/core/math.h"
+#include "engine/core/math/math.h"
 #include "engine/storage/prefs.h"
 #include "gameplay/flow/score/current_level.h"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/core/curve.h"
+#include "engine/core/math/curve.h"
 
 namespace Gonflo {
 

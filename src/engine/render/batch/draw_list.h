@@ -6,8 +6,8 @@
 #include <span>
 #include <vector>
 
-#include "engine/core/color.h"
-#include "engine/core/math.h"
+#include "engine/core/math/color.h"
+#include "engine/core/math/math.h"
 
 namespace Engine {
 

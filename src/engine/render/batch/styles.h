@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/color.h"
-#include "engine/core/math.h"
+#include "engine/core/math/color.h"
+#include "engine/core/math/math.h"
 
 namespace Engine {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/color.h"
+#include "engine/core/math/color.h"
 
 namespace Engine {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/math.h"
+#include "engine/core/math/math.h"
 
 namespace Engine {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/core/math.h"
+#include "engine/core/math/math.h"
 #include "engine/render/image/picture.h"
 
 namespace Engine::Svg {

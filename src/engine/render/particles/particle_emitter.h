@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 #include "engine/render/particles/particle_settings.h"
 
 namespace Engine {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/core/color.h"
-#include "engine/core/curve.h"
-#include "engine/core/time.h"
+#include "engine/core/math/color.h"
+#include "engine/core/math/curve.h"
+#include "engine/core/time/time.h"
 #include "engine/render/image/sprite.h"
 
 namespace Engine {

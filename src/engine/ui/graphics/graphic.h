@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/core/color.h"
+#include "engine/core/math/color.h"
 #include "engine/ui/canvas/rect_transform.h"
 
 namespace Engine {

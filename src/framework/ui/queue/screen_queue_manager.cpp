@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/routine.h"
+#include "engine/core/time/routine.h"
 
 namespace Talvik::UIFramework::ScreenQueueManager {
 
@@ -17,14 +17,17 @@ void ScreenQueueManager::AddToQueue(std::shared_ptr<IQueueableTask> task) {
     if (diContainer && injectable) diContainer->Inject(*injectable);
     const auto place = std::ranges::upper_bound(queue, task->Priority(), {}, &IQueueableTask::Priority);
     queue.insert(place, std::move(task));
-    if (!running && queue.size() == 1) CallAfter(*this, ExecutionDelay, [this] { Next(); }, TimeBase::Unscaled);
+    if (!running && queue.size() == 1)
+        CallAfter(
+            *this, ExecutionDelay, [this] { Next(); }, TimeBase::Unscaled);
 }
 
 void ScreenQueueManager::Next() {
     if (const auto completed = std::exchange(running, nullptr)) {
         completed->onComplete.Unsubscribe(*this);
         // Its own code is still on the stack, so it is let go in a later frame.
-        CallAfter(*this, 0, [completed] {}, TimeBase::Unscaled);
+        CallAfter(
+            *this, 0, [completed] {}, TimeBase::Unscaled);
     }
     if (queue.empty()) return;
     running = std::move(queue.front());

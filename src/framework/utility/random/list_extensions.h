@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 
 namespace Talvik::Utility::Extensions::ListExtensions {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 
 namespace Gonflo {
 
@@ -40,10 +40,12 @@ public:
     /// Without `max`, unless the two are equal. Throws when `min` is the greater.
     static int RandomRange(int min, int max);
 
-    /// Each extent times a factor from the engine's shared generator: from [0, 1], from [a, b], or from a range per axis.
+    /// Each extent times a factor from the engine's shared generator: from [0, 1], from [a, b], or from a range per
+    /// axis.
     static Engine::Vec3 GetRandomVector3(float extent) { return GetRandomVector3(extent, extent, extent); }
     static Engine::Vec3 GetRandomVector3(float x, float y, float z, float a = 0, float b = 1);
-    static Engine::Vec3 GetRandomVector3(float x, float y, float z, float a, float b, float c, float d, float e, float f);
+    static Engine::Vec3 GetRandomVector3(float x, float y, float z, float a, float b, float c, float d, float e,
+                                         float f);
 
     /// Multiples of 3.6 degrees, from a bag.
     static Engine::Vec3 RandomEulerAngles();

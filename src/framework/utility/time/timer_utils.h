@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/core/event.h"
-#include "engine/core/routine.h"
+#include "engine/core/time/routine.h"
 #include "engine/platform/date_time.h"
 
 /// The game's clock, which is the device's universal time plus an offset, and the texts of its countdowns.

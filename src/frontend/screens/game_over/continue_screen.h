@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
-#include "engine/core/curve.h"
+#include "engine/core/math/curve.h"
 #include "framework/utility/scene_instance.h"
 #include "frontend/forward.h"
 

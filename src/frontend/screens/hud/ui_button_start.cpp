@@ -10,7 +10,7 @@
 #include "framework/utility/scene/s_util.h"
 #include "frontend/screens/hud/hud_helpers.h"
 #include "frontend/screens/hud/hud_layout.h"
-#include "frontend/screens/hud/level_label.h"
+#include "frontend/screens/hud/texts/level_label.h"
 #include "frontend/widgets/attention_animations.h"
 #include "frontend/widgets/buttons/button_scale_anim.h"
 #include "gameplay/balloons/gameplay_signals.h"

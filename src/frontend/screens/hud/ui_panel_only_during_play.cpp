@@ -2,7 +2,7 @@
 
 #include "economy/boosters/booster_button_controller.h"
 #include "framework/events/game_events.h"
-#include "frontend/screens/hud/level_label.h"
+#include "frontend/screens/hud/texts/level_label.h"
 #include "startup/ads/bottom_banner_helper.h"
 #include "startup/config/global_variables.h"
 #include "startup/feature_switches.h"

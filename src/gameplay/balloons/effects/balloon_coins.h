@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/core/math.h"
+#include "engine/core/math/math.h"
 
 /// The coins that are earned in a room.
 namespace Gonflo::BalloonCoins {

@@ -2,7 +2,7 @@
 
 #include "engine/render/material.h"
 #include "engine/tween/tweens.h"
-#include "frontend/widgets/fade_manager.h"
+#include "frontend/widgets/scenes/fade_manager.h"
 #include "gameplay/balloons/qz_pool_manager.h"
 #include "gameplay/flow/manager/game_manager.h"
 #include "startup/telemetry/game_global_stats.h"

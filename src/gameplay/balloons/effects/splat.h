@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/color.h"
+#include "engine/core/math/color.h"
 #include "framework/pooling/pooled_component.h"
 
 namespace Engine {

@@ -7,7 +7,7 @@
 #include "framework/events/game_events.h"
 #include "framework/haptics/haptic_helper.h"
 #include "framework/signals/signal_hub.h"
-#include "frontend/screens/hud/perfect_messages.h"
+#include "frontend/screens/hud/texts/perfect_messages.h"
 #include "frontend/screens/menu_manager.h"
 #include "gameplay/balloons/balloon_manager.h"
 #include "gameplay/balloons/balloon_rules.h"

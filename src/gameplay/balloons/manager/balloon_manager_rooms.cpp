@@ -9,7 +9,7 @@
 #include "gameplay/flow/room/level.h"
 #include "gameplay/locks/rope_base.h"
 #include "gameplay/obstacles/disable_after_transition.h"
-#include "gameplay/obstacles/door.h"
+#include "gameplay/obstacles/doors/door.h"
 #include "gameplay/timed/time_level_counter.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/global_variables.h"

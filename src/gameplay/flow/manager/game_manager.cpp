@@ -10,7 +10,7 @@
 #include "framework/injection/di_container.h"
 #include "framework/signals/signal_hub.h"
 #include "framework/ui/ui_frame.h"
-#include "frontend/widgets/canvas_background.h"
+#include "frontend/widgets/scenes/canvas_background.h"
 #include "gameplay/enemies/enemy.h"
 #include "gameplay/flow/colors/color_manager.h"
 #include "gameplay/flow/room/level.h"

@@ -3,7 +3,7 @@
 #include "engine/render/graphics.h"
 #include "engine/tween/tweens.h"
 #include "framework/haptics/haptic_helper.h"
-#include "frontend/widgets/canvas_background.h"
+#include "frontend/widgets/scenes/canvas_background.h"
 #include "gameplay/flow/manager/game_manager.h"
 #include "gameplay/flow/manager/level_plan.h"
 #include "gameplay/flow/room/level.h"

@@ -19,7 +19,7 @@
 #include "gameplay/flow/room/collision_layers.h"
 #include "gameplay/flow/room/level.h"
 #include "gameplay/flow/score/current_level.h"
-#include "gameplay/locks/rope.h"
+#include "gameplay/locks/ropes/rope.h"
 #include "gameplay/timed/time_level_counter.h"
 #include "progression/quests/stelm_quests_manager.h"
 #include "publisher/publisher.h"

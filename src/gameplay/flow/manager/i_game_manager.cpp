@@ -5,7 +5,7 @@
 #include "framework/haptics/haptic_helper.h"
 #include "frontend/screens/game_over/ui_panel_game_over.h"
 #include "frontend/screens/menu_manager.h"
-#include "frontend/widgets/fade_manager.h"
+#include "frontend/widgets/scenes/fade_manager.h"
 #include "frontend/widgets/ui_panel_container.h"
 #include "gameplay/balloons/qz_pool_manager.h"
 #include "gameplay/flow/manager/level_plan.h"

@@ -1,6 +1,6 @@
 #include "gameplay/flow/manager/level_plan.h"
 
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 #include "gameplay/flow/room/level_progression.h"
 #include "gameplay/flow/score/forced_level.h"
 #include "startup/config/ab_test_handler.h"

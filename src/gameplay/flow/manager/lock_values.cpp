@@ -1,7 +1,7 @@
 #include "gameplay/flow/manager/lock_values.h"
 
 #include "gameplay/flow/manager/game_manager.h"
-#include "gameplay/locks/rope.h"
+#include "gameplay/locks/ropes/rope.h"
 #include "startup/config/ab_test_handler.h"
 
 using namespace Engine;

@@ -3,7 +3,7 @@
 #include "competitions/race/episode_race_manager.h"
 #include "economy/rewards/wheel/daily_reward_wheel_manager.h"
 #include "engine/storage/prefs.h"
-#include "frontend/widgets/scene_number_helper.h"
+#include "frontend/widgets/scenes/scene_number_helper.h"
 #include "gameplay/flow/score/current_level.h"
 #include "gameplay/flow/score/forced_level.h"
 #include "progression/chest_chase/chest_chase_data.h"

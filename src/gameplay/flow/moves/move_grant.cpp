@@ -3,7 +3,7 @@
 #include "engine/ui/graphics/label.h"
 #include "framework/ui/ui_frame.h"
 #include "framework/utility/scene/s_util.h"
-#include "frontend/screens/hud/moves_added_popup.h"
+#include "frontend/screens/hud/texts/moves_added_popup.h"
 #include "gameplay/flow/manager/game_manager.h"
 #include "gameplay/flow/moves/canvas_move.h"
 

@@ -4,7 +4,7 @@
 #include "framework/utility/scene/s_util.h"
 #include "gameplay/flow/manager/game_manager.h"
 #include "gameplay/flow/room/level.h"
-#include "gameplay/locks/rope.h"
+#include "gameplay/locks/ropes/rope.h"
 #include "gameplay/rooms/room_layout.h"
 #include "startup/ads/qz_kelda.h"
 #include "startup/config/ab_test_handler.h"

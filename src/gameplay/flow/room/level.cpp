@@ -4,7 +4,7 @@
 #include "gameplay/flow/manager/game_manager.h"
 #include "gameplay/flow/score/current_level.h"
 #include "gameplay/locks/rope_base.h"
-#include "gameplay/obstacles/button_3d.h"
+#include "gameplay/obstacles/doors/button_3d.h"
 #include "gameplay/obstacles/path.h"
 #include "gameplay/obstacles/path_object.h"
 #include "gameplay/pieces/delayed_enable.h"

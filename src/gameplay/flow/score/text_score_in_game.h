@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/core/color.h"
+#include "engine/core/math/color.h"
 #include "framework/pooling/pooled_component.h"
 
 namespace Engine {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/routine.h"
+#include "engine/core/time/routine.h"
 #include "engine/core/world.h"
 #include "startup/config/sheets/config_admin_data.h"
 #include "startup/config/sheets/model_processor.h"

@@ -1,0 +1,107 @@
+#include "frontend/screens/hud/texts/chearing_text.h"
+
+#include "engine/tween/animator.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/ui_tweens.h"
+#include "framework/utility/scene/s_util.h"
+#include "startup/config/juiciness.h"
+#include "theme/kit.h"
+
+using namespace Engine;
+using namespace Theme;
+
+namespace Gonflo {
+namespace {
+
+constexpr float BigPower = 0.7f;
+constexpr float SmallPower = 0.4f;
+constexpr float HideSeconds = 0.15f;
+constexpr const char* BounceClip = "Bounce";
+
+/// Narrow enough to stay on the screen while it swells.
+Label& AddWord(Object& root, std::string name, float size, float width) {
+    return *Kit::Text(root, std::move(name), "", Type::Reward.Sized(size))
+                .Width(width)
+                .At(Anchor::Center, 0, 40)
+                .Hidden();
+}
+
+/// Springs up with a wobble, then floats off. It plays whenever the word is activated.
+Label& AddBouncingWord(Object& root, std::string name, float size, float seconds) {
+    Label& word = AddWord(root, std::move(name), size, 820);
+    const auto pose = [&word, rest = word.rect.AnchoredPosition()](float t) {
+        const float leaving = InverseLerp(0.7f, 1, t);
+        word.transform.SetLocalScale(Eased(Ease::OutBack, InverseLerp(0, 0.25f, t), 3));
+        word.transform.SetLocalAngle(9 * (1 - t) * (1 - t) * std::sin(5 * Pi * t));
+        word.rect.SetAnchoredPosition(rest + Vec2(0, 90 * leaving * leaving));
+        word.color.a = 1 - leaving;
+    };
+    Animator& animator = word.object.Add<Animator>().Add(BounceClip, {.seconds = seconds, .pose = pose});
+    animator.timeBase = TimeBase::Unscaled;
+    animator.defaultClip = BounceClip;
+    animator.finished.Subscribe(word, [&word](const std::string&) { word.object.SetActive(false); });
+    return word;
+}
+
+}  // namespace
+
+ChearingText& ChearingText::Build(Object& root) {
+    auto& praise = root.Add<ChearingText>();
+    praise.textComboCount = AddWord(root, "Plain", 100, 600);
+    praise.juicyTextComboCountSmall = AddBouncingWord(root, "Small", 92, 0.9f);
+    praise.juicyTextComboCountBig = AddBouncingWord(root, "Big", 132, 1.3f);
+    return praise;
+}
+
+void ChearingText::Show(std::string_view text, float power) {
+    if (!IsJuicy())
+        ShowPlain(text, {.scale = 1.1f, .seconds = 0.65f, .fadeDelay = 0.15f, .fadeSeconds = 0.5f});
+    else if (power > SmallPower)
+        ShowJuicy(text, power > BigPower ? *juicyTextComboCountBig : *juicyTextComboCountSmall);
+}
+
+void ChearingText::ShowLong(std::string_view text) {
+    if (IsJuicy()) return ShowJuicy(text, *juicyTextComboCountBig);
+    ShowPlain(text, {.scale = 1.75f, .seconds = 2, .fadeDelay = 1, .fadeSeconds = 1});
+}
+
+void ChearingText::ShowPlain(std::string_view text, const Swell& swell) {
+    textComboCount->object.SetActive(true);
+    textComboCount->SetText(text);
+    textComboCount->color.a = 1;
+    SUtil::SetAndDoScale(textComboCount->transform, 1, swell.scale, swell.seconds).Unscaled();
+    FadePlain(swell.fadeSeconds, swell.fadeDelay);
+}
+
+void ChearingText::ShowJuicy(std::string_view text, Label& label) {
+    Disable();
+    label.SetText(text);
+    label.object.SetActive(true);
+}
+
+void ChearingText::FadePlain(float seconds, float delay) {
+    Tweens::Kill(*textComboCount);
+    // Its outline darkens a word that is half faded, so it stays solid for as long as it can.
+    Tweens::Fade(*textComboCount, 0, seconds)
+        .SetEase(Ease::InCubic)
+        .SetDelay(delay)
+        .Unscaled()
+        .OnComplete(*this, [this] { Disable(); });
+}
+
+void ChearingText::Hide() {
+    IsJuicy() ? Disable() : FadePlain(HideSeconds, 0);
+}
+
+void ChearingText::DoFade(float duration, float delay) {
+    if (IsJuicy()) return Disable();
+    Tweens::Kill(textComboCount->transform);
+    Tweens::Scale(textComboCount->transform, 0, duration).SetDelay(delay).Unscaled();
+}
+
+void ChearingText::Disable() {
+    for (Label* word : {textComboCount, juicyTextComboCountSmall, juicyTextComboCountBig})
+        word->object.SetActive(false);
+}
+
+}  // namespace Gonflo

@@ -1,0 +1,58 @@
+#include "play/minigames/mini_game_test.h"
+
+namespace Testing {
+namespace {
+
+/// With each way of finding a shot's hit.
+class QZTest : public MiniGameTest, public testing::WithParamInterface<bool> {
+protected:
+    void EnterBoard(int board) {
+        Enter("QZ", board,
+              {.config = fmt::format(R"({{"MiniGamesQZFixCollision": {{"ActivatedOnAndroid": {}}}}})", GetParam())});
+    }
+    std::size_t TakeNewPins() { return TakeEvents("sound", "SOUND_BOUNCE").size(); }
+};
+
+TEST_P(QZTest, TheFirstAndLastBoardsAreWon) {
+    for (const auto& [board, balls] : {std::pair(0, 5u), std::pair(LastBoard("QZ"), 10u)}) {
+        EnterBoard(board);
+        ASSERT_EQ(Play(), "won") << board;
+        EXPECT_EQ(TakeNewPins(), balls);
+        WaitForScreen("LevelWinScreen");
+        EXPECT_EQ(Reached("QZ"), board + 1);
+    }
+}
+
+TEST_P(QZTest, ATouchShootsOnceAHastyOneLosesAndAReviveGivesThatBallBack) {
+    EnterBoard(0);
+    Hold(400, 700, 1.2f);
+    Wait(0.1f);
+    EXPECT_EQ(TakeNewPins(), 1u);
+
+    // The wheel turns 10 degrees between these.
+    for (int shot = 0; shot < 2; ++shot) {
+        Hold(400, 700, 0.1f);
+        Wait(0.07f);
+    }
+    WaitForPhase("lost");
+    EXPECT_EQ(TakeNewPins(), 1u);
+
+    Revive();
+    EXPECT_EQ(Play(), "won");
+    EXPECT_EQ(TakeNewPins(), 3u);
+}
+
+TEST_P(QZTest, ABurrInTheLineOfFireLoses) {
+    EnterBoard(6);
+    // By then the outer burr has come round from the top to the tube.
+    Wait(2.35f);
+    Hold(400, 700, 0.1f);
+    WaitForPhase("lost");
+    EXPECT_EQ(TakeNewPins(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(, QZTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "ByOverlap" : "ByContact"; });
+
+}  // namespace
+}  // namespace Testing

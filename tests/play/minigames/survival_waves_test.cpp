@@ -1,0 +1,28 @@
+#include "play/minigames/mini_game_test.h"
+
+namespace Testing {
+namespace {
+
+using SurvivalWavesTest = MiniGameTest;
+
+TEST_F(SurvivalWavesTest, TheFirstAndTheLastBoardAreWonAndSaved) {
+    for (const int board : {0, LastBoard("Survival")}) {
+        Enter("Survival", board);
+        ASSERT_EQ(Play(), "won") << board;
+        EXPECT_EQ(Reached("Survival"), board + 1);
+    }
+}
+
+TEST_F(SurvivalWavesTest, RunningOutOfMovesLosesAndAReviveGoesOn) {
+    Enter("Survival");
+    EXPECT_TRUE(Shows("until wave 3"));
+    while (Moves() > 0) Hold(270, 700, 0.05f), Wait(0.3f);
+    WaitForPhase("lost");
+    Revive();
+    Wait(3);
+    EXPECT_EQ(Phase(), "playing");
+    EXPECT_EQ(Reached("Survival"), 0);
+}
+
+}  // namespace
+}  // namespace Testing
