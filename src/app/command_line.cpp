@@ -27,8 +27,11 @@ std::optional<LaunchOptions> CommandLine::Parse(int count, char** arguments) con
     std::string size;
 
     CLI::App parser(description);
-    parser.add_option("--data", options.dataFolder, "The folder to save in")->type_name("DIR")->required(requiresDataFolder);
-    parser.add_option("--config", configFile, "The remote configuration, in place of the shipped one")->type_name("FILE");
+    parser.add_option("--data", options.dataFolder, "The folder to save in")
+        ->type_name("DIR")
+        ->required(requiresDataFolder);
+    parser.add_option("--config", configFile, "The remote configuration, in place of the shipped one")
+        ->type_name("FILE");
     parser.add_option("--size", size, "The screen in pixels, such as 540x960")->type_name("WxH");
     for (const Option& option : moreOptions)
         parser.add_option(option.name, option.value, option.help)->type_name(option.placeholder)->capture_default_str();
@@ -50,7 +53,8 @@ ScreenSize ParseScreenSize(const std::string& text) {
         const auto height = ParseSide(text.substr(cross + 1));
         if (width && height) return {*width, *height};
     }
-    throw std::invalid_argument(fmt::format("Not a size like 540x960, with sides of {} to {}: {}", SmallestSide, LargestSide, text));
+    throw std::invalid_argument(
+        fmt::format("Not a size like 540x960, with sides of {} to {}: {}", SmallestSide, LargestSide, text));
 }
 
 Json ReadJsonObject(const std::string& path) {

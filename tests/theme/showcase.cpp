@@ -42,7 +42,8 @@ void Map(Object& root) {
     AddCoins(root, 1240);
     Kit::SideWidget(root, "Chest", "icons/chest", Tone::Gold).At(Anchor::TopLeft, 112, -368)->badge->Show();
     Kit::SideWidget(root, "Event", "glyphs/star", Tone::Pink, "5h 12m").At(Anchor::TopRight, -112, -368);
-    Kit::SpeechBubble(root, "Tip", "Hold to <color=#f5487f>inflate</color>, let go to rise!").At(Anchor::Bottom, 0, 560);
+    Kit::SpeechBubble(root, "Tip", "Hold to <color=#f5487f>inflate</color>, let go to rise!")
+        .At(Anchor::Bottom, 0, 560);
     Kit::Button(root, "Play", "PLAY").At(Anchor::Bottom, 0, 302);
 
     auto tabs = Kit::TabBar(root);

@@ -27,6 +27,8 @@ void EventLog::Add(std::string_view kind, std::string_view name, std::initialize
     events.Push(std::move(event));
 }
 
-Json EventLog::Take() { return std::exchange(events, Json::Array()); }
+Json EventLog::Take() {
+    return std::exchange(events, Json::Array());
+}
 
 }  // namespace Drive

@@ -30,8 +30,8 @@ enum class Phase {
 
 /// One run of the game: its objects, its services and the frame loop. There is one at a time.
 ///
-/// All state that lasts for the run lives in a service (`Use<T>()`) and not in a static, so that each test starts clean.
-/// As an owner of routines, tweens and subscriptions, the world lasts for the whole run.
+/// All state that lasts for the run lives in a service (`Use<T>()`) and not in a static, so that each test starts
+/// clean. As an owner of routines, tweens and subscriptions, the world lasts for the whole run.
 class World final : public Tracked {
 public:
     /// Raised for each instantiated template, between its building and its waking.

@@ -46,7 +46,8 @@ void Collider2D::ReportContactsAgain() {
 }
 
 bool Collider2D::ContainsPoint(Vec2 point) const {
-    return std::ranges::any_of(Synced(*fixtures), [&](b2Fixture* fixture) { return fixture->TestPoint(ToBox2D(point)); });
+    return std::ranges::any_of(Synced(*fixtures),
+                               [&](b2Fixture* fixture) { return fixture->TestPoint(ToBox2D(point)); });
 }
 
 Vec2 Collider2D::ClosestPoint(Vec2 point) const {
@@ -71,7 +72,8 @@ bool Collider2D::Overlaps(LayerMask layers) const {
     bool found = false;
     fixtures->simulation.SyncTransforms();
     fixtures->simulation.ForEachOverlap(
-        *fixtures, [&](const ColliderFixtures& other) { return !found && layers.Contains(other.collider.object.Layer()); },
+        *fixtures,
+        [&](const ColliderFixtures& other) { return !found && layers.Contains(other.collider.object.Layer()); },
         [&](const ColliderFixtures&) { found = true; });
     return found;
 }

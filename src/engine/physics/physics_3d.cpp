@@ -15,7 +15,9 @@ std::optional<float> IntersectTriangle(const Ray& ray, Vec3 a, Vec3 b, Vec3 c) {
     if (approach == 0) return std::nullopt;
     const float along = glm::dot(normal, a - ray.origin) / approach;
     const Vec3 point = ray.At(along);
-    const auto isWithin = [&](Vec3 from, Vec3 to) { return glm::dot(glm::cross(to - from, point - from), normal) >= 0; };
+    const auto isWithin = [&](Vec3 from, Vec3 to) {
+        return glm::dot(glm::cross(to - from, point - from), normal) >= 0;
+    };
     return along >= 0 && isWithin(a, b) && isWithin(b, c) && isWithin(c, a) ? std::optional(along) : std::nullopt;
 }
 

@@ -2,7 +2,9 @@
 
 namespace Engine::Platform {
 
-Rumble::Rumble() { SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER); }
+Rumble::Rumble() {
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
 
 Rumble::~Rumble() {
     if (controller) SDL_GameControllerClose(controller);

@@ -13,7 +13,9 @@ namespace {
 
 void HandleKey(const SDL_KeyboardEvent& event) {
     const SDL_Keycode code = event.keysym.sym;
-    const auto key = code == SDLK_AC_BACK ? Key::Back : code == SDLK_KP_ENTER ? Key::Enter : Input::KeyNamed(SDL_GetKeyName(code));
+    const auto key = code == SDLK_AC_BACK    ? Key::Back
+                     : code == SDLK_KP_ENTER ? Key::Enter
+                                             : Input::KeyNamed(SDL_GetKeyName(code));
     // Holding Escape must not close one screen after another.
     if (!key || (event.repeat && key != Key::Backspace)) return;
     event.state == SDL_PRESSED ? Input::PressKey(*key) : Input::ReleaseKey(*key);

@@ -8,7 +8,8 @@ inline constexpr const char* BALLOON_DONE = "BALLOON_DONE";
 inline constexpr const char* BALLOON_POP_2 = "BALLOON_POP_2";
 inline constexpr const char* BUTTON_PRESSED = "BUTTON_PRESSED";
 inline constexpr const char* POP_BALLOON = "POP_BALLOON";
-inline constexpr const char* PUZZLE_Success_Guitar_2_Three_Note_Dry_stereo = "PUZZLE_Success_Guitar_2_Three_Note_Dry_stereo";
+inline constexpr const char* PUZZLE_Success_Guitar_2_Three_Note_Dry_stereo =
+    "PUZZLE_Success_Guitar_2_Three_Note_Dry_stereo";
 inline constexpr const char* PUZZLE_Success_Xylophone_2NOTES = "PUZZLE_Success_Xylophone_2NOTES";
 inline constexpr const char* SOUND_AHH = "SOUND_AHH";
 inline constexpr const char* SOUND_BEEP_321 = "SOUND_BEEP_321";
@@ -56,7 +57,58 @@ inline constexpr const char* SOUND_UPGRADE = "SOUND_UPGRADE";
 inline constexpr const char* SOUND_WEE = "SOUND_WEE";
 inline constexpr const char* SOUND_YEAH = "SOUND_YEAH";
 
-inline constexpr const char* All[] = {AUDIENCE_Clapping_Hall_01_Crop1_stereo, BALLOON_DONE, BALLOON_POP_2, BUTTON_PRESSED, POP_BALLOON, PUZZLE_Success_Guitar_2_Three_Note_Dry_stereo, PUZZLE_Success_Xylophone_2NOTES, SOUND_AHH, SOUND_BEEP_321, SOUND_BEEP_START, SOUND_BHOOS, SOUND_BIG_COLLECT, SOUND_BOOSTER, SOUND_BOUNCE, SOUND_BREAK_LEG, SOUND_CHECKPOINT, SOUND_CHEST_OPEN, SOUND_CLAP, SOUND_CLAP_AND_CHEERS, SOUND_CLAP_BONUS_CHESS_END, SOUND_CLICK, SOUND_COIN, SOUND_FANFARE, SOUND_FIREWORK_LAUNCH, SOUND_FREEZE, SOUND_GET_KEY_IN_GAME, SOUND_IMPACT, SOUND_INCREMENTAL_EARNINGS, SOUND_INCREMENTAL_MOVE, SOUND_INCREMENTAL_SPEED, SOUND_JUMP, SOUND_LOSER, SOUND_MERGE, SOUND_METAL_BAR, SOUND_OHH, SOUND_ONE_NOTE_UI_KEY, SOUND_PAPER, SOUND_PROGRESS, SOUND_PUFFING, SOUND_SHOT_BULLET, SOUND_SHRINK, SOUND_STEP, SOUND_STOMP, SOUND_SUCCESS, SOUND_TAC, SOUND_THREE_NOTES_UI_KEY, SOUND_TOO_BAD, SOUND_TWO_NOTES_UI_KEY, SOUND_UNLOCK_CHESS, SOUND_UPGRADE, SOUND_WEE, SOUND_YEAH};
+inline constexpr const char* All[] = {AUDIENCE_Clapping_Hall_01_Crop1_stereo,
+                                      BALLOON_DONE,
+                                      BALLOON_POP_2,
+                                      BUTTON_PRESSED,
+                                      POP_BALLOON,
+                                      PUZZLE_Success_Guitar_2_Three_Note_Dry_stereo,
+                                      PUZZLE_Success_Xylophone_2NOTES,
+                                      SOUND_AHH,
+                                      SOUND_BEEP_321,
+                                      SOUND_BEEP_START,
+                                      SOUND_BHOOS,
+                                      SOUND_BIG_COLLECT,
+                                      SOUND_BOOSTER,
+                                      SOUND_BOUNCE,
+                                      SOUND_BREAK_LEG,
+                                      SOUND_CHECKPOINT,
+                                      SOUND_CHEST_OPEN,
+                                      SOUND_CLAP,
+                                      SOUND_CLAP_AND_CHEERS,
+                                      SOUND_CLAP_BONUS_CHESS_END,
+                                      SOUND_CLICK,
+                                      SOUND_COIN,
+                                      SOUND_FANFARE,
+                                      SOUND_FIREWORK_LAUNCH,
+                                      SOUND_FREEZE,
+                                      SOUND_GET_KEY_IN_GAME,
+                                      SOUND_IMPACT,
+                                      SOUND_INCREMENTAL_EARNINGS,
+                                      SOUND_INCREMENTAL_MOVE,
+                                      SOUND_INCREMENTAL_SPEED,
+                                      SOUND_JUMP,
+                                      SOUND_LOSER,
+                                      SOUND_MERGE,
+                                      SOUND_METAL_BAR,
+                                      SOUND_OHH,
+                                      SOUND_ONE_NOTE_UI_KEY,
+                                      SOUND_PAPER,
+                                      SOUND_PROGRESS,
+                                      SOUND_PUFFING,
+                                      SOUND_SHOT_BULLET,
+                                      SOUND_SHRINK,
+                                      SOUND_STEP,
+                                      SOUND_STOMP,
+                                      SOUND_SUCCESS,
+                                      SOUND_TAC,
+                                      SOUND_THREE_NOTES_UI_KEY,
+                                      SOUND_TOO_BAD,
+                                      SOUND_TWO_NOTES_UI_KEY,
+                                      SOUND_UNLOCK_CHESS,
+                                      SOUND_UPGRADE,
+                                      SOUND_WEE,
+                                      SOUND_YEAH};
 
 }  // namespace Gonflo::SoundFX
 

@@ -24,29 +24,53 @@ void PlayThrottled(HapticPreset preset) {
 
 }  // namespace
 
-bool HapticHelper::VibrationEnabled() { return Use<HapticState>().vibrationEnabled; }
+bool HapticHelper::VibrationEnabled() {
+    return Use<HapticState>().vibrationEnabled;
+}
 
-void HapticHelper::SetVibrationEnabled(bool enabled) { Use<HapticState>().vibrationEnabled = enabled; }
+void HapticHelper::SetVibrationEnabled(bool enabled) {
+    Use<HapticState>().vibrationEnabled = enabled;
+}
 
-void HapticHelper::Selection() { PlayThrottled(HapticPreset::Selection); }
+void HapticHelper::Selection() {
+    PlayThrottled(HapticPreset::Selection);
+}
 
-void HapticHelper::LightImpact() { PlayThrottled(HapticPreset::LightImpact); }
+void HapticHelper::LightImpact() {
+    PlayThrottled(HapticPreset::LightImpact);
+}
 
-void HapticHelper::MediumImpact() { PlayThrottled(HapticPreset::MediumImpact); }
+void HapticHelper::MediumImpact() {
+    PlayThrottled(HapticPreset::MediumImpact);
+}
 
-void HapticHelper::HeavyImpact() { PlayThrottled(HapticPreset::HeavyImpact); }
+void HapticHelper::HeavyImpact() {
+    PlayThrottled(HapticPreset::HeavyImpact);
+}
 
-void HapticHelper::Success() { PlayUnthrottled(HapticPreset::Success); }
+void HapticHelper::Success() {
+    PlayUnthrottled(HapticPreset::Success);
+}
 
-void HapticHelper::Warning() { PlayUnthrottled(HapticPreset::Warning); }
+void HapticHelper::Warning() {
+    PlayUnthrottled(HapticPreset::Warning);
+}
 
-void HapticHelper::Failure() { PlayUnthrottled(HapticPreset::Failure); }
+void HapticHelper::Failure() {
+    PlayUnthrottled(HapticPreset::Failure);
+}
 
-void HapticHelper::PlayUnthrottled(HapticPreset preset) { if (VibrationEnabled()) Haptics::Play(preset); }
+void HapticHelper::PlayUnthrottled(HapticPreset preset) {
+    if (VibrationEnabled()) Haptics::Play(preset);
+}
 
-bool HapticHelper::CanHaptic() { return HasPassed(HapticCap); }
+bool HapticHelper::CanHaptic() {
+    return HasPassed(HapticCap);
+}
 
-bool HapticHelper::CanHapticLONG() { return HasPassed(ShortCap); }
+bool HapticHelper::CanHapticLONG() {
+    return HasPassed(ShortCap);
+}
 
 void HapticHelper::StartContinuoisHaptic(float intensity, float sharpness, float duration) {
     if (!VibrationEnabled()) return;
@@ -56,8 +80,12 @@ void HapticHelper::StartContinuoisHaptic(float intensity, float sharpness, float
         Haptics::Play(HapticPreset::Failure);
 }
 
-void HapticHelper::UpdateContinuousHaptic(float intensity, float sharpness) { Haptics::UpdateConstant(intensity, sharpness); }
+void HapticHelper::UpdateContinuousHaptic(float intensity, float sharpness) {
+    Haptics::UpdateConstant(intensity, sharpness);
+}
 
-void HapticHelper::StopContinuousHaptic() { Haptics::Stop(); }
+void HapticHelper::StopContinuousHaptic() {
+    Haptics::Stop();
+}
 
 }  // namespace Gonflo

@@ -31,7 +31,9 @@ bool Is(Language language) {
 
 }  // namespace
 
-std::string QZLocalizationManager::Translate(std::string_view term) { return Localization::GetTranslation(term); }
+std::string QZLocalizationManager::Translate(std::string_view term) {
+    return Localization::GetTranslation(term);
+}
 
 void QZLocalizationManager::CheckIfEnglishOrChineseOrJapanese(bool isChina) {
     Localization& localization = Localization::Instance();
@@ -40,14 +42,24 @@ void QZLocalizationManager::CheckIfEnglishOrChineseOrJapanese(bool isChina) {
         isChina ? Language::Chinese : Detect(ToLowerCase(localization.Language()), Use<Device>().language);
 }
 
-bool QZLocalizationManager::IsEnglishLangage() { return Is(Language::English); }
+bool QZLocalizationManager::IsEnglishLangage() {
+    return Is(Language::English);
+}
 
-bool QZLocalizationManager::IsChinese() { return Is(Language::Chinese); }
+bool QZLocalizationManager::IsChinese() {
+    return Is(Language::Chinese);
+}
 
-bool QZLocalizationManager::IsJapanese() { return Is(Language::Japanese); }
+bool QZLocalizationManager::IsJapanese() {
+    return Is(Language::Japanese);
+}
 
-bool QZLocalizationManager::IsFrench() { return Is(Language::French); }
+bool QZLocalizationManager::IsFrench() {
+    return Is(Language::French);
+}
 
-bool QZLocalizationManager::IsKorean() { return Is(Language::Korean); }
+bool QZLocalizationManager::IsKorean() {
+    return Is(Language::Korean);
+}
 
 }  // namespace Gonflo

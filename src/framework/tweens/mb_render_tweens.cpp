@@ -22,7 +22,8 @@ void MBTweenColor::UpdateTweenWithFactor(float factor) {
 }
 
 void MBTweenMaterialColor::UpdateTweenWithFactor(float factor) {
-    for (const MaterialPtr& material : materials) material->SetColor(colorShaderName, Lerp(startColor, endColor, factor));
+    for (const MaterialPtr& material : materials)
+        material->SetColor(colorShaderName, Lerp(startColor, endColor, factor));
 }
 
 void MBTweenShaderColor::UpdateTweenWithFactor(float factor) {

@@ -34,7 +34,8 @@ MBTweenPosition& MBTweenPosition::MoveToUI(Object& target, Vec2 position, float 
 }
 
 float MBTweenPosition::GetFactor(float startFactor) const {
-    return SmoothFactor(startFactor, glm::distance(startPosition, Position()), glm::distance(startPosition, endPosition));
+    return SmoothFactor(startFactor, glm::distance(startPosition, Position()),
+                        glm::distance(startPosition, endPosition));
 }
 
 void MBTweenPosition::UpdateTweenWithFactor(float factor) {

@@ -144,7 +144,8 @@ void MBTweenAnimation::SetShown(bool shown) {
 
 void MBTweenAnimation::SortTweens(bool largestDelayFirst) {
     if (!needSortTweens) return;
-    std::ranges::stable_sort(tweens, {}, [=](const auto& entry) { return largestDelayFirst ? -entry.delay : entry.delay; });
+    std::ranges::stable_sort(tweens, {},
+                             [=](const auto& entry) { return largestDelayFirst ? -entry.delay : entry.delay; });
 }
 
 float MBTweenAnimation::TweensDuration(bool withForwardOnly) const {

@@ -107,7 +107,9 @@ public:
 
     Engine::Event<>& OnEndStateSetEvent() override { return showAnim->OnEndStateSetEvent(); }
     Engine::Event<>& OnBeginStateSetEvent() override { return hideAnim->OnBeginStateSetEvent(); }
-    bool IsAnimationRunning() const override { return showAnim->IsAnimationRunning() || hideAnim->IsAnimationRunning(); }
+    bool IsAnimationRunning() const override {
+        return showAnim->IsAnimationRunning() || hideAnim->IsAnimationRunning();
+    }
     /// Throws: only the two parts know.
     void SetAnimationRunning(bool running) override;
     bool IsInBeginState() const override { return hideAnim->IsInBeginState(); }

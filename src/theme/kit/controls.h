@@ -36,6 +36,7 @@ Piece<Engine::Toggle> Switch(Engine::Object& parent, std::string name, bool on =
 /// A dark row along the parent's bottom edge, 168 high.
 Piece<Engine::ToggleGroup> TabBar(Engine::Object& parent);
 /// Shares the bar's width with the other tabs. The one that is on is raised and blue. `icon` may be empty.
-Piece<Engine::Toggle> Tab(Engine::ToggleGroup& bar, std::string name, std::string_view text, std::string_view icon = {});
+Piece<Engine::Toggle> Tab(Engine::ToggleGroup& bar, std::string name, std::string_view text,
+                          std::string_view icon = {});
 
 }  // namespace Kit

@@ -8,7 +8,8 @@
 namespace Kit {
 
 /// A dark pill of 280 by 88 with an icon over its left end. Its icon and text follow its height.
-Piece<Theme::Counter> Pill(Engine::Object& parent, std::string name, std::string_view icon, std::string_view text = "0");
+Piece<Theme::Counter> Pill(Engine::Object& parent, std::string name, std::string_view icon,
+                           std::string_view text = "0");
 /// A smaller pill with a clock: feed it `SetSeconds`.
 Piece<Theme::Counter> TimerPill(Engine::Object& parent, std::string name);
 /// A tiny pill of 168 by 50 with no icon.

@@ -69,7 +69,10 @@ TEST_F(PointerTest, WhatLetsTheFingerThrough) {
         {"canvas off", [](Box& cover) { cover.object.Parent()->Add<Canvas>().SetEnabled(false); }},
         {"raycaster off", [](Box& cover) { cover.object.Parent()->Add<Canvas>().raycasts = false; }},
         {"sorted behind", [](Box& cover) { cover.object.Parent()->Add<Canvas>().OverrideSorting(-1); }},
-        {"clipped", [](Box& cover) { cover.object.Parent()->Add<RectClip>().padding = {0, 0, 600, 0}; }},
+        {"clipped",
+         [](Box& cover) {
+             cover.object.Parent()->Add<RectClip>().padding = {0, 0, 600, 0};
+         }},
     };
     for (const auto& [name, change] : cases) {
         Object& layer = AddUi(root, "Layer");

@@ -71,7 +71,8 @@ void ContactTracker::Deliver() {
         }
         const Notice stay = touch->trigger ? &ContactListener::OnTriggerStay : &ContactListener::OnCollisionStay;
         for (int side : {0, 1})
-            for (std::size_t i = 0; !touch->ended && touch->told[side] && i < touch->sides[side]->Listeners().size(); ++i)
+            for (std::size_t i = 0; !touch->ended && touch->told[side] && i < touch->sides[side]->Listeners().size();
+                 ++i)
                 Tell(*touch, side, i, stay);
     }
 }

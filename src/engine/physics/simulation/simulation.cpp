@@ -64,7 +64,8 @@ void Simulation::SetLayersCollide(int first, int second, bool collide) {
         return Log::Error("There is no pair of physics layers {} and {}", first, second);
     if (LayersCollide(first, second) == collide) return;
     for (auto [row, column] : {std::pair(first, second), std::pair(second, first)})
-        layerMatrix[row] = collide ? layerMatrix[row] | LayerMask::Of(column) : layerMatrix[row] & ~LayerMask::Of(column);
+        layerMatrix[row] =
+            collide ? layerMatrix[row] | LayerMask::Of(column) : layerMatrix[row] & ~LayerMask::Of(column);
     matrixChanged = true;
 }
 

@@ -134,7 +134,8 @@ void Gpu::Apply(const DrawState& state) {
 void Gpu::Draw(const DrawList& list) {
     if (list.Calls().empty()) return;
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.Vertices().size_bytes()), list.Vertices().data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(list.Indices().size_bytes()), list.Indices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(list.Indices().size_bytes()), list.Indices().data(),
+                 GL_STREAM_DRAW);
     for (const DrawList::Call& call : list.Calls()) {
         Apply(call.state);
         glDrawElements(GL_TRIANGLES, GLsizei(call.indexCount), GL_UNSIGNED_INT,

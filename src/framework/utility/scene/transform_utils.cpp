@@ -7,7 +7,8 @@ namespace Gonflo::TransformUtils {
 std::vector<TransformData> SaveTransformData(const Transform& parent) {
     std::vector<TransformData> children;
     for (Object* child : parent.object.Children())
-        children.push_back({child, child->transform.Position(), child->transform.Rotation(), child->transform.LocalToWorld()});
+        children.push_back(
+            {child, child->transform.Position(), child->transform.Rotation(), child->transform.LocalToWorld()});
     return children;
 }
 
