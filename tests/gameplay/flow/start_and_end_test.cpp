@@ -1,5 +1,6 @@
 #include "economy/rewards/level_end/unlock_chest_popup.h"
 #include "engine/input/input.h"
+#include "framework/events/game_events.h"
 #include "framework/localization/qz_localization_manager.h"
 #include "framework/ui/ui_frame.h"
 #include "frontend/screens/win/level_win_screen.h"
@@ -100,6 +101,34 @@ TEST_F(StartAndEndTest, SkippingAReplayedLevelKeepsTheLevelReached) {
     Game().SkipLevel();
     RunSeconds(1);
     EXPECT_EQ(CurrentLevel::Get(), 6);
+}
+
+TEST_F(StartAndEndTest, ARoomReportCoversTheWholeRoomThroughALossAndARevive) {
+    EnterLevel(3);
+    StartPlay();
+    Hold({-3, -3}, 0.6f);
+    RunSeconds(3);
+    Game().OnGameOver();
+    Framework::Events().onClickedReviveButtonAtGameOver.Raise(true);
+    Hold({3, -3}, 0.6f);
+    Hold({-3, -3}, 0.6f);
+    ClearRoom();
+
+    std::vector<Json> ends;
+    for (const Json& report : Reported("Portion Completed"))
+        if (report["properties"]["status"] != 1) ends.push_back(report["properties"]);
+    ASSERT_EQ(ends.size(), 2u);
+    const Json& lost = ends[0];
+    const Json& cleared = ends[1];
+    EXPECT_EQ(lost["portion"], "_tr_LEVEL_LIST_BOSS_00003_0");
+    EXPECT_EQ(cleared["portion"], "_tr_LEVEL_LIST_BOSS_00003_1");
+    EXPECT_EQ(lost["numberOfBalloons"], 1);
+    EXPECT_EQ(lost["egpsUsed"], 0);
+    // The counts start again at the loss; the revives and the time run on to the end of the room.
+    EXPECT_EQ(cleared["numberOfBalloons"], 2);
+    EXPECT_EQ(cleared["movesUsed"], 2);
+    EXPECT_EQ(cleared["egpsUsed"], 1);
+    EXPECT_GT(cleared["timeSpent"].As<float>(), lost["timeSpent"].As<float>() + 1);
 }
 
 }  // namespace
