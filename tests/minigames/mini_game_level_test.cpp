@@ -183,6 +183,18 @@ TEST_F(MiniGameLevelTest, APieceThatTouchesTwoPitsAtOnceCountsInOne) {
     EXPECT_EQ(first.CurrentValue() + second.CurrentValue(), 16);
 }
 
+TEST_F(MiniGameLevelTest, ThePachinkosLastPiecesWinEvenWhenTheyAlsoSpendTheLastMove) {
+    Load("Pachinko");
+    Touch();
+    RunSeconds(2.5f);
+    ASSERT_TRUE(MiniGameLevel::Current()->IsPlaying());
+    CanvasMove::Instance()->SetNumberOfMove(0);
+    for (MiniGamePachinkoLevelPit* pit : FindAllInScene<MiniGamePachinkoLevelPit>()) pit->UpdateValue(0);
+    RunSeconds(1);
+    EXPECT_TRUE(Game().isSuccess);
+    EXPECT_FALSE(Game().isGameOver);
+}
+
 TEST_F(MiniGameLevelTest, ACannonBallThatTouchesTwoBalloonsAtOnceHitsOne) {
     constexpr int BoardWithTwoFours = 5;
     Load("Splitter", BoardWithTwoFours);
@@ -261,6 +273,16 @@ TEST_F(MiniGameLevelTest, EachPegShotMayDawdleForFiveSeconds) {
         RunSeconds(1);
         EXPECT_TRUE(game.IsLoaded()) << shot;
     }
+}
+
+TEST(PegBounceAim, TheLauncherNeverAimsUpAndWeighsSidewaysOffsets) {
+    struct Case {
+        Vec2 finger;
+        float heading;
+    };
+    for (const auto& [finger, heading] : {Case{{0, -3}, -90}, Case{{0, 3}, -90}, Case{{2, 0}, 0}, Case{{-2, 0}, -180},
+                                          Case{{1, -2.5f}, -45}, Case{{-1, 2.5f}, -135}})
+        EXPECT_NEAR(MiniGamePegBounce::AimFor(finger), heading, 1e-3f) << finger.x << ", " << finger.y;
 }
 
 TEST_F(MiniGameLevelTest, ABonusBuildsTheOfferedGameAndThenGivesTheLevelsBack) {
