@@ -13,6 +13,11 @@
 #include "gameplay/flow/moves/canvas_move.h"
 #include "gameplay/flow/score/forced_level.h"
 #include "gameplay/locks/rope_base.h"
+#include "minigames/balls_in_cups/balloon_balls_in_cups.h"
+#include "minigames/balls_in_cups/balloons_in_cups_destroyer.h"
+#include "minigames/balls_in_cups/balls_in_cups_portion.h"
+#include "minigames/balls_in_cups/color_cup.h"
+#include "minigames/balls_in_cups/mini_game_balls_in_cups.h"
 #include "minigames/base/loose_box.h"
 #include "minigames/base/mini_game_progress.h"
 #include "minigames/bonus/bonus_level_manager.h"
@@ -193,6 +198,31 @@ TEST_F(MiniGameLevelTest, ThePachinkosLastPiecesWinEvenWhenTheyAlsoSpendTheLastM
     RunSeconds(1);
     EXPECT_TRUE(Game().isSuccess);
     EXPECT_FALSE(Game().isGameOver);
+}
+
+TEST_F(MiniGameLevelTest, TheCupGameIsNotLostOnceWonNorWonWhileLost) {
+    for (const bool winFirst : {true, false}) {
+        Load("BallsInCups");
+        Touch();
+        auto& game = *FindInScene<MiniGameBallsInCups>();
+        BalloonBallsInCups& ball = *game.GetCurrentPortion().balloonList.front();
+        const auto cupOf = [&](bool same) -> ColorCup& {
+            return **std::ranges::find_if(game.GetCurrentPortion().cupList,
+                                          [&](const auto& cup) { return (cup->colorID == ball.colorID) == same; });
+        };
+        if (winFirst) {
+            game.OnBallInCupCollision(ball, cupOf(true));
+            // Bounced out of its cup and onto the thorns.
+            ball.transform.SetPosition(FindInScene<BalloonsInCupsDestroyer>()->transform.Position());
+        } else {
+            game.OnBallInCupCollision(ball, cupOf(false));
+            game.OnBallInCupCollision(ball, cupOf(true));
+        }
+        RunSeconds(1);
+        EXPECT_FALSE(ball.object.ActiveSelf() && winFirst) << "the thorns were missed";
+        EXPECT_EQ(game.IsWon() && Game().isSuccess, winFirst);
+        EXPECT_EQ(game.IsLost() || Game().isGameOver, !winFirst);
+    }
 }
 
 TEST_F(MiniGameLevelTest, ACannonBallThatTouchesTwoBalloonsAtOnceHitsOne) {
