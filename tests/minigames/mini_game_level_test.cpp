@@ -176,6 +176,20 @@ TEST_F(MiniGameLevelTest, EachWaveAddsAnEnemyAndMovesEvenWhenNoBalloonIsLeftToCl
     EXPECT_EQ(waves, 5);
 }
 
+TEST_F(MiniGameLevelTest, WithTheSurvivalMenuOnTheSurvivalGamesFirstWaveHasNoEnemy) {
+    ABTestHandlerSO::Instance().NEW_SURVIVAL = true;
+    Load("Survival");
+    Touch();
+    EXPECT_EQ(Lock().value, 75);
+    EXPECT_TRUE(FindAllInScene<Enemy>().empty());
+    const int moves = CanvasMove::Instance()->NumberOfMove();
+    Lock().UpdateValue(75);
+    RunSeconds(5);
+    EXPECT_EQ(Lock().value, 65);
+    EXPECT_EQ(FindAllInScene<Enemy>().size(), 1u);
+    EXPECT_EQ(CanvasMove::Instance()->NumberOfMove(), moves + 7) << "a mini-game is no round of the menu";
+}
+
 TEST_F(MiniGameLevelTest, APieceThatTouchesTwoPitsAtOnceCountsInOne) {
     Load("Pachinko");
     const auto addPit = [](Object& root) -> MiniGamePachinkoLevelPit& {
