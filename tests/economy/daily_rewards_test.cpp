@@ -5,6 +5,7 @@
 #include "economy/rewards/calendar/daily_reward_controller.h"
 #include "economy/rewards/calendar/daily_reward_widget.h"
 #include "economy/rewards/chest/daily_reward_manager.h"
+#include "economy/rewards/daily/daily_reward_button.h"
 #include "economy/rewards/daily/reward_popups.h"
 #include "economy/rewards/wheel/daily_reward_wheel.h"
 #include "economy/rewards/wheel/wheel_disc.h"
@@ -161,6 +162,15 @@ TEST_F(DailyRewardsTest, ThePrizeWheelGoesFromFreeThroughTicketsToVideosThatPayD
 TEST_F(DailyRewardsTest, TheChestPaysOnePickADayAndSellsMore) {
     BootAt(6, "{}", TutorialDone);
     DailyRewardManager::Instance()->defaultRewards.assign(6, Entry(REWARD_TYPE::GOLD, 60));
+    // Tickets spin nothing here, so they are no news.
+    Framework::Resolve<Framework::InventoryManager>().AddAndSync(InventoryTypes::SpinWheelTickets, 1);
+    const auto badgeShows = [this] {
+        RunFrames();
+        return FindInScene<DailyrewardButton>()
+            ->object.GetInChildren<Theme::ChunkyButton>()
+            ->badge->object.ActiveSelf();
+    };
+    EXPECT_TRUE(badgeShows());
     Tap("DailyReward");
     Tap("Chest 1");
     Tap("Chest 2");
@@ -173,10 +183,12 @@ TEST_F(DailyRewardsTest, TheChestPaysOnePickADayAndSellsMore) {
     TapWhenReady("Decline");
     EXPECT_EQ(Coins(), 80);
 
+    EXPECT_FALSE(badgeShows());
     Tap("DailyReward");
     EXPECT_FALSE(CanTap("Chest 1"));
     Tap("Decline");
     SkipDays(1);
+    EXPECT_TRUE(badgeShows());
     Tap("DailyReward");
     EXPECT_TRUE(CanTap("Chest 1"));
 }

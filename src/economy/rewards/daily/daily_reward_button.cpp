@@ -50,8 +50,11 @@ void DailyrewardButton::Start() {
     object.SetActive(done || free);
 }
 
+// The badge promises what a tap opens: spin tickets are of no use at the daily chest.
 void DailyrewardButton::Update() {
-    button->badge->object.SetActive(dailyRewardWheelManager->IsSpinAvailable());
+    const bool isDue = LeadsToWheel() ? dailyRewardWheelManager->IsSpinAvailable()
+                                      : DailyRewardManager::Instance()->IsRewardAvailable();
+    button->badge->object.SetActive(isDue);
 }
 
 void DailyrewardButton::OnButtonClicked() {
