@@ -11,6 +11,7 @@
 #include "economy/rewards/wheel/wheel_disc.h"
 #include "economy/rewards/wheel/wheel_system_screen.h"
 #include "economy/shop/shop.h"
+#include "economy/upgrades/upgrades.h"
 #include "engine/core/scenes.h"
 #include "engine/platform/clock.h"
 #include "engine/storage/prefs.h"
@@ -84,10 +85,16 @@ TEST_F(DailyRewardsTest, ADrawPassesOverWhatCannotBeLooted) {
     BootServices();
     while (Shop::GetLockedItems(Shop::Shapes).size() > 2)
         Shop::UnlockItem(*Shop::GetLockedItems(Shop::Shapes).front(), false, true);
-    std::vector wedges{Entry(REWARD_TYPE::GOLD, 500, 1000), Entry(REWARD_TYPE::GOLD, 5, 0), Entry(REWARD_TYPE::SKIN),
-                       Entry(REWARD_TYPE::BOOSTER_STEEL), Entry(REWARD_TYPE::GOLD)};
+    IncrementalConfig& moves = Upgrades::Instance().Moves();
+    while (!moves.IsAtLastLevel()) moves.Upgrade();
+    std::vector wedges{Entry(REWARD_TYPE::GOLD, 500, 1000),
+                       Entry(REWARD_TYPE::GOLD, 5, 0),
+                       Entry(REWARD_TYPE::SKIN),
+                       Entry(REWARD_TYPE::BOOSTER_STEEL),
+                       Entry(REWARD_TYPE::INCREMENTAL_MOVES, 1, 1000),
+                       Entry(REWARD_TYPE::GOLD)};
     for (DailyRewardRewardInfo& wedge : wedges) wedge.Setup();
-    for (int draw = 0; draw < 20; ++draw, RunFrames()) EXPECT_EQ(DailyRewardWheel::GetIndexRewardAmong(wedges), 4);
+    for (int draw = 0; draw < 20; ++draw, RunFrames()) EXPECT_EQ(DailyRewardWheel::GetIndexRewardAmong(wedges), 5);
     wedges.pop_back();
     EXPECT_EQ(DailyRewardWheel::GetIndexRewardAmong(wedges), 1);
 
