@@ -51,6 +51,13 @@ protected:
         world.SetPaused(false);
     }
     static void SkipDays(double days) { Clock::Skip(TimeSpan::FromDays(days)); }
+    /// On the map's daily button.
+    bool BadgeShows() {
+        RunFrames();
+        return FindInScene<DailyrewardButton>()
+            ->object.GetInChildren<Theme::ChunkyButton>()
+            ->badge->object.ActiveSelf();
+    }
     static DailyRewardRewardInfo Entry(REWARD_TYPE type, int amount = 1, float weight = 1) {
         DailyRewardRewardInfo entry;
         entry.type = type;
@@ -115,6 +122,8 @@ TEST_F(DailyRewardsTest, WinsLeadToTheMapFromLevelThreeUntilTheFirstFreeSpin) {
 
 TEST_F(DailyRewardsTest, EachSpinOfTheLuckyWheelWinsAnotherSkin) {
     BootAt(4, LuckyWheel);
+    // It has no spin for tickets.
+    Framework::Resolve<Framework::InventoryManager>().AddAndSync(InventoryTypes::SpinWheelTickets, 1);
     Tap("DailyReward");
     Frame().GetScreen<DailyRewardWheel>()->lootableRewards = {Entry(REWARD_TYPE::SKIN)};
     TapWhenReady("Close");
@@ -125,8 +134,10 @@ TEST_F(DailyRewardsTest, EachSpinOfTheLuckyWheelWinsAnotherSkin) {
     TapWhenReady("SpinVideo");
     TapWhenReady("Close");
     EXPECT_EQ(Shop::GetLockedItems(Shop::Shapes).size(), locked - 2);
+    EXPECT_FALSE(BadgeShows());
 
     SkipDays(1);
+    EXPECT_TRUE(BadgeShows());
     Tap("DailyReward");
     EXPECT_TRUE(CanTap("Spin"));
 }
@@ -171,13 +182,7 @@ TEST_F(DailyRewardsTest, TheChestPaysOnePickADayAndSellsMore) {
     DailyRewardManager::Instance()->defaultRewards.assign(6, Entry(REWARD_TYPE::GOLD, 60));
     // Tickets spin nothing here, so they are no news.
     Framework::Resolve<Framework::InventoryManager>().AddAndSync(InventoryTypes::SpinWheelTickets, 1);
-    const auto badgeShows = [this] {
-        RunFrames();
-        return FindInScene<DailyrewardButton>()
-            ->object.GetInChildren<Theme::ChunkyButton>()
-            ->badge->object.ActiveSelf();
-    };
-    EXPECT_TRUE(badgeShows());
+    EXPECT_TRUE(BadgeShows());
     Tap("DailyReward");
     Tap("Chest 1");
     Tap("Chest 2");
@@ -190,12 +195,12 @@ TEST_F(DailyRewardsTest, TheChestPaysOnePickADayAndSellsMore) {
     TapWhenReady("Decline");
     EXPECT_EQ(Coins(), 80);
 
-    EXPECT_FALSE(badgeShows());
+    EXPECT_FALSE(BadgeShows());
     Tap("DailyReward");
     EXPECT_FALSE(CanTap("Chest 1"));
     Tap("Decline");
     SkipDays(1);
-    EXPECT_TRUE(badgeShows());
+    EXPECT_TRUE(BadgeShows());
     Tap("DailyReward");
     EXPECT_TRUE(CanTap("Chest 1"));
 }

@@ -50,10 +50,12 @@ void DailyrewardButton::Start() {
     object.SetActive(done || free);
 }
 
-// The badge promises what a tap opens: spin tickets are of no use at the daily chest.
+// The badge promises what a tap opens: only the prize wheel takes spin tickets.
 void DailyrewardButton::Update() {
-    const bool isDue = LeadsToWheel() ? dailyRewardWheelManager->IsSpinAvailable()
-                                      : DailyRewardManager::Instance()->IsRewardAvailable();
+    bool isDue = DailyRewardManager::Instance()->IsRewardAvailable();
+    if (LeadsToWheel())
+        isDue = ABTestHandlerSO::Instance().NEW_SPINNING_WHEEL ? dailyRewardWheelManager->IsSpinAvailable()
+                                                               : dailyRewardWheelManager->FreeSpinAvailable();
     button->badge->object.SetActive(isDue);
 }
 
