@@ -123,6 +123,9 @@ TEST_F(ConstructionTest, SurvivesRemoteValuesThatMakeNoSense) {
     EXPECT_FALSE(Game().Rooms()[1]->isHarderLevel);
     Hub().HARDER_LEVELS = {5, 10};
     ReloadScene();
+    EXPECT_FALSE(Game().Rooms()[1]->isHarderLevel) << "the top room of two is never the hard one";
+    Hub().brassfoldMaster.levelStepCount = 3;
+    ReloadScene();
     EXPECT_TRUE(Game().Rooms()[1]->isHarderLevel);
 
     List().levelsPath.clear();
