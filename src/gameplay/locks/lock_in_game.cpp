@@ -76,7 +76,7 @@ void LockInGame::DestroyParts() {
         rigidbody->AddImpulse({0, -5});
     });
     random.Seed(TruncateToInt(Time::SinceSceneLoad() * 1000));
-    Tweens::Rotate(transform, {0, 0, random.Range(-20, 20)}, 0.5f).SetEase(Ease::OutQuad);
+    Tweens::Rotate(transform, {0, 0, random.Range(-20, 20)}, 0.5f);
 }
 
 void LockInGame::UpdateMaterial(const LockMaterial& material) {
