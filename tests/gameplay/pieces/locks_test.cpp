@@ -98,8 +98,14 @@ TEST_F(Locks, TheRemoteSwitchesTickAndBuzzAtThePaymentOrTickAllTheWayDown) {
 }
 
 TEST_F(Locks, ABrokenRopeFallsAwayAndNoLongerCounts) {
-    Play(R"({"lock": 30})");
+    Play(R"({"lock": 30})", R"({"NoRopeHaptics": {"ActivatedOnAndroid": false}})");
+    HapticHelper::SetVibrationEnabled(true);
     Rope& rope = Piece<Rope>();
+    std::vector<std::string> notes;
+    Use<Mixer>().played.Subscribe(rope, [&](const AudioClip& clip) {
+        if (clip.name != "SOUND_TAC") notes.push_back(clip.name);
+    });
+    Haptics::Played().Subscribe(rope, [&](std::string_view name) { notes.emplace_back(name); });
     Game().isGameOver = true;
     rope.UpdateValue(rope.value);
     RunSeconds(2.5f);
@@ -109,6 +115,8 @@ TEST_F(Locks, ABrokenRopeFallsAwayAndNoLongerCounts) {
     rope.UpdateValue(1);
     RunUntil([&rope] { return rope.opened; });
     EXPECT_FALSE(rope.active);
+    RunSeconds(0.1f);
+    EXPECT_THAT(notes, testing::IsSupersetOf({"HeavyImpact", "PUZZLE_Success_Guitar_2_Three_Note_Dry_stereo"}));
     RunUntil([&rope] { return !rope.object.ActiveSelf(); }, 12);
 }
 
