@@ -24,6 +24,7 @@
 #include "minigames/qz/tween_rotation_qz.h"
 #include "minigames/splitter/cannon_ball_splitter.h"
 #include "minigames/splitter/mini_game_splitter.h"
+#include "minigames/splitter/player_cannon.h"
 #include "minigames/survival/enemy_spawner.h"
 #include "minigames/zig_zag/mini_game_zig_zag.h"
 #include "startup/config/ab_test_handler.h"
@@ -191,6 +192,22 @@ TEST_F(MiniGameLevelTest, ACannonBallThatTouchesTwoBalloonsAtOnceHitsOne) {
     CannonBallSplitter::Fire(game, Vec3(0), {0, 1});
     RunFrames(3);
     EXPECT_EQ(game.Targets()[0].balloon->balloonValue + game.Targets()[1].balloon->balloonValue, 7);
+}
+
+TEST_F(MiniGameLevelTest, ABalloonThatComesDownOnTheSplittersBarrelLoses) {
+    for (const auto& [over, loses] : {std::pair(-0.05f, true), {0.1f, false}}) {
+        Load("Splitter");
+        Touch();
+        auto& game = *FindInScene<MiniGameSplitter>();
+        Balloon& balloon = *game.Targets().front().balloon;
+        const Vec2 cannon = game.Cannon().transform.Position2D();
+        balloon.transform.SetPosition2D(
+            cannon + Vec2(0, PlayerCannon::HitTop + PlayerCannon::HitRadius + balloon.Scale() / 2 + over));
+        balloon.body->SetType(BodyType::Kinematic);
+        balloon.body->Stop();
+        RunFrames(3);
+        EXPECT_EQ(game.IsLost(), loses) << over;
+    }
 }
 
 TEST_F(MiniGameLevelTest, TheSplittersReviveRemovesTheBoxesInViewAndItsWinTheRest) {
