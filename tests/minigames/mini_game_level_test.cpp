@@ -3,6 +3,7 @@
 #include "engine/core/scenes.h"
 #include "engine/input/input.h"
 #include "engine/physics/colliders.h"
+#include "engine/render/flat/line_renderer.h"
 #include "engine/storage/prefs.h"
 #include "engine/text/world_text.h"
 #include "framework/events/game_events.h"
@@ -16,6 +17,8 @@
 #include "minigames/base/loose_box.h"
 #include "minigames/base/mini_game_progress.h"
 #include "minigames/bonus/bonus_level_manager.h"
+#include "minigames/chain_loop/chain_loop_portion.h"
+#include "minigames/chain_loop/mini_game_chain_loop.h"
 #include "minigames/pachinko/mini_game_pachinko_level_pit.h"
 #include "minigames/peg_bounce/mini_game_peg_bounce.h"
 #include "minigames/qz/balloon_qz.h"
@@ -253,6 +256,22 @@ TEST_F(MiniGameLevelTest, TwoHazardsAtOnceCostTheZigZagOneLife) {
     RunFrames(3);
     EXPECT_EQ(game.SpareLives(), 2);
     EXPECT_LT(game.playerBalloon->Position().y, 3) << "back at the checkpoint";
+}
+
+TEST_F(MiniGameLevelTest, TheChainGamesAimGoesAtTheEndEvenWithTheFingerDown) {
+    for (const bool won : {false, true}) {
+        Load("ChainLoop");
+        Input::PressFinger({270, 300});
+        RunFrames(3);
+        auto& game = *FindInScene<MiniGameChainLoop>();
+        const auto& ray = *game.Portion().playerBallPos->GetInChildren<LineRenderer>();
+        ASSERT_TRUE(ray.Enabled());
+        won ? game.DoSuccess() : game.DoGameOver();
+        RunFrames(2);
+        EXPECT_FALSE(ray.Enabled()) << won;
+        Input::LiftFinger();
+        RunFrames(2);
+    }
 }
 
 TEST_F(MiniGameLevelTest, AShotFliesOnPastAPinThatIsNotInTheLineOfFire) {
