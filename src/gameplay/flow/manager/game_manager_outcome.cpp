@@ -94,8 +94,10 @@ void GrantReviveMoves() {
     const int moves = GameManager::MovesOnRevive();
     counter->Init(moves, false, true);
     GameStats::MovesFromRevive(moves);
-    // A game that counts no moves hides its counter, and has nothing to announce.
-    if (const TopBorderHandler* bar = TopBorderHandler::Instance(); bar && !bar->movesCounter->ActiveSelf()) return;
+    // A mini-game that counts no moves hides its counter, and has nothing to announce.
+    if (const TopBorderHandler* bar = TopBorderHandler::Instance();
+        bar && !bar->movesCounter->ActiveSelf() && GlobalVariables::Instance().IsMiniGameMode())
+        return;
     if (MenuManager* menus = MenuManager::Instance())
         menus->DOCongratsLONG(fmt::format(fmt::runtime(Translate("+{0} MOVES")), moves));
 }
