@@ -61,6 +61,64 @@ TEST_F(StackingTest, TheInvadersNeverRunOutBeforeTheStackIsFull) {
     }
 }
 
+/// The heights of a portion's pieces of that kind, from its base, lowest first.
+std::vector<float> HeightsOf(const Json& portion, std::string_view kind) {
+    std::vector<float> heights;
+    for (const Json& piece : portion["pieces"].Items())
+        if (piece["kind"] == kind) heights.push_back(piece["at"].As<Vec2>().y);
+    std::ranges::sort(heights);
+    return heights;
+}
+
+/// Whether each step up from `start` to `top`, by way of `heights`, is at most `reach`.
+bool Climbable(const std::vector<float>& heights, float start, float top, float reach) {
+    float last = start;
+    for (const float height : heights) {
+        if (height - last > reach) return false;
+        last = height;
+    }
+    return top - last <= reach;
+}
+
+// Any portion may follow any other, so each has to be climbable from whatever lies below it.
+TEST_F(StackingTest, EveryClimbCanBeClimbedFromAnyPortionToTheNext) {
+    for (const char* game : {"escort", "spring_jump", "floor_jump", "zig_zag"}) {
+        std::set<std::string> difficulties;
+        const Json content = Resources::LoadJson(fmt::format("minigames/{}.json", game));
+        for (const Json& portion : content["portions"].Items())
+            difficulties.insert(portion["difficulty"].As<std::string>());
+        EXPECT_TRUE(difficulties.contains("first") && difficulties.contains("last") && difficulties.size() > 2) << game;
+    }
+
+    const Json springJump = Resources::LoadJson("minigames/spring_jump.json");
+    for (const Json& portion : springJump["portions"].Items()) {
+        const bool isFirst = portion["difficulty"] == "first";
+        const std::vector<float> pads = HeightsOf(portion, "pad");
+        EXPECT_TRUE(isFirst || (!pads.empty() && pads.front() == 0)) << portion["name"].As<std::string>();
+        // A bounce rises a little under 5; the first portion stands on the ground, 8 below its base.
+        EXPECT_TRUE(Climbable(pads, isFirst ? -8 : 0, portion["next"].As<Vec2>().y, 4.2f))
+            << portion["name"].As<std::string>();
+    }
+    const Json floorJump = Resources::LoadJson("minigames/floor_jump.json");
+    for (const Json& portion : floorJump["portions"].Items()) {
+        if (portion["difficulty"] == "last") continue;
+        // A revive starts on the top floor, so each has one at its `next`.
+        const std::vector<float> floors = HeightsOf(portion, "floor");
+        const float top = portion["next"].As<Vec2>().y;
+        EXPECT_TRUE(!floors.empty() && floors.back() == top && Climbable(floors, 0, top, 4.5f))
+            << portion["name"].As<std::string>();
+    }
+    const Json zigZag = Resources::LoadJson("minigames/zig_zag.json");
+    for (const Json& portion : zigZag["portions"].Items()) {
+        if (portion["difficulty"] == "last") continue;
+        // A hit sends the balloon back to its base, where it needs room to pick up speed again.
+        EXPECT_EQ(HeightsOf(portion, "checkpoint"), std::vector{0.f}) << portion["name"].As<std::string>();
+        for (const char* hazard : {"spikes", "blade", "mine"})
+            for (const float height : HeightsOf(portion, hazard))
+                EXPECT_GE(height, 6) << portion["name"].As<std::string>() << "'s " << hazard;
+    }
+}
+
 TEST_F(StackingTest, ASnakeFollowsRoundACornerAndLosesItsTailFirst) {
     Snake snake;
     Object& first = Object::Create("First");
