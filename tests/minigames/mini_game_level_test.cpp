@@ -3,6 +3,7 @@
 #include "engine/core/scenes.h"
 #include "engine/input/input.h"
 #include "engine/physics/colliders.h"
+#include "engine/render/camera.h"
 #include "engine/storage/prefs.h"
 #include "engine/text/world_text.h"
 #include "framework/events/game_events.h"
@@ -24,6 +25,7 @@
 #include "minigames/qz/tween_rotation_qz.h"
 #include "minigames/splitter/cannon_ball_splitter.h"
 #include "minigames/splitter/mini_game_splitter.h"
+#include "minigames/spring_jump/mini_game_spring_jump.h"
 #include "minigames/survival/enemy_spawner.h"
 #include "minigames/zig_zag/mini_game_zig_zag.h"
 #include "startup/config/ab_test_handler.h"
@@ -236,6 +238,27 @@ TEST_F(MiniGameLevelTest, TwoHazardsAtOnceCostTheZigZagOneLife) {
     RunFrames(3);
     EXPECT_EQ(game.SpareLives(), 2);
     EXPECT_LT(game.playerBalloon->Position().y, 3) << "back at the checkpoint";
+}
+
+TEST_F(MiniGameLevelTest, ASteeredBalloonStaysWhollyOnTheScreen) {
+    Load("SpringJump");
+    Touch();
+    const PlayerBalloon& balloon = *FindInScene<MiniGameSpringJump>()->playerBalloon;
+    const Camera& camera = *Camera::Main();
+    for (const float side : {0.f, 540.f}) {
+        // Across the whole screen, which is more than enough.
+        Input::PressFinger({540 - side, 800});
+        RunFrames(2);
+        for (int frame = 0; frame < 20; ++frame) {
+            Input::MoveFinger({Lerp(540 - side, side, float(frame) / 19), 800});
+            RunFrames(1);
+        }
+        RunSeconds(0.5f);
+        Input::LiftFinger();
+        RunFrames(2);
+        const float edge = camera.WorldToScreenPoint(Vec3(balloon.Position() + Vec2(side > 0 ? 0.5f : -0.5f, 0), 0)).x;
+        EXPECT_NEAR(edge, side, 2) << "towards " << side;
+    }
 }
 
 TEST_F(MiniGameLevelTest, AShotFliesOnPastAPinThatIsNotInTheLineOfFire) {
