@@ -61,6 +61,10 @@ TEST_F(StackingTest, TheInvadersNeverRunOutBeforeTheStackIsFull) {
     }
 }
 
+std::string NameOf(const Json& portion) {
+    return portion["name"].As<std::string>();
+}
+
 /// The heights of a portion's pieces of that kind, from its base, lowest first.
 std::vector<float> HeightsOf(const Json& portion, std::string_view kind) {
     std::vector<float> heights;
@@ -94,10 +98,9 @@ TEST_F(StackingTest, EveryClimbCanBeClimbedFromAnyPortionToTheNext) {
     for (const Json& portion : springJump["portions"].Items()) {
         const bool isFirst = portion["difficulty"] == "first";
         const std::vector<float> pads = HeightsOf(portion, "pad");
-        EXPECT_TRUE(isFirst || (!pads.empty() && pads.front() == 0)) << portion["name"].As<std::string>();
+        EXPECT_TRUE(isFirst || (!pads.empty() && pads.front() == 0)) << NameOf(portion);
         // A bounce rises a little under 5; the first portion stands on the ground, 8 below its base.
-        EXPECT_TRUE(Climbable(pads, isFirst ? -8 : 0, portion["next"].As<Vec2>().y, 4.2f))
-            << portion["name"].As<std::string>();
+        EXPECT_TRUE(Climbable(pads, isFirst ? -8 : 0, portion["next"].As<Vec2>().y, 4.2f)) << NameOf(portion);
     }
     const Json floorJump = Resources::LoadJson("minigames/floor_jump.json");
     for (const Json& portion : floorJump["portions"].Items()) {
@@ -105,17 +108,21 @@ TEST_F(StackingTest, EveryClimbCanBeClimbedFromAnyPortionToTheNext) {
         // A revive starts on the top floor, so each has one at its `next`.
         const std::vector<float> floors = HeightsOf(portion, "floor");
         const float top = portion["next"].As<Vec2>().y;
-        EXPECT_TRUE(!floors.empty() && floors.back() == top && Climbable(floors, 0, top, 4.5f))
-            << portion["name"].As<std::string>();
+        EXPECT_TRUE(!floors.empty() && floors.back() == top && Climbable(floors, 0, top, 4.5f)) << NameOf(portion);
+        // That revive lands on the bottom storey of the next portion, whose floor is the top of the one before.
+        if (portion["difficulty"] == "first" || floors.empty()) continue;
+        for (const char* hazard : {"spikes", "blade", "mine"})
+            for (const float height : HeightsOf(portion, hazard))
+                EXPECT_GE(height, floors.front()) << NameOf(portion) << "'s " << hazard;
     }
     const Json zigZag = Resources::LoadJson("minigames/zig_zag.json");
     for (const Json& portion : zigZag["portions"].Items()) {
         if (portion["difficulty"] == "last") continue;
         // A hit sends the balloon back to its base, where it needs room to pick up speed again.
-        EXPECT_EQ(HeightsOf(portion, "checkpoint"), std::vector{0.f}) << portion["name"].As<std::string>();
+        EXPECT_EQ(HeightsOf(portion, "checkpoint"), std::vector{0.f}) << NameOf(portion);
         for (const char* hazard : {"spikes", "blade", "mine"})
             for (const float height : HeightsOf(portion, hazard))
-                EXPECT_GE(height, 6) << portion["name"].As<std::string>() << "'s " << hazard;
+                EXPECT_GE(height, 6) << NameOf(portion) << "'s " << hazard;
     }
 }
 
