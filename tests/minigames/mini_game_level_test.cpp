@@ -15,6 +15,11 @@
 #include "gameplay/flow/moves/canvas_move.h"
 #include "gameplay/flow/score/forced_level.h"
 #include "gameplay/locks/rope_base.h"
+#include "minigames/balls_in_cups/balloon_balls_in_cups.h"
+#include "minigames/balls_in_cups/balloons_in_cups_destroyer.h"
+#include "minigames/balls_in_cups/balls_in_cups_portion.h"
+#include "minigames/balls_in_cups/color_cup.h"
+#include "minigames/balls_in_cups/mini_game_balls_in_cups.h"
 #include "minigames/base/loose_box.h"
 #include "minigames/base/mini_game_progress.h"
 #include "minigames/bonus/bonus_level_manager.h"
@@ -175,6 +180,20 @@ TEST_F(MiniGameLevelTest, EachWaveAddsAnEnemyAndMovesEvenWhenNoBalloonIsLeftToCl
     EXPECT_EQ(waves, 5);
 }
 
+TEST_F(MiniGameLevelTest, WithTheSurvivalMenuOnTheSurvivalGamesFirstWaveHasNoEnemy) {
+    ABTestHandlerSO::Instance().NEW_SURVIVAL = true;
+    Load("Survival");
+    Touch();
+    EXPECT_EQ(Lock().value, 75);
+    EXPECT_TRUE(FindAllInScene<Enemy>().empty());
+    const int moves = CanvasMove::Instance()->NumberOfMove();
+    Lock().UpdateValue(75);
+    RunSeconds(5);
+    EXPECT_EQ(Lock().value, 65);
+    EXPECT_EQ(FindAllInScene<Enemy>().size(), 1u);
+    EXPECT_EQ(CanvasMove::Instance()->NumberOfMove(), moves + 7) << "a mini-game is no round of the menu";
+}
+
 TEST_F(MiniGameLevelTest, APieceThatTouchesTwoPitsAtOnceCountsInOne) {
     Load("Pachinko");
     const auto addPit = [](Object& root) -> MiniGamePachinkoLevelPit& {
@@ -185,6 +204,43 @@ TEST_F(MiniGameLevelTest, APieceThatTouchesTwoPitsAtOnceCountsInOne) {
     QZPoolManager::Instance().SpawnBalloonPachinko({0, -4, 0}, 0.5f).balloonValue = 2;
     RunFrames(3);
     EXPECT_EQ(first.CurrentValue() + second.CurrentValue(), 16);
+}
+
+TEST_F(MiniGameLevelTest, ThePachinkosLastPiecesWinEvenWhenTheyAlsoSpendTheLastMove) {
+    Load("Pachinko");
+    Touch();
+    RunSeconds(2.5f);
+    ASSERT_TRUE(MiniGameLevel::Current()->IsPlaying());
+    CanvasMove::Instance()->SetNumberOfMove(0);
+    for (MiniGamePachinkoLevelPit* pit : FindAllInScene<MiniGamePachinkoLevelPit>()) pit->UpdateValue(0);
+    RunSeconds(1);
+    EXPECT_TRUE(Game().isSuccess);
+    EXPECT_FALSE(Game().isGameOver);
+}
+
+TEST_F(MiniGameLevelTest, TheCupGameIsNotLostOnceWonNorWonWhileLost) {
+    for (const bool winFirst : {true, false}) {
+        Load("BallsInCups");
+        Touch();
+        auto& game = *FindInScene<MiniGameBallsInCups>();
+        BalloonBallsInCups& ball = *game.GetCurrentPortion().balloonList.front();
+        const auto cupOf = [&](bool same) -> ColorCup& {
+            return **std::ranges::find_if(game.GetCurrentPortion().cupList,
+                                          [&](const auto& cup) { return (cup->colorID == ball.colorID) == same; });
+        };
+        if (winFirst) {
+            game.OnBallInCupCollision(ball, cupOf(true));
+            // Bounced out of its cup and onto the thorns.
+            ball.transform.SetPosition(FindInScene<BalloonsInCupsDestroyer>()->transform.Position());
+        } else {
+            game.OnBallInCupCollision(ball, cupOf(false));
+            game.OnBallInCupCollision(ball, cupOf(true));
+        }
+        RunSeconds(1);
+        EXPECT_FALSE(ball.object.ActiveSelf() && winFirst) << "the thorns were missed";
+        EXPECT_EQ(game.IsWon() && Game().isSuccess, winFirst);
+        EXPECT_EQ(game.IsLost() || Game().isGameOver, !winFirst);
+    }
 }
 
 TEST_F(MiniGameLevelTest, ACannonBallThatTouchesTwoBalloonsAtOnceHitsOne) {
@@ -321,6 +377,16 @@ TEST_F(MiniGameLevelTest, EachPegShotMayDawdleForFiveSeconds) {
         RunSeconds(1);
         EXPECT_TRUE(game.IsLoaded()) << shot;
     }
+}
+
+TEST(PegBounceAim, TheLauncherNeverAimsUpAndWeighsSidewaysOffsets) {
+    struct Case {
+        Vec2 finger;
+        float heading;
+    };
+    for (const auto& [finger, heading] : {Case{{0, -3}, -90}, Case{{0, 3}, -90}, Case{{2, 0}, 0}, Case{{-2, 0}, -180},
+                                          Case{{1, -2.5f}, -45}, Case{{-1, 2.5f}, -135}})
+        EXPECT_NEAR(MiniGamePegBounce::AimFor(finger), heading, 1e-3f) << finger.x << ", " << finger.y;
 }
 
 TEST_F(MiniGameLevelTest, ABonusBuildsTheOfferedGameAndThenGivesTheLevelsBack) {

@@ -82,6 +82,9 @@ public:
 
     /// The value of that scale in the first room.
     static int GetBalloonValue(float scaleX);
+    /// The value to show for the balloon under the finger, given the value of its size. A squeezed balloon trembles,
+    /// so a change against its trend is ignored while it is small, and turns the trend once it is not.
+    int TryCalculateBaloonValue(int value);
     /// The growth of a new balloon's scale in a second.
     float SetCurrentInflateSpeed() const;
     static Engine::MaterialPtr GetTransparentBalloonMaterial();
@@ -117,7 +120,6 @@ private:
     void InflatingBalloon();
     void FitBetweenContacts();
     void UpdateCurrentValue();
-    int TryCalculateBaloonValue(int value);
     /// What a value of the first room is worth in the current one.
     static int InCurrentRoom(float value);
     const Surface* SurfaceAt(Engine::Vec3 point);

@@ -36,7 +36,6 @@ void RefillMoves() {
 
 void MiniGameInvader::Build() {
     useBalloonManager = true;
-    offersContinue = false;
     win = Win::ThroughRoom;
     lossDelay = 0;
     bubbleInfoPosition = {-1.8f, 1};

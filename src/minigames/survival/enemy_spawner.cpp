@@ -18,6 +18,7 @@
 #include "minigames/survival/mini_game_survival.h"
 #include "progression/survival/survival_mode_manager.h"
 #include "startup/ads/qz_kelda.h"
+#include "startup/config/ab_test_handler.h"
 #include "theme/typography.h"
 
 using namespace Engine;
@@ -92,7 +93,8 @@ int EnemySpawner::DefineRopeValue(int round) {
 }
 
 void EnemySpawner::Init() {
-    if (SurvivalModeManager::IsPlayingRound()) return;
+    // With the survival menu, its rounds come through `InitLevel`, and a mini-game starts on the room's own lock.
+    if (ABTestHandlerSO::Instance().NEW_SURVIVAL) return;
     InitLevel({.RopeValue = FirstLock, .EnemyPrefabs = {Enemy::Build}});
 }
 

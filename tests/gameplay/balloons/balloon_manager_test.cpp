@@ -4,10 +4,12 @@
 #include "economy/shop/shop_manager.h"
 #include "economy/upgrades/upgrades.h"
 #include "engine/render/mesh/mesh_renderer.h"
+#include "engine/tween/animator.h"
 #include "gameplay/balloons/balloon_fixture.h"
 #include "gameplay/balloons/effects/balloon_coins.h"
 #include "gameplay/balloons/effects/splat.h"
 #include "gameplay/balloons/modes/in_game_modes_controller.h"
+#include "gameplay/locks/lock_in_game.h"
 #include "gameplay/surfaces/surface.h"
 
 using namespace Engine;
@@ -89,6 +91,50 @@ TEST_F(BalloonManagerTest, ABalloonReleasedAgainstTheRopeOrAPaidOnePays) {
     const Vec2 below = Manager().GetBalloons().front()->transform.Position2D() - Vec2(0, 2);
     total += Blow(below, 1).balloonValue;
     EXPECT_EQ(Paid(), total);
+}
+
+TEST_F(BalloonManagerTest, TheValueUnderTheFingerIgnoresSmallTurnsAndBigDrops) {
+    Play();
+    const int held = Press({0, -2}, 1.5f)->balloonValue;
+    ASSERT_GT(held, 10);
+    // Each value is offered after the one above it, starting while the balloon grows.
+    const std::pair<int, int> offeredAndShown[] = {
+        {held - 4, held},      // a drop of four while growing is noise
+        {held - 3, held - 3},  // a small drop is taken, and the balloon now shrinks
+        {held - 5, held - 5},  // any drop is taken while it shrinks
+        {held - 2, held - 5},  // a rise of three is noise
+        {held - 1, held - 1},  // a rise of four is taken, and it grows again
+        {held - 2, held - 2},  // and a small drop turns it once more
+        {held + 1, held - 2},
+    };
+    for (const auto& [offered, shown] : offeredAndShown)
+        EXPECT_EQ(Manager().TryCalculateBaloonValue(offered), shown) << offered - held;
+}
+
+TEST_F(BalloonManagerTest, ConnectedBalloonsBounceWhenOnePaysAndLooseOnesAreNudged) {
+    Play(R"({"QW_Juiciness": {"add_juiciness2": true}})");
+    Balloon& paid = Place({-3, 0}, 1.5f, 3);
+    Balloon& loose = Place({3, 0}, 1.5f, 3);
+    RunFrames();
+    paid.TouchTheRope(paid);
+    EXPECT_TRUE(paid.bounce->IsPlaying(BalloonClips::ConnectBounce));
+    EXPECT_FALSE(loose.bounce->IsPlaying(BalloonClips::ConnectBounce));
+    EXPECT_TRUE(Lock().lockInGame->bounce->IsPlaying());
+
+    bool nudged = false;
+    for (int frame = 0; frame < 5 * 60 && !nudged; ++frame, RunFrames())
+        nudged = loose.bounce->IsPlaying(BalloonClips::NotConnectBounce);
+    EXPECT_TRUE(nudged);
+    EXPECT_FALSE(paid.bounce->IsPlaying(BalloonClips::NotConnectBounce));
+}
+
+TEST_F(BalloonManagerTest, ATappedBalloonReactsAndStartsNothing) {
+    Play(R"({"GameConfig": {"add_juiciness": true}})");
+    const Balloon& tapped = Place({0, 0}, 2, 6);
+    EXPECT_EQ(Press({0.3f, 0}, 0.1f), nullptr);
+    EXPECT_TRUE(tapped.bounce->IsPlaying(BalloonClips::TapReaction));
+    Lift();
+    EXPECT_EQ(MovesUsed(), 0);
 }
 
 TEST_F(BalloonManagerTest, NothingStartsWhereThereIsNoRoom) {

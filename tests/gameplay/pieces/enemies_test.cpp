@@ -1,3 +1,4 @@
+#include "economy/currency/currency_manager.h"
 #include "engine/input/input.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "framework/events/game_events.h"
@@ -5,6 +6,7 @@
 #include "gameplay/enemies/pulsating_enemy.h"
 #include "gameplay/locks/rope_counters.h"
 #include "gameplay/pieces/piece_test.h"
+#include "startup/config/ab_test_handler.h"
 
 using namespace Engine;
 using namespace Gonflo;
@@ -77,6 +79,23 @@ TEST_F(Enemies, ABoxedInOneBurstsGivesMovesAndIsCountedOff) {
     EXPECT_EQ(Piece<RopeEnemiesCounter>().value, 1);
     RunSeconds(1.5f);
     EXPECT_EQ(Moves().NumberOfMove(), moves + 2);
+}
+
+TEST_F(Enemies, OneKilledFasterBurstsInHalfTheTimeAndIsPaidForLater) {
+    Play(R"({"lock": 500, "pieces": [{"kind": "enemy"},
+        {"kind": "block", "at": [-2.8, -5.5], "size": [0.4, 1.5]}, {"kind": "block", "at": [-3.6, -4.6], "size": [2, 0.4]}]})");
+    ABTestHandlerSO::Instance().KILL_ENEMY_FASTER = true;
+    const auto coins = [] { return CurrencyManager::Instance()->CoinCurrency().Value(); };
+    const int before = coins();
+    Enemy& enemy = Piece<Enemy>();
+    Send(enemy, {-3.7f, -5.5f}, 30);
+    const float sent = Time::SinceSceneLoad();
+    RunUntil([&] { return !enemy.object.ActiveSelf(); });
+    EXPECT_LT(Time::SinceSceneLoad() - sent, 1.f) << "the same pocket holds one for more than a second by default";
+    RunSeconds(1.5f);
+    EXPECT_EQ(coins(), before);
+    RunSeconds(1);
+    EXPECT_EQ(coins(), before + 5);
 }
 
 TEST_F(Enemies, AFreezeHoldsPlaceAndSizeUntilItEnds) {

@@ -5,6 +5,8 @@
 #include "framework/events/game_events.h"
 #include "gameplay/balloons/balloon_manager.h"
 #include "gameplay/enemies/enemy.h"
+#include "gameplay/flow/moves/canvas_move.h"
+#include "gameplay/flow/moves/skip_rv_padlock.h"
 #include "gameplay/flow/room/level_end.h"
 #include "gameplay/locks/collectible.h"
 #include "gameplay/locks/rope_bar.h"
@@ -79,6 +81,22 @@ TEST_F(Locks, ARopeBowsUnderARoomFullOfBalloonsAndLetsNoneThrough) {
         EXPECT_LT(balloon->transform.Position().y, 6.5f);
     EXPECT_EQ(Piece<Rope>().value, 5000 - 24);
 }
+
+// The video pays its way through the room's rope, so a room that has none must not sell it.
+class PadlockOffer : public PieceTest, public testing::WithParamInterface<std::pair<const char*, bool>> {};
+
+TEST_P(PadlockOffer, IsMadeAtLowMovesOnlyOverARope) {
+    Play(GetParam().first);
+    Moves().SetNumberOfMove(4);
+    Moves().CheckPadlock();
+    EXPECT_EQ(SkipRvPadlock::Instance()->IsShown(), GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locks, PadlockOffer,
+    testing::Values(std::pair(R"({"lock": 500})", true),
+                    std::pair(R"({"lock": {"kind": "enemyCounter"}, "pieces": [{"kind": "enemy"}]})", false),
+                    std::pair(R"({"lock": {"kind": "boss", "value": 500}})", false)));
 
 TEST_F(Locks, AStandingRopeLosesTheLevelAndARevivalWakesIt) {
     Play(R"({"lock": 30})");

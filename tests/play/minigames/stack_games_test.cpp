@@ -32,7 +32,7 @@ TEST_P(EveryStackGame, WinsItsFirstAndLastLevel) {
 INSTANTIATE_TEST_SUITE_P(, EveryStackGame, testing::Values("Invader", "Escort", "SpringJump", "FloorJump", "ZigZag"),
                          [](const auto& game) { return game.param; });
 
-TEST_F(StackGameTest, InvaderNeverRunsOutOfMovesAndIsLostWhenABlockLands) {
+TEST_F(StackGameTest, InvaderNeverRunsOutOfMovesAndIsLostWhenABlockLandsUntilARevive) {
     Enter("Invader");
     for (int balloon = 0; balloon < 11; ++balloon) {
         Hold(120, 700, 0.05f);
@@ -40,8 +40,11 @@ TEST_F(StackGameTest, InvaderNeverRunsOutOfMovesAndIsLostWhenABlockLands) {
     }
     EXPECT_EQ(LevelState()["moves"], 10);
     WaitForPhase("lost");
-    Tap("Retry");
-    WaitForMiniGame();
+    // The revive clears the blocks in sight, and those still to come can be beaten.
+    Revive();
+    Wait(1);
+    EXPECT_EQ(Phase(), "playing");
+    EXPECT_EQ(Play(), "won");
 }
 
 TEST_F(StackGameTest, EscortIsLostWhenTheShieldIsLeftAlone) {

@@ -15,7 +15,7 @@ TEST_F(SurvivalWavesTest, TheFirstAndTheLastBoardAreWonAndSaved) {
 
 TEST_F(SurvivalWavesTest, RunningOutOfMovesLosesAndAReviveGoesOn) {
     Enter("Survival");
-    EXPECT_TRUE(Shows("until wave 3"));
+    EXPECT_TRUE(Shows("Break the lock to reach wave 3"));
     while (Moves() > 0) Hold(270, 700, 0.05f), Wait(0.3f);
     WaitForPhase("lost");
     Revive();
