@@ -1,8 +1,12 @@
 #include <set>
 
+#include "engine/physics/colliders.h"
+#include "engine/physics/rigidbody_2d.h"
 #include "engine/storage/resources.h"
+#include "minigames/stacking/drag_marker.h"
 #include "minigames/stacking/portion_deck.h"
 #include "minigames/zig_zag/snake.h"
+#include "startup/config/constants.h"
 #include "support/world_test.h"
 
 using namespace Engine;
@@ -124,6 +128,29 @@ TEST_F(StackingTest, EveryClimbCanBeClimbedFromAnyPortionToTheNext) {
             for (const float height : HeightsOf(portion, hazard))
                 EXPECT_GE(height, 6) << NameOf(portion) << "'s " << hazard;
     }
+}
+
+TEST_F(StackingTest, AWallBetweenTheShieldAndTheFingerHoldsTheShieldBackButALedgeDoesNot) {
+    const auto wall = [](const char* name, Vec2 at) -> Collider2D& {
+        Object& root = Object::Create(name);
+        root.SetLayer(LayersInt::WALL);
+        root.transform.SetPosition2D(at);
+        return root.Add<BoxCollider2D>(Vec2(1, 4));
+    };
+    wall("Wall", {3, 0});
+    wall("Ledge", {-3, 0}).SetOneWay(Vec2(1, 0));
+    Object& shield = Object::Create("Shield");
+    auto& body = shield.Add<Rigidbody2D>(BodyType::Kinematic);
+    shield.Add<CircleCollider2D>(0.5f);
+    auto& marker = Object::Create("Marker").Add<DragMarker>();
+    RunFrames();
+
+    // The circle of radius 0.5 first touches the wall's face, at x 2.5, after 2 units.
+    marker.transform.SetPosition2D({6, 0});
+    EXPECT_THAT(marker.VelocityFor(body) * FrameSeconds, IsNear(Vec2(2.1f, 0), 0.02f));
+    EXPECT_THAT(marker.transform.Position2D(), IsNear(Vec2(2.1f, 0), 0.02f));
+    marker.transform.SetPosition2D({-6, 1});
+    EXPECT_THAT(marker.VelocityFor(body) * FrameSeconds, IsNear(Vec2(-6, 1), 0.001f));
 }
 
 TEST_F(StackingTest, ASnakeFollowsRoundACornerAndLosesItsTailFirst) {
