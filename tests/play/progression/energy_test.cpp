@@ -71,8 +71,10 @@ TEST_F(EnergyTest, TimeAwayCountsUpToTheMaximumAndNoFurther) {
     Boot({.config = EnergyOn, .clock = "2027-01-15T10:50:00Z"});
     EXPECT_TRUE(Shows("12/30"));
     EXPECT_TRUE(Shows("01:"));
-    Boot({.config = EnergyOn, .clock = "2027-01-14T10:50:00Z"});
+    Boot({.config = EnergyOn, .clock = "2027-01-15T10:49:00Z"});
+    Wait(1.1f);
     EXPECT_TRUE(Shows("12/30")) << "a clock set back";
+    EXPECT_TRUE(Shows("01:")) << "a clock set back brings the next unit no nearer";
 
     BootWith(29, EnergyOn, 50);
     StayAway(1300);
