@@ -89,4 +89,14 @@ TEST_F(EnergyTest, TimeAwayCountsUpToTheMaximumAndNoFurther) {
     EXPECT_TRUE(Shows("30/30"));
 }
 
+TEST_F(EnergyTest, OnlyLevelsOfTheMapCostEnergy) {
+    BootWith(3);
+    Tap("SurvivalMode");
+    Tap("PlayWaves");
+    WaitForScene(LevelScene);
+    Do("playfor 15");
+    EXPECT_EQ(Scene(), LevelScene) << "a survival game is not sent to the map";
+    EXPECT_TRUE(Shows("3/30"));
+}
+
 }  // namespace
