@@ -26,7 +26,8 @@ constexpr float BumpSeconds = 0.05f;
 
 RaceStartPanel& RaceStartPanel::Build(Object& root, EpisodeRaceManager& race) {
     auto& panel = root.Add<RaceStartPanel>();
-    const auto card = Kit::Popup(root, "Episode Race", {900, 1360}).At(Anchor::Center, 0, 50);
+    // Everything lies on the card: below it, the map's buttons and tabs would look like part of the offer.
+    const auto card = Kit::Popup(root, "Episode Race", {900, 1460}).At(Anchor::Center, 0, 20);
     panel.descriptionText = Kit::Body(card, "Description", "").Size(800, 80).At(Anchor::Top, 0, -160);
     panel.targetLevelText =
         Kit::RewardTile(card, "Target", "map/flag_finish", "").Size(210, 220).At(Anchor::Top, -140, -335)->label;
@@ -39,9 +40,9 @@ RaceStartPanel& RaceStartPanel::Build(Object& root, EpisodeRaceManager& race) {
 
     Kit::Button(card, "Start", "Race!")
         .Height(170)
-        .At(Anchor::Bottom, 0, 145)
+        .At(Anchor::Bottom, 0, 250)
         .OnClick(race, &EpisodeRaceManager::StartRace);
-    Kit::TextButton(card, "Decline", "Not now").At(Anchor::Bottom, 0, -90).OnClick(race, [&race] {
+    Kit::TextButton(card, "Decline", "Not now", Palette::SoftInk).At(Anchor::Bottom, 0, 95).OnClick(race, [&race] {
         race.ToggleStartPanel(false);
     });
     root.SetActive(false);
