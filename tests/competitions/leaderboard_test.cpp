@@ -67,6 +67,31 @@ TEST_F(LeaderboardTest, RanksRunWithoutGapsOrRepeatsBeforeAndAfterAClimb) {
     }
 }
 
+TEST_F(LeaderboardTest, AShowHiddenMidClimbStopsAtOnceAndSavesItsRank) {
+    auto& layout = AddUi<LeaderboardLayout>(canvas, "Layout");
+    layout.rect.SetPlace(Place::Center().Size(790, layout.HeightOf(5)));
+    const auto depths = [&layout] {
+        std::vector<float> all;
+        for (const LeaderboardPlayerSlot* row : layout.object.GetAllInChildren<LeaderboardPlayerSlot>())
+            all.push_back(row->Depth());
+        return all;
+    };
+    Prefs::SetInt(RankKey, 900);
+    layout.Show(0, 0, {});
+    RunSeconds(1);
+    layout.Hide();
+    EXPECT_EQ(Prefs::GetInt(RankKey), 840);
+    const std::vector<float> stopped = depths();
+    RunSeconds(3);
+    EXPECT_EQ(depths(), stopped);
+
+    // A show that follows is not disturbed by the one that was cut.
+    layout.Show(0, 0, {});
+    RunSeconds(8.2f);
+    EXPECT_EQ(RanksInView(layout), (std::vector<int>{778, 779, 780, 781, 782}));
+    EXPECT_EQ(Prefs::GetInt(RankKey), 780);
+}
+
 TEST_F(LeaderboardTest, NoNameIsListedTwiceAtAnyMomentOfAClimb) {
     NicknameManager::Instance().pseudoPool = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "A", "B"};
     auto& layout = AddUi<LeaderboardLayout>(canvas, "Layout");
