@@ -2,6 +2,7 @@
 
 #include "competitions/race/episode_race_manager.h"
 #include "engine/ui/ui.h"
+#include "framework/localization/qz_localization_manager.h"
 #include "theme/kit.h"
 
 using namespace Engine;
@@ -37,7 +38,7 @@ RaceMinimapController& RaceMinimapController::Build(Object& root, EpisodeRaceMan
         const auto avatar = Kit::Add<Image>(run, "Avatar", AvatarSize);
         minimap.runners[index] = {lane, avatar, Kit::Icon(avatar, "Medal", "", 32).At(Anchor::Right, 8, 0)};
     }
-    Kit::Tag(body, "Caption", "Race", Palette::Ink).Width(140).At(Anchor::Bottom, 0, 8);
+    Kit::Tag(body, "Caption", Translate("Race"), Palette::Ink).Width(140).At(Anchor::Bottom, 0, 8);
     root.SetActive(false);
     return minimap;
 }
