@@ -6,6 +6,7 @@
 #include "competitions/leaderboard/leaderboard_screen.h"
 #include "competitions/leaderboard/nickname_manager.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/graphics/label.h"
 #include "support/world_test.h"
 #include "theme/kit.h"
 
@@ -65,6 +66,27 @@ TEST_F(LeaderboardTest, RanksRunWithoutGapsOrRepeatsBeforeAndAfterAClimb) {
         EXPECT_FALSE(layout.IsAnimating());
         EXPECT_EQ(RanksInView(layout), after);
     }
+}
+
+TEST_F(LeaderboardTest, ThePlayersScoreCountsUpFromTheOldOneAndTheNewRankShowsOnceTheClimbIsOver) {
+    auto& layout = AddUi<LeaderboardLayout>(canvas, "Layout");
+    const Object& row = *layout.object.Find("Player");
+    const Label& score = *row.Find("Score")->Get<Label>();
+    const LeaderboardPlayerSlot& player = *row.Get<LeaderboardPlayerSlot>();
+    Prefs::SetInt(RankKey, 900);
+    layout.Show(40, 140, {});
+
+    std::vector<int> scores;
+    while (player.Rank() == 900 && scores.size() < 1000) {
+        scores.push_back(std::stoi(score.Text()));
+        RunFrames();
+    }
+    EXPECT_EQ(scores.front(), 40);
+    EXPECT_TRUE(std::ranges::is_sorted(scores));
+    // The score is complete before the rank changes, which comes when the row has settled in its new place.
+    EXPECT_EQ(scores.back(), 140);
+    EXPECT_EQ(player.Rank(), 840);
+    EXPECT_FLOAT_EQ(player.transform.LocalScale().x, 1);
 }
 
 TEST_F(LeaderboardTest, AShowHiddenMidClimbStopsAtOnceAndSavesItsRank) {
