@@ -64,6 +64,30 @@ TEST_F(ShopTest, APurchaseIsPaidWornAndSavedAtOnce) {
     EXPECT_EQ(Shop::GetPreSelectedItem(Shop::Shapes)->Id(), nextId);
 }
 
+TEST_F(ShopTest, AHalfOfTheSkinThatNothingFillsChangesNothingAndIsReportedEmpty) {
+    BootServices();
+    Object& preview = Object::Create("Preview");
+    const MeshRenderer& renderer = preview.Add<MeshRenderer>();
+    preview.Add<SkinHandler>();
+    const auto round = renderer.mesh;
+    ASSERT_TRUE(round);
+
+    std::vector<ItemProgress> nothingOwned;
+    for (const int page : {Shop::Shapes, Shop::Colors})
+        for (const Item* item : Shop::GetItems(page)) nothingOwned.push_back({item->Id(), 0});
+    DataReader::WriteJsonListToFile(nothingOwned, "itemProgresses", "ITEM_SAVE");
+    Reload();
+    ASSERT_EQ(Shop::GetSelectedItem(Shop::Shapes), nullptr);
+    Shop::UnlockPreSelectedItem(Shop::Colors, true);
+
+    EXPECT_EQ(renderer.mesh, round);
+    EXPECT_EQ(ShopManager::Instance()->ShapeName(), "");
+    ShopManager::Instance()->TrackSkinEvent("CloseShopWith");
+    const Json properties = Reported("CloseShopWith").at(0)["properties"];
+    EXPECT_EQ(properties["shape"], Json(""));
+    EXPECT_THAT(properties["color"].As<std::string>(), testing::StartsWith("Skin_"));
+}
+
 TEST_F(ShopTest, WhatIsOwnedIsNeverOnSale) {
     Reload();
     Item& prize = *Shop::GetPreSelectedItem(Shop::Shapes);
