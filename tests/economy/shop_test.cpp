@@ -1,5 +1,7 @@
 #include "economy/shop/shop.h"
 
+#include <filesystem>
+
 #include "economy/currency/currency_manager.h"
 #include "economy/shop/data_reader.h"
 #include "economy/shop/progression/skin_progression.h"
@@ -7,6 +9,7 @@
 #include "economy/shop/shop_manager.h"
 #include "economy/shop/skin_handler.h"
 #include "engine/render/mesh/mesh_renderer.h"
+#include "engine/storage/data_folder.h"
 #include "gameplay/flow/score/current_level.h"
 #include "startup/game_test.h"
 
@@ -128,6 +131,23 @@ TEST_F(ShopTest, ADamagedFileCostsOnlyItsDamagedElements) {
     Reload();
     EXPECT_THAT(Shop::GetUnlockedItems(Shop::Shapes), ElementsAre(&Shape(3), &Shape(1), &Shape(0)));
     EXPECT_EQ(TakeLog(Log::Level::Warning).size(), 2u);
+}
+
+TEST_F(ShopTest, AFileThatCannotBeWrittenIsLoggedAndTheNextChangeWritesIt) {
+    Reload();
+    const std::filesystem::path blocker = std::filesystem::path(DataFolder::Path()) / "ITEM_SAVE.json";
+    std::filesystem::remove(blocker);
+    std::filesystem::create_directories(blocker / "in the way");
+    Shop::UnlockItem(Shape(1), true, true);
+    EXPECT_THAT(TakeLog(Log::Level::Error),
+                testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(testing::HasSubstr("ITEM_SAVE"))));
+    EXPECT_EQ(Shop::GetSelectedItem(Shop::Shapes), &Shape(1));
+
+    std::filesystem::remove_all(blocker);
+    Shop::SelectItem(Shape(0));
+    Reload();
+    EXPECT_THAT(Shop::GetUnlockedItems(Shop::Shapes), ElementsAre(&Shape(1), &Shape(0)));
+    EXPECT_EQ(Shop::GetSelectedItem(Shop::Shapes), &Shape(0));
 }
 
 TEST_F(ShopTest, SavedNumbersOutOfRangeAreBroughtBackIn) {
