@@ -10,6 +10,7 @@
 #include "economy/shop/skin_handler.h"
 #include "engine/render/mesh/mesh_renderer.h"
 #include "engine/storage/data_folder.h"
+#include "framework/events/game_events.h"
 #include "gameplay/flow/score/current_level.h"
 #include "startup/game_test.h"
 
@@ -157,6 +158,53 @@ TEST_F(ShopTest, SavedNumbersOutOfRangeAreBroughtBackIn) {
     EXPECT_EQ(Shape(2).Amount(), 1);
     SkinProgression::SetProgress(std::numeric_limits<int>::min());
     EXPECT_EQ(SkinProgression::LevelsForNextRewards().front(), CurrentLevel::Get() + 4);
+}
+
+TEST_F(ShopTest, AListDocumentKeepsItsExactForm) {
+    for (const int count : {0, 3}) {
+        std::vector<ItemProgress> records;
+        for (int i = 0; i < count; ++i) records.push_back({i, 0.5 * i, i == 1});
+        DataReader::WriteJsonListToFile(records, "itemProgresses", "lists/a.json");
+        EXPECT_FALSE(DataFolder::Exists("lists/a.json.json"));
+        const std::string text = DataReader::ReadFile("lists/a");
+        if (count == 0) {
+            EXPECT_EQ(text, R"({"itemProgresses":[]})");
+        }
+        std::size_t separators = 0;
+        for (std::size_t at = text.find("},{"); at != std::string::npos; at = text.find("},{", at + 1)) ++separators;
+        EXPECT_EQ(separators, count == 0 ? 0u : std::size_t(count - 1));
+
+        const auto read = DataReader::ReadJsonListFromFile<ItemProgress>("lists/a");
+        ASSERT_EQ(read.size(), records.size());
+        for (std::size_t i = 0; i < read.size(); ++i) EXPECT_EQ(read[i].ToJson(), records[i].ToJson());
+    }
+}
+
+TEST_F(ShopTest, TheGameBridgeTakesAndGivesOnlyCoins) {
+    BootServices("{}", R"({"Zendral.Currency.Current": 300})");
+    int successes = 0;
+    Shop::Events().paymentSucceeded.Subscribe(*this, [&](const Page&) { ++successes; });
+    Shop::Events().rewardSucceeded.Subscribe(*this, [&](const Page&) { ++successes; });
+    Page page;
+    page.payment.paymentType = PaymentType::RV;
+    Shop::Pay(page, 299.9);
+    EXPECT_EQ(CurrencyManager::Coins(), 1);
+    for (const RewardType type : {RewardType::Boost, RewardType::Item, RewardType::Coin}) {
+        page.reward.rewardType = type;
+        Shop::Reward(page, 50.9);
+    }
+    EXPECT_EQ(CurrencyManager::Coins(), 51);
+    EXPECT_EQ(successes, 4);
+
+    Object::Create("Another").Add<ShopManager>();
+    RunFrames();
+    EXPECT_EQ(FindAllInScene<ShopManager>().size(), 1u);
+    // One of each is what every player starts with.
+    Framework::Events().gameHasStartedEvent.Raise(true);
+    EXPECT_TRUE(Reported("StartWithSkin").empty());
+    Shop::UnlockPreSelectedItem(Shop::Colors, true);
+    Framework::Events().gameHasStartedEvent.Raise(true);
+    EXPECT_EQ(Reported("StartWithSkin").size(), 1u);
 }
 
 TEST_F(ShopTest, ARecordSurvivesTheXmlForm) {
