@@ -135,6 +135,17 @@ TEST_F(SurvivalModeTest, OddSavedStatesShowASoundScreen) {
     EXPECT_TRUE(HasButton("Claim"));
 }
 
+TEST_F(SurvivalModeTest, AClockSetBackBringsTheCountdownBackInPlaceOfTheWayIn) {
+    OpenPage(fmt::format(R"({{"{}": {}}})", UnlockKey, InAnHour));
+    Do("skip 3601");
+    WaitForButton("Join");
+    Do("skip -7200");
+    Tap("Join");
+    EXPECT_TRUE(HasButton("Skip"));
+    EXPECT_TRUE(Shows("1h") || Shows("59m 59s"));
+    EXPECT_TRUE(Pref(StepKey).IsNull());
+}
+
 TEST_F(SurvivalModeTest, OnlyATesterIsSoldTicketsForCoinsOnceADayOrAVideo) {
     OpenPage();
     EXPECT_FALSE(HasButton("Tickets"));
