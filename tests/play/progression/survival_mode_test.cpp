@@ -48,6 +48,10 @@ TEST_F(SurvivalModeTest, SixRoundsWinAPrizeAndAVideoSkipsTheCooldown) {
     OpenPage();
     Tap("Join");
     EXPECT_FALSE(HasButton("GiveUp"));
+    const std::vector<Json> joined = TakeEvents("analytics", "SurvivalPlayed");
+    ASSERT_EQ(joined.size(), 1u);
+    EXPECT_EQ(joined[0]["type"], Json("Survival"));
+    EXPECT_EQ(joined[0]["properties"]["amount"], Json(1));
     for (int round = 1; round <= 6; ++round) {
         StartRound();
         // The scripted player is now and then unlucky with the enemies.
@@ -84,13 +88,15 @@ TEST_F(SurvivalModeTest, ALostRoundIsReplayedAfterAVideoOrGivenUpForNothing) {
     WasteMovesUntil("Retry");
     Kill();
 
-    OpenPage("{}", R"({"ABTestList": {"NEW_SURVIVAL": true}, "Publisher": {"videos": "fail"}})");
+    OpenPage("{}", R"({"ABTestList": {"NEW_SURVIVAL": true}, "Publisher": {"videos": "fail", "interstitials": true}})");
     Tap("Retry");
     Wait(3);
     EXPECT_TRUE(Shows("Oh no..."));
+    TakeEvents("ad");
     Tap("GiveUp");
     WaitForButton("Skip");
     EXPECT_EQ(RewardsPaid(), 0);
+    EXPECT_EQ(TakeEvents("ad").size(), 1u) << "an interstitial";
     Do("skip 14400");
     WaitForButton("Join");
 }
