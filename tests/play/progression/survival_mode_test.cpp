@@ -152,6 +152,14 @@ TEST_F(SurvivalModeTest, AClockSetBackBringsTheCountdownBackInPlaceOfTheWayIn) {
     EXPECT_TRUE(Pref(StepKey).IsNull());
 }
 
+TEST_F(SurvivalModeTest, APrizeThatCannotBeGivenIsReplacedByOneThatCan) {
+    // The fifth step of this run draws a speed upgrade, which has no level left.
+    OpenPage(R"({"CurrentStepKey": 6, "NbSurvivalPlayedKey": 2, "ZendralIncrementalLevelSPEED": 200})");
+    Tap("Claim");
+    EXPECT_EQ(RewardsPaid(), 6) << "all in coins";
+    EXPECT_TRUE(TakeEvents("analytics", "IncrementalUp_SPEED").empty());
+}
+
 TEST_F(SurvivalModeTest, OnlyATesterIsSoldTicketsForCoinsOnceADayOrAVideo) {
     OpenPage();
     EXPECT_FALSE(HasButton("Tickets"));
