@@ -64,8 +64,12 @@ std::int64_t SurvivalModeManager::CooldownSecondsLeft() const {
     return std::max(GetLong(NextUnlockKey), Clock::UnixSeconds()) - Clock::UnixSeconds();
 }
 
+bool SurvivalModeManager::CanJoin() const {
+    return GetLong(NextUnlockKey) < Clock::UnixSeconds();
+}
+
 bool SurvivalModeManager::Join() {
-    if (GetLong(NextUnlockKey) >= Clock::UnixSeconds()) return false;
+    if (!CanJoin()) return false;
     Prefs::SetInt(CurrentStepKey, 0);
     Prefs::Increment(NbSurvivalPlayedKey);
     ClearDefeat();
