@@ -32,6 +32,14 @@ constexpr const char* NbSurvivalVictoryKey = "NbSurvivalVictoryKey";
 constexpr const char* SurvivalDefeatKey = "SurvivalDefeatKey";
 constexpr const char* NextUnlockKey = "NEXT_SURVIVAL_UNLOCK";
 
+/// No later than a whole cooldown from now: what lies further out was written by a clock that has since been set back,
+/// or is not a time at all, and is mended.
+std::int64_t NextUnlock(int cooldown) {
+    const std::int64_t latest = Clock::UnixSeconds() + cooldown;
+    if (GetLong(NextUnlockKey) > latest) SetLong(NextUnlockKey, latest);
+    return GetLong(NextUnlockKey);
+}
+
 void ForgetRun() {
     Prefs::SetInt(CurrentStepKey, SurvivalModeManager::NoRun);
     SetBool(SurvivalDefeatKey, false);
@@ -61,11 +69,11 @@ int SurvivalModeManager::NbSurvivalVictory() const {
 }
 
 std::int64_t SurvivalModeManager::CooldownSecondsLeft() const {
-    return std::max(GetLong(NextUnlockKey), Clock::UnixSeconds()) - Clock::UnixSeconds();
+    return std::max(NextUnlock(settings.SurvivalCooldown), Clock::UnixSeconds()) - Clock::UnixSeconds();
 }
 
 bool SurvivalModeManager::CanJoin() const {
-    return GetLong(NextUnlockKey) < Clock::UnixSeconds();
+    return NextUnlock(settings.SurvivalCooldown) < Clock::UnixSeconds();
 }
 
 bool SurvivalModeManager::Join() {

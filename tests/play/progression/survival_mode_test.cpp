@@ -150,6 +150,13 @@ TEST_F(SurvivalModeTest, AClockSetBackBringsTheCountdownBackInPlaceOfTheWayIn) {
     EXPECT_TRUE(HasButton("Skip"));
     EXPECT_TRUE(Shows("1h") || Shows("59m 59s"));
     EXPECT_TRUE(Pref(StepKey).IsNull());
+
+    // Never longer than the cooldown itself, also when the saved time is no time at all.
+    Do("skip -86400");
+    Wait(1.1f);
+    EXPECT_TRUE(Shows("4h") || Shows("3h 59m"));
+    OpenPage(R"({"NEXT_SURVIVAL_UNLOCK_highBits": 2147483647})");
+    EXPECT_TRUE(Shows("4h") || Shows("3h 59m"));
 }
 
 TEST_F(SurvivalModeTest, APrizeThatCannotBeGivenIsReplacedByOneThatCan) {
