@@ -5,11 +5,13 @@
 #include "economy/rewards/calendar/daily_reward_controller.h"
 #include "economy/rewards/calendar/daily_reward_widget.h"
 #include "economy/rewards/chest/daily_reward_manager.h"
+#include "economy/rewards/daily/daily_reward_button.h"
 #include "economy/rewards/daily/reward_popups.h"
 #include "economy/rewards/wheel/daily_reward_wheel.h"
 #include "economy/rewards/wheel/wheel_disc.h"
 #include "economy/rewards/wheel/wheel_system_screen.h"
 #include "economy/shop/shop.h"
+#include "economy/upgrades/upgrades.h"
 #include "engine/core/scenes.h"
 #include "engine/platform/clock.h"
 #include "engine/storage/prefs.h"
@@ -49,6 +51,13 @@ protected:
         world.SetPaused(false);
     }
     static void SkipDays(double days) { Clock::Skip(TimeSpan::FromDays(days)); }
+    /// On the map's daily button.
+    bool BadgeShows() {
+        RunFrames();
+        return FindInScene<DailyrewardButton>()
+            ->object.GetInChildren<Theme::ChunkyButton>()
+            ->badge->object.ActiveSelf();
+    }
     static DailyRewardRewardInfo Entry(REWARD_TYPE type, int amount = 1, float weight = 1) {
         DailyRewardRewardInfo entry;
         entry.type = type;
@@ -83,10 +92,16 @@ TEST_F(DailyRewardsTest, ADrawPassesOverWhatCannotBeLooted) {
     BootServices();
     while (Shop::GetLockedItems(Shop::Shapes).size() > 2)
         Shop::UnlockItem(*Shop::GetLockedItems(Shop::Shapes).front(), false, true);
-    std::vector wedges{Entry(REWARD_TYPE::GOLD, 500, 1000), Entry(REWARD_TYPE::GOLD, 5, 0), Entry(REWARD_TYPE::SKIN),
-                       Entry(REWARD_TYPE::BOOSTER_STEEL), Entry(REWARD_TYPE::GOLD)};
+    IncrementalConfig& moves = Upgrades::Instance().Moves();
+    while (!moves.IsAtLastLevel()) moves.Upgrade();
+    std::vector wedges{Entry(REWARD_TYPE::GOLD, 500, 1000),
+                       Entry(REWARD_TYPE::GOLD, 5, 0),
+                       Entry(REWARD_TYPE::SKIN),
+                       Entry(REWARD_TYPE::BOOSTER_STEEL),
+                       Entry(REWARD_TYPE::INCREMENTAL_MOVES, 1, 1000),
+                       Entry(REWARD_TYPE::GOLD)};
     for (DailyRewardRewardInfo& wedge : wedges) wedge.Setup();
-    for (int draw = 0; draw < 20; ++draw, RunFrames()) EXPECT_EQ(DailyRewardWheel::GetIndexRewardAmong(wedges), 4);
+    for (int draw = 0; draw < 20; ++draw, RunFrames()) EXPECT_EQ(DailyRewardWheel::GetIndexRewardAmong(wedges), 5);
     wedges.pop_back();
     EXPECT_EQ(DailyRewardWheel::GetIndexRewardAmong(wedges), 1);
 
@@ -107,6 +122,8 @@ TEST_F(DailyRewardsTest, WinsLeadToTheMapFromLevelThreeUntilTheFirstFreeSpin) {
 
 TEST_F(DailyRewardsTest, EachSpinOfTheLuckyWheelWinsAnotherSkin) {
     BootAt(4, LuckyWheel);
+    // It has no spin for tickets.
+    Framework::Resolve<Framework::InventoryManager>().AddAndSync(InventoryTypes::SpinWheelTickets, 1);
     Tap("DailyReward");
     Frame().GetScreen<DailyRewardWheel>()->lootableRewards = {Entry(REWARD_TYPE::SKIN)};
     TapWhenReady("Close");
@@ -117,8 +134,10 @@ TEST_F(DailyRewardsTest, EachSpinOfTheLuckyWheelWinsAnotherSkin) {
     TapWhenReady("SpinVideo");
     TapWhenReady("Close");
     EXPECT_EQ(Shop::GetLockedItems(Shop::Shapes).size(), locked - 2);
+    EXPECT_FALSE(BadgeShows());
 
     SkipDays(1);
+    EXPECT_TRUE(BadgeShows());
     Tap("DailyReward");
     EXPECT_TRUE(CanTap("Spin"));
 }
@@ -161,6 +180,9 @@ TEST_F(DailyRewardsTest, ThePrizeWheelGoesFromFreeThroughTicketsToVideosThatPayD
 TEST_F(DailyRewardsTest, TheChestPaysOnePickADayAndSellsMore) {
     BootAt(6, "{}", TutorialDone);
     DailyRewardManager::Instance()->defaultRewards.assign(6, Entry(REWARD_TYPE::GOLD, 60));
+    // Tickets spin nothing here, so they are no news.
+    Framework::Resolve<Framework::InventoryManager>().AddAndSync(InventoryTypes::SpinWheelTickets, 1);
+    EXPECT_TRUE(BadgeShows());
     Tap("DailyReward");
     Tap("Chest 1");
     Tap("Chest 2");
@@ -173,10 +195,12 @@ TEST_F(DailyRewardsTest, TheChestPaysOnePickADayAndSellsMore) {
     TapWhenReady("Decline");
     EXPECT_EQ(Coins(), 80);
 
+    EXPECT_FALSE(BadgeShows());
     Tap("DailyReward");
     EXPECT_FALSE(CanTap("Chest 1"));
     Tap("Decline");
     SkipDays(1);
+    EXPECT_TRUE(BadgeShows());
     Tap("DailyReward");
     EXPECT_TRUE(CanTap("Chest 1"));
 }

@@ -3,6 +3,9 @@
 #include "engine/core/scenes.h"
 #include "engine/input/input.h"
 #include "engine/physics/colliders.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "engine/render/camera.h"
+#include "engine/render/flat/line_renderer.h"
 #include "engine/storage/prefs.h"
 #include "engine/text/world_text.h"
 #include "framework/events/game_events.h"
@@ -21,6 +24,8 @@
 #include "minigames/base/loose_box.h"
 #include "minigames/base/mini_game_progress.h"
 #include "minigames/bonus/bonus_level_manager.h"
+#include "minigames/chain_loop/chain_loop_portion.h"
+#include "minigames/chain_loop/mini_game_chain_loop.h"
 #include "minigames/pachinko/mini_game_pachinko_level_pit.h"
 #include "minigames/peg_bounce/mini_game_peg_bounce.h"
 #include "minigames/qz/balloon_qz.h"
@@ -29,6 +34,9 @@
 #include "minigames/qz/tween_rotation_qz.h"
 #include "minigames/splitter/cannon_ball_splitter.h"
 #include "minigames/splitter/mini_game_splitter.h"
+#include "minigames/splitter/player_cannon.h"
+#include "minigames/spring_jump/mini_game_spring_jump.h"
+#include "minigames/stacking/platform_fall.h"
 #include "minigames/survival/enemy_spawner.h"
 #include "minigames/zig_zag/mini_game_zig_zag.h"
 #include "startup/config/ab_test_handler.h"
@@ -249,6 +257,22 @@ TEST_F(MiniGameLevelTest, ACannonBallThatTouchesTwoBalloonsAtOnceHitsOne) {
     EXPECT_EQ(game.Targets()[0].balloon->balloonValue + game.Targets()[1].balloon->balloonValue, 7);
 }
 
+TEST_F(MiniGameLevelTest, ABalloonThatComesDownOnTheSplittersBarrelLoses) {
+    for (const auto& [over, loses] : {std::pair(-0.05f, true), {0.1f, false}}) {
+        Load("Splitter");
+        Touch();
+        auto& game = *FindInScene<MiniGameSplitter>();
+        Balloon& balloon = *game.Targets().front().balloon;
+        const Vec2 cannon = game.Cannon().transform.Position2D();
+        balloon.transform.SetPosition2D(
+            cannon + Vec2(0, PlayerCannon::HitTop + PlayerCannon::HitRadius + balloon.Scale() / 2 + over));
+        balloon.body->SetType(BodyType::Kinematic);
+        balloon.body->Stop();
+        RunFrames(3);
+        EXPECT_EQ(game.IsLost(), loses) << over;
+    }
+}
+
 TEST_F(MiniGameLevelTest, TheSplittersReviveRemovesTheBoxesInViewAndItsWinTheRest) {
     Load("Splitter");
     Touch();
@@ -292,6 +316,78 @@ TEST_F(MiniGameLevelTest, TwoHazardsAtOnceCostTheZigZagOneLife) {
     RunFrames(3);
     EXPECT_EQ(game.SpareLives(), 2);
     EXPECT_LT(game.playerBalloon->Position().y, 3) << "back at the checkpoint";
+}
+
+TEST_F(MiniGameLevelTest, TheChainGamesAimGoesAtTheEndEvenWithTheFingerDown) {
+    for (const bool won : {false, true}) {
+        Load("ChainLoop");
+        Input::PressFinger({270, 300});
+        RunFrames(3);
+        auto& game = *FindInScene<MiniGameChainLoop>();
+        const auto& ray = *game.Portion().playerBallPos->GetInChildren<LineRenderer>();
+        ASSERT_TRUE(ray.Enabled());
+        won ? game.DoSuccess() : game.DoGameOver();
+        RunFrames(2);
+        EXPECT_FALSE(ray.Enabled()) << won;
+        Input::LiftFinger();
+        RunFrames(2);
+    }
+}
+
+TEST_F(MiniGameLevelTest, ASteeredBalloonStaysWhollyOnTheScreen) {
+    Load("SpringJump");
+    Touch();
+    const PlayerBalloon& balloon = *FindInScene<MiniGameSpringJump>()->playerBalloon;
+    const Camera& camera = *Camera::Main();
+    for (const float side : {0.f, 540.f}) {
+        // Across the whole screen, which is more than enough.
+        Input::PressFinger({540 - side, 800});
+        RunFrames(2);
+        for (int frame = 0; frame < 20; ++frame) {
+            Input::MoveFinger({Lerp(540 - side, side, float(frame) / 19), 800});
+            RunFrames(1);
+        }
+        RunSeconds(0.5f);
+        Input::LiftFinger();
+        RunFrames(2);
+        const float edge = camera.WorldToScreenPoint(Vec3(balloon.Position() + Vec2(side > 0 ? 0.5f : -0.5f, 0), 0)).x;
+        EXPECT_NEAR(edge, side, 2) << "towards " << side;
+    }
+}
+
+TEST_F(MiniGameLevelTest, AFallingPlatformTakesOneBounceAndComesBackWithARevive) {
+    Load("SpringJump");
+    Touch();
+    auto& game = *FindInScene<MiniGameSpringJump>();
+    const PlayerBalloon& balloon = *game.playerBalloon;
+    const Vec2 below = balloon.Position() + Vec2(0, 1.5f);
+    Object& portion = game.Portions().front()->object;
+    const Collider2D& ghost = Instantiate("Ghost", &portion, [below](Object& root) -> Collider2D& {
+        root.transform.SetPosition2D(below);
+        PlatformFall::Build(root, {2, 0.5f});
+        return *root.Get<Collider2D>();
+    });
+    balloon.ShowAt(below + Vec2(0, 1));
+    balloon.body->Stop();
+    RunUntil([&] { return balloon.body->Velocity().y > 0; });
+    EXPECT_FALSE(ghost.Enabled());
+    EXPECT_NEAR(balloon.body->Velocity().y, MiniGameSpringJump::BounceSpeed, 1);
+
+    game.DoGameOver();
+    RunSeconds(0.6f);
+    Revive();
+    RunFrames(2);
+    EXPECT_TRUE(ghost.Enabled());
+}
+
+TEST_F(MiniGameLevelTest, TheZigZagPicksUpSpeedEvenlyOverTwoSeconds) {
+    Load("ZigZag");
+    Touch();
+    const Rigidbody2D& body = *FindInScene<MiniGameZigZag>()->playerBalloon->body;
+    for (const float share : {0.5f, 1.f}) {
+        RunSeconds(1);
+        EXPECT_NEAR(body.Velocity().y, share * MiniGameZigZag::FullSpeed.y, 0.4f) << share;
+    }
 }
 
 TEST_F(MiniGameLevelTest, AShotFliesOnPastAPinThatIsNotInTheLineOfFire) {

@@ -68,4 +68,38 @@ TEST_F(DailyClockTest, AClockSetBackAndPutRightGivesNoDayTwice) {
     EXPECT_FALSE(OffersAnything());
 }
 
+TEST_F(DailyClockTest, ASpinBoughtWithATicketIsKeptThroughAKill) {
+    // Today's free spin has been had, and the first launch brings a ticket.
+    const auto boot = [this](std::string_view inventory) {
+        Boot({.config = R"({"ABTestList": {"NEW_DAILY_REWARDS": true, "NEW_SPINNING_WHEEL": true}})",
+              .level = 5,
+              .prefs = fmt::format(
+                  R"({{"DailyRewardFreeTutorialDone": 1, "LAST_DAILY_REWARD_WHEEL_DATE": "46402.1"{}}})", inventory)});
+        Wait(0.5f);
+    };
+    const auto tickets = [this] {
+        const Json saved = Json::Parse(Pref("InventoryData").As<std::string>());
+        return saved["Models"]["SpinWheelTickets"]["Amount"].As<int>();
+    };
+    boot(R"(, "InventoryData": "{\"Models\": {\"SpinWheelTickets\": {\"Id\": \"SpinWheelTickets\", \"Amount\": 1}}}")");
+    Tap("DailyReward");
+    Wait(0.5f);
+    Tap("SpinTicket");
+    Wait(2);
+    Kill();
+
+    boot("");
+    EXPECT_EQ(tickets(), 1);
+    Tap("DailyReward");
+    Wait(0.5f);
+    Tap("SpinTicket");
+    WaitForButton("Claim");
+    const int coins = Coins();
+    Kill();
+
+    boot("");
+    EXPECT_EQ(tickets(), 0);
+    EXPECT_EQ(Coins(), coins);
+}
+
 }  // namespace

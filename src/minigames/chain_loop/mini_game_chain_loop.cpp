@@ -188,8 +188,15 @@ Routine MiniGameChainLoop::BurstAll(std::vector<Ref<BalloonChainLoop>> balls) {
     playerBallAnimation = false;
 }
 
-void MiniGameChainLoop::OnRevived() {
+void MiniGameChainLoop::OnWon() {
     portion->HideRay();
+}
+
+void MiniGameChainLoop::OnLost() {
+    portion->HideRay();
+}
+
+void MiniGameChainLoop::OnRevived() {
     chain.Rewind(ReviveDistance);
     PlaceBalls();
 }

@@ -31,6 +31,9 @@ private:
     void FixedUpdate() override;
     void OnFingerDown(const Engine::Gesture& gesture) override;
     void OnFingerUp(const Engine::Gesture&) override;
+    /// The finger may still be down, aiming, when the game ends.
+    void OnWon() override;
+    void OnLost() override;
     void OnRevived() override;
 
     /// Gives whether balls are still closing a gap.

@@ -69,6 +69,7 @@ void MiniGameEscort::Build() {
 void MiniGameEscort::AddShield() {
     marker = frame->AddChild("Marker").Add<DragMarker>();
     marker->transform.SetLocalPosition2D(ShieldPlace);
+    marker->sideMargin = ShieldScale / 2;
 
     Object& root = object.AddChild("Shield");
     root.SetLayer(LayersInt::PLAYER);

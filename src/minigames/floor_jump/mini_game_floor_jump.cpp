@@ -144,7 +144,9 @@ void MiniGameFloorJump::OnRevived() {
         currentFloorPlatform = std::ranges::min(floors, {}, [](const PlatformFloorJump* floor) {
             return glm::distance(floor->transform.Position2D(), Rig().Position2D());
         });
-        place = currentFloorPlatform->object.GetInParents<Portion>()->NextPortionPos() + Vec2(0, ReviveHeight);
+        const Portion* portion = currentFloorPlatform->object.GetInParents<Portion>();
+        place = (portion ? portion->NextPortionPos() : currentFloorPlatform->transform.Position2D()) +
+                Vec2(0, ReviveHeight);
     }
     playerBalloon->ShowAt(place);
 }

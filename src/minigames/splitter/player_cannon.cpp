@@ -27,7 +27,9 @@ constexpr float RecoilSeconds = 0.12f;
 PlayerCannon& PlayerCannon::Build(Object& root, MiniGameSplitter& game) {
     root.SetLayer(LayersInt::PLAYER);
     root.transform.SetLocalPosition2D({0, RoomLayout::FloorY + Height});
-    root.Add<CircleCollider2D>(HitRadius).SetTrigger(true);
+    auto& body = root.Add<CapsuleCollider2D>(Vec2(2 * HitRadius, HitTop - HitBottom + 2 * HitRadius));
+    body.SetOffset({0, (HitTop + HitBottom) / 2});
+    body.SetTrigger(true);
 
     auto& cannon = root.Add<PlayerCannon>();
     cannon.miniGameSplitter = game;
@@ -39,6 +41,11 @@ PlayerCannon& PlayerCannon::Build(Object& root, MiniGameSplitter& game) {
                                                        {x, WheelRadius - Height}, PieceArt::PieceOrder + 1)
                                        .object);
     return cannon;
+}
+
+float PlayerCannon::Clearance(Vec2 cannon, Vec2 centre, float radius) {
+    const Vec2 nearest{cannon.x, Clamp(centre.y, cannon.y + HitBottom, cannon.y + HitTop)};
+    return glm::distance(centre, nearest) - radius - HitRadius;
 }
 
 void PlayerCannon::Roll(float distance) {

@@ -48,6 +48,7 @@ void MiniGameSpringJump::Build() {
     AddPlayer(object, {0, GroundY + 0.5f}, Theme::Palette::Orange);
     bubbleInfoPosition = {-1.8f, -2.6f};
     marker = object.AddChild("Marker").Add<DragMarker>();
+    marker->sideMargin = playerBalloon->Scale() / 2;
 
     Object& ground = object.AddChild("Floor");
     ground.transform.SetLocalPosition2D({0, GroundY});

@@ -22,7 +22,11 @@ void DragMarker::Drag(Vec2 offset) {
     const Vec2 screen = camera.PixelSize();
     const Vec2 margin(0, EdgeShare * screen.y);
     const Vec2 wanted = camera.WorldToScreenPoint(Vec3(transform.Position2D() + offset, 0));
-    transform.SetPosition2D(camera.ScreenToPlane(glm::clamp(wanted, margin, screen - margin)));
+    Vec2 place = camera.ScreenToPlane(glm::clamp(wanted, margin, screen - margin));
+    const float left = camera.ScreenToPlane({0, 0}).x + sideMargin;
+    const float right = camera.ScreenToPlane(screen).x - sideMargin;
+    if (left < right) place.x = Clamp(place.x, left, right);
+    transform.SetPosition2D(place);
 }
 
 Vec2 DragMarker::VelocityFor(const Rigidbody2D& chaser) {

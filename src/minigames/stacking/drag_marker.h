@@ -11,6 +11,9 @@ namespace Gonflo {
 /// An unseen point that the finger drags from anywhere on the screen, and that a round body chases.
 class DragMarker : public Engine::Component {
 public:
+    /// How far it keeps from the sides of the screen, in world units: the chaser's radius keeps it all in view.
+    float sideMargin = 0;
+
     /// Moves by a world offset, but stays on the screen, clear of its top and bottom tenth.
     void Drag(Engine::Vec2 offset);
     /// The velocity that brings the body here in one fixed step. A wall in between draws the marker back to itself.

@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
 #include "framework/audio/sound_fx.h"
 #include "framework/audio/sound_manager.h"
@@ -21,6 +22,8 @@ using enum ZigZagCheckPoint::CHECKPOINT_DIRECTION;
 constexpr float CameraLead = 3;
 constexpr float CameraOffsetZ = -2;
 constexpr float CameraRate = 12;
+/// Of the walls, beside the shaft.
+constexpr float ShaftMargin = 0.5f;
 /// From the camera up to the base of a portion, and down to its top.
 constexpr float AwakeAbove = 15;
 constexpr float AwakeBelow = 14;
@@ -83,6 +86,12 @@ void MiniGameZigZag::Update() {
     trail->style.startWidth = TrailWidth * playerBalloon->Scale();
 }
 
+void MiniGameZigZag::FixedUpdate() {
+    ClimbingGame::FixedUpdate();
+    // The spares see the balloon off.
+    if (IsWon()) snake.Follow(playerBalloon->Position());
+}
+
 void MiniGameZigZag::OnStart() {
     ClimbingGame::OnStart();
     TakeOff(playerBalloon->Position());
@@ -104,7 +113,12 @@ void MiniGameZigZag::OnFingerLanded(const Gesture&) {
 
 void MiniGameZigZag::Step() {
     Rigidbody2D& body = *playerBalloon->body;
-    MoveRig({body.Position() + Vec2(0, CameraLead), CameraOffsetZ}, CameraRate * Time::FixedDelta());
+    // It follows the balloon sideways only as far as the screen is narrower than the shaft, so that the way ahead
+    // stays in view after a turn.
+    const float halfView = Camera::Main()->PixelSize().x / 2 / PixelsPerUnit();
+    const float sway = std::max(HalfWidth + ShaftMargin - halfView, 0.f);
+    MoveRig({Clamp(body.Position().x, -sway, sway), body.Position().y + CameraLead, CameraOffsetZ},
+            CameraRate * Time::FixedDelta());
     const Vec2 wanted = FullSpeed * Vec2(moveRight ? 1 : -1, 1) * speedRatio;
     body.SetVelocity(Lerp(body.Velocity(), wanted, TurnRate * Time::FixedDelta()));
     snake.Follow(body.Position());

@@ -34,6 +34,7 @@ public:
 private:
     void Build() override;
     void Update() override;
+    void FixedUpdate() override;
     void OnStart() override;
     void OnFingerLanded(const Engine::Gesture&) override;
     void Step() override;

@@ -79,6 +79,16 @@ TEST_F(ConstructionTest, CapsTheFirstLockAndRoundsTheCoefficientToEven) {
     EXPECT_EQ(LockValues::ForMerge(47, 11), 55);
 }
 
+TEST_F(ConstructionTest, AFixedLockKeepsItsValueAndTheRoomsAboveBuildOnIt) {
+    Boot(R"({"LockValueCoef": {"lockValueCoefAndroid": 1.5}})");
+    const char* fixed80 = R"({"lock": {"kind": "rope", "value": 80, "fixed": true}})";
+    const char* fixed20 = R"({"lock": {"kind": "rope", "value": 20, "fixed": true}})";
+    UseRooms({fixed80, R"({"lock": 20})", R"({"lock": 20})", fixed20});
+    ReloadAt(2);
+    // 80 escapes the cap of the first room, and the fixed top lock the relief; the coefficient applies to all.
+    EXPECT_THAT(LockValues(), ElementsAre(120, 180, 300, 30));
+}
+
 TEST_F(ConstructionTest, AHardLevelRaisesOneMiddleRoom) {
     Boot();
     UseLocks({30, 20, 20, 20});
@@ -122,6 +132,9 @@ TEST_F(ConstructionTest, SurvivesRemoteValuesThatMakeNoSense) {
     ReloadAt(5);
     EXPECT_FALSE(Game().Rooms()[1]->isHarderLevel);
     Hub().HARDER_LEVELS = {5, 10};
+    ReloadScene();
+    EXPECT_FALSE(Game().Rooms()[1]->isHarderLevel) << "the top room of two is never the hard one";
+    Hub().brassfoldMaster.levelStepCount = 3;
     ReloadScene();
     EXPECT_TRUE(Game().Rooms()[1]->isHarderLevel);
 

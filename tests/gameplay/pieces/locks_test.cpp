@@ -1,8 +1,11 @@
 #include "economy/currency/currency_manager.h"
+#include "engine/audio/mixer.h"
 #include "engine/input/input.h"
+#include "engine/platform/haptics.h"
 #include "engine/storage/prefs.h"
 #include "engine/text/world_text.h"
 #include "framework/events/game_events.h"
+#include "framework/haptics/haptic_helper.h"
 #include "gameplay/balloons/balloon_manager.h"
 #include "gameplay/enemies/enemy.h"
 #include "gameplay/flow/moves/canvas_move.h"
@@ -20,6 +23,7 @@
 #include "gameplay/obstacles/collectible_star.h"
 #include "gameplay/pieces/piece_test.h"
 #include "gameplay/rooms/piece_kinds.h"
+#include "startup/config/ab_test_handler.h"
 #include "startup/config/global_variables.h"
 
 using namespace Engine;
@@ -66,6 +70,56 @@ TEST_F(Locks, TheCountRunsDownAndAnOverpaidRopeBreaksAtZero) {
     EXPECT_EQ(rope.text->Text(), "0");
     rope.BreakRope();
     EXPECT_EQ(Game().CurrentLevelIndex(), 1);
+}
+
+TEST_F(Locks, TheRemoteSwitchesTickAndBuzzAtThePaymentOrTickAllTheWayDown) {
+    Play(R"({"lock": 30})");
+    HapticHelper::SetVibrationEnabled(true);
+    RunSeconds(1);  // The sounds are loaded.
+    Rope& rope = Piece<Rope>();
+    int ticks = 0;
+    int buzzes = 0;
+    Use<Mixer>().played.Subscribe(rope, [&](const AudioClip& clip) { ticks += clip.name == "SOUND_TAC"; });
+    Haptics::Played().Subscribe(rope, [&](std::string_view name) { buzzes += name == "LightImpact"; });
+
+    for (const bool switchesOn : {true, false}) {
+        ABTestHandlerSO& hub = ABTestHandlerSO::Instance();
+        hub.noRopeSounds.ActivatedOnAndroid = hub.noRopeHaptics.ActivatedOnAndroid = switchesOn;
+        RunSeconds(0.5f);
+        ticks = buzzes = 0;
+        rope.UpdateValue(10);
+        EXPECT_EQ(ticks, switchesOn ? 1 : 0);
+        EXPECT_EQ(buzzes, switchesOn ? 1 : 0);
+        RunSeconds(0.75f);
+        if (switchesOn)
+            EXPECT_EQ(ticks, 2) << "the run-down is silent until the count lands";
+        else
+            EXPECT_GT(ticks, 20) << "one tick a frame of the half-second run";
+    }
+    EXPECT_EQ(rope.text->Text(), "10");
+}
+
+TEST_F(Locks, ABrokenRopeFallsAwayAndNoLongerCounts) {
+    Play(R"({"lock": 30})", R"({"NoRopeHaptics": {"ActivatedOnAndroid": false}})");
+    HapticHelper::SetVibrationEnabled(true);
+    Rope& rope = Piece<Rope>();
+    std::vector<std::string> notes;
+    Use<Mixer>().played.Subscribe(rope, [&](const AudioClip& clip) {
+        if (clip.name != "SOUND_TAC") notes.push_back(clip.name);
+    });
+    Haptics::Played().Subscribe(rope, [&](std::string_view name) { notes.emplace_back(name); });
+    Game().isGameOver = true;
+    rope.UpdateValue(rope.value);
+    RunSeconds(2.5f);
+    EXPECT_FALSE(rope.opened) << "a count that lands once the level is over breaks nothing";
+
+    Game().isGameOver = false;
+    rope.UpdateValue(1);
+    RunUntil([&rope] { return rope.opened; });
+    EXPECT_FALSE(rope.active);
+    RunSeconds(0.1f);
+    EXPECT_THAT(notes, testing::IsSupersetOf({"HeavyImpact", "PUZZLE_Success_Guitar_2_Three_Note_Dry_stereo"}));
+    RunUntil([&rope] { return !rope.object.ActiveSelf(); }, 12);
 }
 
 TEST_F(Locks, ARopeBowsUnderARoomFullOfBalloonsAndLetsNoneThrough) {

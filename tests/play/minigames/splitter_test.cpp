@@ -24,6 +24,7 @@ TEST_F(SplitterTest, AnIdleCannonIsHitAndAReviveLiftsTheBalloonOffIt) {
     Revive();
     Wait(0.7f);
     EXPECT_EQ(Phase(), "playing");
+    EXPECT_FALSE(Shows("MOVES")) << "it counts none";
     EXPECT_EQ(Play(), "won");
 }
 

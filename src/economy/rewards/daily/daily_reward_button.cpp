@@ -50,8 +50,13 @@ void DailyrewardButton::Start() {
     object.SetActive(done || free);
 }
 
+// The badge promises what a tap opens: only the prize wheel takes spin tickets.
 void DailyrewardButton::Update() {
-    button->badge->object.SetActive(dailyRewardWheelManager->IsSpinAvailable());
+    bool isDue = DailyRewardManager::Instance()->IsRewardAvailable();
+    if (LeadsToWheel())
+        isDue = ABTestHandlerSO::Instance().NEW_SPINNING_WHEEL ? dailyRewardWheelManager->IsSpinAvailable()
+                                                               : dailyRewardWheelManager->FreeSpinAvailable();
+    button->badge->object.SetActive(isDue);
 }
 
 void DailyrewardButton::OnButtonClicked() {

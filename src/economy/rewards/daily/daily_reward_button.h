@@ -9,7 +9,8 @@ namespace Gonflo {
 class DailyRewardWheelManager;
 
 /// The map's way to the daily wheel or, without the new daily rewards, to the daily chest. It is there once a free
-/// spin is due or has been had, and a hand points at it until then.
+/// spin is due or has been had, and a hand points at it until then. Its badge shows while a spin, or the day's pick,
+/// is there to be had.
 class DailyrewardButton : public Engine::Component, public Framework::Injectable {
 public:
     /// `root` is a slot of a side column.

@@ -62,7 +62,7 @@ WheelSystemScreen& WheelSystemScreen::Build(Object& root) {
     screen.spinButtons = {
         {WheelState::Free, add("Spin", "Free spin", "", &WheelSystemScreen::SpinTheWheel)},
         {WheelState::RV, video.object},
-        {WheelState::Tickets, add("SpinTicket", "Spin", ticket.Name(), &WheelSystemScreen::OnSpinTickets)},
+        {WheelState::Tickets, add("SpinTicket", "Spin", ticket.Name(), &WheelSystemScreen::SpinTheWheel)},
         {WheelState::Respin, add("Respin", "Spin again", "glyphs/retry", &WheelSystemScreen::SpinTheWheel)}};
     screen.hint = AddUi(stage, "Hint", WheelStage::SpinButton.Offset(230, 0));
     AddPointingHand(*screen.hint);
@@ -109,11 +109,12 @@ int WheelSystemScreen::Tickets() const {
     return inventoryManager->Get(InventoryTypes::SpinWheelTickets);
 }
 
-void WheelSystemScreen::OnSpinTickets() {
+// The inventory is saved at once, so the ticket goes together with the prize that it buys: an app killed in mid-spin
+// keeps both.
+void WheelSystemScreen::SpendTicket() {
     inventoryManager->AddAndSync(InventoryTypes::SpinWheelTickets, -1);
     GameTracking::OnItemTransaction({TransactionPlacement::lucky_wheel}, TransactionItem::tickets,
                                     ItemType::soft_currency, TransactionType::Out, 1, Tickets());
-    SpinTheWheel();
 }
 
 int WheelSystemScreen::SelectPrize() const {
@@ -167,7 +168,10 @@ void WheelSystemScreen::TurnTo(float angle) {
 }
 
 void WheelSystemScreen::GiveReward(const WheelPrize& prize) {
-    if (wheelState == WheelState::Tickets) DailyRewardWheelManager::SetDailyRewardTicketsTutorialDone();
+    if (wheelState == WheelState::Tickets) {
+        SpendTicket();
+        DailyRewardWheelManager::SetDailyRewardTicketsTutorialDone();
+    }
     if (wheelState == WheelState::Free) DailyRewardWheelManager::SetDailyRewardFreeTutorialDone();
     const SpinningWheelRewardType type = prize.GetPrizeType();
     GameTracking::TrackWheelRewardEvent(wheelState, prize.amount,

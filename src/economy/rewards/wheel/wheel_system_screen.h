@@ -29,7 +29,7 @@ private:
     void RefreshButtonState();
     void HideButtons();
     int Tickets() const;
-    void OnSpinTickets();
+    void SpendTicket();
     /// By weight; -1 when there is none.
     int SelectPrize() const;
     void SpinTheWheel();

@@ -185,7 +185,8 @@ void GameManager::SpawnEndRoom(int levelNumber) {
 }
 
 void GameManager::MakeCurrentLevelHard() {
-    if (!IsLoadedLevelHard()) return;
+    // The hard room lies between the first and the top one, so a level of fewer than three rooms has none.
+    if (GetRoomsCount() < 3 || !IsLoadedLevelHard()) return;
 
     const ABTestHandlerSO& hub = ABTestHandlerSO::Instance();
     if (!hub.HARDER_LEVEL_USE_REAL_RANDOM) Random::Shared().Seed(std::uint64_t(CurrentLevel::Get()) * 55 + 30525);

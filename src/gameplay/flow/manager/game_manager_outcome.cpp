@@ -14,6 +14,7 @@
 #include "frontend/screens/game_over/ui_button_next_level.h"
 #include "frontend/screens/game_over/ui_panel_game_over.h"
 #include "frontend/screens/menu_manager.h"
+#include "frontend/screens/top_bar/top_border_handler.h"
 #include "frontend/screens/win/level_win_screen.h"
 #include "frontend/widgets/ui_tuto_container.h"
 #include "gameplay/balloons/balloon_manager.h"
@@ -93,6 +94,10 @@ void GrantReviveMoves() {
     const int moves = GameManager::MovesOnRevive();
     counter->Init(moves, false, true);
     GameStats::MovesFromRevive(moves);
+    // A mini-game that counts no moves hides its counter, and has nothing to announce.
+    if (const TopBorderHandler* bar = TopBorderHandler::Instance();
+        bar && !bar->movesCounter->ActiveSelf() && GlobalVariables::Instance().IsMiniGameMode())
+        return;
     if (MenuManager* menus = MenuManager::Instance())
         menus->DOCongratsLONG(fmt::format(fmt::runtime(Translate("+{0} MOVES")), moves));
 }

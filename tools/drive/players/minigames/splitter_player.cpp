@@ -50,7 +50,7 @@ float Cost(const std::vector<Track>& tracks, Vec2 cannon, float x) {
         miss = std::min(miss, std::abs(track.positions[Clamp(int(flight / StepSeconds), 0, Steps - 1)].x - x));
         for (int step = 0; step < Steps; ++step) {
             const Vec2 then(MoveTowards(cannon.x, x, RollSpeed * StepSeconds * float(step + 1)), cannon.y);
-            const float gap = glm::distance(then, track.positions[step]) - track.radius - PlayerCannon::HitRadius;
+            const float gap = PlayerCannon::Clearance(then, track.positions[step], track.radius);
             danger += std::max(Margin - gap, 0.f) * float(Steps - step);
         }
     }
