@@ -132,16 +132,17 @@ void SurvivalModeManager::OpenSurvivalMenu(bool isDefeat) {
 
     QZPoolManager::Instance().DespawnAll();
     Framework::Events().onMainSceneWillBeReload.Raise();
-    isReturningToPage = true;
     QZSceneManager::LoadScene(NextScene::ClassicMap());
     Publisher::Instance().ShowInterstitial(*this);
 }
 
 // Ahead of the start steps, in which the level counts its moves and the pages show their first.
 void SurvivalModeManager::OnSceneLoaded(int scene) {
+    // A round that is won, lost or left leads back to the run.
     if (std::exchange(isReturningToPage, false) && HomeScreen::Instance())
         HomeScreen::Instance()->pages->defaultPage = SurvivalPage::Number;
     if (scene != SceneIndex::Level || !IsPlayingRound()) return;
+    isReturningToPage = true;
     roundInfo = GetRoundInfo(CurrentStep());
     if (auto* spawner = FindInScene<EnemySpawner>()) spawner->InitLevel(roundInfo);
 }

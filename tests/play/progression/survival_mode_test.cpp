@@ -105,8 +105,7 @@ TEST_F(SurvivalModeTest, LeavingARoundChangesNothingAndLeavingTheRunPaysTheRound
     OpenPage(R"({"CurrentStepKey": 3})");
     StartRound();
     Tap("Home");
-    Tap("SurvivalMode");
-    Wait(1);
+    WaitForButton("PlayRound");
     Tap("GiveUp");
     Wait(1);
     EXPECT_TRUE(Shows("Are you sure?"));
