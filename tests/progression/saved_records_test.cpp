@@ -1,26 +1,17 @@
-#include <ctime>
-
 #include "engine/core/json.h"
 #include "engine/platform/clock.h"
 #include "engine/storage/prefs.h"
 #include "progression/date_time_prefs.h"
 #include "progression/quests/quests_state.h"
-#include "support/world_test.h"
+#include "support/zoned_test.h"
 
 using namespace Engine;
 using namespace Gonflo;
 
 namespace {
 
-class SavedRecords : public Testing::WorldTest {
+class SavedRecords : public Testing::ZonedTest {
 protected:
-    SavedRecords() { SetZone("Europe/Paris"); }
-    ~SavedRecords() override { SetZone("UTC"); }
-
-    static void SetZone(const char* name) {
-        setenv("TZ", name, true);
-        tzset();
-    }
     static Json Saved() { return Json::Parse(Prefs::GetString("QuestsState")); }
 };
 
