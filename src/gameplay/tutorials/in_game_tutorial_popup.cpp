@@ -3,6 +3,7 @@
 #include "engine/tween/tweens.h"
 #include "framework/localization/qz_localization_manager.h"
 #include "frontend/screens/hud/ui_panel_only_during_play.h"
+#include "frontend/widgets/popup_turn.h"
 #include "theme/kit.h"
 
 using namespace Engine;
@@ -20,6 +21,7 @@ InGameTutorialPopup& InGameTutorialPopup::Build(Object& root) {
     auto& popup = root.Add<InGameTutorialPopup>();
     root.Add<CanvasGroup>().blocksRaycasts = false;
     popup.bubble = Kit::SpeechBubble(root, "Bubble", "", Anchor::Top).Size(900, 170);
+    popup.bubbleGroup = popup.bubble->object.Add<CanvasGroup>();
     return popup;
 }
 
@@ -31,6 +33,8 @@ void InGameTutorialPopup::LateUpdate() {
         y = std::max(y, boostersTop + GapOverBoosters + bubble->rect.Height() / 2);
     }
     bubble->rect.SetAnchoredPosition({0, y});
+    // It lets the finger through, so it would lie over a popup that opens under the frame.
+    bubbleGroup->alpha = PopupTurn::IsCoveredUnderTheFrame() ? 0 : 1;
 }
 
 void InGameTutorialPopup::OnOpening() {
