@@ -44,7 +44,9 @@ bool TimeLevelCounter::IsEnabled() const {
 
 void TimeLevelCounter::Initialize() {
     Framework::Events().gameHasStartedEvent.Listen(*this, &TimeLevelCounter::SetGameStarted);
-    // Play ends only once the coins have flown, and waiting for them must not cost a star.
+    // The last lock has broken: what rises into the end room, and the wait for its coins, must cost neither time nor a
+    // star, nor turn the win into an offer of more time.
+    Framework::Events().onLevelEndStart.Listen(*this, [this] { SetGameStarted(false); });
     GameManager::OnSuccessLevel().Subscribe(*this, [this] { SetGameStarted(false); });
     Use<Scenes>().unloaded.Subscribe(*this, [this](int) { LevelFinished(); });
 }

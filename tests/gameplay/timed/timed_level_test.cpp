@@ -68,6 +68,20 @@ TEST_F(TimedLevelTest, APopCanOpenTheOfferAndALossThenReplacesIt) {
     EXPECT_FALSE(Shows(OfferTitle));
 }
 
+TEST_F(TimedLevelTest, TheClockStopsWhenTheLastLockBreaks) {
+    EnterLevel(2, R"({"TimeCounterConfig": {"isEnabled": true, "hitConsumeTimes": true}})");
+    StartPlay();
+    while (Game().CurrentLevelIndex() < int(Game().Rooms().size()) - 1) ClearRoom();
+    Timer().ConsumeTime(Timer().TimeLeft() - 8);
+    for (float x : {-3.f, -1.f, 1.f, 3.f}) Float({x, -4}, 1, 1);
+    ClearRoom();
+    const float left = Timer().TimeLeft();
+
+    RunUntil([] { return Game().isSuccess; }, 20);
+    EXPECT_EQ(Timer().TimeLeft(), left) << "the balloons that rise into the end room are no longer played";
+    EXPECT_FALSE(Shows(OfferTitle));
+}
+
 TEST_F(TimedLevelTest, CoinsArePaidOnceAndAMissingVideoDoesNotLockThemOut) {
     EnterLevel(2, R"({"Publisher": {"videos": "none"}, "TimeCounterConfig": {"isEnabled": true,
         "additionalTime": 30.9, "useCoinsForTime": true, "useVideoIfCannotAfford": true}})");
