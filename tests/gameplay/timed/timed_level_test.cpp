@@ -1,5 +1,6 @@
 #include "economy/currency/currency_manager.h"
 #include "economy/upgrades/incremental_config.h"
+#include "frontend/screens/top_bar/top_border_handler.h"
 #include "gameplay/pieces/piece_test.h"
 #include "gameplay/timed/time_level_counter.h"
 #include "gameplay/timed/time_level_ui_switcher.h"
@@ -128,6 +129,20 @@ TEST_F(TimedLevelTest, ALessonStopsTheClockButNeverStartsIt) {
     Tap("Continue");
     RunSeconds(1);
     EXPECT_NEAR(Timer().TimeLeft(), left - 1, 0.2f);
+}
+
+TEST_F(TimedLevelTest, TheLessonOnMovesHidesTheirCounterOnlyWhenTheClockReplacesIt) {
+    EnterLevel(2, R"({"TimeCounterConfig": {"isEnabled": true}, "TutorialSettings2": {"UseAnimatedTutorials": true}})");
+    for (const bool movesOff : {false, true}) {
+        ABTestHandlerSO::Instance().timeCounterConfig.turnOffMoves = movesOff;
+        ReloadScene();
+        StartPlay();
+        RunUntil([this] { return Shows("Each balloon costs a move, so make them big!"); });
+        const Object& counter = *TopBorderHandler::Instance()->movesCounter;
+        EXPECT_EQ(counter.ActiveInTree(), !movesOff);
+        RunSeconds(3.5f);
+        EXPECT_EQ(counter.ActiveInTree(), !movesOff);
+    }
 }
 
 TEST_F(TimedLevelTest, MoveTitlesBecomeTimeOnlyWhenMovesAreOff) {
