@@ -38,6 +38,10 @@ bool TimeLevelCounter::ReplacesMoves() {
     return Config().isEnabled && Config().turnOffMoves;
 }
 
+Object& TimeLevelCounter::Panel() const {
+    return panel->object;
+}
+
 bool TimeLevelCounter::IsEnabled() const {
     return Config().isEnabled;
 }

@@ -26,6 +26,8 @@ public:
     bool IsOutOfTime() const { return timeLeft <= 0; }
     /// The best star still held, from 0. The first is never lost.
     int StarIndex() const { return starIndex; }
+    /// The clock and its stars in the top bar.
+    Engine::Object& Panel() const;
 
     /// Winds the clock for a new level, and leaves it stopped.
     void SetTimerWithLevel();

@@ -131,13 +131,15 @@ TEST_F(TimedLevelTest, ALessonStopsTheClockButNeverStartsIt) {
     EXPECT_NEAR(Timer().TimeLeft(), left - 1, 0.2f);
 }
 
-TEST_F(TimedLevelTest, TheLessonOnMovesHidesTheirCounterOnlyWhenTheClockReplacesIt) {
+TEST_F(TimedLevelTest, TheLessonOnMovesSpeaksOfTheClockOnlyWhenItReplacesTheMoves) {
     EnterLevel(2, R"({"TimeCounterConfig": {"isEnabled": true}, "TutorialSettings2": {"UseAnimatedTutorials": true}})");
     for (const bool movesOff : {false, true}) {
         ABTestHandlerSO::Instance().timeCounterConfig.turnOffMoves = movesOff;
         ReloadScene();
         StartPlay();
-        RunUntil([this] { return Shows("Each balloon costs a move, so make them big!"); });
+        const char* lesson = movesOff ? "The clock is ticking, so make each balloon big!"
+                                      : "Each balloon costs a move, so make them big!";
+        RunUntil([&] { return Shows(lesson); });
         const Object& counter = *TopBorderHandler::Instance()->movesCounter;
         EXPECT_EQ(counter.ActiveInTree(), !movesOff);
         RunSeconds(3.5f);
