@@ -31,7 +31,7 @@ public:
 
     /// Winds the clock for a new level, and leaves it stopped.
     void SetTimerWithLevel();
-    /// Lets the clock run, or stops it. It never runs in a mini-game.
+    /// Lets the clock run, or stops it. It never runs in a mini-game, nor once the last lock has broken.
     void SetGameStarted(bool started);
     /// Stops the clock and hides it.
     void LevelFinished();
@@ -58,6 +58,8 @@ private:
     float totalTime = StartSeconds;
     int starIndex = 0;
     bool isGameStarted = false;
+    /// The last lock has broken: nothing restarts the clock until the next level is set up.
+    bool levelEnded = false;
 };
 
 }  // namespace Gonflo

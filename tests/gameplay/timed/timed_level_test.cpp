@@ -77,6 +77,7 @@ TEST_F(TimedLevelTest, TheClockStopsWhenTheLastLockBreaks) {
     for (float x : {-3.f, -1.f, 1.f, 3.f}) Float({x, -4}, 1, 1);
     ClearRoom();
     const float left = Timer().TimeLeft();
+    Timer().SetGameStarted(true);  // as a closed lesson does
 
     RunUntil([] { return Game().isSuccess; }, 20);
     EXPECT_EQ(Timer().TimeLeft(), left) << "the balloons that rise into the end room are no longer played";
