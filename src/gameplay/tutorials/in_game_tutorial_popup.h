@@ -15,7 +15,7 @@ struct InGameTutorialPopupProperties : Framework::IScreenProperties {
     float tutorialBubblePosition = 0;
 };
 
-/// The speech bubble of a room's tip. It never stops the finger.
+/// The speech bubble of a room's tip. It never stops the finger, and fades while a balloon is under it.
 class InGameTutorialPopup : public Framework::UIScreen<InGameTutorialPopupProperties> {
 public:
     static InGameTutorialPopup& Build(Engine::Object& root);
@@ -25,6 +25,7 @@ private:
     void LateUpdate() override;
 
     Engine::Ref<Theme::SpeechBubble> bubble;
+    Engine::Ref<Engine::CanvasGroup> bubbleGroup;
 };
 
 }  // namespace Gonflo
