@@ -10,12 +10,14 @@ class SpeechBubble;
 
 namespace Gonflo {
 
+class ClearOverBalloons;
+
 struct InGameTutorialPopupProperties : Framework::IScreenProperties {
     std::string descriptionKey;
     float tutorialBubblePosition = 0;
 };
 
-/// The speech bubble of a room's tip. It never stops the finger, and fades while a balloon is under it.
+/// The speech bubble of a room's tip. It never stops the finger.
 class InGameTutorialPopup : public Framework::UIScreen<InGameTutorialPopupProperties> {
 public:
     static InGameTutorialPopup& Build(Engine::Object& root);
@@ -25,7 +27,7 @@ private:
     void LateUpdate() override;
 
     Engine::Ref<Theme::SpeechBubble> bubble;
-    Engine::Ref<Engine::CanvasGroup> bubbleGroup;
+    Engine::Ref<ClearOverBalloons> clearOverBalloons;
 };
 
 }  // namespace Gonflo
