@@ -9,8 +9,10 @@
 #include "frontend/screens/menu_manager.h"
 #include "frontend/screens/top_bar/top_border_handler.h"
 #include "gameplay/flow/moves/canvas_move.h"
+#include "gameplay/flow/score/current_level.h"
 #include "gameplay/flow/score/forced_level.h"
 #include "gameplay/flow/score/scores.h"
+#include "startup/config/ab_test_handler.h"
 #include "startup/config/global_variables.h"
 
 using namespace Engine;
@@ -106,6 +108,22 @@ TEST_F(Hud, TheMiniGamesButtonHasNewsUntilTheLatestOneIsOpened) {
     EXPECT_FALSE(Shows("!"));
     Tap("Play");
     EXPECT_TRUE(GameManager::Instance()->GameHasStarted());
+}
+
+TEST_F(Hud, TheInflationOfferComesEveryFewLevelsFromTheFirst) {
+    OpenLevel(3, R"({"ABTestList": {"PRE_LEVEL_BOOSTER_FREQ": [4, 3]}})");
+    // A frequency of -1 offers it at every level, and so does one of 0.
+    for (const auto& [frequency, expected] :
+         std::vector<std::pair<int, std::vector<int>>>{{3, {4, 7}}, {-1, {4, 5, 6, 7}}, {0, {4, 5, 6, 7}}}) {
+        ABTestHandlerSO::Instance().PRE_LEVEL_BOOSTER_FREQUENCY = frequency;
+        std::vector<int> offered;
+        for (int level = 3; level <= 7; ++level) {
+            CurrentLevel::Set(level);
+            ReloadLevel();
+            if (CanTap("DoubleInflation")) offered.push_back(level);
+        }
+        EXPECT_EQ(offered, expected) << "every " << frequency;
+    }
 }
 
 TEST_F(Hud, TheBouncingPraiseGoesByTheBalloonsSize) {

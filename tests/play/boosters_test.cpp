@@ -60,7 +60,12 @@ TEST_F(BoostersTest, TheInflationOfferLastsOneLevelAndOutlastsAFailedVideo) {
     const auto growth = [&](const char* videos) {
         EnterLevel(6, "", config(videos));
         Tap("DoubleInflation");
-        Wait(5);
+        bool isCheered = false;
+        for (int step = 0; step < 25; ++step) {
+            Wait(0.2f);
+            isCheered |= Shows("Inflate x2!");
+        }
+        EXPECT_EQ(isCheered, !HasButton("DoubleInflation")) << videos;
         const bool isStillOffered = HasButton("DoubleInflation");
         Do("down 270 690");
         Wait(0.3f);

@@ -9,6 +9,7 @@
 #include "framework/events/game_events.h"
 #include "framework/localization/qz_localization_manager.h"
 #include "framework/utility/scene/s_util.h"
+#include "gameplay/tutorials/clear_over_balloons.h"
 #include "startup/config/ab_test_handler.h"
 #include "theme/kit.h"
 
@@ -64,6 +65,7 @@ UITutoContainer& UITutoContainer::Build(Object& root) {
 
     auto bubble = Kit::SpeechBubble(root, "Bubble", "", Anchor::Top).Size(880, 170).At(BubbleAnchor);
     hint.imageBack = bubble.Root();
+    ClearOverBalloons::AddTo(bubble.Root());
     hint.text = bubble->label;
 
     Framework::Events().levelCompletedEvent.Listen(hint, [&hint](int, bool, int) { hint.ForceHideTutoNoFade(); });

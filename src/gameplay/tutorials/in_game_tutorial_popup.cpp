@@ -6,6 +6,7 @@
 #include "frontend/widgets/popup_turn.h"
 #include "gameplay/balloons/modes/in_game_modes_controller.h"
 #include "gameplay/balloons/modes/mode_banner.h"
+#include "gameplay/tutorials/clear_over_balloons.h"
 #include "theme/kit.h"
 
 using namespace Engine;
@@ -23,7 +24,7 @@ InGameTutorialPopup& InGameTutorialPopup::Build(Object& root) {
     auto& popup = root.Add<InGameTutorialPopup>();
     root.Add<CanvasGroup>().blocksRaycasts = false;
     popup.bubble = Kit::SpeechBubble(root, "Bubble", "", Anchor::Top).Size(900, 170);
-    popup.bubbleGroup = popup.bubble->object.Add<CanvasGroup>();
+    popup.clearOverBalloons = ClearOverBalloons::AddTo(popup.bubble->object);
     return popup;
 }
 
@@ -41,11 +42,12 @@ void InGameTutorialPopup::LateUpdate() {
         if (const ModeBanner* banner = modes->ShownBanner()) keepAbove(banner->ScreenTop());
     bubble->rect.SetAnchoredPosition({0, y});
     // It lets the finger through, so it would lie over a popup that opens under the frame.
-    bubbleGroup->alpha = PopupTurn::IsCoveredUnderTheFrame() ? 0 : 1;
+    clearOverBalloons->hidden = PopupTurn::IsCoveredUnderTheFrame();
 }
 
 void InGameTutorialPopup::OnOpening() {
     bubble->label->SetText(Translate(Properties().descriptionKey));
+    clearOverBalloons->Restore();
     Tweens::Kill(bubble->transform);
     bubble->transform.SetLocalScale(0);
     Tweens::Scale(bubble->transform, 1, GrowSeconds).SetEase(Ease::OutBack);

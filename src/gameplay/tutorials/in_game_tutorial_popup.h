@@ -10,6 +10,8 @@ class SpeechBubble;
 
 namespace Gonflo {
 
+class ClearOverBalloons;
+
 struct InGameTutorialPopupProperties : Framework::IScreenProperties {
     std::string descriptionKey;
     float tutorialBubblePosition = 0;
@@ -26,7 +28,7 @@ private:
     void LateUpdate() override;
 
     Engine::Ref<Theme::SpeechBubble> bubble;
-    Engine::Ref<Engine::CanvasGroup> bubbleGroup;
+    Engine::Ref<ClearOverBalloons> clearOverBalloons;
 };
 
 }  // namespace Gonflo

@@ -1,5 +1,6 @@
 #include "engine/input/input.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/ui.h"
 #include "gameplay/balloons/balloon.h"
 #include "gameplay/balloons/balloon_manager.h"
 #include "gameplay/flow/moves/canvas_move.h"
@@ -7,6 +8,7 @@
 #include "gameplay/pieces/delayed_enable.h"
 #include "gameplay/pieces/shooter.h"
 #include "gameplay/pieces/spikes_toggle.h"
+#include "gameplay/tutorials/in_game_tutorial_popup.h"
 #include "piece_test.h"
 
 using namespace Engine;
@@ -167,6 +169,22 @@ TEST_F(Gadgets, ATipStaysUntilItsLessonIsLearnt) {
     }
     RunFrames(2);
     EXPECT_FALSE(Shows("Bigger!"));
+}
+
+TEST_F(Gadgets, ATipLetsTheBalloonUnderItShowThrough) {
+    PlayWith(R"({"kind": "tip", "text": "Shake them!", "until": "crates"})");
+    RunSeconds(1);
+    Object& bubble = *FindInScene<InGameTutorialPopup>()->object.Find("Bubble");
+    const float& alpha = bubble.Require<CanvasGroup>().alpha;
+    EXPECT_EQ(alpha, 1);
+
+    Input::PressFinger(RectOf(bubble).ScreenRect().Center());
+    RunSeconds(1);
+    EXPECT_LT(alpha, 0.5f);
+    Input::LiftFinger();
+    RunSeconds(3);
+    EXPECT_EQ(alpha, 1);
+    EXPECT_TRUE(Shows("Shake them!"));
 }
 
 }  // namespace

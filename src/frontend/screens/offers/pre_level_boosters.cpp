@@ -5,6 +5,7 @@
 #include "frontend/canvas_order.h"
 #include "frontend/screens/hud/hud_layout.h"
 #include "frontend/screens/hud/ui_button_start.h"
+#include "frontend/screens/menu_manager.h"
 #include "gameplay/flow/manager/game_manager.h"
 #include "gameplay/flow/score/current_level.h"
 #include "minigames/base/mini_game_level.h"
@@ -73,6 +74,8 @@ void PreLevelBoosters::OnClickedX2Inflation() {
 void PreLevelBoosters::ClaimDoubleInflation() {
     container->SetActive(false);
     GlobalVariables::Instance().preLevelBoosterInflationRatio = BoostedRatio;
+    // Nothing else shows it before the first balloon.
+    if (MenuManager* menus = MenuManager::Instance()) menus->DOCongratsLONG(Translate("Inflate x2!"));
     GameStats::DoubleInflationUsed();
     GameGlobalStats::OnX2InflationUsed();
 }

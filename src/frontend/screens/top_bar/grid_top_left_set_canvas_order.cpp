@@ -26,6 +26,8 @@ constexpr int OpenOrder = 29000;
 constexpr float SlideSeconds = 0.2f;
 constexpr float TurnSeconds = 0.3f;
 constexpr float GlyphSize = 72;
+/// Short of the gap between the gear and the counter beside it.
+constexpr float DrawerMargin = 14;
 
 /// A setting that is on shows its glyph on green; one that is off lets the grey button show through.
 Object& AddOnFace(ChunkyButton& button, std::string_view glyph) {
@@ -60,7 +62,7 @@ void AddPrivacy(Object& grid) {
 
 /// Sets the open settings apart from the map's buttons, over which they slide.
 void AddDrawer(Object& grid) {
-    auto drawer = Kit::Panel(grid, "Drawer", {}, Palette::Ink, 48).Fill({-100, -100, -32, -36});
+    auto drawer = Kit::Panel(grid, "Drawer", {}, Palette::Ink, 48).Fill({-100, -100, -DrawerMargin, -DrawerMargin});
     drawer->Blocking();
     drawer.Root().Add<LayoutElement>().ignoreLayout = true;
 }

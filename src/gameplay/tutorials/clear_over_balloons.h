@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+
+namespace Engine {
+class CanvasGroup;
+}
+
+namespace Gonflo {
+
+/// Lets the balloons under a hint's bubble show through it: the bubble fades while one of them is beneath, and comes
+/// back once they have gone.
+class ClearOverBalloons : public Engine::Component {
+public:
+    static ClearOverBalloons& AddTo(Engine::Object& bubble);
+
+    /// Back in full at once, for a bubble that opens again.
+    void Restore();
+
+    /// Out of sight altogether, for as long as it is set.
+    bool hidden = false;
+
+private:
+    void LateUpdate() override;
+
+    Engine::Ref<Engine::CanvasGroup> group;
+};
+
+}  // namespace Gonflo
