@@ -95,6 +95,8 @@ protected:
 
     void ReviveRetryAndSkip() {
         Squander();
+        // The room's tip would cover the buttons of the screens that follow.
+        EXPECT_FALSE(HasScreen("InGameTutorialPopup"));
         Tap("Revive");
         WaitForPhase("playing");
         EXPECT_EQ(Moves(), 5);

@@ -1,5 +1,6 @@
 #include "gameplay/tutorials/gameplay_tutorial_trigger.h"
 
+#include "framework/events/game_events.h"
 #include "framework/injection/di_container.h"
 #include "framework/signals/signal_hub.h"
 #include "framework/ui/ui_frame.h"
@@ -19,6 +20,10 @@ constexpr float FirstRoomTop = 1;
 
 void GameplayTutorialTrigger::Inject(Framework::Injector& in) {
     in(uiFrame, signalHub);
+}
+
+void GameplayTutorialTrigger::Awake() {
+    Framework::Events().levelCompletedEvent.Listen(*this, [this](int, bool, int) { OnLevelStageFinished(); });
 }
 
 void GameplayTutorialTrigger::OnEnable() {

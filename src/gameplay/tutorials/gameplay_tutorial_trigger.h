@@ -18,6 +18,8 @@ public:
     float tutorialBubblePosition = -500;
 
     void Inject(Framework::Injector& in) override;
+    /// The level's end takes the bubble away, so that it covers none of the screens that follow.
+    void OnLevelStageFinished() { HideTutorialPopup(); }
 
 protected:
     /// Whether the lesson is still to be given.
@@ -31,6 +33,7 @@ protected:
     bool isActivated = false;
 
 private:
+    void Awake() override;
     void OnEnable() override;
     void OnDestroy() override { HideTutorialPopup(); }
     void TryShowTutor();
