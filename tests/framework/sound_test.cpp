@@ -1,4 +1,5 @@
 #include <numeric>
+#include <set>
 
 #include "engine/audio/mixer.h"
 #include "engine/storage/prefs.h"
@@ -108,6 +109,24 @@ TEST_F(SoundManagerTest, AMissingClipSilencesOnlyItsOwnId) {
     for (const char* id : {"A", "B", "C"}) SoundManager::FORCEPlayFX(id);
     EXPECT_THAT(notes, ElementsAre(Clips::BackgroundLoop, SOUND_COIN));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Lost")));
+}
+
+TEST_F(SoundManagerTest, EveryIdHasAClipOfItsOwn) {
+    const SoundFXDictionary& dicSound = SoundManagerDicoSoundSO::Instance().dicSound;
+    std::set<std::vector<std::int16_t>> distinct;
+    for (const auto& [id, clipName] : dicSound) {
+        const AudioClip* clip = AudioClip::Load(clipName);
+        ASSERT_TRUE(clip) << id;
+        EXPECT_LT(clip->Length(), 2.5f) << id;
+        distinct.insert(clip->samples);
+    }
+    EXPECT_EQ(distinct.size(), dicSound.size());
+}
+
+TEST(SoundDictionaryTest, IdsBecomeIdentifiers) {
+    for (const auto& [name, identifier] :
+         {std::pair{"pop 2!", "pop2_"}, {"2 big coins", "_2BigCoins"}, {"  a", "_A"}, {"Tick", "Tick"}})
+        EXPECT_EQ(SoundManagerDicoSoundSO::ConvertToValidIdentifier(name), identifier) << name;
 }
 
 class AudioManagerTest : public SoundTest {
