@@ -71,9 +71,19 @@ TEST_F(SoundManagerTest, VolumeAndPitchStayWithTheIdAndAreHeard) {
     SoundManager::PlayFX(SOUND_TAC);
     EXPECT_NEAR(heard() / usual, 0.25 / SoundManager::SoundVolumeRatio, 0.02);
 
-    SoundManager::PlayFX(SOUND_MERGE, 1.5f);
+    // A higher pitch is over sooner.
+    const auto heardFor = [] {
+        const std::vector<float> samples = Use<Mixer>().Render(1);
+        const auto last = std::ranges::find_if(samples.rbegin(), samples.rend(), [](float s) { return s != 0; });
+        return double(samples.rend() - last) / double(samples.size());
+    };
     SoundManager::PlayFX(SOUND_MERGE);
-    EXPECT_EQ(SourceOf(SOUND_MERGE).pitch, 1.5f);
+    const double length = heardFor();
+    SoundManager::PlayFX(SOUND_MERGE, 2.f);
+    EXPECT_NEAR(heardFor() / length, 0.5, 0.02);
+    SoundManager::PlayFX(SOUND_MERGE);
+    EXPECT_NEAR(heardFor() / length, 0.5, 0.02);
+    EXPECT_EQ(SourceOf(SOUND_MERGE).pitch, 2.f);
     SoundManager::StopFX(SOUND_MERGE);
     EXPECT_LT(heard(), usual / 20);
 }
