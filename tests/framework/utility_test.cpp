@@ -160,6 +160,12 @@ TEST_F(UtilityTest, TermsFallBackToEnglishAndThenToThemselves) {
     EXPECT_TRUE(QZLocalizationManager::IsFrench());
     QZLocalizationManager::CheckIfEnglishOrChineseOrJapanese(true);
     EXPECT_TRUE(QZLocalizationManager::IsChinese() && !QZLocalizationManager::IsFrench());
+
+    // The name of the language is read before the device's.
+    Localization::Instance().SetLanguage("English", "en");
+    Use<Device>().language = "ja";
+    QZLocalizationManager::CheckIfEnglishOrChineseOrJapanese(false);
+    EXPECT_TRUE(QZLocalizationManager::IsEnglishLangage() && !QZLocalizationManager::IsJapanese());
 }
 
 }  // namespace
