@@ -6,6 +6,7 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/prefs.h"
 #include "engine/storage/resources.h"
+#include "framework/assets/guid_mapper.h"
 #include "framework/injection/installer.h"
 #include "framework/ui/ui_frame.h"
 #include "publisher/local/local_publisher.h"
@@ -43,6 +44,7 @@ LocalPublisher& Assemble(Json configuration) {
     LocalPublisher& publisher = LocalPublisher::Install(std::move(configuration));
     Framework::ProjectContext::Instance().projectInstallerTemplate = [](Object& root) { root.Add<ProjectInstaller>(); };
     RegisterTemplates();
+    GUIDMapper::RuntimeInitialize();
     RegisterScenes();
     Use<Scenes>().Load(SceneIndex::Boot);
     return publisher;

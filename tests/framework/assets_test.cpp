@@ -1,3 +1,4 @@
+#include "engine/storage/resources.h"
 #include "framework/assets/asset_link.h"
 #include "framework/assets/guid_mapper.h"
 #include "framework/assets/path_utils.h"
@@ -43,6 +44,19 @@ TEST_F(AssetsTest, ALinkFindsItsTemplateByGuid) {
     EXPECT_TRUE(link.IsLoaded());
     link.Dispose();
     EXPECT_FALSE(link.IsLoaded());
+}
+
+TEST_F(AssetsTest, TheShippedTableLeadsToEveryRoom) {
+    GUIDMapper::RuntimeInitialize();
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    std::vector<std::string> stages;
+    std::istringstream lines{Resources::Text("guids.txt")};
+    for (std::string line; std::getline(lines, line);) {
+        AssetLink link = AssetLink::FromGUID(line.substr(0, GUIDMapper::GUID_LENGTH));
+        EXPECT_TRUE(Resources::Exists(link.ResourcePath() + ".json")) << line;
+        stages.push_back(link.ResourcePath());
+    }
+    EXPECT_THAT(stages, IsSupersetOf({"rooms/first", "rooms/campaign/02_1", "Progressions/Gentle"}));
 }
 
 TEST_F(AssetsTest, ALinkThatLeadsNowhereGivesNothing) {

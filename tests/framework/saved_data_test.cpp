@@ -4,6 +4,7 @@
 #include "framework/data/data_handlers.h"
 #include "framework/inventory/inventory_manager.h"
 #include "framework/signals/signal_hub.h"
+#include "framework/utility/game_log.h"
 #include "framework/utility/saved_values.h"
 #include "framework_test.h"
 
@@ -107,13 +108,64 @@ TEST_F(SavedDataTest, UnreadableTextIsLoggedAndLeavesTheRecordAndTheStoreAlone) 
 
 TEST_F(SavedDataTest, AMergeKeepsTheLargerAmountsAndDropsPendingCommits) {
     InventoryManager& inventory = LoadInventory();
-    const auto pending = inventory.Commit("A", 7);
+    inventory.AddAndSync("A", 7);
+    const auto pending = inventory.Commit("C", 1);
     InventoryData other;
     other.models = {{"A", 5}, {"B", 2}};
     Resolve<InventoryData>().MergeWithOther(other);
     inventory.Push(pending);
     EXPECT_EQ(inventory.Get("A"), 7);
     EXPECT_EQ(inventory.Get("B"), 2);
+    EXPECT_EQ(inventory.Get("C"), 1);
+    EXPECT_THAT(Resolve<InventoryData>().models,
+                ElementsAre(Field(&InventoryTypeModel::id, "A"), Field(&InventoryTypeModel::id, "C"),
+                            Field(&InventoryTypeModel::id, "B")));
+}
+
+TEST_F(SavedDataTest, RecordsAreFoundOnlyOnceEveryOneHasLoaded) {
+    Prefs::SetString(Key, R"({"Models":{"A":{"Id":"A","Amount":2},"B":{"Id":"B"}}})");
+    Object::Create("Installer").Add<Testing::TestInstaller>([](Installer& project) {
+        project.FromNew<DataManager>();
+        project.FromNew<PreferencesDataHandler>();
+        project.FromNew<InventoryData>().models = {{"B", 6}};
+    });
+    DataManager& data = Resolve<DataManager>();
+    EXPECT_EQ(data.GetBaseData(typeid(InventoryData)), nullptr);
+    RunRoutine(World::Current(), data.LoadAll());
+    auto* inventory = dynamic_cast<InventoryData*>(data.GetBaseData(typeid(InventoryData)));
+    ASSERT_EQ(inventory, &Resolve<InventoryData>());
+    // A member that the text leaves out keeps its value.
+    EXPECT_THAT(inventory->models,
+                ElementsAre(Field(&InventoryTypeModel::amount, 6), Field(&InventoryTypeModel::amount, 2)));
+    EXPECT_EQ(data.GetBaseData(typeid(Diary)), nullptr);
+}
+
+TEST_F(SavedDataTest, TheFileHandlerSaysWhatItFoundAndWhatItDid) {
+    GameLog::SetLogLevel(GameLogLevel::Info);
+    FileSystemDataHandler files;
+    const std::string folder = DataFolder::Path() + "/LocalData";
+    Diary diary;
+    diary.text = "kept";
+    const auto load = [&] {
+        files.Load(diary, Note("loaded"));
+        return TakeLog(Log::Level::Warning);
+    };
+    EXPECT_THAT(load(), ElementsAre("[Data] " + folder + " directory not found"));
+    DataFolder::Write("LocalData/Other.data", "{}");
+    EXPECT_THAT(load(), ElementsAre("[Data] " + folder + "/Diary.data file not found"));
+    DataFolder::Write("LocalData/Diary.data", "");
+    EXPECT_THAT(load(), ElementsAre("[Data] " + folder + "/Diary.data loaded file is empty"));
+    EXPECT_EQ(diary.text, "kept");
+    TakeLog(Log::Level::Info);
+
+    files.Save(diary, Note("saved"));
+    diary.text.clear();
+    EXPECT_THAT(load(), IsEmpty());
+    EXPECT_EQ(diary.text, "kept");
+    EXPECT_THAT(TakeLog(Log::Level::Info), ElementsAre("[Data] " + folder + "/Diary.data saved to FileSystem",
+                                                       "[Data] " + folder + "/Diary.data loaded from FileSystem"));
+    EXPECT_EQ(DataFolder::Read("LocalData/Diary.data"), R"({"Text":"kept","ModelVersion":0})");
+    EXPECT_THAT(TakeNotes(), ElementsAre("loaded", "loaded", "loaded", "saved", "loaded"));
 }
 
 TEST_F(SavedDataTest, AFailedSaveKeepsTheOldDocument) {

@@ -1,4 +1,5 @@
 #include <numeric>
+#include <set>
 
 #include "engine/audio/mixer.h"
 #include "engine/storage/prefs.h"
@@ -70,9 +71,19 @@ TEST_F(SoundManagerTest, VolumeAndPitchStayWithTheIdAndAreHeard) {
     SoundManager::PlayFX(SOUND_TAC);
     EXPECT_NEAR(heard() / usual, 0.25 / SoundManager::SoundVolumeRatio, 0.02);
 
-    SoundManager::PlayFX(SOUND_MERGE, 1.5f);
+    // A higher pitch is over sooner.
+    const auto heardFor = [] {
+        const std::vector<float> samples = Use<Mixer>().Render(1);
+        const auto last = std::ranges::find_if(samples.rbegin(), samples.rend(), [](float s) { return s != 0; });
+        return double(samples.rend() - last) / double(samples.size());
+    };
     SoundManager::PlayFX(SOUND_MERGE);
-    EXPECT_EQ(SourceOf(SOUND_MERGE).pitch, 1.5f);
+    const double length = heardFor();
+    SoundManager::PlayFX(SOUND_MERGE, 2.f);
+    EXPECT_NEAR(heardFor() / length, 0.5, 0.02);
+    SoundManager::PlayFX(SOUND_MERGE);
+    EXPECT_NEAR(heardFor() / length, 0.5, 0.02);
+    EXPECT_EQ(SourceOf(SOUND_MERGE).pitch, 2.f);
     SoundManager::StopFX(SOUND_MERGE);
     EXPECT_LT(heard(), usual / 20);
 }
@@ -108,6 +119,24 @@ TEST_F(SoundManagerTest, AMissingClipSilencesOnlyItsOwnId) {
     for (const char* id : {"A", "B", "C"}) SoundManager::FORCEPlayFX(id);
     EXPECT_THAT(notes, ElementsAre(Clips::BackgroundLoop, SOUND_COIN));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Lost")));
+}
+
+TEST_F(SoundManagerTest, EveryIdHasAClipOfItsOwn) {
+    const SoundFXDictionary& dicSound = SoundManagerDicoSoundSO::Instance().dicSound;
+    std::set<std::vector<std::int16_t>> distinct;
+    for (const auto& [id, clipName] : dicSound) {
+        const AudioClip* clip = AudioClip::Load(clipName);
+        ASSERT_TRUE(clip) << id;
+        EXPECT_LT(clip->Length(), 2.5f) << id;
+        distinct.insert(clip->samples);
+    }
+    EXPECT_EQ(distinct.size(), dicSound.size());
+}
+
+TEST(SoundDictionaryTest, IdsBecomeIdentifiers) {
+    for (const auto& [name, identifier] :
+         {std::pair{"pop 2!", "pop2_"}, {"2 big coins", "_2BigCoins"}, {"  a", "_A"}, {"Tick", "Tick"}})
+        EXPECT_EQ(SoundManagerDicoSoundSO::ConvertToValidIdentifier(name), identifier) << name;
 }
 
 class AudioManagerTest : public SoundTest {

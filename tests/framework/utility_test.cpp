@@ -92,6 +92,26 @@ TEST_F(UtilityTest, ABagDealsEveryNumberOnceAndThenRepeats) {
     EXPECT_EQ(rounds[0], rounds[1]);
 }
 
+TEST_F(UtilityTest, ANewSeedRepeatsTheShufflesAndLeavesTheBagsAlone) {
+    std::vector<int> bag;
+    for (int draw = 0; draw < 101; ++draw) bag.push_back(QZRandom::GetRandom100("coins"));
+    std::vector<int> shuffled[2];
+    for (std::vector<int>& list : shuffled) {
+        QZRandom::ChangeSeed(5);
+        list.resize(50);
+        std::iota(list.begin(), list.end(), 0);
+        QZRandom::Shuffle(list);
+    }
+    EXPECT_EQ(shuffled[0], shuffled[1]);
+    for (const int value : bag) EXPECT_EQ(QZRandom::GetRandom100("coins"), value);
+
+    EXPECT_EQ(QZRandom::RandomRange(5, 5), 5);
+    EXPECT_THROW(QZRandom::RandomRange(6, 5), std::invalid_argument);
+    const Engine::Vec3 angles = QZRandom::RandomEulerAngles();
+    for (const float angle : {angles.x, angles.y, angles.z})
+        EXPECT_NEAR(std::fmod(angle / 3.6f + 0.5f, 1.f), 0.5f, 1e-3f) << angle;
+}
+
 TEST_F(UtilityTest, TheRandomSourcesLeaveASeededSequenceAlone) {
     namespace Lists = Talvik::Utility::Extensions::ListExtensions;
     std::vector<int> list{1, 2, 3};
@@ -148,6 +168,12 @@ TEST_F(UtilityTest, TermsFallBackToEnglishAndThenToThemselves) {
     EXPECT_TRUE(QZLocalizationManager::IsFrench());
     QZLocalizationManager::CheckIfEnglishOrChineseOrJapanese(true);
     EXPECT_TRUE(QZLocalizationManager::IsChinese() && !QZLocalizationManager::IsFrench());
+
+    // The name of the language is read before the device's.
+    Localization::Instance().SetLanguage("English", "en");
+    Use<Device>().language = "ja";
+    QZLocalizationManager::CheckIfEnglishOrChineseOrJapanese(false);
+    EXPECT_TRUE(QZLocalizationManager::IsEnglishLangage() && !QZLocalizationManager::IsJapanese());
 }
 
 }  // namespace

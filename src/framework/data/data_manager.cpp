@@ -17,6 +17,7 @@ Engine::Routine DataManager::LoadAll() {
 }
 
 BaseData* DataManager::GetBaseData(std::type_index type) const {
+    if (!isInitialized) return nullptr;
     const auto found = dataByTypes.find(type);
     return found == dataByTypes.end() ? nullptr : found->second;
 }

@@ -26,7 +26,7 @@ public:
     /// Run it to its end before anything reads a record: a save before the load would overwrite what is stored.
     Engine::Routine LoadAll();
     bool IsInitialized() const { return isInitialized; }
-    /// Null until the record of exactly that class has loaded.
+    /// Null until every record has loaded, and for a class that has no record.
     BaseData* GetBaseData(std::type_index type) const;
     void Save(const BaseData& data, Completion onComplete) { dataHandler->Save(data, std::move(onComplete)); }
 

@@ -39,7 +39,8 @@ void InventoryData::ReadFields(const Json& document) {
     for (const auto& [id, model] : stored->Members()) {
         if (model.IsNull()) continue;
         if (!model.IsObject()) model.Fail("expected an object");
-        loaded.GetTypeModel(id, 0).amount = model.Get("Amount", 0);
+        int& amount = loaded.GetTypeModel(id, 0).amount;
+        amount = model.Get("Amount", amount);
     }
     models = std::move(loaded.models);
 }
