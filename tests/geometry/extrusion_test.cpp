@@ -199,6 +199,9 @@ TEST_F(Extrusion, AnyOutlineGivesAMeshOrALogLine) {
         for (int count = random.Range(1, 8); count > 0; --count) {
             Vec2 point = glm::round(random.InsideUnitCircle() * 3.f);
             if (random.Range(0, 40) == 0) point.x = random.Pick(std::array{NAN, INFINITY, 1e30f, 1e-4f});
+            // A spike, or a point a hair's breadth from the last.
+            if (random.Range(0, 12) == 0) point *= 6.f;
+            if (!points.empty() && random.Range(0, 6) == 0) point = points.back().position + 1e-5f;
             points.push_back({point, random.Value() < 0.7f});
         }
         return points;
