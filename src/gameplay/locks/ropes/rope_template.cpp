@@ -40,7 +40,23 @@ HingeJoint2D& Tie(Object& link, Vec2 anchor, Rigidbody2D& to) {
     return joint;
 }
 
-/// The knot at the wall, and then the links towards the padlock.
+/// Keeps `at` on `link` no farther from the knot than the rope between them is long.
+TetherJoint2D& Leash(Object& link, Vec2 at, Rigidbody2D& knot, float length) {
+    auto& tether = link.Add<TetherJoint2D>();
+    tether.anchor = at;
+    tether.connectedBody = knot;
+    tether.length = length;
+    return tether;
+}
+
+/// How long the rope is from the knot on that side to the point `link` links along.
+float RopeLength(const RopeSpan& span, float side, int link) {
+    float length = 0;
+    for (int i = 0; i < link; ++i) length += glm::distance(RopePoint(span, side, i), RopePoint(span, side, i + 1));
+    return length;
+}
+
+/// The knot at the wall, and then the links towards the padlock, each leashed to the knot.
 std::vector<Ref<Object>> StringHalf(Object& root, const RopeSpan& span, float side) {
     Object& knot = AddPoint(root, "Knot", RopePoint(span, side, 0));
     knot.Add<Rigidbody2D>(BodyType::Kinematic);
@@ -53,7 +69,9 @@ std::vector<Ref<Object>> StringHalf(Object& root, const RopeSpan& span, float si
         Object& link = root.AddChild("Link");
         // Every link points to the right, so that the twist runs the same way all along.
         RopePart::Build(link, side < 0 ? outer : inner, side < 0 ? inner : outer);
-        Tie(link, {side * glm::distance(outer, inner) / 2, 0}, half.back()->Require<Rigidbody2D>());
+        const float halfLength = glm::distance(outer, inner) / 2;
+        Tie(link, {side * halfLength, 0}, half.back()->Require<Rigidbody2D>());
+        Leash(link, {-side * halfLength, 0}, knot.Require<Rigidbody2D>(), RopeLength(span, side, i + 1));
         half.emplace_back(link);
     }
     return half;
@@ -71,8 +89,11 @@ void StringRope(RopeBase& lock, const RopeSpan& span) {
     RopePart& carrier = RopePart::Build(middle, RopePoint(span, -1, LinksPerSide), RopePoint(span, 1, LinksPerSide));
     carrier.rb->SetConstraints({.freezeRotation = true});
     carrier.renderer->SetEnabled(false);
+    const float halfLength = RopeLength(span, 1, LinksPerSide);
     lock.joints = {Tie(middle, {-PadlockHalfWidth, 0}, points.back()->Require<Rigidbody2D>()),
-                   Tie(middle, {PadlockHalfWidth, 0}, right.back()->Require<Rigidbody2D>())};
+                   Tie(middle, {PadlockHalfWidth, 0}, right.back()->Require<Rigidbody2D>()),
+                   Leash(middle, {-PadlockHalfWidth, 0}, points.front()->Require<Rigidbody2D>(), halfLength),
+                   Leash(middle, {PadlockHalfWidth, 0}, right.front()->Require<Rigidbody2D>(), halfLength)};
     lock.lockInGame = LockInGame::Build(middle.AddChild("Padlock"));
     SetCountText(lock, *lock.lockInGame->text);
 
