@@ -39,8 +39,8 @@ public:
 };
 
 /// Keeps the anchor within `length` of the connected body's origin, or of the point of the world where it took hold,
-/// and lets it come nearer freely. Tied from a fixed end to each link, it keeps a loaded chain from stretching, which
-/// its hinges alone only resist as far as the solver converges.
+/// and lets it come nearer freely. Tied from a fixed end to the far end of a chain, it keeps a loaded chain from
+/// stretching, which its hinges alone resist only as far as the solver converges.
 class TetherJoint2D final : public Joint2D {
 public:
     /// In the object's world scale, which is read in each step.

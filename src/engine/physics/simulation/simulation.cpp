@@ -8,7 +8,8 @@ namespace Engine {
 namespace {
 
 /// A chain's stiffness grows with the square of the number of substeps, and only in step with that of iterations.
-constexpr int ChainSubsteps = 6;
+/// Each substep costs a whole step of the world, so a long chain is also tethered across (see `TetherJoint2D`).
+constexpr int ChainSubsteps = 2;
 
 b2Body& CreateGround(b2World& world) {
     const b2BodyDef fixed;

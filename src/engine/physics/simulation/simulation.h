@@ -12,8 +12,9 @@ class JointLink;
 /// The Box2D world and the bodies, colliders and joints that are enabled in it.
 class Simulation final : public Tracked, private b2ContactFilter {
 public:
-    static constexpr int VelocityIterations = 8;
-    static constexpr int PositionIterations = 3;
+    /// A few more than Box2D's usual 8 and 3, as a few iterations cost far less than a substep.
+    static constexpr int VelocityIterations = 10;
+    static constexpr int PositionIterations = 4;
 
     ContactTracker contacts;
     b2World world;

@@ -40,23 +40,24 @@ HingeJoint2D& Tie(Object& link, Vec2 anchor, Rigidbody2D& to) {
     return joint;
 }
 
-/// Keeps `at` on `link` no farther from the knot than the rope between them is long.
-TetherJoint2D& Leash(Object& link, Vec2 at, Rigidbody2D& knot, float length) {
-    auto& tether = link.Add<TetherJoint2D>();
+/// Keeps `at` on the middle no farther from the knot than the rope between them is long. Balloons pressing up on it
+/// would otherwise stretch the hinges of each half, and lift the padlock above the room.
+TetherJoint2D& Leash(Object& middle, Vec2 at, Rigidbody2D& knot, float length) {
+    auto& tether = middle.Add<TetherJoint2D>();
     tether.anchor = at;
     tether.connectedBody = knot;
     tether.length = length;
     return tether;
 }
 
-/// How long the rope is from the knot on that side to the point `link` links along.
-float RopeLength(const RopeSpan& span, float side, int link) {
+/// How long the rope is from the knot on either side to the padlock.
+float HalfRopeLength(const RopeSpan& span) {
     float length = 0;
-    for (int i = 0; i < link; ++i) length += glm::distance(RopePoint(span, side, i), RopePoint(span, side, i + 1));
+    for (int i = 0; i < LinksPerSide; ++i) length += glm::distance(RopePoint(span, 1, i), RopePoint(span, 1, i + 1));
     return length;
 }
 
-/// The knot at the wall, and then the links towards the padlock, each leashed to the knot.
+/// The knot at the wall, and then the links towards the padlock.
 std::vector<Ref<Object>> StringHalf(Object& root, const RopeSpan& span, float side) {
     Object& knot = AddPoint(root, "Knot", RopePoint(span, side, 0));
     knot.Add<Rigidbody2D>(BodyType::Kinematic);
@@ -69,9 +70,7 @@ std::vector<Ref<Object>> StringHalf(Object& root, const RopeSpan& span, float si
         Object& link = root.AddChild("Link");
         // Every link points to the right, so that the twist runs the same way all along.
         RopePart::Build(link, side < 0 ? outer : inner, side < 0 ? inner : outer);
-        const float halfLength = glm::distance(outer, inner) / 2;
-        Tie(link, {side * halfLength, 0}, half.back()->Require<Rigidbody2D>());
-        Leash(link, {-side * halfLength, 0}, knot.Require<Rigidbody2D>(), RopeLength(span, side, i + 1));
+        Tie(link, {side * glm::distance(outer, inner) / 2, 0}, half.back()->Require<Rigidbody2D>());
         half.emplace_back(link);
     }
     return half;
@@ -89,7 +88,7 @@ void StringRope(RopeBase& lock, const RopeSpan& span) {
     RopePart& carrier = RopePart::Build(middle, RopePoint(span, -1, LinksPerSide), RopePoint(span, 1, LinksPerSide));
     carrier.rb->SetConstraints({.freezeRotation = true});
     carrier.renderer->SetEnabled(false);
-    const float halfLength = RopeLength(span, 1, LinksPerSide);
+    const float halfLength = HalfRopeLength(span);
     lock.joints = {Tie(middle, {-PadlockHalfWidth, 0}, points.back()->Require<Rigidbody2D>()),
                    Tie(middle, {PadlockHalfWidth, 0}, right.back()->Require<Rigidbody2D>()),
                    Leash(middle, {-PadlockHalfWidth, 0}, points.front()->Require<Rigidbody2D>(), halfLength),
