@@ -6,6 +6,7 @@
 #include "competitions/leaderboard/leaderboard_screen.h"
 #include "competitions/leaderboard/nickname_manager.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/graphics/label.h"
 #include "support/world_test.h"
 #include "theme/kit.h"
 
@@ -65,6 +66,52 @@ TEST_F(LeaderboardTest, RanksRunWithoutGapsOrRepeatsBeforeAndAfterAClimb) {
         EXPECT_FALSE(layout.IsAnimating());
         EXPECT_EQ(RanksInView(layout), after);
     }
+}
+
+TEST_F(LeaderboardTest, ThePlayersScoreCountsUpFromTheOldOneAndTheNewRankShowsOnceTheClimbIsOver) {
+    auto& layout = AddUi<LeaderboardLayout>(canvas, "Layout");
+    const Object& row = *layout.object.Find("Player");
+    const Label& score = *row.Find("Score")->Get<Label>();
+    const LeaderboardPlayerSlot& player = *row.Get<LeaderboardPlayerSlot>();
+    Prefs::SetInt(RankKey, 900);
+    layout.Show(40, 140, {});
+
+    std::vector<int> scores;
+    while (player.Rank() == 900 && scores.size() < 1000) {
+        scores.push_back(std::stoi(score.Text()));
+        RunFrames();
+    }
+    EXPECT_EQ(scores.front(), 40);
+    EXPECT_TRUE(std::ranges::is_sorted(scores));
+    // The score is complete before the rank changes, which comes when the row has settled in its new place.
+    EXPECT_EQ(scores.back(), 140);
+    EXPECT_EQ(player.Rank(), 840);
+    EXPECT_FLOAT_EQ(player.transform.LocalScale().x, 1);
+}
+
+TEST_F(LeaderboardTest, AShowHiddenMidClimbStopsAtOnceAndSavesItsRank) {
+    auto& layout = AddUi<LeaderboardLayout>(canvas, "Layout");
+    layout.rect.SetPlace(Place::Center().Size(790, layout.HeightOf(5)));
+    const auto depths = [&layout] {
+        std::vector<float> all;
+        for (const LeaderboardPlayerSlot* row : layout.object.GetAllInChildren<LeaderboardPlayerSlot>())
+            all.push_back(row->Depth());
+        return all;
+    };
+    Prefs::SetInt(RankKey, 900);
+    layout.Show(0, 0, {});
+    RunSeconds(1);
+    layout.Hide();
+    EXPECT_EQ(Prefs::GetInt(RankKey), 840);
+    const std::vector<float> stopped = depths();
+    RunSeconds(3);
+    EXPECT_EQ(depths(), stopped);
+
+    // A show that follows is not disturbed by the one that was cut.
+    layout.Show(0, 0, {});
+    RunSeconds(8.2f);
+    EXPECT_EQ(RanksInView(layout), (std::vector<int>{778, 779, 780, 781, 782}));
+    EXPECT_EQ(Prefs::GetInt(RankKey), 780);
 }
 
 TEST_F(LeaderboardTest, NoNameIsListedTwiceAtAnyMomentOfAClimb) {

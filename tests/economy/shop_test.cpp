@@ -1,5 +1,7 @@
 #include "economy/shop/shop.h"
 
+#include <filesystem>
+
 #include "economy/currency/currency_manager.h"
 #include "economy/shop/data_reader.h"
 #include "economy/shop/progression/skin_progression.h"
@@ -7,6 +9,8 @@
 #include "economy/shop/shop_manager.h"
 #include "economy/shop/skin_handler.h"
 #include "engine/render/mesh/mesh_renderer.h"
+#include "engine/storage/data_folder.h"
+#include "framework/events/game_events.h"
 #include "gameplay/flow/score/current_level.h"
 #include "startup/game_test.h"
 
@@ -64,6 +68,30 @@ TEST_F(ShopTest, APurchaseIsPaidWornAndSavedAtOnce) {
     EXPECT_EQ(Shop::GetPreSelectedItem(Shop::Shapes)->Id(), nextId);
 }
 
+TEST_F(ShopTest, AHalfOfTheSkinThatNothingFillsChangesNothingAndIsReportedEmpty) {
+    BootServices();
+    Object& preview = Object::Create("Preview");
+    const MeshRenderer& renderer = preview.Add<MeshRenderer>();
+    preview.Add<SkinHandler>();
+    const auto round = renderer.mesh;
+    ASSERT_TRUE(round);
+
+    std::vector<ItemProgress> nothingOwned;
+    for (const int page : {Shop::Shapes, Shop::Colors})
+        for (const Item* item : Shop::GetItems(page)) nothingOwned.push_back({item->Id(), 0});
+    DataReader::WriteJsonListToFile(nothingOwned, "itemProgresses", "ITEM_SAVE");
+    Reload();
+    ASSERT_EQ(Shop::GetSelectedItem(Shop::Shapes), nullptr);
+    Shop::UnlockPreSelectedItem(Shop::Colors, true);
+
+    EXPECT_EQ(renderer.mesh, round);
+    EXPECT_EQ(ShopManager::Instance()->ShapeName(), "");
+    ShopManager::Instance()->TrackSkinEvent("CloseShopWith");
+    const Json properties = Reported("CloseShopWith").at(0)["properties"];
+    EXPECT_EQ(properties["shape"], Json(""));
+    EXPECT_THAT(properties["color"].As<std::string>(), testing::StartsWith("Skin_"));
+}
+
 TEST_F(ShopTest, WhatIsOwnedIsNeverOnSale) {
     Reload();
     Item& prize = *Shop::GetPreSelectedItem(Shop::Shapes);
@@ -106,6 +134,23 @@ TEST_F(ShopTest, ADamagedFileCostsOnlyItsDamagedElements) {
     EXPECT_EQ(TakeLog(Log::Level::Warning).size(), 2u);
 }
 
+TEST_F(ShopTest, AFileThatCannotBeWrittenIsLoggedAndTheNextChangeWritesIt) {
+    Reload();
+    const std::filesystem::path blocker = std::filesystem::path(DataFolder::Path()) / "ITEM_SAVE.json";
+    std::filesystem::remove(blocker);
+    std::filesystem::create_directories(blocker / "in the way");
+    Shop::UnlockItem(Shape(1), true, true);
+    EXPECT_THAT(TakeLog(Log::Level::Error),
+                testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(testing::HasSubstr("ITEM_SAVE"))));
+    EXPECT_EQ(Shop::GetSelectedItem(Shop::Shapes), &Shape(1));
+
+    std::filesystem::remove_all(blocker);
+    Shop::SelectItem(Shape(0));
+    Reload();
+    EXPECT_THAT(Shop::GetUnlockedItems(Shop::Shapes), ElementsAre(&Shape(1), &Shape(0)));
+    EXPECT_EQ(Shop::GetSelectedItem(Shop::Shapes), &Shape(0));
+}
+
 TEST_F(ShopTest, SavedNumbersOutOfRangeAreBroughtBackIn) {
     DataReader::WriteJsonListToFile<ItemProgress>({{2, -5}, {3, 1e300}}, "itemProgresses", "ITEM_SAVE");
     Reload();
@@ -113,6 +158,53 @@ TEST_F(ShopTest, SavedNumbersOutOfRangeAreBroughtBackIn) {
     EXPECT_EQ(Shape(2).Amount(), 1);
     SkinProgression::SetProgress(std::numeric_limits<int>::min());
     EXPECT_EQ(SkinProgression::LevelsForNextRewards().front(), CurrentLevel::Get() + 4);
+}
+
+TEST_F(ShopTest, AListDocumentKeepsItsExactForm) {
+    for (const int count : {0, 3}) {
+        std::vector<ItemProgress> records;
+        for (int i = 0; i < count; ++i) records.push_back({i, 0.5 * i, i == 1});
+        DataReader::WriteJsonListToFile(records, "itemProgresses", "lists/a.json");
+        EXPECT_FALSE(DataFolder::Exists("lists/a.json.json"));
+        const std::string text = DataReader::ReadFile("lists/a");
+        if (count == 0) {
+            EXPECT_EQ(text, R"({"itemProgresses":[]})");
+        }
+        std::size_t separators = 0;
+        for (std::size_t at = text.find("},{"); at != std::string::npos; at = text.find("},{", at + 1)) ++separators;
+        EXPECT_EQ(separators, count == 0 ? 0u : std::size_t(count - 1));
+
+        const auto read = DataReader::ReadJsonListFromFile<ItemProgress>("lists/a");
+        ASSERT_EQ(read.size(), records.size());
+        for (std::size_t i = 0; i < read.size(); ++i) EXPECT_EQ(read[i].ToJson(), records[i].ToJson());
+    }
+}
+
+TEST_F(ShopTest, TheGameBridgeTakesAndGivesOnlyCoins) {
+    BootServices("{}", R"({"Zendral.Currency.Current": 300})");
+    int successes = 0;
+    Shop::Events().paymentSucceeded.Subscribe(*this, [&](const Page&) { ++successes; });
+    Shop::Events().rewardSucceeded.Subscribe(*this, [&](const Page&) { ++successes; });
+    Page page;
+    page.payment.paymentType = PaymentType::RV;
+    Shop::Pay(page, 299.9);
+    EXPECT_EQ(CurrencyManager::Coins(), 1);
+    for (const RewardType type : {RewardType::Boost, RewardType::Item, RewardType::Coin}) {
+        page.reward.rewardType = type;
+        Shop::Reward(page, 50.9);
+    }
+    EXPECT_EQ(CurrencyManager::Coins(), 51);
+    EXPECT_EQ(successes, 4);
+
+    Object::Create("Another").Add<ShopManager>();
+    RunFrames();
+    EXPECT_EQ(FindAllInScene<ShopManager>().size(), 1u);
+    // One of each is what every player starts with.
+    Framework::Events().gameHasStartedEvent.Raise(true);
+    EXPECT_TRUE(Reported("StartWithSkin").empty());
+    Shop::UnlockPreSelectedItem(Shop::Colors, true);
+    Framework::Events().gameHasStartedEvent.Raise(true);
+    EXPECT_EQ(Reported("StartWithSkin").size(), 1u);
 }
 
 TEST_F(ShopTest, ARecordSurvivesTheXmlForm) {

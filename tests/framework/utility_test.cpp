@@ -25,6 +25,7 @@ class UtilityTest : public Testing::FrameworkTest {};
 
 TEST_F(UtilityTest, ASceneSingletonIsFoundAmongTheActiveAndKeptWhileItLives) {
     struct Missions : SingletonMB<Missions> {};
+    Missions::SetActive(true);
     Missions& first = Object::Create("First").Add<Missions>();
     first.object.SetActive(false);
     EXPECT_FALSE(Missions::Instance());
@@ -58,6 +59,13 @@ TEST_F(UtilityTest, ASwitchDrivesOnlyThoseItListsItself) {
     b.list = {&c};
     a.Set(true);
     EXPECT_TRUE(b.Get() && !c.Get());
+}
+
+TEST_F(UtilityTest, ASharedTextIsNotMeantToBeMadeInCode) {
+    const GlobalString made("hello");
+    EXPECT_EQ(static_cast<const std::string&>(made), "hello");
+    EXPECT_THAT(TakeLog(Log::Level::Warning), ElementsAre(StartsWith("tu n es pas cens")));
+    EXPECT_THROW(GlobalString::FromString("hello"), std::logic_error);
 }
 
 TEST_F(UtilityTest, TheLogLevelHoldsBackWhatIsBelowIt) {

@@ -437,6 +437,9 @@ TEST_F(MiniGameLevelTest, ABonusBuildsTheOfferedGameAndThenGivesTheLevelsBack) {
     hub.MINIGAMES = false;
     EXPECT_FALSE(bonus.Available());
     hub.MINIGAMES = true;
+    const auto bonusGames = std::exchange(globals.bonusMiniGames, {});
+    EXPECT_FALSE(bonus.Available());
+    globals.bonusMiniGames = bonusGames;
 
     // Index 1 is also the number of the level that has a template of its own.
     globals.bonusMiniGames = {"Largest", "Merge"};

@@ -45,6 +45,10 @@ TEST_F(SkinShopTest, AKillInsideTheRouletteKeepsWhatWasPaidFor) {
     Wait(0.5f);
     EXPECT_EQ(Coins(), 999 - 200);
     EXPECT_TRUE(Shows("Unlock 300")) << "The price follows the number of colours owned";
+    Tap("Map");
+    Wait(1);
+    EXPECT_NE(TakeEvents("analytics", "CloseShopWith").at(0)["properties"]["color"], Json("Skin_Classic_1"))
+        << "What was paid for is worn, as it would have been once the roulette had stopped";
 }
 
 TEST_F(EndChestTest, AChestOpenedByVideoPaysStartsAfreshAndLeadsToTheWinScreen) {

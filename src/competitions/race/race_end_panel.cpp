@@ -19,25 +19,27 @@ constexpr float SecondsBetweenBursts = 1.5f;
 
 RaceEndPanel& RaceEndPanel::Build(Object& root, EpisodeRaceManager& race) {
     auto& panel = root.Add<RaceEndPanel>();
-    const auto card = Kit::Popup(root, "Finish!", {880, 1260}, Tone::Gold);
+    const auto card = Kit::Popup(root, Translate("Finish!"), {880, 1260}, Tone::Gold);
     Object& stage = AddUi(card, "Stage", Place::Top(0, -340));
     panel.rays = Kit::Sunburst(stage, 580, Palette::Gold.WithAlpha(0.45f)).Root();
     panel.trophyIcon = Kit::Icon(stage, "Trophy", "", 360);
     panel.burst = RewardDressing::AddBurst(stage);
     panel.descriptionText = Kit::Body(card, "Description", "").Size(720, 140).At(Anchor::Top, 0, -650);
     panel.reward = Kit::RewardTile(card, "Reward", "icons/coin", "").Size(210, 220).At(Anchor::Top, 0, -860);
-    Kit::Button(card, "Claim", "Claim").At(Anchor::Bottom, 0, 150).OnClick(race, &EpisodeRaceManager::ClaimRaceReward);
+    Kit::Button(card, "Claim", Translate("Claim"))
+        .At(Anchor::Bottom, 0, 150)
+        .OnClick(race, &EpisodeRaceManager::ClaimRaceReward);
     root.SetActive(false);
     return panel;
 }
 
 Object& RaceEndPanel::BuildLost(Object& root, EpisodeRaceManager& race) {
-    const auto card = Kit::Popup(root, "Race over", {880, 960}, Tone::Purple);
+    const auto card = Kit::Popup(root, Translate("Race over"), {880, 960}, Tone::Purple);
     Kit::Icon(card, "Trophy", "icons/balloon_sad", 340).At(Anchor::Top, 0, -310);
-    Kit::Body(card, "Description", "The podium is taken.\nBetter luck in the next race!")
+    Kit::Body(card, "Description", Translate("The podium is taken.\nBetter luck in the next race!"))
         .Size(760, 140)
         .At(Anchor::Top, 0, -590);
-    Kit::Button(card, "Close", "Close", Tone::Blue).At(Anchor::Bottom, 0, 150).OnClick(race, [&race] {
+    Kit::Button(card, "Close", Translate("Close"), Tone::Blue).At(Anchor::Bottom, 0, 150).OnClick(race, [&race] {
         race.ToggleEndLostPanel(false);
     });
     root.SetActive(false);

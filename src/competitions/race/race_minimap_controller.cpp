@@ -2,6 +2,7 @@
 
 #include "competitions/race/episode_race_manager.h"
 #include "engine/ui/ui.h"
+#include "framework/localization/qz_localization_manager.h"
 #include "theme/kit.h"
 
 using namespace Engine;
@@ -28,14 +29,16 @@ RaceMinimapController& RaceMinimapController::Build(Object& root, EpisodeRaceMan
     plate->lip = 14;
 
     for (int index = 0; index < CONTESTANTS_COUNT; ++index) {
-        const Color color = index == 0 ? Palette::Yellow : Palette::Ink.WithAlpha(0.3f);
-        const auto lane = Kit::Panel(body, "Lane", {CardSize.x - 24, 20}, color, Box::Round)
+        // Each lane fills up to its runner, the player's in gold.
+        const auto lane = Kit::ProgressBar(body, "Lane", index == 0 ? Tone::Gold : Tone::Paper)
+                              .Size(CardSize.x - 24, 20)
                               .At(Anchor::Top, 0, FirstLaneY - LanePitch * float(index));
+        lane->trackColor = Palette::Ink.WithAlpha(0.3f);
         Object& run = AddUi(lane, "Run", Place::Fill({AvatarSize.x / 2, 0, AvatarSize.x / 2 + 16, 0}));
         const auto avatar = Kit::Add<Image>(run, "Avatar", AvatarSize);
-        minimap.runners[index] = {avatar, Kit::Icon(avatar, "Medal", "", 32).At(Anchor::Right, 8, 0)};
+        minimap.runners[index] = {lane, avatar, Kit::Icon(avatar, "Medal", "", 32).At(Anchor::Right, 8, 0)};
     }
-    Kit::Tag(body, "Caption", "Race", Palette::Ink).Width(140).At(Anchor::Bottom, 0, 8);
+    Kit::Tag(body, "Caption", Translate("Race"), Palette::Ink).Width(140).At(Anchor::Bottom, 0, 8);
     root.SetActive(false);
     return minimap;
 }
@@ -44,8 +47,10 @@ void RaceMinimapController::ShowStandings(const RaceContestants& contestants) {
     for (int index = 0; index < CONTESTANTS_COUNT; ++index) {
         const RaceContestant& contestant = contestants[index];
         const Runner& runner = runners[index];
+        const float progress = Clamp01(contestant.progress);
+        runner.lane->fillAmount = progress;
         runner.avatar->SetSprite(contestant.avatar);
-        runner.avatar->rect.SetPlace(Place::At({Clamp01(contestant.progress), 0.5f}).Size(AvatarSize));
+        runner.avatar->rect.SetPlace(Place::At({progress, 0.5f}).Size(AvatarSize));
         runner.medal->SetArt(contestant.rank < RaceArt::PodiumPlaces ? RaceArt::MedalSprites[contestant.rank] : "");
     }
 }

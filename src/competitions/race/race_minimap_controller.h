@@ -7,6 +7,10 @@ namespace Engine {
 class Image;
 }
 
+namespace Theme {
+class ProgressBar;
+}
+
 namespace Gonflo {
 
 class EpisodeRaceManager;
@@ -21,6 +25,7 @@ public:
 
 private:
     struct Runner {
+        Engine::Ref<Theme::ProgressBar> lane;
         Engine::Ref<Engine::Image> avatar;
         Engine::Ref<Engine::Image> medal;
     };

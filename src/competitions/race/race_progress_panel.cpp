@@ -2,6 +2,7 @@
 
 #include "competitions/race/episode_race_manager.h"
 #include "engine/ui/ui.h"
+#include "framework/localization/qz_localization_manager.h"
 #include "progression/corner_mark.h"
 #include "theme/kit.h"
 
@@ -50,7 +51,7 @@ void ContestantProgressSliderController::Show(const RaceContestant& contestant, 
 RaceProgressPanel& RaceProgressPanel::Build(Object& root, EpisodeRaceManager& race) {
     auto& panel = root.Add<RaceProgressPanel>();
     panel.race = race;
-    const auto card = Kit::Popup(root, "Episode Race", {960, 1260});
+    const auto card = Kit::Popup(root, Translate("Episode Race"), {960, 1260});
     card->AddClose().clicked.Subscribe(race, [&race] { race.ToggleProgressPanel(false); });
     panel.descriptionText = Kit::Body(card, "Description", "").Size(840, 80).At(Anchor::Top, 0, -165);
     const auto list = Kit::Column(card, "Standings", 18).Size(RowSize.x, 960).At(Anchor::Top, 0, -715);

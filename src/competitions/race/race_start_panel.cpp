@@ -6,6 +6,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui.h"
 #include "framework/haptics/haptic_helper.h"
+#include "framework/localization/qz_localization_manager.h"
 #include "theme/kit.h"
 
 using namespace Engine;
@@ -26,7 +27,8 @@ constexpr float BumpSeconds = 0.05f;
 
 RaceStartPanel& RaceStartPanel::Build(Object& root, EpisodeRaceManager& race) {
     auto& panel = root.Add<RaceStartPanel>();
-    const auto card = Kit::Popup(root, "Episode Race", {900, 1360}).At(Anchor::Center, 0, 50);
+    // Everything lies on the card: below it, the map's buttons and tabs would look like part of the offer.
+    const auto card = Kit::Popup(root, Translate("Episode Race"), {900, 1460}).At(Anchor::Center, 0, 20);
     panel.descriptionText = Kit::Body(card, "Description", "").Size(800, 80).At(Anchor::Top, 0, -160);
     panel.targetLevelText =
         Kit::RewardTile(card, "Target", "map/flag_finish", "").Size(210, 220).At(Anchor::Top, -140, -335)->label;
@@ -37,13 +39,13 @@ RaceStartPanel& RaceStartPanel::Build(Object& root, EpisodeRaceManager& race) {
     const auto list = Kit::Column(card, "Contestants", 14).Size(790, 600).At(Anchor::Top, 0, -785);
     for (int index = 0; index < CONTESTANTS_COUNT; ++index) panel.reels[index] = BuildReel(list, index == 0);
 
-    Kit::Button(card, "Start", "Race!")
+    Kit::Button(card, "Start", Translate("Race!"))
         .Height(170)
-        .At(Anchor::Bottom, 0, 145)
+        .At(Anchor::Bottom, 0, 250)
         .OnClick(race, &EpisodeRaceManager::StartRace);
-    Kit::TextButton(card, "Decline", "Not now").At(Anchor::Bottom, 0, -90).OnClick(race, [&race] {
-        race.ToggleStartPanel(false);
-    });
+    Kit::TextButton(card, "Decline", Translate("Not now"), Palette::SoftInk)
+        .At(Anchor::Bottom, 0, 95)
+        .OnClick(race, [&race] { race.ToggleStartPanel(false); });
     root.SetActive(false);
     return panel;
 }

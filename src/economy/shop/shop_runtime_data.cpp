@@ -46,11 +46,16 @@ ItemLinks ShopRuntimeData::LoadItems(const ItemConfigLinks& configs) {
 }
 
 void ShopRuntimeData::SaveProgression() const {
+    // A purchase that completes is worn at once, so one that a crash cuts short is saved as worn too.
+    const ItemInfo* promised = promisedItem ? InfoOf(*promisedItem) : nullptr;
+    const bool wearsPromised = promised && promisedItem->Amount() + 1 >= promisedItem->config->maxValue;
     std::vector<ItemProgress> progresses;
     for (const auto& [pageId, items] : links) {
         for (const Item& item : items) {
-            progresses.push_back(item.progress);
-            if (&item == promisedItem) progresses.back().currentValue += 1;
+            ItemProgress& saved = progresses.emplace_back(item.progress);
+            if (&item == promisedItem) saved.currentValue += 1;
+            const ItemInfo* info = wearsPromised ? InfoOf(item) : nullptr;
+            if (info && info->categoryIndex == promised->categoryIndex) saved.isUsed = &item == promisedItem;
         }
     }
     DataReader::WriteJsonListToFile(progresses, "itemProgresses", ItemFileName);

@@ -21,7 +21,7 @@ public:
     static constexpr const char* ItemFileName = "ITEM_SAVE";
     static constexpr const char* PreSelectedItemFileName = "PRESELECTED_ITEM_SAVE";
 
-    /// Saved with one more than it has. May be null.
+    /// Saved with one more than it has, and as worn once that unlocks it. May be null.
     const Item* promisedItem = nullptr;
 
     ShopRuntimeData(const ShopStructure& structure, ItemLinks links);

@@ -20,7 +20,11 @@ UIFrame::UIFrame(UISettings uiSettings, Canvas& mainCanvas)
     : uiSettings(std::move(uiSettings)), mainCanvas(mainCanvas) {}
 
 void UIFrame::Initialize(Camera* camera) {
-    if (camera) mainCanvas.camera = camera;
+    if (camera) {
+        mainCanvas.camera = camera;
+        mainCanvas.sortingOrder = uiSettings.orderInLayer;
+        mainCanvas.sortingLayer = uiSettings.sortingLayer;
+    }
     for (const LayerInfo& info : uiSettings.layers) CreateLayer(info);
     isInitialized = true;
 }

@@ -47,10 +47,14 @@ public:
     void Set(bool newValue) override;
 };
 
-/// A text that can be passed wherever a string is wanted.
+/// A text that can be passed wherever a string is wanted. It belongs in a settings asset, not on the fly.
 class GlobalString : public IGlobalValue<std::string> {
 public:
-    using IGlobalValue::IGlobalValue;
+    GlobalString() = default;
+    /// Works, with a warning that such a value is not meant to be made in code.
+    explicit GlobalString(std::string text);
+    /// Always throws: a plain string is never to be taken for a shared value.
+    [[noreturn]] static GlobalString FromString(const std::string& text);
 
     operator const std::string&() const { return value; }
 };

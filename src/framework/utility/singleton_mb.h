@@ -19,7 +19,10 @@ public:
         return cached;
     }
 
-    static void SetActive(bool active) { Instance()->object.SetActive(active); }
+    /// Nothing when there is none.
+    static void SetActive(bool active) {
+        if (const Engine::Ref<T> instance = Instance()) instance->object.SetActive(active);
+    }
 
 protected:
     /// Takes the place of `OnDestroy`.

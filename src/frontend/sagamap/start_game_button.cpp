@@ -3,6 +3,7 @@
 #include "framework/haptics/haptic_helper.h"
 #include "framework/localization/qz_localization_manager.h"
 #include "frontend/sagamap/saga_map_manager.h"
+#include "progression/energy/energy_counter.h"
 #include "startup/config/ab_test_handler.h"
 #include "theme/kit.h"
 
@@ -26,7 +27,9 @@ StartGameButton& StartGameButton::Build(Object& root, SagaMapManager& manager) {
     start.button->released.Subscribe(start, [&start] { start.Move(false); });
     start.Move(false);
 
-    if (const Energy& energy = ABTestHandlerSO::Instance().energy; energy.ACTIVATED()) {
+    // Only from the level at which levels start to cost energy.
+    if (EnergyCounter::IsActive()) {
+        const Energy& energy = ABTestHandlerSO::Instance().energy;
         const auto cost = Kit::Pill(*start.button->body, "EnergyCost", "icons/bolt", Kit::Number(energy.costForLevel))
                               .Size(160, 68)
                               .At(Anchor::Right, -20, 8);

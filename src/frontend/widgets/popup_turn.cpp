@@ -1,5 +1,7 @@
 #include "frontend/widgets/popup_turn.h"
 
+#include <limits>
+
 #include "engine/platform/screen.h"
 #include "engine/ui/pointer/ui_pointer.h"
 #include "framework/injection/project_context.h"
@@ -11,11 +13,14 @@ using namespace Engine;
 namespace Gonflo::PopupTurn {
 namespace {
 
+int FrontOrder() {
+    const Object* front = UiPointer::Raycast(Screen::Size() / 2.f);
+    return front ? Canvas::RootOf(*front)->sortingOrder : std::numeric_limits<int>::min();
+}
+
 // Every popup keeps the finger from the scene, but for one of the frame's while it is in transition.
 bool IsSceneCovered() {
-    if (!Framework::Resolve<Framework::UIFrame>().IsInteractable()) return true;
-    const Object* front = UiPointer::Raycast(Screen::Size() / 2.f);
-    return front && Canvas::RootOf(*front)->sortingOrder > CanvasOrder::LevelEnd;
+    return !Framework::Resolve<Framework::UIFrame>().IsInteractable() || FrontOrder() > CanvasOrder::LevelEnd;
 }
 
 Routine OpenInTurn(std::function<void()> open) {
@@ -24,6 +29,11 @@ Routine OpenInTurn(std::function<void()> open) {
 }
 
 }  // namespace
+
+bool IsCoveredUnderTheFrame() {
+    const int order = FrontOrder();
+    return order > CanvasOrder::LevelEnd && order < Framework::Resolve<Framework::UIFrame>().MainCanvas().sortingOrder;
+}
 
 Routine Await() {
     do {

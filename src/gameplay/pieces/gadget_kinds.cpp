@@ -45,9 +45,8 @@ void BuildSplitGate(Object& piece, const Json& entry) {
 
 void BuildUrchin(Object& piece, const Json& entry) {
     AllowFields(entry, {"delay", "out", "in", "popsAll", "fromLoop"});
-    SpikesToggle& urchin = SpikesToggle::Build(piece);
+    SpikesToggle& urchin = SpikesToggle::Build(piece, entry.Get("popsAll", false));
     entry.ReadInto("delay", urchin.initialDelay);
-    entry.ReadInto("popsAll", urchin.destroyAllBalloons);
     entry.ReadInto("fromLoop", urchin.minimumLevelLoops);
     urchin.spikesTime = Positive(entry, "out", urchin.spikesTime);
     urchin.noSpikesTime = Positive(entry, "in", urchin.noSpikesTime);

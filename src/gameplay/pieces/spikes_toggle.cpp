@@ -15,10 +15,12 @@ constexpr float ToggleSeconds = 0.2f;
 
 }  // namespace
 
-SpikesToggle& SpikesToggle::Build(Object& root) {
+SpikesToggle& SpikesToggle::Build(Object& root, bool destroyAllBalloons) {
     auto& urchin = root.Add<SpikesToggle>();
     urchin.staticEnemy = true;
-    Dress(urchin, Theme::Materials::Glossy(Theme::Palette::Orange));
+    urchin.destroyAllBalloons = destroyAllBalloons;
+    // Red, as the cactus that pops what has been let go.
+    Dress(urchin, Theme::Materials::Glossy(destroyAllBalloons ? Theme::Palette::Red : Theme::Palette::Orange));
     urchin.spikes = urchin.body->Find("Spikes");
     return urchin;
 }

@@ -14,7 +14,7 @@ public:
     /// Also pops released balloons, which costs no move.
     bool destroyAllBalloons = false;
 
-    static SpikesToggle& Build(Engine::Object& root);
+    static SpikesToggle& Build(Engine::Object& root, bool destroyAllBalloons);
 
     bool IsSpikesActive() const { return isSpikesActive; }
     void OnCollisionWithBalloon(Balloon* balloon) override;

@@ -38,18 +38,28 @@ bool TimeLevelCounter::ReplacesMoves() {
     return Config().isEnabled && Config().turnOffMoves;
 }
 
+Object& TimeLevelCounter::Panel() const {
+    return panel->object;
+}
+
 bool TimeLevelCounter::IsEnabled() const {
     return Config().isEnabled;
 }
 
 void TimeLevelCounter::Initialize() {
     Framework::Events().gameHasStartedEvent.Listen(*this, &TimeLevelCounter::SetGameStarted);
-    // Play ends only once the coins have flown, and waiting for them must not cost a star.
+    // The last lock has broken: what rises into the end room, and the wait for its coins, must cost neither time nor a
+    // star, nor turn the win into an offer of more time.
+    Framework::Events().onLevelEndStart.Listen(*this, [this] {
+        levelEnded = true;
+        SetGameStarted(false);
+    });
     GameManager::OnSuccessLevel().Subscribe(*this, [this] { SetGameStarted(false); });
     Use<Scenes>().unloaded.Subscribe(*this, [this](int) { LevelFinished(); });
 }
 
 void TimeLevelCounter::SetTimerWithLevel() {
+    levelEnded = false;
     SetGameStarted(false);
     totalTime = StartSeconds + SecondsPerUpgrade * float(GameManager::MovesIncrementalConfig().CurrentLevel());
     SetTimeLeft(totalTime);
@@ -57,7 +67,7 @@ void TimeLevelCounter::SetTimerWithLevel() {
 }
 
 void TimeLevelCounter::SetGameStarted(bool started) {
-    isGameStarted = started && isEnabled && !IsPlayingMiniGame();
+    isGameStarted = started && isEnabled && !IsPlayingMiniGame() && !levelEnded;
     // Play goes on behind the offer, so the level may be won or lost while it is open.
     if (!isGameStarted) timePopup->Close();
 }

@@ -26,10 +26,12 @@ public:
     bool IsOutOfTime() const { return timeLeft <= 0; }
     /// The best star still held, from 0. The first is never lost.
     int StarIndex() const { return starIndex; }
+    /// The clock and its stars in the top bar.
+    Engine::Object& Panel() const;
 
     /// Winds the clock for a new level, and leaves it stopped.
     void SetTimerWithLevel();
-    /// Lets the clock run, or stops it. It never runs in a mini-game.
+    /// Lets the clock run, or stops it. It never runs in a mini-game, nor once the last lock has broken.
     void SetGameStarted(bool started);
     /// Stops the clock and hides it.
     void LevelFinished();
@@ -56,6 +58,8 @@ private:
     float totalTime = StartSeconds;
     int starIndex = 0;
     bool isGameStarted = false;
+    /// The last lock has broken: nothing restarts the clock until the next level is set up.
+    bool levelEnded = false;
 };
 
 }  // namespace Gonflo

@@ -95,10 +95,13 @@ Routine AnimatedTutorialTrigger::FirstLevelTutorialFlow() {
 Routine AnimatedTutorialTrigger::SecondLevelTutorialFlow() {
     co_await Until([] { return GameManager::Instance()->GameHasStarted(); });
     Object& counter = *TopBorderHandler::Instance()->movesCounter;
-    auto& lifted = counter.Add<Canvas>();
+    const bool timed = TimeLevelCounter::ReplacesMoves();
+    // The lesson points at what counts the balloons down: the moves, or the clock in their place.
+    Object& shown = timed && TimeLevelCounter::Instance() ? TimeLevelCounter::Instance()->Panel() : counter;
+    auto& lifted = shown.Add<Canvas>();
     lifted.OverrideSorting(LiftedCounterOrder);
     counterCanvas = lifted;
-    counter.SetActive(!TimeLevelCounter::ReplacesMoves());
+    counter.SetActive(!timed);
     uiFrame->Open<TutorialMovesPopup>();
     co_await Seconds(ReadingSeconds);
     ClosePointers();

@@ -15,7 +15,8 @@ struct InGameTutorialPopupProperties : Framework::IScreenProperties {
     float tutorialBubblePosition = 0;
 };
 
-/// The speech bubble of a room's tip. It never stops the finger.
+/// The speech bubble of a room's tip. It never stops the finger, and it hides while a popup under the frame
+/// covers the scene.
 class InGameTutorialPopup : public Framework::UIScreen<InGameTutorialPopupProperties> {
 public:
     static InGameTutorialPopup& Build(Engine::Object& root);
@@ -25,6 +26,7 @@ private:
     void LateUpdate() override;
 
     Engine::Ref<Theme::SpeechBubble> bubble;
+    Engine::Ref<Engine::CanvasGroup> bubbleGroup;
 };
 
 }  // namespace Gonflo

@@ -6,6 +6,7 @@
 #include "gameplay/flow/manager/game_manager.h"
 #include "gameplay/timed/time_level_counter.h"
 #include "theme/kit.h"
+#include "theme/widgets/speech_bubble.h"
 
 using namespace Engine;
 using namespace Theme;
@@ -123,9 +124,17 @@ TutorialBreakLockPopup& TutorialBreakLockPopup::Build(Object& root) {
 
 TutorialMovesPopup& TutorialMovesPopup::Build(Object& root) {
     Kit::Dim(root, Palette::Shade);
-    SpeechBubble& bubble = AddPointer(root, "Each balloon costs a move, so make them big!", {0.28f, 1});
-    bubble.rect.SetPlace(Place::TopLeft(440, -330).Size(bubble.rect.Size()));
-    return root.Add<TutorialMovesPopup>();
+    auto& popup = root.Add<TutorialMovesPopup>();
+    popup.bubble = AddPointer(root, "", {0.28f, 1});
+    return popup;
+}
+
+void TutorialMovesPopup::OnOpening() {
+    // The clock hangs below the place of the moves counter.
+    const bool timed = TimeLevelCounter::ReplacesMoves();
+    bubble->label->SetText(Translate(timed ? "The clock is ticking, so make each balloon big!"
+                                           : "Each balloon costs a move, so make them big!"));
+    bubble->rect.SetPlace(Place::TopLeft(440, timed ? -430 : -330).Size(bubble->rect.Size()));
 }
 
 }  // namespace Gonflo

@@ -2,6 +2,10 @@
 
 #include "framework/ui/ui_screen.h"
 
+namespace Theme {
+class SpeechBubble;
+}
+
 // The screens of the first two levels' animated tutorial.
 namespace Gonflo {
 
@@ -37,9 +41,15 @@ public:
     static TutorialBreakLockPopup& Build(Engine::Object& root);
 };
 
+/// Where the clock stands in for the moves, it speaks of the clock.
 class TutorialMovesPopup : public Framework::UIScreen<> {
 public:
     static TutorialMovesPopup& Build(Engine::Object& root);
+
+private:
+    void OnOpening() override;
+
+    Engine::Ref<Theme::SpeechBubble> bubble;
 };
 
 }  // namespace Gonflo

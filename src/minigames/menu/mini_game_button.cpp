@@ -16,10 +16,16 @@ namespace {
 
 constexpr Vec2 FaceSize{960, 226};
 constexpr float TextLeft = 236;
+constexpr float TitleY = 48;
+constexpr float TitleAlone = 8;
 constexpr float LoadDelay = 0.1f;
 
 Place TextLine(float y, float width, float height) {
     return Place::Left(TextLeft + width / 2, y).Size(width, height);
+}
+
+Place TitleLine(float y) {
+    return TextLine(y, 445, 84);
 }
 
 }  // namespace
@@ -35,7 +41,7 @@ MiniGameButton& MiniGameButton::Build(Object& root, const MiniGameSlot& slot) {
     entry.gradient->lip = 16;
     Object& tile = Kit::Panel(face, "Tile", Vec2(172), Palette::Paper, 42).At(Anchor::Left, 116, 8);
     Kit::Icon(tile, "Icon", slot.game->spriteIconForButton, 148);
-    entry.gameTitle = Kit::Text(face, "Title", slot.Title(), Type::Heading).Placed(TextLine(48, 445, 84));
+    entry.gameTitle = Kit::Text(face, "Title", slot.Title(), Type::Heading).Placed(TitleLine(TitleY));
 
     Object& open = Kit::Group(face, "Open");
     entry.openParts = open;
@@ -78,6 +84,8 @@ void MiniGameButton::UpdateButton() {
     unlockOffers->SetActive(!isUnlocked && hub.unlockMiniGames.ACTIVATED());
     miniGameHandHint->SetActive(MiniGameProgress::HighestOpened() < slot.level);
     levelNum->object.SetActive(hub.MINIGAMES_GRID);
+    // Alone on an open entry, the title takes the middle line.
+    RectOf(gameTitle->object).SetPlace(isUnlocked && !hub.MINIGAMES_GRID ? TitleLine(TitleAlone) : TitleLine(TitleY));
     const int total = slot.game->LevelsOffered();
     levelNum->SetText(fmt::format("{}/{}", Clamp(MiniGameProgress::Reached(*slot.game), 0, total), total));
 }

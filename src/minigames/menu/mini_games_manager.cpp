@@ -23,6 +23,8 @@ namespace {
 constexpr float TitleHeight = 210;
 /// How much of the list may lie above the end of the last open game before it is scrolled.
 constexpr float UnscrolledHeight = 1000;
+/// Paper under the last game.
+constexpr float ListEnd = 30;
 /// The sheet runs on behind a banner or a system bar.
 constexpr float Overhang = 500;
 
@@ -48,7 +50,8 @@ MiniGamesManager& MiniGamesManager::Build(Object& root) {
     Kit::Ribbon(list, "Title", Translate("Mini-games"), Tone::Purple).Size(700, 150).At(Anchor::Top, 0, -110);
     page.scroll = AddUi<ScrollView>(list, "Scroll", Place::Fill({0, TitleHeight, 0, 0}));
     Object& column = page.scroll->content.object;
-    column.Add<ColumnLayout>(0.f, Insets(0, 0, 0, 30)).FitContent();
+    page.column = column.Add<ColumnLayout>(0.f, Insets(0, 0, 0, ListEnd));
+    page.column->FitContent();
     for (const MiniGameSlot& slot : MiniGameSlot::All())
         page.miniGameButtons.emplace_back(
             MiniGameButton::Build(AddUi(column, "Game", Place::TopBar(MiniGameButton::Height)), slot));
@@ -85,8 +88,20 @@ void MiniGamesManager::ShowList() {
 }
 
 void MiniGamesManager::ScrollToLastOpen() {
+    constexpr float Row = MiniGameButton::Height;
     const auto passed = std::ranges::count_if(miniGameButtons, [](auto& button) { return button->Slot().IsPassed(); });
-    scroll->SetOffset(MiniGameButton::Height * float(passed) - UnscrolledHeight);
+    const float lastOpenEnd = Row * float(passed);
+    const float view = RectOf(scroll->object).Size().y;
+    const float listEnd = Row * float(miniGameButtons.size()) + ListEnd;
+
+    // Whole rows from the top, so that none is cut under the title, with the last open game wholly in view.
+    const float wanted = std::min(std::max({lastOpenEnd - UnscrolledHeight, lastOpenEnd - view, 0.f}), listEnd - view);
+    float offset = std::floor(std::max(wanted, 0.f) / Row) * Row;
+    if (lastOpenEnd - offset > view) offset += Row;
+    // Where the end of the list stops short of that, it runs on a little further.
+    column->padding.bottom = std::max(ListEnd, offset + view - Row * float(miniGameButtons.size()));
+    RebuildLayout(column->object);
+    scroll->SetOffset(offset);
 }
 
 void MiniGamesManager::ShowMiniGameGridPage(const MiniGameSlot& slot) {

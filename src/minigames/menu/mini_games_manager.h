@@ -4,8 +4,9 @@
 #include "minigames/menu/mini_game_slot.h"
 
 namespace Engine {
+class ColumnLayout;
 class ScrollView;
-}
+}  // namespace Engine
 
 namespace Gonflo {
 
@@ -39,6 +40,7 @@ private:
 
     Engine::Ref<Engine::Object> list;
     Engine::Ref<Engine::ScrollView> scroll;
+    Engine::Ref<Engine::ColumnLayout> column;
     Engine::Ref<MiniGamesGrid> miniGameGrid;
     std::vector<Engine::Ref<MiniGameButton>> miniGameButtons;
 };

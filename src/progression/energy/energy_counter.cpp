@@ -58,6 +58,8 @@ void EnergyCounter::UpdateFrame() {
         return;
     }
     const double elapsed = (now - lastTime).TotalSeconds();
+    // A clock set back counts from where it now stands.
+    if (elapsed < 0) lastTime = now;
     if (elapsed < TickSeconds) return;
     lastTime = now;
     Credit(elapsed);
@@ -67,6 +69,8 @@ void EnergyCounter::UpdateFrame() {
 }
 
 void EnergyCounter::Credit(double seconds) {
+    // Time that runs backwards neither takes energy away nor brings the next unit nearer.
+    if (seconds <= 0) return;
     const double periods = std::floor(seconds / Period());
     nextEnergy -= float(seconds - periods * Period());
     const int ceiling = std::max(Config().maxEnergy, currentEnergy);

@@ -39,6 +39,8 @@ bool EnergyGate::AdmitFromMap() {
 
 void EnergyGate::Charge() {
     if (std::exchange(hasCharged, true) || !EnergyCounter::IsActive()) return;
+    // Mini-games and survival rounds are not levels of the map, and are paid for in their own ways.
+    if (!GlobalVariables::Instance().IsNormalMode()) return;
     if (!EnergyCounter::Instance()->UseEnergy(Config().costForLevel)) StartRoutine(SendToMap());
 }
 

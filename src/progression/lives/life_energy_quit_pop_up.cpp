@@ -25,6 +25,10 @@ LifeEnergyQuitPopUp& LifeEnergyQuitPopUp::Build(Object& root) {
     const auto heart = Kit::Icon(*popup.cost, "Heart", "icons/heart", 320).At(Anchor::Top, 0, -290);
     Kit::Text(heart, "Count", "-1", Type::Display).Fill({40, 40, 40, 60});
     Kit::Body(*popup.cost, "Warning", Translate("You will lose a life.")).Height(70).At(Anchor::Top, 0, -510);
+    popup.free = Kit::Body(card, "Free", Translate("Unlimited lives: leaving is free."))
+                     .Height(70)
+                     .At(Anchor::Top, 0, -510)
+                     .Root();
 
     Kit::Button(card, "Continue", Translate("Keep playing"))
         .Size(700, 160)
@@ -42,7 +46,9 @@ void LifeEnergyQuitPopUp::Start() {
 }
 
 void LifeEnergyQuitPopUp::Show() {
-    cost->SetActive(!LifeEnergyController::Instance()->godModeModule.IsGodModeActive());
+    const bool isInfinite = LifeEnergyController::Instance()->godModeModule.IsGodModeActive();
+    cost->SetActive(!isInfinite);
+    free->SetActive(isInfinite);
     panel->SetActive(true);
     Kit::PopIn(*card);
     Time::SetScale(0);

@@ -17,8 +17,9 @@ private:
 
     Engine::Ref<Engine::Object> panel;
     Engine::Ref<Engine::Object> card;
-    /// Hidden while lives are infinite.
+    /// Hidden while lives are infinite, when `free` shows instead.
     Engine::Ref<Engine::Object> cost;
+    Engine::Ref<Engine::Object> free;
 };
 
 }  // namespace Gonflo

@@ -27,7 +27,7 @@ float LifeEnergyRegenModule::NextRegenTimeInSeconds() const {
 }
 
 void LifeEnergyRegenModule::Initialize() {
-    SetDueIn(std::max(RegenOffline(NextRegenTimeInSeconds()), 0.f));
+    SetDueIn(std::max(std::min(RegenOffline(NextRegenTimeInSeconds()), SecondsPerLife()), 0.f));
 }
 
 float LifeEnergyRegenModule::RegenOffline(float nextRegenTimeInSeconds) {
@@ -39,7 +39,10 @@ float LifeEnergyRegenModule::RegenOffline(float nextRegenTimeInSeconds) {
 }
 
 void LifeEnergyRegenModule::UpdateRegen() {
-    if (!lives.HasMaxLife() && NextRegenTimeInSeconds() <= 0) RegenLife();
+    const float dueIn = NextRegenTimeInSeconds();
+    // A clock set back must not put the next life further off than a whole period.
+    if (dueIn > SecondsPerLife()) SetDueIn(SecondsPerLife());
+    if (!lives.HasMaxLife() && dueIn <= 0) RegenLife();
 }
 
 void LifeEnergyRegenModule::RegenLife() {

@@ -77,8 +77,8 @@ MissionObjectUI& MissionObjectUI::BuildMini(Object& root) {
                              .OnClick(widget, ClaimReward)
                              .Root();
 
-    const auto hint =
-        Kit::SpeechBubble(root, "Hint", "", {0.75f, 1}).Size(560, 150).At(Anchor::BottomRight, -280, -110);
+    // Beside the pill, where it covers none of the room.
+    const auto hint = Kit::SpeechBubble(root, "Hint", "", Anchor::Right).Size(560, 130).At(Anchor::Left, -360, 0);
     widget.hintTxt = hint->label;
     auto& fade = hint.Root().Add<CanvasGroup>();
     fade.alpha = 0;

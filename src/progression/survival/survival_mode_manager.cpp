@@ -32,6 +32,14 @@ constexpr const char* NbSurvivalVictoryKey = "NbSurvivalVictoryKey";
 constexpr const char* SurvivalDefeatKey = "SurvivalDefeatKey";
 constexpr const char* NextUnlockKey = "NEXT_SURVIVAL_UNLOCK";
 
+/// No later than a whole cooldown from now: what lies further out was written by a clock that has since been set back,
+/// or is not a time at all, and is mended.
+std::int64_t NextUnlock(int cooldown) {
+    const std::int64_t latest = Clock::UnixSeconds() + cooldown;
+    if (GetLong(NextUnlockKey) > latest) SetLong(NextUnlockKey, latest);
+    return GetLong(NextUnlockKey);
+}
+
 void ForgetRun() {
     Prefs::SetInt(CurrentStepKey, SurvivalModeManager::NoRun);
     SetBool(SurvivalDefeatKey, false);
@@ -61,11 +69,15 @@ int SurvivalModeManager::NbSurvivalVictory() const {
 }
 
 std::int64_t SurvivalModeManager::CooldownSecondsLeft() const {
-    return std::max(GetLong(NextUnlockKey), Clock::UnixSeconds()) - Clock::UnixSeconds();
+    return std::max(NextUnlock(settings.SurvivalCooldown), Clock::UnixSeconds()) - Clock::UnixSeconds();
+}
+
+bool SurvivalModeManager::CanJoin() const {
+    return NextUnlock(settings.SurvivalCooldown) < Clock::UnixSeconds();
 }
 
 bool SurvivalModeManager::Join() {
-    if (GetLong(NextUnlockKey) >= Clock::UnixSeconds()) return false;
+    if (!CanJoin()) return false;
     Prefs::SetInt(CurrentStepKey, 0);
     Prefs::Increment(NbSurvivalPlayedKey);
     ClearDefeat();
@@ -120,16 +132,17 @@ void SurvivalModeManager::OpenSurvivalMenu(bool isDefeat) {
 
     QZPoolManager::Instance().DespawnAll();
     Framework::Events().onMainSceneWillBeReload.Raise();
-    isReturningToPage = true;
     QZSceneManager::LoadScene(NextScene::ClassicMap());
     Publisher::Instance().ShowInterstitial(*this);
 }
 
 // Ahead of the start steps, in which the level counts its moves and the pages show their first.
 void SurvivalModeManager::OnSceneLoaded(int scene) {
+    // A round that is won, lost or left leads back to the run.
     if (std::exchange(isReturningToPage, false) && HomeScreen::Instance())
         HomeScreen::Instance()->pages->defaultPage = SurvivalPage::Number;
     if (scene != SceneIndex::Level || !IsPlayingRound()) return;
+    isReturningToPage = true;
     roundInfo = GetRoundInfo(CurrentStep());
     if (auto* spawner = FindInScene<EnemySpawner>()) spawner->InitLevel(roundInfo);
 }

@@ -38,6 +38,8 @@ public:
     int NbSurvivalVictory() const;
     /// Until the next run can be joined; 0 once it can.
     std::int64_t CooldownSecondsLeft() const;
+    /// Only after the second in which the cooldown ends.
+    bool CanJoin() const;
 
     /// False, with no change, until the cooldown is over.
     bool Join();

@@ -48,7 +48,9 @@ void SurvivalView::DisplayCurrentState() {
 }
 
 void SurvivalView::JoinSurvivalModeButtonClicked() {
-    if (Run().Join()) DisplayCurrentState();
+    // Refused when the clock has been set back since the countdown ended, which then shows again.
+    Run().Join();
+    DisplayCurrentState();
 }
 
 void SurvivalView::LeaveSurvivalModeButtonClicked(bool confirmed) {

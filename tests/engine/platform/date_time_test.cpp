@@ -1,24 +1,13 @@
 #include "engine/platform/date_time.h"
 
-#include <ctime>
-
 #include "engine/platform/clock.h"
-#include "support/world_test.h"
+#include "support/zoned_test.h"
 
 using namespace Engine;
 
 namespace {
 
-class Dates : public Testing::WorldTest {
-protected:
-    Dates() { SetZone("Europe/Paris"); }
-    ~Dates() override { SetZone("UTC"); }
-
-    static void SetZone(const char* name) {
-        setenv("TZ", name, true);
-        tzset();
-    }
-};
+using Dates = Testing::ZonedTest;
 
 TEST_F(Dates, KnowTheCalendarAndHoldToItsEnds) {
     const DateTime leapDay = DateTime(2028, 2, 28, 23).AddHours(2);

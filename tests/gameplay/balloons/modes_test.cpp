@@ -1,4 +1,5 @@
 #include "engine/storage/prefs.h"
+#include "engine/ui/ui.h"
 #include "gameplay/balloons/balloon_fixture.h"
 #include "gameplay/balloons/modes/in_game_modes_controller.h"
 
@@ -79,6 +80,7 @@ TEST_F(InGameModesTest, ZerosInTheConfigurationBreakNothing) {
                               "bubbleMoveDecreaseEach": 0}})");
     Blow({-2, -3}, 0.5f);
     Press({2, -3}, 0.6f);
+    EXPECT_EQ(Modes().object.Find("Gauge")->Require<CanvasGroup>().alpha, 0) << "an empty gauge, not a broken one";
     EXPECT_EQ(Manager().BallsCount(), 1 + 3);
     EXPECT_EQ(MovesUsed(), 1);
 }

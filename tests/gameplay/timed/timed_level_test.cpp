@@ -1,5 +1,6 @@
 #include "economy/currency/currency_manager.h"
 #include "economy/upgrades/incremental_config.h"
+#include "frontend/screens/top_bar/top_border_handler.h"
 #include "gameplay/pieces/piece_test.h"
 #include "gameplay/timed/time_level_counter.h"
 #include "gameplay/timed/time_level_ui_switcher.h"
@@ -68,6 +69,21 @@ TEST_F(TimedLevelTest, APopCanOpenTheOfferAndALossThenReplacesIt) {
     EXPECT_FALSE(Shows(OfferTitle));
 }
 
+TEST_F(TimedLevelTest, TheClockStopsWhenTheLastLockBreaks) {
+    EnterLevel(2, R"({"TimeCounterConfig": {"isEnabled": true, "hitConsumeTimes": true}})");
+    StartPlay();
+    while (Game().CurrentLevelIndex() < int(Game().Rooms().size()) - 1) ClearRoom();
+    Timer().ConsumeTime(Timer().TimeLeft() - 8);
+    for (float x : {-3.f, -1.f, 1.f, 3.f}) Float({x, -4}, 1, 1);
+    ClearRoom();
+    const float left = Timer().TimeLeft();
+    Timer().SetGameStarted(true);  // as a closed lesson does
+
+    RunUntil([] { return Game().isSuccess; }, 20);
+    EXPECT_EQ(Timer().TimeLeft(), left) << "the balloons that rise into the end room are no longer played";
+    EXPECT_FALSE(Shows(OfferTitle));
+}
+
 TEST_F(TimedLevelTest, CoinsArePaidOnceAndAMissingVideoDoesNotLockThemOut) {
     EnterLevel(2, R"({"Publisher": {"videos": "none"}, "TimeCounterConfig": {"isEnabled": true,
         "additionalTime": 30.9, "useCoinsForTime": true, "useVideoIfCannotAfford": true}})");
@@ -114,6 +130,22 @@ TEST_F(TimedLevelTest, ALessonStopsTheClockButNeverStartsIt) {
     Tap("Continue");
     RunSeconds(1);
     EXPECT_NEAR(Timer().TimeLeft(), left - 1, 0.2f);
+}
+
+TEST_F(TimedLevelTest, TheLessonOnMovesSpeaksOfTheClockOnlyWhenItReplacesTheMoves) {
+    EnterLevel(2, R"({"TimeCounterConfig": {"isEnabled": true}, "TutorialSettings2": {"UseAnimatedTutorials": true}})");
+    for (const bool movesOff : {false, true}) {
+        ABTestHandlerSO::Instance().timeCounterConfig.turnOffMoves = movesOff;
+        ReloadScene();
+        StartPlay();
+        const char* lesson = movesOff ? "The clock is ticking, so make each balloon big!"
+                                      : "Each balloon costs a move, so make them big!";
+        RunUntil([&] { return Shows(lesson); });
+        const Object& counter = *TopBorderHandler::Instance()->movesCounter;
+        EXPECT_EQ(counter.ActiveInTree(), !movesOff);
+        RunSeconds(3.5f);
+        EXPECT_EQ(counter.ActiveInTree(), !movesOff);
+    }
 }
 
 TEST_F(TimedLevelTest, MoveTitlesBecomeTimeOnlyWhenMovesAreOff) {

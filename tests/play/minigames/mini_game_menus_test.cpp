@@ -116,6 +116,22 @@ TEST_F(MiniGameMenusTest, TheListOpensAtTheSamePlaceEachTime) {
     EXPECT_EQ(State()["buttons"], buttons);
 }
 
+TEST_F(MiniGameMenusTest, WithEveryGameOpenTheListShowsWholeRowsDownToTheLastGame) {
+    for (const char* size : {"540x960", "768x1024"}) {
+        Boot({.config = R"({"ABTestList": {"MINIGAMES": true, "MINIGAMES_GRID": true}})", .level = 80, .size = size});
+        Tap("MiniGames");
+        const Json state = State();
+        std::vector<int> rows;
+        for (const Json& button : state["buttons"].Items())
+            if (button["name"] != "Back") rows.push_back(button["y"].As<int>());
+        ASSERT_GE(rows.size(), 3u) << size;
+        // A row cut under the title would show its middle nearer the one after it.
+        for (std::size_t row = 2; row < rows.size(); ++row)
+            EXPECT_NEAR(rows[row] - rows[row - 1], rows[1] - rows[0], 1) << size;
+        EXPECT_TRUE(HasButton("Survival")) << size;
+    }
+}
+
 TEST_F(MiniGameMenusTest, AGameOpenedEarlyAtItsOwnLevelIsBuiltInPlaceOfThatLevel) {
     BootWith(R"("ABTestList": {"MINIGAMES_GRID": false})",
              R"({"GlobalPlayerPrefsInt_CurrentLevel": 10, "MINIGAME_UNLOCKED_One Big Balloon": 1})");

@@ -43,6 +43,15 @@ TEST_F(BattlePassTest, ALevelBeyondTheTrackIsTheTopAndThereIsNoEntryWhileItIsOff
     Tap("ClaimAll");
     EXPECT_EQ(Pref("BattlePass_RewardPremium_19"), Json(1));
 
+    Boot({.config = PassOn, .prefs = R"({"BattlePass_Level": 19, "BattlePass_Experience": 200})"});
+    Tap("Play");
+    WaitForScene(LevelScene);
+    ASSERT_EQ(Play(), "won");
+    const std::vector<Json> logs = TakeEvents("log");
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_EQ(logs[0]["name"], Json("Level up 20/20 with 0(d:20)/0")) << "the top level has no threshold";
+    EXPECT_EQ(Pref("BattlePass_Experience"), Json(80)) << "and gathers experience on";
+
     Boot();
     Wait(1);
     EXPECT_FALSE(HasButton("BattlePass") || HasButton("Pass"));

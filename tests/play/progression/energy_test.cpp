@@ -71,8 +71,10 @@ TEST_F(EnergyTest, TimeAwayCountsUpToTheMaximumAndNoFurther) {
     Boot({.config = EnergyOn, .clock = "2027-01-15T10:50:00Z"});
     EXPECT_TRUE(Shows("12/30"));
     EXPECT_TRUE(Shows("01:"));
-    Boot({.config = EnergyOn, .clock = "2027-01-14T10:50:00Z"});
+    Boot({.config = EnergyOn, .clock = "2027-01-15T10:49:00Z"});
+    Wait(1.1f);
     EXPECT_TRUE(Shows("12/30")) << "a clock set back";
+    EXPECT_TRUE(Shows("01:")) << "a clock set back brings the next unit no nearer";
 
     BootWith(29, EnergyOn, 50);
     StayAway(1300);
@@ -85,6 +87,16 @@ TEST_F(EnergyTest, TimeAwayCountsUpToTheMaximumAndNoFurther) {
     BootWith(0, R"({"Energy": {"ActivatedOnAndroid": true, "enableFromLevel": 4, "timeToRegenOne": 0}})");
     StayAway(60);
     EXPECT_TRUE(Shows("30/30"));
+}
+
+TEST_F(EnergyTest, OnlyLevelsOfTheMapCostEnergy) {
+    BootWith(3);
+    Tap("SurvivalMode");
+    Tap("PlayWaves");
+    WaitForScene(LevelScene);
+    Do("playfor 15");
+    EXPECT_EQ(Scene(), LevelScene) << "a survival game is not sent to the map";
+    EXPECT_TRUE(Shows("3/30"));
 }
 
 }  // namespace

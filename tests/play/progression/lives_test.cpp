@@ -26,6 +26,12 @@ protected:
         Wait(0.5f);
     }
     int Lives() { return Pref("CurrentLifeEnergy").As<int>(); }
+    void SpendEveryMove() {
+        for (int tap = 0; tap < 60 && Moves() > 0; ++tap) {
+            Hold(float(150 + tap % 6 * 48), 640, 0.1f);
+            Wait(0.4f);
+        }
+    }
 };
 
 TEST_F(LivesTest, OnlyAbandoningALevelCostsALife) {
@@ -58,6 +64,9 @@ TEST_F(LivesTest, LivesComeBackWhileClosedButOnlyOneFromTheBackground) {
     Boot({.config = LivesOnClassicMap, .clock = "2027-01-15T10:50:00Z", .timeZone = "JST-9"});
     EXPECT_EQ(Lives(), 2);
     EXPECT_TRUE(Shows("19:5"));
+    Boot({.config = LivesOnClassicMap, .clock = "2027-01-14T10:50:00Z"});
+    EXPECT_EQ(Lives(), 2);
+    EXPECT_TRUE(Shows("29:5")) << "a clock set back a day puts the next life no further than a period";
     Do("pause");
     Do("skip 7200");
     Do("resume");
@@ -76,10 +85,7 @@ TEST_F(LivesTest, WithNoLifePlayWaitsForThePopupAlsoOnTheReworkedMap) {
     EnterAndTouch();
     Tap("AddLife");
     EXPECT_EQ(Phase(), "playing");
-    for (int tap = 0; tap < 60 && Moves() > 0; ++tap) {
-        Hold(float(150 + tap % 6 * 48), 640, 0.1f);
-        Wait(0.4f);
-    }
+    SpendEveryMove();
     Tap("Decline");
     Tap("Retry");
     EXPECT_EQ(Lives(), 0);
@@ -93,6 +99,27 @@ TEST_F(LivesTest, WithNoLifePlayWaitsForThePopupAlsoOnTheReworkedMap) {
     Tap("Quit");
     WaitForScene(MapScene);
     EXPECT_EQ(Lives(), 5);
+}
+
+TEST_F(LivesTest, SkippingALostLevelCostsItsLifeOnceTheVideoIsWatched) {
+    Boot({.cohort = "lives_and_energy", .level = 5});
+    EnterAndTouch();
+    // The skip is offered after a few losses, each retried at the cost of a life.
+    for (int loss = 0;; ++loss) {
+        SpendEveryMove();
+        Tap("Decline");
+        WaitForButton("Retry");
+        if (HasButton("Skip") || loss == 4) break;
+        Tap("Retry");
+        WaitForPhase("waiting");
+        Wait(1);
+        Hold(270, 640, 0.2f);
+    }
+    const int lives = Lives();
+    Tap("Skip");
+    WaitUntil("the next level", [this] { return LevelState()["number"] == Json(6); });
+    EXPECT_EQ(Lives(), lives - 1);
+    EXPECT_EQ(Pref("IsLifeEnergyReserved"), Json(0));
 }
 
 }  // namespace

@@ -65,10 +65,16 @@ TEST_F(NoAdsTest, TheCardComesUpAsALevelStartsAndAnInterstitialEarnsAPeriod) {
     WaitForScene(LevelScene);
     Wait(2);
     Hold(270, 600, 0.3f);
+    // The room's tip waits under the card, which would otherwise lie beneath it.
+    WaitForButton("Play 0/1");
+    EXPECT_TRUE(HasScreen("InGameTutorialPopup"));
+    EXPECT_FALSE(Shows("The bar drinks"));
     Tap("Play 0/1");
     WaitForText("4m 5");
     EXPECT_EQ(TakeEvents("ad", "NoAdsFS").size(), 1u);
     EXPECT_EQ(TakeEvents("analytics", "NoAdsReward:2").size(), 1u);
+    Tap("Close");
+    WaitForText("The bar drinks");
 }
 
 }  // namespace

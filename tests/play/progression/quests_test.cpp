@@ -69,6 +69,19 @@ TEST_F(QuestsTest, TheLastRewardEndsTheChainAndItsTimeWithoutAdsOutlivesARelaunc
     EXPECT_EQ(leaveALevel(), 1u);
 }
 
+TEST_F(QuestsTest, BalloonsCountedInALevelOutliveAKillBeforeTheMapOpens) {
+    Boot({.prefs = Saved(R"({"active": true, "endTime": "2027-01-18T10:00:00"})")});
+    Tap("Play");
+    WaitForScene(LevelScene);
+    ASSERT_EQ(Play(), "won");
+    const int counted = Quests()["questProgress"].As<int>();
+    EXPECT_GT(counted, 0);
+    Kill();
+
+    Boot();
+    EXPECT_EQ(Quests()["questProgress"], Json(counted));
+}
+
 TEST_F(QuestsTest, ATicketRewardPaysWheelTickets) {
     Boot({.prefs = Saved(R"({"active": true, "currentQuest": 1, "questProgress": 999})")});
     Tap("Claim");

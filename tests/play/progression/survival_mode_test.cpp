@@ -48,6 +48,10 @@ TEST_F(SurvivalModeTest, SixRoundsWinAPrizeAndAVideoSkipsTheCooldown) {
     OpenPage();
     Tap("Join");
     EXPECT_FALSE(HasButton("GiveUp"));
+    const std::vector<Json> joined = TakeEvents("analytics", "SurvivalPlayed");
+    ASSERT_EQ(joined.size(), 1u);
+    EXPECT_EQ(joined[0]["type"], Json("Survival"));
+    EXPECT_EQ(joined[0]["properties"]["amount"], Json(1));
     for (int round = 1; round <= 6; ++round) {
         StartRound();
         // The scripted player is now and then unlucky with the enemies.
@@ -84,13 +88,15 @@ TEST_F(SurvivalModeTest, ALostRoundIsReplayedAfterAVideoOrGivenUpForNothing) {
     WasteMovesUntil("Retry");
     Kill();
 
-    OpenPage("{}", R"({"ABTestList": {"NEW_SURVIVAL": true}, "Publisher": {"videos": "fail"}})");
+    OpenPage("{}", R"({"ABTestList": {"NEW_SURVIVAL": true}, "Publisher": {"videos": "fail", "interstitials": true}})");
     Tap("Retry");
     Wait(3);
     EXPECT_TRUE(Shows("Oh no..."));
+    TakeEvents("ad");
     Tap("GiveUp");
     WaitForButton("Skip");
     EXPECT_EQ(RewardsPaid(), 0);
+    EXPECT_EQ(TakeEvents("ad").size(), 1u) << "an interstitial";
     Do("skip 14400");
     WaitForButton("Join");
 }
@@ -99,8 +105,7 @@ TEST_F(SurvivalModeTest, LeavingARoundChangesNothingAndLeavingTheRunPaysTheRound
     OpenPage(R"({"CurrentStepKey": 3})");
     StartRound();
     Tap("Home");
-    Tap("SurvivalMode");
-    Wait(1);
+    WaitForButton("PlayRound");
     Tap("GiveUp");
     Wait(1);
     EXPECT_TRUE(Shows("Are you sure?"));
@@ -133,6 +138,32 @@ TEST_F(SurvivalModeTest, OddSavedStatesShowASoundScreen) {
     EXPECT_TRUE(HasButton("Skip"));
     OpenPage(R"({"CurrentStepKey": 99})");
     EXPECT_TRUE(HasButton("Claim"));
+}
+
+TEST_F(SurvivalModeTest, AClockSetBackBringsTheCountdownBackInPlaceOfTheWayIn) {
+    OpenPage(fmt::format(R"({{"{}": {}}})", UnlockKey, InAnHour));
+    Do("skip 3601");
+    WaitForButton("Join");
+    Do("skip -7200");
+    Tap("Join");
+    EXPECT_TRUE(HasButton("Skip"));
+    EXPECT_TRUE(Shows("1h") || Shows("59m 59s"));
+    EXPECT_TRUE(Pref(StepKey).IsNull());
+
+    // Never longer than the cooldown itself, also when the saved time is no time at all.
+    Do("skip -86400");
+    Wait(1.1f);
+    EXPECT_TRUE(Shows("4h") || Shows("3h 59m"));
+    OpenPage(R"({"NEXT_SURVIVAL_UNLOCK_highBits": 2147483647})");
+    EXPECT_TRUE(Shows("4h") || Shows("3h 59m"));
+}
+
+TEST_F(SurvivalModeTest, APrizeThatCannotBeGivenIsReplacedByOneThatCan) {
+    // The fifth step of this run draws a speed upgrade, which has no level left.
+    OpenPage(R"({"CurrentStepKey": 6, "NbSurvivalPlayedKey": 2, "ZendralIncrementalLevelSPEED": 200})");
+    Tap("Claim");
+    EXPECT_EQ(RewardsPaid(), 6) << "all in coins";
+    EXPECT_TRUE(TakeEvents("analytics", "IncrementalUp_SPEED").empty());
 }
 
 TEST_F(SurvivalModeTest, OnlyATesterIsSoldTicketsForCoinsOnceADayOrAVideo) {

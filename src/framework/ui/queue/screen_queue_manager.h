@@ -19,9 +19,11 @@ public:
 
 /// Runs tasks one at a time, so that screens asked for together appear one after another.
 /// A task that never completes holds up all the rest.
-class ScreenQueueManager : public Engine::Tracked, public Framework::Injectable {
+class ScreenQueueManager : public Engine::Tracked, public Framework::Injectable, public Framework::IInitializable {
 public:
     void Inject(Framework::Injector& in) override { in(diContainer); }
+    /// Needs nothing beyond its container.
+    void Init() override {}
 
     /// Injects the task. An idle queue starts in the next frame, so that tasks added together run by priority.
     void AddToQueue(std::shared_ptr<IQueueableTask> task);

@@ -67,6 +67,8 @@ UIButtonNextLevel& UIButtonNextLevel::Build(Object& root) {
 void UIButtonNextLevel::ChargeALife() {
     retryButton->clicked.Subscribe(*this, &UIButtonNextLevel::TakeLife);
     buttonHomeSurvivalModeOnly->Require<Button>().clicked.Subscribe(*this, &UIButtonNextLevel::TakeLife);
+    // Skipping moves on from the lost level too, once the video has been watched.
+    Framework::Events().onClickedSkipLevelWithRVGameOverUI.Listen(*this, &UIButtonNextLevel::TakeLife);
 }
 
 void UIButtonNextLevel::TakeLife() {

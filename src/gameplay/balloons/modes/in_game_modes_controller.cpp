@@ -160,6 +160,12 @@ void InGameModesController::UpdateAutoTrigger() {
     Prefs::SetInt(AUTO_TRIGGER_NEXT_ROOM, SaturatingAdd(roomsPassed, RoomsUntilNextMode()));
 }
 
+const ModeBanner* InGameModesController::ShownBanner() const {
+    for (const ModeBanner* shown : {banner.Get(), bannerReworked.Get()})
+        if (shown && shown->object.ActiveInTree()) return shown;
+    return nullptr;
+}
+
 ModeBanner& InGameModesController::Banner() const {
     return FeverConfig().Enabled && FeverConfig().feverModeReworked ? *bannerReworked : *banner;
 }

@@ -39,6 +39,8 @@ public:
     static InGameModesController* Instance();
 
     float CounterValue() const { return counterValue; }
+    /// The banner of the mode that runs, if one does.
+    const ModeBanner* ShownBanner() const;
     void OnBalloonCreated(Balloon* balloon);
     /// A room was passed.
     void UpdateAutoTrigger();

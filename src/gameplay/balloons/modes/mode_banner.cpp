@@ -56,4 +56,8 @@ void ModeBanner::SetInfo(std::string_view info) {
     infoTxt->SetText(info);
 }
 
+float ModeBanner::ScreenTop() const {
+    return std::max(RectOf(object).ScreenRect().max.y, tutoTxt->rect.ScreenRect().max.y);
+}
+
 }  // namespace Gonflo

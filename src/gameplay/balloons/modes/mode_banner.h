@@ -25,6 +25,8 @@ public:
     void Show(const InGameMode& mode);
     void Hide() { object.SetActive(false); }
     void SetInfo(std::string_view info);
+    /// The top of the banner and its hint, in screen pixels.
+    float ScreenTop() const;
 
 private:
     Engine::Ref<Engine::Animator> anim;

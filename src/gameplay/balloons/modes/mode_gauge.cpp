@@ -3,6 +3,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui.h"
 #include "theme/kit.h"
+#include "theme/widgets/slab.h"
 
 using namespace Engine;
 using namespace Theme;
@@ -10,7 +11,8 @@ using namespace Theme;
 namespace Gonflo {
 namespace {
 
-constexpr float Rim = 8;
+constexpr float Rim = 7;
+constexpr float TrackOutline = 4;
 constexpr float MarkerSize = 74;
 constexpr float FollowRate = 10;
 /// The share at which the gauge has faded in.
@@ -24,9 +26,12 @@ const Gradient FillColors{{{0, Tone::Green.top}, {0.5f, Palette::Yellow}, {1, Pa
 ModeGauge& ModeGauge::Build(Object& root, std::string_view feverIcon, std::string_view bombIcon) {
     ModeGauge& gauge = root.Add<ModeGauge>();
     gauge.progressCanvas = root.Add<CanvasGroup>();
+    // A white rim keeps the dark track apart from the sky and the room behind it.
+    Kit::Panel(root, "Outline", {}, Color::White.WithAlpha(0.85f), Box::Round).Fill(-TrackOutline);
     Kit::Panel(root, "Track", {}, Palette::Shade, Box::Round).Fill();
     Object& inside = Kit::Group(root, "Inside").Fill(Rim);
-    gauge.progressFill = Kit::Panel(inside, "Fill", {}, Color::White, Box::Round);
+    gauge.progressFill = Kit::Plate(inside, "Fill", {}, Tone::Green);
+    gauge.progressFill->lip = 0;
     gauge.bombMarker = Kit::Icon(inside, "BombMarker", bombIcon, MarkerSize).Root();
     gauge.feverMarker = Kit::Icon(inside, "FeverMarker", feverIcon, MarkerSize).Root();
     gauge.Empty();
@@ -50,7 +55,10 @@ void ModeGauge::Show(float share) {
     Engine::Place fill = Engine::Place::Fill();
     fill.anchorMax.y = share;
     progressFill->rect.SetPlace(fill);
-    progressFill->color = FillColors.Evaluate(share);
+    // Below its own width the slab would lose its round ends.
+    progressFill->object.SetActive(share > 0);
+    const Color color = FillColors.Evaluate(share);
+    progressFill->tone = {Lerp(color, Color::White, 0.4f), color, Lerp(color, Palette::Ink, 0.35f)};
     progressCanvas->alpha = InverseLerp(0.01f, FullyShownFrom, share);
 }
 

@@ -5,9 +5,12 @@
 #include "engine/core/component.h"
 
 namespace Engine {
-class Box;
 class CanvasGroup;
 }  // namespace Engine
+
+namespace Theme {
+class Slab;
+}  // namespace Theme
 
 namespace Gonflo {
 
@@ -32,7 +35,7 @@ private:
     void Show(float share);
 
     Engine::Ref<Engine::CanvasGroup> progressCanvas;
-    Engine::Ref<Engine::Box> progressFill;
+    Engine::Ref<Theme::Slab> progressFill;
     float shown = 0;
 };
 

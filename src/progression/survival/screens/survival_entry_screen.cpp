@@ -46,7 +46,7 @@ void SurvivalEntryScreen::Show() {
 Routine SurvivalEntryScreen::TickTime() {
     joinRoot->SetActive(false);
     timerRoot->SetActive(true);
-    while (SurvivalModeManager::Instance()->CooldownSecondsLeft() > 0) co_await Seconds(1);
+    while (!SurvivalModeManager::Instance()->CanJoin()) co_await Seconds(1);
     joinRoot->SetActive(true);
     timerRoot->SetActive(false);
 }
