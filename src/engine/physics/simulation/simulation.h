@@ -12,9 +12,8 @@ class JointLink;
 /// The Box2D world and the bodies, colliders and joints that are enabled in it.
 class Simulation final : public Tracked, private b2ContactFilter {
 public:
-    /// A few more than Box2D's usual 8 and 3, as a few iterations cost far less than a substep.
-    static constexpr int VelocityIterations = 10;
-    static constexpr int PositionIterations = 4;
+    static constexpr int VelocityIterations = 8;
+    static constexpr int PositionIterations = 3;
 
     ContactTracker contacts;
     b2World world;
