@@ -29,6 +29,33 @@ private:
         own->RequireGyrationRadius(LinkGyration * anchors.own.Length());
         if (connected->IsDynamic()) connected->RequireGyrationRadius(LinkGyration * anchors.connected.Length());
     }
+
+    void LetGo(BodyDriver* body, BodyDriver* other) override {
+        for (BodyDriver* driver : {body, other})
+            if (driver) driver->RequireGyrationRadius(0);
+    }
+};
+
+class TetherLink final : public JointLink {
+public:
+    explicit TetherLink(TetherJoint2D& tether) : JointLink(tether), tether(tether) {}
+
+private:
+    void Create(const Anchors& anchors) override {
+        b2DistanceJointDef leash;
+        leash.localAnchorA = connected ? b2Vec2_zero : anchors.connected;
+        leash.localAnchorB = anchors.own;
+        leash.minLength = 0;
+        leash.length = leash.maxLength = Length();
+        distance = static_cast<b2DistanceJoint*>(Make(leash));
+    }
+
+    void Tune() override { distance->SetMaxLength(Length()); }
+
+    float Length() const { return std::max(tether.length * std::abs(tether.transform.WorldScale().x), 0.f); }
+
+    TetherJoint2D& tether;
+    b2DistanceJoint* distance = nullptr;
 };
 
 class SliderLink final : public JointLink {
@@ -99,6 +126,10 @@ void Joint2D::OnDisable() {
 
 HingeJoint2D::HingeJoint2D() {
     link = std::make_unique<HingeLink>(*this);
+}
+
+TetherJoint2D::TetherJoint2D() {
+    link = std::make_unique<TetherLink>(*this);
 }
 
 SliderJoint2D::SliderJoint2D() {

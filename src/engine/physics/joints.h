@@ -38,6 +38,17 @@ public:
     HingeJoint2D();
 };
 
+/// Keeps the anchor within `length` of the connected body's origin, or of the point of the world where it took hold,
+/// and lets it come nearer freely. Tied from a fixed end to the far end of a chain, it keeps a loaded chain from
+/// stretching, which its hinges alone resist only as far as the solver converges.
+class TetherJoint2D final : public Joint2D {
+public:
+    /// In the object's world scale, which is read in each step.
+    float length = 1;
+
+    TetherJoint2D();
+};
+
 /// The body slides along a line without turning. The fields are read when the joint takes hold.
 class SliderJoint2D final : public Joint2D {
 public:

@@ -147,7 +147,7 @@ void RopeBase::BreakRope() {
     for (Collider2D* collider : object.GetAllInChildren<Collider2D>()) collider->SetEnabled(false);
     if (lockInGame) lockInGame->DestroyParts();
     HapticHelper::HeavyImpact();
-    for (HingeJoint2D* joint : joints)
+    for (Joint2D* joint : joints)
         if (joint) joint->SetEnabled(false);
     StartRoutine(DropPieces());
 

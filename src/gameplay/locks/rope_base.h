@@ -7,7 +7,7 @@
 #include "gameplay/locks/lock_material.h"
 
 namespace Engine {
-class HingeJoint2D;
+class Joint2D;
 class Rigidbody2D;
 class WorldText;
 }  // namespace Engine
@@ -46,7 +46,7 @@ public:
     Engine::Ref<Engine::Object> levelBottomLeft;
 
     /// Those that are cut when it breaks.
-    std::vector<Engine::Ref<Engine::HingeJoint2D>> joints;
+    std::vector<Engine::Ref<Engine::Joint2D>> joints;
     Engine::Ref<Engine::WorldText> text;
     /// The padlock; may be null.
     Engine::Ref<LockInGame> lockInGame;

@@ -65,6 +65,34 @@ TEST_F(Bodies, AChainHoldsAHeavyLoadThroughAHalvingUntilItIsCut) {
     EXPECT_GT(load.Position().y, 5);
 }
 
+TEST_F(Bodies, ATetherIsSlackWithinItsLengthAndHoldsAtItThroughARescaling) {
+    Object& room = Object::Create("Room");
+    Object& post = room.AddChild("Post");
+    post.Add<Rigidbody2D>(BodyType::Kinematic);
+    Object& bob = room.AddChild("Bob");
+    bob.transform.SetLocalPosition2D({1, 0});
+    bob.Add<CircleCollider2D>();
+    Rigidbody2D& body = bob.Add<Rigidbody2D>();
+    auto& tether = bob.Add<TetherJoint2D>();
+    tether.connectedBody = post.Get<Rigidbody2D>();
+    tether.length = 3;
+
+    RunSeconds(0.5f);
+    EXPECT_NEAR(body.Velocity().y, 0.5f * 9.81f, 0.1f);
+    for (int step = 0; step < 120; ++step) {
+        RunFrames();
+        ASSERT_LT(glm::length(body.Position()), 3.02f) << step;
+    }
+    EXPECT_NEAR(glm::length(body.Position()), 3, 0.02f);
+
+    room.transform.SetLocalScale(2);
+    RunSeconds(2);
+    EXPECT_NEAR(glm::length(body.Position()), 6, 0.04f);
+    tether.SetEnabled(false);
+    RunSeconds(1);
+    EXPECT_GT(glm::length(body.Position()), 8);
+}
+
 TEST_F(Bodies, ASprungSliderGivesWayAndReturns) {
     Rigidbody2D& button = Ball({});
     button.SetGravityScale(0);

@@ -62,8 +62,7 @@ void JointLink::TakeHold() {
 
 void JointLink::Release() {
     for (b2Joint* old : std::exchange(made, {})) simulation.world.DestroyJoint(old);
-    for (BodyDriver* driver : {std::exchange(own, nullptr), std::exchange(connected, nullptr)})
-        if (driver) driver->RequireGyrationRadius(0);
+    if (own || connected) LetGo(std::exchange(own, nullptr), std::exchange(connected, nullptr));
 }
 
 b2Body& JointLink::ConnectedBox2DBody() const {

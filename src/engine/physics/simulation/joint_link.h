@@ -51,6 +51,8 @@ protected:
     virtual void Create(const Anchors& anchors) = 0;
     /// Runs before each step in which the joint holds.
     virtual void Tune() {}
+    /// Undoes what `Create` asked of the bodies, which may be null.
+    virtual void LetGo(BodyDriver* /*own*/, BodyDriver* /*connected*/) {}
 
     b2Body& ConnectedBox2DBody() const;
     b2Joint* Make(b2JointDef& definition);

@@ -8,7 +8,11 @@ namespace Engine {
 namespace {
 
 /// A chain's stiffness grows with the square of the number of substeps, and only in step with that of iterations.
-constexpr int ChainSubsteps = 6;
+/// Each substep costs a whole step of the world, so a long chain is also tethered across (see `TetherJoint2D`).
+constexpr int ChainSubsteps = 2;
+/// A few more iterations in each of them cost far less than another substep.
+constexpr int ChainVelocityIterations = 10;
+constexpr int ChainPositionIterations = 4;
 
 b2Body& CreateGround(b2World& world) {
     const b2BodyDef fixed;
@@ -103,8 +107,12 @@ void Simulation::Step() {
 }
 
 void Simulation::Solve(float seconds) {
-    const int substeps = std::ranges::any_of(joints, &JointLink::IsChainLink) ? ChainSubsteps : 1;
-    for (int i = 0; i < substeps; ++i) world.Step(seconds / float(substeps), VelocityIterations, PositionIterations);
+    if (std::ranges::any_of(joints, &JointLink::IsChainLink)) {
+        for (int i = 0; i < ChainSubsteps; ++i)
+            world.Step(seconds / float(ChainSubsteps), ChainVelocityIterations, ChainPositionIterations);
+    } else {
+        world.Step(seconds, VelocityIterations, PositionIterations);
+    }
     world.ClearForces();
 }
 

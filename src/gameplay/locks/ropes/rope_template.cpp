@@ -40,6 +40,23 @@ HingeJoint2D& Tie(Object& link, Vec2 anchor, Rigidbody2D& to) {
     return joint;
 }
 
+/// Keeps `at` on the middle no farther from the knot than the rope between them is long. Balloons pressing up on it
+/// would otherwise stretch the hinges of each half, and lift the padlock above the room.
+TetherJoint2D& Leash(Object& middle, Vec2 at, Rigidbody2D& knot, float length) {
+    auto& tether = middle.Add<TetherJoint2D>();
+    tether.anchor = at;
+    tether.connectedBody = knot;
+    tether.length = length;
+    return tether;
+}
+
+/// How long the rope is from the knot on either side to the padlock.
+float HalfRopeLength(const RopeSpan& span) {
+    float length = 0;
+    for (int i = 0; i < LinksPerSide; ++i) length += glm::distance(RopePoint(span, 1, i), RopePoint(span, 1, i + 1));
+    return length;
+}
+
 /// The knot at the wall, and then the links towards the padlock.
 std::vector<Ref<Object>> StringHalf(Object& root, const RopeSpan& span, float side) {
     Object& knot = AddPoint(root, "Knot", RopePoint(span, side, 0));
@@ -71,8 +88,11 @@ void StringRope(RopeBase& lock, const RopeSpan& span) {
     RopePart& carrier = RopePart::Build(middle, RopePoint(span, -1, LinksPerSide), RopePoint(span, 1, LinksPerSide));
     carrier.rb->SetConstraints({.freezeRotation = true});
     carrier.renderer->SetEnabled(false);
+    const float halfLength = HalfRopeLength(span);
     lock.joints = {Tie(middle, {-PadlockHalfWidth, 0}, points.back()->Require<Rigidbody2D>()),
-                   Tie(middle, {PadlockHalfWidth, 0}, right.back()->Require<Rigidbody2D>())};
+                   Tie(middle, {PadlockHalfWidth, 0}, right.back()->Require<Rigidbody2D>()),
+                   Leash(middle, {-PadlockHalfWidth, 0}, points.front()->Require<Rigidbody2D>(), halfLength),
+                   Leash(middle, {PadlockHalfWidth, 0}, right.front()->Require<Rigidbody2D>(), halfLength)};
     lock.lockInGame = LockInGame::Build(middle.AddChild("Padlock"));
     SetCountText(lock, *lock.lockInGame->text);
 
