@@ -8,8 +8,6 @@
 #include "gameplay/flow/manager/game_manager.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/feature_switches.h"
-#include "startup/telemetry/game_global_stats.h"
-#include "startup/telemetry/game_stats.h"
 #include "theme/kit.h"
 
 using namespace Engine;
@@ -104,8 +102,6 @@ void BoosterButtonController::Refresh() {
 }
 
 void BoosterButtonController::OnVideoWatched() {
-    GameStats::RvUsed();
-    GameGlobalStats::OnRVWatched();
     config->Add(RVCount(), {TransactionPlacement::level_rv});
     // Where firing it would waste it, it stays in stock.
     if (CanFire() && !config->inUse) config->Use(TransactionInfo::FromLevel);
