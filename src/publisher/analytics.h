@@ -12,8 +12,6 @@ enum class AnalyticsProviders {
     PartnerOnly,
     /// The publisher's and its outside partner's.
     Both,
-    /// Those two and the engine's own.
-    All,
 };
 
 struct CustomEvent {
@@ -23,6 +21,8 @@ struct CustomEvent {
     /// Empty for none.
     std::string type = {};
     AnalyticsProviders providers = AnalyticsProviders::Both;
+    /// Also sent to the engine's own analytics, whichever the providers.
+    bool copyToEngine = false;
 };
 
 struct GameStartedEvent {

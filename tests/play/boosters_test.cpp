@@ -50,6 +50,13 @@ TEST_F(BoostersTest, ARefillWithNothingToWorkOnStaysInStock) {
     Use("AddShrink");
     Wait(3);
     EXPECT_EQ(Pref("ZendralBoosterCountSHRINK"), 1);
+    EXPECT_EQ(Json::Parse(Pref("GameGlobalStats").As<std::string>()).Get("rvWatched", 0), 1);
+
+    Tap("Home");
+    Wait(1);
+    const std::vector<Json> rooms = TakeEvents("analytics", "room_finish");
+    ASSERT_FALSE(rooms.empty());
+    EXPECT_EQ(rooms.back()["properties"].Get("rvs_used", 0), 1);
 }
 
 TEST_F(BoostersTest, TheInflationOfferLastsOneLevelAndOutlastsAFailedVideo) {

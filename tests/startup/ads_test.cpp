@@ -42,6 +42,7 @@ TEST_F(AdsTest, InterstitialsBeginAtLevelThreeAndMuteTheGameWhileTheyShow) {
 
     AskForInterstitial(3);
     EXPECT_EQ(Reported("ShowInterstitial").at(0)["properties"].Dump(), R"({"source":"FS_transition"})");
+    EXPECT_EQ(Reported("ShowInterstitial").at(0)["providers"].Dump(), R"(["partner","publisher","engine"])");
     EXPECT_EQ(Reported("FS_transition").at(0).Get<std::string>("format", ""), "interstitial");
     RunSeconds(1.9f);
     EXPECT_TRUE(SoundManager::IsShowingAds());

@@ -48,6 +48,7 @@ TEST_F(QualityTest, TheShippedSettingsGiveAWeakDeviceCheaperFramesAndReportItOnc
     EXPECT_LT(Screen::RenderScale(), 1);
     ASSERT_THAT(Reported("FirstLaunchRanking"), SizeIs(1));
     EXPECT_EQ(Reported("FirstLaunchRanking")[0]["properties"]["DeviceInfo"].Get("cpuRam", 0), 1000);
+    EXPECT_EQ(Reported("FirstLaunchRanking")[0]["providers"].Dump(), R"(["publisher","engine"])");
     EXPECT_THAT(Reported("LaunchRanking"), IsEmpty());
     EXPECT_EQ(Prefs::GetInt("AutoqualityLaunchCount"), 1);
 }

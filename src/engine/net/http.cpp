@@ -35,6 +35,9 @@ struct Request {
         curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, Protocols);
         curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(handle, CURLOPT_MAXREDIRS, MostRedirects);
+        // They are libcurl's defaults, and stay so whatever the build of libcurl.
+        curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
         // To libcurl a time-out of zero means none.
         curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS,
                          std::max(1L, long(std::min(timeoutSeconds, LongestTimeoutSeconds) * 1000)));

@@ -13,14 +13,12 @@ constexpr const char* VideoCountKey = "Publisher.RewardedVideoCount";
 
 constexpr std::array ItemTypeNames{"soft_currency", "hard_currency", "consumable", "persistent", "other", "unknown"};
 
-Json ProviderNames(AnalyticsProviders providers) {
-    switch (providers) {
-        case AnalyticsProviders::PublisherOnly: return Json::Array({"publisher"});
-        case AnalyticsProviders::PartnerOnly: return Json::Array({"partner"});
-        case AnalyticsProviders::Both: return Json::Array({"partner", "publisher"});
-        case AnalyticsProviders::All: break;
-    }
-    return Json::Array({"partner", "publisher", "engine"});
+Json ProviderNames(const CustomEvent& event) {
+    Json names = Json::Array();
+    if (event.providers != AnalyticsProviders::PublisherOnly) names.Push("partner");
+    if (event.providers != AnalyticsProviders::PartnerOnly) names.Push("publisher");
+    if (event.copyToEngine) names.Push("engine");
+    return names;
 }
 
 }  // namespace
@@ -40,7 +38,7 @@ void LocalPublisher::TrackCustomEvent(const CustomEvent& event) {
     Json entry = Json::Object({{"kind", "analytics"},
                                {"name", event.name},
                                {"properties", event.properties.IsNull() ? Json::Object() : event.properties},
-                               {"providers", ProviderNames(event.providers)}});
+                               {"providers", ProviderNames(event)}});
     if (!event.type.empty()) entry.Set("type", event.type);
     Report(std::move(entry));
 }

@@ -50,7 +50,10 @@ void AirplaneModeController::Awake() {
 void AirplaneModeController::CheckInternet() {
     if (checkLoopIsRunning) return;
     nextCheck.Stop();
-    if (!ABTestHandlerSO::Instance().quickWinsV2.AirplaneMode) return HidePopup();
+    if (!ABTestHandlerSO::Instance().quickWinsV2.AirplaneMode) {
+        Log::Info("The connectivity check is switched off");
+        return HidePopup();
+    }
 
     checkLoopIsRunning = true;
     Http::Get(*this, Publisher::Instance().ProbeAddress(), TimeoutSeconds,
@@ -68,8 +71,15 @@ void AirplaneModeController::OnChecked(bool isOnline) {
     Publisher::Instance().ReportConnectivity(isOnline);
 }
 
-void AirplaneModeController::ShowPopup() {
+void AirplaneModeController::StopTweens() {
     Tweens::Kill(*group);
+    // A punch left half-way would leave the panel askew.
+    Tweens::Kill(panel->transform, /*complete=*/true);
+    Tweens::Kill(icon->transform, /*complete=*/true);
+}
+
+void AirplaneModeController::ShowPopup() {
+    StopTweens();
     group->interactable = group->blocksRaycasts = true;
     Tweens::Fade(*group, 1, FadeInSeconds).Unscaled().SurviveKillAll();
     Tweens::PunchScale(panel->transform, {0.085f, 0.085f, 0}, 0.5f, 1, 0.2f).SurviveKillAll();
@@ -77,7 +87,7 @@ void AirplaneModeController::ShowPopup() {
 }
 
 void AirplaneModeController::HidePopup() {
-    Tweens::Kill(*group);
+    StopTweens();
     group->interactable = group->blocksRaycasts = false;
     Tweens::Fade(*group, 0, FadeOutSeconds).Unscaled().SurviveKillAll();
 }

@@ -20,6 +20,7 @@ public:
 private:
     void Awake() override;
     void OnChecked(bool isOnline);
+    void StopTweens();
     void ShowPopup();
     void HidePopup();
 

@@ -19,7 +19,8 @@ struct State {
 }  // namespace
 
 void TrackCustomEvent(std::string eventName, Json properties, std::string type, AnalyticsProviders providers) {
-    Publisher::Instance().TrackCustomEvent({std::move(eventName), std::move(properties), std::move(type), providers});
+    Publisher::Instance().TrackCustomEvent(
+        {std::move(eventName), std::move(properties), std::move(type), providers, /*copyToEngine=*/true});
 }
 
 void OnGameStarted() {
@@ -29,7 +30,8 @@ void OnGameStarted() {
 
 void OnGameFinished(int currentLevel, bool levelComplete, int score) {
     if (Prefs::GetFloat(HighScoreKey) < float(score)) Prefs::SetFloat(HighScoreKey, float(score));
-    Log::Info("Level {:05} {} with a score of {}", currentLevel, levelComplete ? "completed" : "not completed", score);
+    Log::Info("Game finished: completed {}, version {}, level {:05}, score {}", levelComplete, GONFLO_VERSION,
+              currentLevel, score);
     Use<State>().hasGameStarted = false;
 }
 

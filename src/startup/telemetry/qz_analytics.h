@@ -7,9 +7,9 @@
 /// Free-form analytics events, the count of games and the best score.
 namespace Gonflo::QZAnalytics {
 
-/// `properties` is an object, or null for none.
+/// `properties` is an object, or null for none. The engine's own analytics get a copy too.
 void TrackCustomEvent(std::string eventName, Engine::Json properties = {}, std::string type = {},
-                      AnalyticsProviders providers = AnalyticsProviders::All);
+                      AnalyticsProviders providers = AnalyticsProviders::Both);
 
 void OnGameStarted();
 void OnGameFinished(int currentLevel, bool levelComplete, int score);

@@ -11,13 +11,17 @@ protected:
     static std::string Offer(const std::string& fields) {
         return R"({"Publisher": {"interstitials": true}, "QW_NoAdsReward": {"Enable": true, )" + fields + "}}";
     }
+    /// An ad that is not shown is not asked for either.
     bool LeavingALevelShowsAnAd() {
         TakeEvents("ad");
+        TakeEvents("analytics", "ShowInterstitial");
         Tap("Play");
         WaitForScene(LevelScene);
         Tap("Home");
         WaitForScene(MapScene);
-        return !TakeEvents("ad").empty();
+        const bool shown = !TakeEvents("ad").empty();
+        EXPECT_EQ(TakeEvents("analytics", "ShowInterstitial").empty(), !shown);
+        return shown;
     }
 };
 
