@@ -9,7 +9,10 @@ TEST_F(Cheats, ThePanelChangesTheSaveAndTheConsoleLoadsALevel) {
     Boot({.cohort = "testers", .level = 6});
     TakeEvents("transaction");
     Tap("Debug");
-    for (const char* cheat : {"NextLevel", "MoreCoins", "OpenBoards"}) Tap(cheat);
+    for (const char* cheat : {"NextLevel", "MoreCoins", "OpenBoards", "LessBoosters"}) Tap(cheat);
+    EXPECT_TRUE(Shows("Freeze 2"));
+    Tap("ResetBoosters");
+    EXPECT_TRUE(Shows("Freeze 3"));
     EXPECT_TRUE(Shows("Level 7"));
     EXPECT_TRUE(Shows("Coins 1000000"));
     EXPECT_EQ(Pref("MINIGAME_Merge Balloons"), Json(25));
@@ -26,6 +29,7 @@ TEST_F(Cheats, ThePanelChangesTheSaveAndTheConsoleLoadsALevel) {
     EXPECT_EQ(Scene(), MapScene);
     enter("LoadLevel 3");
     EXPECT_EQ(LevelState()["number"], Json(3));
+    EXPECT_FALSE(HasButton("NextLevel"));
 }
 
 TEST_F(Cheats, APlayerHasNone) {

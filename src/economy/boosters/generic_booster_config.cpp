@@ -88,7 +88,8 @@ void GenericBoosterConfig::SetHasShownTuto(bool shown) {
 
 void GenericBoosterConfig::ClearSave() {
     Prefs::DeleteKey(TutoKey());
-    Prefs::SetInt(CountKey(), InitialCount);
+    // Through the kept count too, or the next use writes the old stock back.
+    SetCount(InitialCount);
 }
 
 }  // namespace Gonflo

@@ -31,6 +31,10 @@ private:
     std::function<std::string()> text;
 };
 
+void RefreshAll(Object& panel) {
+    for (LiveLabel* label : panel.GetAllInChildren<LiveLabel>()) label->Refresh();
+}
+
 void ResetDaily() {
     DailyRewardManager::Instance()->gate.SetLastCollectDate(Clock::Now() - TimeSpan::FromDays(1));
 }
@@ -59,9 +63,10 @@ void Line(Object& line, std::function<std::string()> label, std::initializer_lis
         Kit::Button(line, action.name, action.text, Theme::Tone::Blue)
             .Size(ButtonSize.x, ButtonSize.y)
             .At(Anchor::Right, -right - ButtonSize.x / 2)
-            .OnClick(shown, [&shown, run = action.run] {
+            .OnClick(shown, [&line, run = action.run] {
                 run();
-                shown.Refresh();
+                // A reset elsewhere on the panel changes what other lines show.
+                RefreshAll(line.Parent() ? *line.Parent() : line);
             });
     }
 }

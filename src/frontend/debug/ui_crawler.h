@@ -15,8 +15,9 @@ class UICrawler : public Engine::Component {
 public:
     /// Of one tap, in real time.
     float intervalInSeconds = 0.25f;
-    /// An object whose path holds one of these, in any case, is never tapped.
-    std::vector<std::string> excludeNames{"Console", "Daily"};
+    /// An object whose path holds one of these, in any case, is never tapped: the console, the privacy settings (which
+    /// would take back the consent under test) and the daily gifts.
+    std::vector<std::string> excludeNames{"Console", "Privacy", "Daily"};
 
     Engine::Event<> onTouched;
     Engine::Event<> onException;

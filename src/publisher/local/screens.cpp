@@ -1,5 +1,6 @@
 #include "publisher/local/screens.h"
 
+#include "engine/core/scenes.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_tweens.h"
 #include "theme/kit.h"
@@ -87,6 +88,10 @@ Object& AddDebugPanel(std::function<void(bool shown)> toggled) {
             toggled(shown);
         };
         open.OnClick(root, [show] { show(true); });
+        // What a tester loaded is what they want to see.
+        Use<Scenes>().loaded.Subscribe(root, [&panel, show](int) {
+            if (panel.ActiveSelf()) show(false);
+        });
 
         Kit::Dim(panel);
         auto card = Kit::Popup(panel, "Debug", {960, 1560}, Tone::Purple);

@@ -1,6 +1,7 @@
 #include "economy/currency/currency_manager.h"
 #include "engine/render/flat/sprite_renderer.h"
 #include "engine/render/mesh/mesh_renderer.h"
+#include "gameplay/balloons/balloon_color_queue.h"
 #include "gameplay/balloons/balloon_destroyer.h"
 #include "gameplay/balloons/balloon_fixture.h"
 #include "gameplay/balloons/balloon_rules.h"
@@ -207,6 +208,28 @@ TEST_F(BalloonTest, TheOldestSplatFadesWhenThereAreTooMany) {
     EXPECT_EQ(splats[1]->Require<Splat>().spriteRenderer->color.a, 1);
     Pools().DespawnAll();
     EXPECT_FALSE(splats[1]->ActiveSelf());
+}
+
+using BalloonColorQueueTest = WorldTest;
+
+TEST_F(BalloonColorQueueTest, KeepsThreeComingColoursOfTheSkinAndHandsOutTheFirst) {
+    BalloonColorQueue queue;
+    const Tracked listener;
+    int refills = 0;
+    queue.OnUpdated.Subscribe(listener, [&refills] { ++refills; });
+    const std::vector<MaterialPtr> skin{Material::Unlit("Red", Color::Hex(0xff0000)),
+                                        Material::Unlit("Blue", Color::Hex(0x0000ff))};
+    queue.Set(skin);
+    for (int release = 0; release < 20; ++release) {
+        ASSERT_EQ(queue.Materials().size(), BalloonColorQueue::Size);
+        for (const MaterialPtr& coming : queue.Materials()) EXPECT_TRUE(std::ranges::count(skin, coming));
+        const std::vector<MaterialPtr> before = queue.Materials();
+        EXPECT_EQ(queue.NextMaterial(), before[0]);
+        EXPECT_TRUE(std::equal(before.begin() + 1, before.end(), queue.Materials().begin()));
+    }
+    EXPECT_EQ(refills, 21);
+
+    EXPECT_THROW(queue.Set({}), std::out_of_range);
 }
 
 }  // namespace

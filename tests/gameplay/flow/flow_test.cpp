@@ -68,6 +68,31 @@ TEST_F(FlowTest, AClimbCarriesTheOldBalloonsUpWithoutAJumpAndTheyPayAgain) {
     EXPECT_EQ(LockValues()[1], 90 - balloon.balloonValue);
 }
 
+TEST_F(FlowTest, ARoomComesIntoPlayWhenTheClimbToItEnds) {
+    EnterLevel(2);
+    StartPlay();
+    Level& first = *Game().Rooms()[0];
+    Level& second = *Game().Rooms()[1];
+    EXPECT_TRUE(first.activated);
+    EXPECT_FALSE(second.activated);
+    int activations = 0;
+    int deactivations = 0;
+    second.OnLevelActivated.Subscribe(*this, [&] { ++activations; });
+    first.OnLevelDeactivated.Subscribe(*this, [&] { ++deactivations; });
+
+    first.FirstLock()->UpdateValue(first.FirstLock()->value);
+    RunUntil([] { return Game().InTransition(); });
+    EXPECT_FALSE(first.activated);
+    EXPECT_EQ(deactivations, 1);
+    RunFrames(2);
+    EXPECT_TRUE(second.activated);
+    EXPECT_EQ(activations, 0);
+
+    RunUntil([] { return !Game().InTransition(); });
+    EXPECT_EQ(activations, 1);
+    EXPECT_FALSE(first.object.ActiveSelf());
+}
+
 TEST_F(FlowTest, PaintLeavesWithTheRoomThatItIsOn) {
     EnterLevel(2);
     StartPlay();
