@@ -130,6 +130,16 @@ TEST_F(BoostersTest, TheEarningsUpgradePaysOnceForTheTimeAway) {
     EXPECT_EQ(claim("2027-01-15T14:00:00Z", "Claim"), 4);
     EXPECT_EQ(claim("2027-01-16T14:00:00Z", "ClaimTriple"), 4 + 3 * 6);
     EXPECT_EQ(claim("2027-01-17T14:00:00Z", "Claim", -3 * 24 * 3600), 4 + 3 * 6);
+
+    Boot({.config = R"({"ABTestList": {"ADDITIONAL_RV": true}, "Publisher": {"videos": "fail"}})",
+          .clock = "2027-01-18T14:00:00Z"});
+    Tap("OfflineEarnings");
+    Tap("ClaimTriple");
+    Wait(4);
+    EXPECT_EQ(Coins(), 4 + 3 * 6) << "A failed video pays nothing";
+    Tap("Claim");
+    Wait(1);
+    EXPECT_EQ(Coins(), 4 + 3 * 6 + 6) << "and leaves the plain claim, of six hours at most";
 }
 
 }  // namespace
