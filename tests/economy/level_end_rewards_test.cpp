@@ -99,7 +99,9 @@ TEST_F(LevelEndRewardsTest, TheSimpleChestShowsItsOwnRewardsAndPaysTwiceForAVide
         WaitFor(button);
         EXPECT_EQ(popup->object.GetAllInChildren<RewardView>().size(), 2u);
         Draw("open_chest");
-        Watch(button);
+        Tap(button);
+        EXPECT_FALSE(CanTap("Claim") || CanTap("ClaimDouble")) << "A second tap would pay again";
+        RunSeconds(2.2f);
         EXPECT_EQ(claimed, times);
     }
 }

@@ -124,19 +124,31 @@ TEST_F(BoostersTest, TheEarningsUpgradePaysOnceForTheTimeAway) {
     Wait(1);
     ASSERT_EQ(Coins(), 0);
 
-    const auto claim = [this](const char* clock, const char* button, int clockShift = 0) {
+    const auto claim = [this](const char* clock, const char* button, int shown, int clockShift = 0) {
         Boot({.config = R"({"ABTestList": {"ADDITIONAL_RV": true}})", .clock = clock});
         Tap("OfflineEarnings");
         Do(fmt::format("skip {}", clockShift));
+        Wait(0.1f);
+        EXPECT_TRUE(Shows(fmt::format("+{}  ", shown))) << clock;
         Tap(button);
         Try(fmt::format("tap {}", button));
         Wait(4);
         EXPECT_FALSE(HasButton("OfflineEarnings"));
         return Coins();
     };
-    EXPECT_EQ(claim("2027-01-15T14:00:00Z", "Claim"), 4);
-    EXPECT_EQ(claim("2027-01-16T14:00:00Z", "ClaimTriple"), 4 + 3 * 6);
-    EXPECT_EQ(claim("2027-01-17T14:00:00Z", "Claim", -3 * 24 * 3600), 4 + 3 * 6);
+    EXPECT_EQ(claim("2027-01-15T14:00:00Z", "Claim", 4), 4);
+    EXPECT_EQ(claim("2027-01-16T14:00:00Z", "ClaimTriple", 6), 4 + 3 * 6);
+    EXPECT_EQ(claim("2027-01-17T14:00:00Z", "Claim", 0, -3 * 24 * 3600), 4 + 3 * 6);
+
+    Boot({.config = R"({"ABTestList": {"ADDITIONAL_RV": true}, "Publisher": {"videos": "fail"}})",
+          .clock = "2027-01-18T14:00:00Z"});
+    Tap("OfflineEarnings");
+    Tap("ClaimTriple");
+    Wait(4);
+    EXPECT_EQ(Coins(), 4 + 3 * 6) << "A failed video pays nothing";
+    Tap("Claim");
+    Wait(1);
+    EXPECT_EQ(Coins(), 4 + 3 * 6 + 6) << "and leaves the plain claim, of six hours at most";
 }
 
 }  // namespace

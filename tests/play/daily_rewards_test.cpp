@@ -102,4 +102,33 @@ TEST_F(DailyClockTest, ASpinBoughtWithATicketIsKeptThroughAKill) {
     EXPECT_EQ(Coins(), coins);
 }
 
+TEST_F(DailyClockTest, TheCalendarSpotlightAnswersOnlyATapInItsHoleAndOnlyOnce) {
+    const auto boot = [this] {
+        Boot({.config = R"({"DailyRewardConfig": {"isEnabled": true}})", .level = 8});
+        Wait(1);
+        if (HasButton("Close")) Tap("Close");
+        Wait(4);
+    };
+    boot();
+    ASSERT_TRUE(Shows("A gift waits"));
+    const Json widget = [this] {
+        const Json state = State();
+        for (const Json& button : state["buttons"].Items())
+            if (button["name"] == Json("Calendar")) return button;
+        return Json();
+    }();
+    ASSERT_FALSE(widget.IsNull());
+    Hold(270, 800, 0.05f);
+    Wait(1);
+    EXPECT_TRUE(Shows("A gift waits") && !Shows("Daily rewards")) << "A tap on the dim does nothing";
+
+    Hold(widget["x"].As<float>(), widget["y"].As<float>(), 0.05f);
+    Wait(1);
+    EXPECT_TRUE(Shows("Daily rewards") && !Shows("A gift waits"));
+    EXPECT_EQ(Pref("DailyReward_WasTutorialDisplayed"), Json(1));
+
+    boot();
+    EXPECT_FALSE(Shows("A gift waits"));
+}
+
 }  // namespace

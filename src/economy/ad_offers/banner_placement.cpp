@@ -21,7 +21,7 @@ constexpr float LeastLiftOverBanner = 150;
 
 BannerRemoveRV& BannerRemoveRV::Build(Object& root) {
     auto& offer = root.Add<BannerRemoveRV>();
-    const auto button = Kit::SideWidget(root, "RemoveBanner", "icons/no_ads", Tone::Purple, Translate("Banner"))
+    const auto button = Kit::SideWidget(root, "RemoveBanner", "icons/no_banner", Tone::Purple, Translate("Banner"))
                             .OnClick(offer, &BannerRemoveRV::OnClickRV);
     AddCornerMark(*button->body, "Video", "glyphs/play", Palette::Pink);
     return offer;

@@ -44,8 +44,17 @@ OfflineEarningsView& OfflineEarningsView::Build(Object& root) {
 }
 
 void OfflineEarningsView::OnOpening() {
-    quantity->SetText(
-        fmt::format("+{}  <sprite name=\"CoinUI\">", OfflineEarningsManager::Instance()->CurrentCoinsEarned()));
+    shown = -1;
+    ShowQuantity();
+}
+
+void OfflineEarningsView::Update() {
+    if (!claimed) ShowQuantity();
+}
+
+void OfflineEarningsView::ShowQuantity() {
+    const int coins = OfflineEarningsManager::Instance()->CurrentCoinsEarned();
+    if (std::exchange(shown, coins) != coins) quantity->SetText(fmt::format("+{}  <sprite name=\"CoinUI\">", coins));
 }
 
 void OfflineEarningsView::OnRVClicked() {

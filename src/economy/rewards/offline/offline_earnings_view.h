@@ -18,10 +18,14 @@ public:
 
 private:
     void OnOpening() override;
+    /// The time away goes on while the popup waits, and what it shows is what a claim pays.
+    void Update() override;
+    void ShowQuantity();
     void OnRVClicked();
     void Claim(int multiplier);
 
     Engine::Ref<Engine::Label> quantity;
+    int shown = -1;
     bool claimed = false;
 };
 
