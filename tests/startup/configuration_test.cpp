@@ -87,6 +87,7 @@ TEST_F(ConfigurationTest, TheNamedLevelListPlaysItsTutorialsOnceAndItsRoomsForEv
 
     levels.tutoLevel = true;
     levels.INIT_LEVEL_MANAGER("second");
+    EXPECT_THAT(TakeLog(Log::Level::Warning), ElementsAre(HasSubstr("second")));
     EXPECT_EQ(levels.GetLevelPath(9), "only");
     EXPECT_EQ(levels.GetLevelBonus(0), "");
 }
@@ -119,6 +120,40 @@ TEST_F(ConfigurationTest, ABackgroundThatIsNotThereGivesTheFirst) {
     };
     EXPECT_EQ(chosenFor({1}), "icons/key");
     for (const std::vector<int>& odd : {std::vector<int>{}, {2}, {-1}}) EXPECT_EQ(chosenFor(odd), "icons/coin");
+}
+
+TEST_F(ConfigurationTest, ASwitchShowsTheVariantOfItsNumberAndNoneForAnother) {
+    auto& looks = Instantiate("Boosters", nullptr, [](Object& root) -> PowerupBtnsSwitch& {
+        auto& variants = root.Add<PowerupBtnsSwitch>();
+        for (int look = 0; look < 3; ++look) variants.variants.emplace_back(AddUi(root, "Look"));
+        return variants;
+    });
+    for (const int type : {-1, 0, 1, 2, 3}) {
+        hub.uiPowerups.PowerupButtonsType = type;
+        looks.object.SetActive(false);
+        looks.object.SetActive(true);
+        for (int look = 0; look < 3; ++look) EXPECT_EQ(looks.variants[look]->ActiveSelf(), look == type) << type;
+    }
+}
+
+TEST_F(ConfigurationTest, TheBareTopBorderKeepsWhereTheMovesWereMoved) {
+    auto& border = Instantiate("TopBorder", nullptr, [](Object& root) -> TopBorderScreensSwitch& {
+        auto& variant = root.Add<TopBorderScreensSwitch>();
+        variant.background = AddUi(root, "Band");
+        variant.movesContainer = RectOf(AddUi(root, "Moves", Place::Top(40, -20)));
+        return variant;
+    });
+    const auto shownWith = [&](int type) {
+        hub.topBorder.topborderType = type;
+        border.object.SetActive(false);
+        border.object.SetActive(true);
+        return border.background->ActiveSelf();
+    };
+    EXPECT_TRUE(shownWith(0));
+    EXPECT_EQ(border.movesContainer->AnchoredPosition(), Vec2(40, -78));
+    EXPECT_FALSE(shownWith(1));
+    EXPECT_FALSE(shownWith(7));
+    EXPECT_EQ(border.movesContainer->AnchoredPosition(), Vec2(40, -78));
 }
 
 }  // namespace
