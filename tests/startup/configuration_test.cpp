@@ -73,6 +73,14 @@ TEST_F(ConfigurationTest, MiniGamesFollowTheRemoteOrderAndFallBackOnTheDefaultOn
     EXPECT_EQ(globals.GetMiniGameLevel(5), "");
 }
 
+TEST_F(ConfigurationTest, AnOrderLongerThanTheMapCanHoldIsCut) {
+    const Json names = Json::Array(std::vector<Json>(5000, Json("Merge")));
+    BootServices(Json::Object({{"MiniGamesOrder", Json::Object({{"miniGamesList", names}})}}).Dump());
+    EXPECT_THAT(TakeLog(Log::Level::Warning), ElementsAre(HasSubstr("MiniGamesOrder.miniGamesList")));
+    EXPECT_EQ(globals.MiniGameLevelsLength(), 100);
+    EXPECT_EQ(globals.GetMiniGameName(500), "Merge");
+}
+
 TEST_F(ConfigurationTest, TheNamedLevelListPlaysItsTutorialsOnceAndItsRoomsForEver) {
     LevelManager& levels = LevelManager::Instance();
     levels.levelLists = {{"First", {}, {"only"}}, {"Second", {}, {"t1", "t2"}, {"m1", "m2", "m3"}, {"b1", "b2", "b3"}}};
