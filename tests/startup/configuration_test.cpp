@@ -11,6 +11,7 @@ using namespace Gonflo;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::UnorderedElementsAre;
+using testing::UnorderedElementsAreArray;
 
 namespace {
 
@@ -35,6 +36,96 @@ TEST_F(ConfigurationTest, ARecordTakesTheValuesItIsGivenAndKeepsItsOtherDefaults
     EXPECT_EQ(hub.PRE_LEVEL_BOOSTER_FREQUENCY, 3);
     EXPECT_FALSE(hub.HARDER_LEVEL_OVERRIDE_ENNEMY_CAP);
     EXPECT_TRUE(hub.useRemoteMiniGamesList.ACTIVATED());
+}
+
+/// The names that cohorts use. Renaming a record's type disconnects it from every cohort that names it.
+constexpr const char* RecordNames[] = {
+    "NotifMinutesTest",
+    "CounterNoOverrideMaxEnemyHardLevel",
+    "FixChurnLevels",
+    "Energy",
+    "MiniGamesQZFixCollision",
+    "IncrementalMovesInTransitions",
+    "Fps30Android60iOS",
+    "MiniGamesProgressionAtEnd",
+    "PopupReviveCanBeClosed",
+    "HideBannerInGameOnly",
+    "MiniGamesBadgeInGame",
+    "MiniGamesFrequency",
+    "MiniGamesUIButtonBack",
+    "RvForMiniGames",
+    "MiniGamesCarousel",
+    "UseRemoteMiniGamesList",
+    "MiniGamesOrder",
+    "UnlockMiniGames",
+    "EnemySpeedCoef",
+    "LockValueCoef",
+    "EnemyExplosionTimeCoef",
+    "TutorialSettings2",
+    "BalloonSettings",
+    "NoRopeSounds",
+    "NoRopeHaptics",
+    "ShowBannerLogic",
+    "InflateSlower",
+    "InflateSpeedCoef",
+    "GradientBalloon",
+    "GameConfig",
+    "AnalyticsLogs",
+    "RemoteLoopConfig",
+    "AutoQualitySettings",
+    "QuickWinsV1",
+    "QuickWinsV2",
+    "QW_Inflation",
+    "QW_Weight",
+    "QW_lostMoves",
+    "QW_BallRotation",
+    "QW_BallSpeed",
+    "QW_Rope",
+    "QW_UIPowerups",
+    "QW_InGameModes",
+    "QW_FeverMode",
+    "QW_BombMode",
+    "QW_HardLevels",
+    "QW_LoadingScreen",
+    "QW_TopBorder",
+    "QW_MiniGamesPopup",
+    "TestFixs",
+    "QW_Juiciness",
+    "QW_BallSelect",
+    "QW_BonusLevel",
+    "QW_GameBackground",
+    "QW_BallText",
+    "QW_PuzzleLevel",
+    "QW_Missions",
+    "QW_NoAdsReward",
+    "QW_BannerAd",
+    "LevelColorTest",
+    "RVUpgradeWhenNoCoinsTest",
+    "SkipItTest",
+    "TimeCounterConfig",
+    "DioramaConfig",
+    "LifeEnergyConfig",
+    "DailyRewardConfig",
+    "BattlePassRemoteConfig",
+    "MovesDifficultyTest",
+    "BrassfoldMasterTest",
+    "VisualRework",
+    "IncrementalTest",
+    "ABTestList",
+    "ABTCoinsPrice",
+};
+
+TEST_F(ConfigurationTest, EveryRecordIsAskedForByItsName) {
+    Json configuration = Json::Object();
+    for (const char* name : RecordNames) configuration.Set(name, 0);
+    BootServices(configuration.Dump());
+
+    std::vector<testing::Matcher<std::string>> keptDefaults;
+    for (const char* name : RecordNames) keptDefaults.push_back(HasSubstr(fmt::format(" {} is not an object", name)));
+    EXPECT_THAT(TakeLog(Log::Level::Warning), UnorderedElementsAreArray(keptDefaults));
+    EXPECT_EQ(hub.balloonSettings.MaxInflationSize, 6.9f);
+    EXPECT_EQ(globals.gameConfig.moves_in_transition, 7);
+    EXPECT_EQ(hub.brassfoldMaster.levelStepCount, 4);
 }
 
 TEST_F(ConfigurationTest, WhatDoesNotFitIsNamedOnceAndKeepsItsDefault) {
