@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "play/play_test.h"
 
 namespace Testing {
@@ -26,6 +28,17 @@ TEST_F(Driver, RefusesASecondGameOnTheSameFolder) {
     Launch({});
     State();
     EXPECT_NE(DriverProcess({"--data", DataPath()}, "UTC").Finish(), 0);
+}
+
+TEST(DriverRuns, EndAtOnceOnAConfigurationThatIsMissingOrNoObject) {
+    const Engine::Files::TemporaryFolder folder;
+    for (const char* text : {"", "[1, 2]", "{\"QW_Rope\": ", "3"}) {
+        SCOPED_TRACE(text);
+        const std::string file = folder.Path() + "/config.json";
+        std::ofstream(file) << text;
+        EXPECT_NE(DriverProcess({"--data", folder.Path(), "--config", file}, "UTC").Finish(), 0);
+    }
+    EXPECT_NE(DriverProcess({"--data", folder.Path(), "--config", folder.Path() + "/none.json"}, "UTC").Finish(), 0);
 }
 
 TEST(DriverRuns, AreRepeatable) {

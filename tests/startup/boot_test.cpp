@@ -77,7 +77,9 @@ TEST_F(BootTest, AsksForConsentOnlyOnce) {
 }
 
 TEST_F(BootTest, RefillsOnlyTheEmptyCountersFromTheSavedBalances) {
-    Prefs::SetString("InventoryData", R"({"Models": {"ZendralBoosterCountSTEEL": {"Amount": 1}}})");
+    // FREEZE was spent down to nothing in an earlier run.
+    Prefs::SetString("InventoryData", R"({"Models": {"ZendralBoosterCountSTEEL": {"Amount": 1},
+                                                     "ZendralBoosterCountFREEZE": {"Amount": 0}}})");
     BootServices("{}", R"({"Zendral.Currency.Current": 250, "ZendralBoosterCountFREEZE": 2,
                            "ZendralBoosterCountSTEEL": 5})");
 

@@ -11,6 +11,7 @@ using namespace Gonflo;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::UnorderedElementsAre;
+using testing::UnorderedElementsAreArray;
 
 namespace {
 
@@ -35,6 +36,96 @@ TEST_F(ConfigurationTest, ARecordTakesTheValuesItIsGivenAndKeepsItsOtherDefaults
     EXPECT_EQ(hub.PRE_LEVEL_BOOSTER_FREQUENCY, 3);
     EXPECT_FALSE(hub.HARDER_LEVEL_OVERRIDE_ENNEMY_CAP);
     EXPECT_TRUE(hub.useRemoteMiniGamesList.ACTIVATED());
+}
+
+/// The names that cohorts use. Renaming a record's type disconnects it from every cohort that names it.
+constexpr const char* RecordNames[] = {
+    "NotifMinutesTest",
+    "CounterNoOverrideMaxEnemyHardLevel",
+    "FixChurnLevels",
+    "Energy",
+    "MiniGamesQZFixCollision",
+    "IncrementalMovesInTransitions",
+    "Fps30Android60iOS",
+    "MiniGamesProgressionAtEnd",
+    "PopupReviveCanBeClosed",
+    "HideBannerInGameOnly",
+    "MiniGamesBadgeInGame",
+    "MiniGamesFrequency",
+    "MiniGamesUIButtonBack",
+    "RvForMiniGames",
+    "MiniGamesCarousel",
+    "UseRemoteMiniGamesList",
+    "MiniGamesOrder",
+    "UnlockMiniGames",
+    "EnemySpeedCoef",
+    "LockValueCoef",
+    "EnemyExplosionTimeCoef",
+    "TutorialSettings2",
+    "BalloonSettings",
+    "NoRopeSounds",
+    "NoRopeHaptics",
+    "ShowBannerLogic",
+    "InflateSlower",
+    "InflateSpeedCoef",
+    "GradientBalloon",
+    "GameConfig",
+    "AnalyticsLogs",
+    "RemoteLoopConfig",
+    "AutoQualitySettings",
+    "QuickWinsV1",
+    "QuickWinsV2",
+    "QW_Inflation",
+    "QW_Weight",
+    "QW_lostMoves",
+    "QW_BallRotation",
+    "QW_BallSpeed",
+    "QW_Rope",
+    "QW_UIPowerups",
+    "QW_InGameModes",
+    "QW_FeverMode",
+    "QW_BombMode",
+    "QW_HardLevels",
+    "QW_LoadingScreen",
+    "QW_TopBorder",
+    "QW_MiniGamesPopup",
+    "TestFixs",
+    "QW_Juiciness",
+    "QW_BallSelect",
+    "QW_BonusLevel",
+    "QW_GameBackground",
+    "QW_BallText",
+    "QW_PuzzleLevel",
+    "QW_Missions",
+    "QW_NoAdsReward",
+    "QW_BannerAd",
+    "LevelColorTest",
+    "RVUpgradeWhenNoCoinsTest",
+    "SkipItTest",
+    "TimeCounterConfig",
+    "DioramaConfig",
+    "LifeEnergyConfig",
+    "DailyRewardConfig",
+    "BattlePassRemoteConfig",
+    "MovesDifficultyTest",
+    "BrassfoldMasterTest",
+    "VisualRework",
+    "IncrementalTest",
+    "ABTestList",
+    "ABTCoinsPrice",
+};
+
+TEST_F(ConfigurationTest, EveryRecordIsAskedForByItsName) {
+    Json configuration = Json::Object();
+    for (const char* name : RecordNames) configuration.Set(name, 0);
+    BootServices(configuration.Dump());
+
+    std::vector<testing::Matcher<std::string>> keptDefaults;
+    for (const char* name : RecordNames) keptDefaults.push_back(HasSubstr(fmt::format(" {} is not an object", name)));
+    EXPECT_THAT(TakeLog(Log::Level::Warning), UnorderedElementsAreArray(keptDefaults));
+    EXPECT_EQ(hub.balloonSettings.MaxInflationSize, 6.9f);
+    EXPECT_EQ(globals.gameConfig.moves_in_transition, 7);
+    EXPECT_EQ(hub.brassfoldMaster.levelStepCount, 4);
 }
 
 TEST_F(ConfigurationTest, WhatDoesNotFitIsNamedOnceAndKeepsItsDefault) {
@@ -73,6 +164,14 @@ TEST_F(ConfigurationTest, MiniGamesFollowTheRemoteOrderAndFallBackOnTheDefaultOn
     EXPECT_EQ(globals.GetMiniGameLevel(5), "");
 }
 
+TEST_F(ConfigurationTest, AnOrderLongerThanTheMapCanHoldIsCut) {
+    const Json names = Json::Array(std::vector<Json>(5000, Json("Merge")));
+    BootServices(Json::Object({{"MiniGamesOrder", Json::Object({{"miniGamesList", names}})}}).Dump());
+    EXPECT_THAT(TakeLog(Log::Level::Warning), ElementsAre(HasSubstr("MiniGamesOrder.miniGamesList")));
+    EXPECT_EQ(globals.MiniGameLevelsLength(), 100);
+    EXPECT_EQ(globals.GetMiniGameName(500), "Merge");
+}
+
 TEST_F(ConfigurationTest, TheNamedLevelListPlaysItsTutorialsOnceAndItsRoomsForEver) {
     LevelManager& levels = LevelManager::Instance();
     levels.levelLists = {{"First", {}, {"only"}}, {"Second", {}, {"t1", "t2"}, {"m1", "m2", "m3"}, {"b1", "b2", "b3"}}};
@@ -87,6 +186,7 @@ TEST_F(ConfigurationTest, TheNamedLevelListPlaysItsTutorialsOnceAndItsRoomsForEv
 
     levels.tutoLevel = true;
     levels.INIT_LEVEL_MANAGER("second");
+    EXPECT_THAT(TakeLog(Log::Level::Warning), ElementsAre(HasSubstr("second")));
     EXPECT_EQ(levels.GetLevelPath(9), "only");
     EXPECT_EQ(levels.GetLevelBonus(0), "");
 }
@@ -119,6 +219,40 @@ TEST_F(ConfigurationTest, ABackgroundThatIsNotThereGivesTheFirst) {
     };
     EXPECT_EQ(chosenFor({1}), "icons/key");
     for (const std::vector<int>& odd : {std::vector<int>{}, {2}, {-1}}) EXPECT_EQ(chosenFor(odd), "icons/coin");
+}
+
+TEST_F(ConfigurationTest, ASwitchShowsTheVariantOfItsNumberAndNoneForAnother) {
+    auto& looks = Instantiate("Boosters", nullptr, [](Object& root) -> PowerupBtnsSwitch& {
+        auto& variants = root.Add<PowerupBtnsSwitch>();
+        for (int look = 0; look < 3; ++look) variants.variants.emplace_back(AddUi(root, "Look"));
+        return variants;
+    });
+    for (const int type : {-1, 0, 1, 2, 3}) {
+        hub.uiPowerups.PowerupButtonsType = type;
+        looks.object.SetActive(false);
+        looks.object.SetActive(true);
+        for (int look = 0; look < 3; ++look) EXPECT_EQ(looks.variants[look]->ActiveSelf(), look == type) << type;
+    }
+}
+
+TEST_F(ConfigurationTest, TheBareTopBorderKeepsWhereTheMovesWereMoved) {
+    auto& border = Instantiate("TopBorder", nullptr, [](Object& root) -> TopBorderScreensSwitch& {
+        auto& variant = root.Add<TopBorderScreensSwitch>();
+        variant.background = AddUi(root, "Band");
+        variant.movesContainer = RectOf(AddUi(root, "Moves", Place::Top(40, -20)));
+        return variant;
+    });
+    const auto shownWith = [&](int type) {
+        hub.topBorder.topborderType = type;
+        border.object.SetActive(false);
+        border.object.SetActive(true);
+        return border.background->ActiveSelf();
+    };
+    EXPECT_TRUE(shownWith(0));
+    EXPECT_EQ(border.movesContainer->AnchoredPosition(), Vec2(40, -78));
+    EXPECT_FALSE(shownWith(1));
+    EXPECT_FALSE(shownWith(7));
+    EXPECT_EQ(border.movesContainer->AnchoredPosition(), Vec2(40, -78));
 }
 
 }  // namespace

@@ -33,7 +33,8 @@ Json OverPlainCohort(const Json& changes) {
     Json cohort = Json::Parse(PlainCohort);
     for (const auto& [name, fields] : changes.Members()) {
         Json record = fields;
-        if (const Json* plain = cohort.Find(name))
+        // What is no object is left for the game to refuse.
+        if (const Json* plain = cohort.Find(name); plain && record.IsObject())
             for (const auto& [field, value] : plain->Members())
                 if (!record.Has(field)) record.Set(field, value);
         cohort.Set(name, record);

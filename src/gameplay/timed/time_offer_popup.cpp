@@ -22,8 +22,13 @@ const TimeCounterConfig& Config() {
     return ABTestHandlerSO::Instance().timeCounterConfig;
 }
 
+/// A price below nothing would pay the player, or wrap the balance round.
+int Price() {
+    return std::max(Config().coinsPrice, 0);
+}
+
 bool CanAfford() {
-    return CurrencyManager::Coins() >= Config().coinsPrice;
+    return CurrencyManager::Coins() >= Price();
 }
 
 }  // namespace
@@ -45,7 +50,7 @@ TimeOfferPopup& TimeOfferPopup::Build(Object& root, TimeLevelCounter& counter) {
 
     // They take turns in one place.
     const Place action = Place::Bottom(0, 255).Size(700, 170);
-    popup.coinsButton = Kit::PriceButton(card, "BuyTime", Translate("Add time"), Config().coinsPrice)
+    popup.coinsButton = Kit::PriceButton(card, "BuyTime", Translate("Add time"), Price())
                             .Placed(action)
                             .OnClick(popup, &TimeOfferPopup::HandleCoinsButtonClick);
     popup.addTimeButton = SkipItComponent::Build(AddUi(card, "AddTimeOffer", action),
@@ -83,7 +88,7 @@ void TimeOfferPopup::PrepareButtonsWithTest() {
 
 void TimeOfferPopup::HandleCoinsButtonClick() {
     if (!CanAfford()) return;
-    CurrencyManager::Instance()->SpendCoins(Config().coinsPrice, TransactionInfo::Null);
+    CurrencyManager::Instance()->SpendCoins(Price(), TransactionInfo::Null);
     GiveReward();
 }
 

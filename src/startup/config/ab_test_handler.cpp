@@ -13,6 +13,8 @@ namespace {
 
 /// Beyond any player's reach, yet small enough to be multiplied by a mini-game's place in the order.
 constexpr int RarestMiniGames = 100'000;
+/// Each place in the order is a cell of the mini-games' grid, built at once: a longer order would only stall the map.
+constexpr std::size_t LongestMiniGameOrder = 100;
 
 template <class... Records>
 void Request(Records&... slots) {
@@ -30,7 +32,13 @@ void ABTestHandlerSO::UpdateZendralRemoteSettings() {
     Publisher::Instance().WarnOfUnknownRecords();
 
     LevelManager::Instance().INIT_LEVEL_MANAGER(LEVEL_LIST_NAME);
-    GlobalVariables::Instance().OrderMiniGames(miniGamesOrder.miniGamesList);
+    std::vector<std::string>& order = miniGamesOrder.miniGamesList;
+    if (order.size() > LongestMiniGameOrder) {
+        Log::Warning("Configuration: MiniGamesOrder.miniGamesList has {} names, and only the first {} are played",
+                     order.size(), LongestMiniGameOrder);
+        order.resize(LongestMiniGameOrder);
+    }
+    GlobalVariables::Instance().OrderMiniGames(order);
     Platform::SetRenderFrameInterval(1);
     CheckOverrideMaxEnemyHardLevel();
 }

@@ -29,6 +29,8 @@ LevelManager::LevelManager() {
 
 void LevelManager::INIT_LEVEL_MANAGER(std::string_view levelListName) {
     const auto found = std::ranges::find(levelLists, levelListName, &LevelList::name);
+    if (found == levelLists.end())
+        Log::Warning("Configuration: there is no level list {}, so {} is played", levelListName, levelLists[0].name);
     levelListIndex = found == levelLists.end() ? 0 : found - levelLists.begin();
     isInit = true;
 }

@@ -115,6 +115,17 @@ TEST_F(TimedLevelTest, CoinsArePaidOnceAndAMissingVideoDoesNotLockThemOut) {
     EXPECT_FALSE(CanTap("AddTime"));
 }
 
+TEST_F(TimedLevelTest, APriceBelowNothingBuysTimeForFree) {
+    EnterLevel(2, R"({"TimeCounterConfig": {"isEnabled": true, "useCoinsForTime": true,
+        "coinsPrice": -2147483648}})");
+    Earn(100 - Coins());
+    StartPlay();
+    RunOut();
+    Tap("BuyTime");
+    EXPECT_EQ(Coins(), 100);
+    EXPECT_FALSE(Timer().IsOutOfTime());
+}
+
 TEST_F(TimedLevelTest, ALessonStopsTheClockButNeverStartsIt) {
     EnterLevel(1, R"({"TimeCounterConfig": {"isEnabled": true}, "TutorialSettings2": {"UseAnimatedTutorials": true}})");
     RunUntil([this] { return CanTap("Continue"); });
