@@ -69,13 +69,15 @@ std::optional<SpriteImage> SpriteAtlas::Find(const Sprite& sprite, Vec2 pixels, 
     if (!isNew) return place->second;
 
     const Vec2 exact = shape * float(side);
-    const Picture picture = Svg::Rasterize(source.svg, exact);
+    Picture picture = Svg::Rasterize(source.svg, exact);
     if (picture.pixels.empty()) {
         Log::Error("{} cannot be drawn: {} pixels", PathOf(sprite.Name()), side);
         return std::nullopt;
     }
     if (!tiling && side <= MaxPackedSide) return place->second = Pack(picture);
-    Texture& texture = AddTexture(picture.width, picture.height, picture.pixels);
+    Texture& texture = *textures.emplace_back(
+        Texture::Create(picture.width, picture.height, Texture::Format::Rgba, std::move(picture.pixels)));
+    bytesHeld += std::size_t(texture.Width()) * texture.Height() * 4;
     texture.repeats = tiling;
     return place->second = SpriteImage{&texture};
 }
@@ -95,14 +97,14 @@ SpriteAtlas::Shelf& SpriteAtlas::ShelfFor(int width, int height) {
         if (height <= shelf.height && height * 2 > shelf.height && shelf.used + width <= PageSide) return shelf;
 
     const int top = shelves.empty() ? PageSide : shelves.back().y + shelves.back().height;
-    if (top + height > PageSide) return shelves.emplace_back(Shelf{&AddTexture(PageSide, PageSide), 0, height});
+    if (top + height > PageSide) return shelves.emplace_back(Shelf{&AddPage(), 0, height});
     return shelves.emplace_back(Shelf{shelves.back().page, top, height});
 }
 
-Texture& SpriteAtlas::AddTexture(int width, int height, std::span<const std::uint8_t> pixels) {
-    Texture& texture = *textures.emplace_back(Texture::Create(width, height, Texture::Format::Rgba, pixels));
-    bytesHeld += texture.Pixels().size();
-    return texture;
+Texture& SpriteAtlas::AddPage() {
+    Texture& page = *textures.emplace_back(Texture::Create(PageSide, PageSide, Texture::Format::Rgba));
+    bytesHeld += std::size_t(PageSide) * PageSide * 4;
+    return page;
 }
 
 void SpriteAtlas::Trim() {

@@ -52,11 +52,12 @@ private:
     std::optional<SpriteImage> Find(const Sprite& sprite, Vec2 pixels, bool tiling);
     SpriteImage Pack(const Picture& picture);
     Shelf& ShelfFor(int width, int height);
-    Texture& AddTexture(int width, int height, std::span<const std::uint8_t> pixels = {});
+    Texture& AddPage();
 
     std::unordered_map<std::string, Source> sources;
     std::vector<std::shared_ptr<Texture>> textures;
     std::vector<Shelf> shelves;
+    /// What the textures take on the graphics card.
     std::size_t bytesHeld = 0;
 };
 
