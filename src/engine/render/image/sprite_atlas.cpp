@@ -11,7 +11,9 @@ namespace {
 constexpr int PageSide = 1024;
 constexpr int MaxPackedSide = 384;
 constexpr int MinSide = 24;
-constexpr int MaxSide = 2048;
+/// What is drawn larger is stretched. A side of 1536 took 9 MB on the card, and twice that more while it was made,
+/// for art that is soft at that size anyway: rays and clouds behind a popup.
+constexpr int MaxSide = 768;
 constexpr std::size_t MaxBytes = 96 << 20;
 
 std::string PathOf(const std::string& name) {
