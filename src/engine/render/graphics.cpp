@@ -66,7 +66,7 @@ void Graphics::Finish() {
 void Graphics::DrawFrame() {
     Gpu& gpu = Use<Gpu>();
     stats = {};
-    Use<SpriteAtlas>().Trim();
+    if (Use<SpriteAtlas>().Trim()) gpu.Release();
     FitFrameToScreen();
     std::vector<Drawable> renderers;
     CollectRenderers(World::Current().Roots(), 1, renderers);

@@ -154,7 +154,10 @@ void Gpu::Present(const Texture& frame) {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, screen.framebuffer);
     glBlitFramebuffer(0, 0, frame.width, frame.height, screen.x, screen.y, screen.x + screen.width,
                       screen.y + screen.height, GL_COLOR_BUFFER_BIT, stretched ? GL_LINEAR : GL_NEAREST);
+    Release();
+}
 
+void Gpu::Release() {
     std::erase_if(residents, [](const auto& entry) {
         if (entry.second.source.expired()) Free(entry.second);
         return entry.second.source.expired();

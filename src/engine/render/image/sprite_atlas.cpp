@@ -14,7 +14,8 @@ constexpr int MinSide = 24;
 /// What is drawn larger is stretched. A side of 1536 took 9 MB on the card, and twice that more while it was made,
 /// for art that is soft at that size anyway: rays and clouds behind a popup.
 constexpr int MaxSide = 768;
-constexpr std::size_t MaxBytes = 96 << 20;
+/// On the card, which is this process on a software rasteriser: about the art of a dozen screens.
+constexpr std::size_t MaxBytes = 32 << 20;
 
 std::string PathOf(const std::string& name) {
     return "art/" + name + ".svg";
@@ -109,12 +110,13 @@ Texture& SpriteAtlas::AddPage() {
     return page;
 }
 
-void SpriteAtlas::Trim() {
-    if (bytesHeld <= MaxBytes) return;
+bool SpriteAtlas::Trim() {
+    if (bytesHeld <= MaxBytes) return false;
     for (auto& [name, source] : sources) source.images.clear();
     shelves.clear();
     textures.clear();
     bytesHeld = 0;
+    return true;
 }
 
 }  // namespace Engine

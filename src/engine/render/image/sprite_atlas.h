@@ -30,8 +30,8 @@ public:
     std::optional<SpriteImage> Packed(const Sprite& sprite, Vec2 pixels) { return Find(sprite, pixels, false); }
     /// The same in a texture of its own, which repeats.
     std::optional<SpriteImage> Tiling(const Sprite& sprite, Vec2 pixels) { return Find(sprite, pixels, true); }
-    /// Forgets all pixels once they take too much memory. Call it between frames.
-    void Trim();
+    /// Forgets all pixels once they take too much memory, and says whether it did. Call it between frames.
+    bool Trim();
 
 private:
     struct Source {
