@@ -172,8 +172,8 @@ void UiSystem::PlanOverlay(bool& covers) {
 }
 
 void UiSystem::DrawOverlay(Batch& batch) {
-    bool covers = false;
-    if (!std::exchange(isPlanned, false)) PlanOverlay(covers);
+    // The plan is made in the same frame; without one, as when the overlay is raised alone, it is made here.
+    if (bool covers = false; !isPlanned) PlanOverlay(covers);
     for (std::size_t i = firstShown; i < planned.size(); ++i)
         if (planned[i].root->Mode() == CanvasMode::Overlay) DrawNode(planned[i], batch);
     planned.clear();
