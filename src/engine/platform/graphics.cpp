@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "engine/platform/gl_window.h"
 #include "engine/platform/screen.h"
@@ -42,9 +43,19 @@ private:
 // may be gone before a static's destructor runs.
 Offscreen* offscreen = nullptr;
 
+/// Textures and rasterised art come and go in blocks of megabytes. Taken from the heap, a freed block stays with the
+/// process while anything lies above it; mapped on its own, it goes back to the system at once. Fixing the threshold at
+/// its usual value also keeps it from rising after each such block.
+void KeepLargeBlocksApart() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
+
 }  // namespace
 
 GlWindow::GlWindow(const char* title, int width, int height, unsigned flags) {
+    KeepLargeBlocksApart();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw GraphicsError(fmt::format("Cannot reach the display: {}", SDL_GetError()));
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

@@ -66,7 +66,7 @@ void Graphics::Finish() {
 void Graphics::DrawFrame() {
     Gpu& gpu = Use<Gpu>();
     stats = {};
-    Use<SpriteAtlas>().Trim();
+    if (Use<SpriteAtlas>().Trim()) gpu.Release();
     FitFrameToScreen();
     std::vector<Drawable> renderers;
     CollectRenderers(World::Current().Roots(), 1, renderers);
@@ -74,10 +74,12 @@ void Graphics::DrawFrame() {
     for (const Camera* camera : enabled)
         if (camera->target) DrawCamera(*camera, renderers);
 
+    bool covered = false;
+    Log::Guarded([&] { overlayCovers.Raise(covered); });
     gpu.BeginPass(*frame);
     gpu.ClearColor(Color::Black);
     for (const Camera* camera : enabled)
-        if (!camera->target) DrawCamera(*camera, renderers);
+        if (!camera->target && !covered) DrawCamera(*camera, renderers);
     DrawOverlay();
     gpu.Present(*frame);
 }

@@ -41,6 +41,9 @@ class Graphics : public Tracked {
 public:
     /// Raised in each drawn frame after the cameras, with a batch in screen pixels from the bottom left.
     Event<Batch&> overlay;
+    /// Raised in each drawn frame before the cameras. Whoever will paint the overlay opaque over the whole screen sets
+    /// the flag, and the cameras that draw to the screen are spared.
+    Event<bool&> overlayCovers;
     ShadowSettings shadows;
 
     Graphics();

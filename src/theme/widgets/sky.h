@@ -13,6 +13,7 @@ public:
 
     Sky(Engine::Color top, Engine::Color bottom) : top(top), bottom(bottom) {}
 
+    bool IsOpaque() const override { return top.a >= 1 && bottom.a >= 1; }
     void Draw(Engine::Batch& batch) const override;
 };
 

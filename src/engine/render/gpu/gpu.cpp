@@ -53,13 +53,16 @@ Gpu::Resident Gpu::Allocate(const Texture& texture) {
     const bool single = texture.format == Texture::Format::Single;
     glGenTextures(1, &resident.texture);
     glBindTexture(GL_TEXTURE_2D, resident.texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, single ? GL_R8 : GL_RGBA8, texture.width, texture.height, 0,
-                 single ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    const GLenum layout = single ? GL_RED : GL_RGBA;
+    glTexImage2D(GL_TEXTURE_2D, 0, single ? GL_R8 : GL_RGBA8, texture.width, texture.height, 0, layout,
+                 GL_UNSIGNED_BYTE, texture.pixels.empty() ? nullptr : texture.pixels.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.repeats ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, axis, texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    texture.staleBegin = 0;
-    texture.staleEnd = texture.pixels.empty() ? 0 : texture.height;
+    if (texture.repeats && !texture.pixels.empty()) glGenerateMipmap(GL_TEXTURE_2D);
+    // On a software rasteriser the card's copy is in this process too: one is enough.
+    texture.pixels = {};
+    texture.uploaded = true;
     return resident;
 }
 
@@ -77,13 +80,13 @@ Gpu::Resident& Gpu::Upload(const Texture& texture) {
         resident = Allocate(texture);
     }
     glBindTexture(GL_TEXTURE_2D, resident.texture);
-    if (texture.staleBegin < texture.staleEnd) {
-        const std::size_t offset = std::size_t(texture.staleBegin) * texture.width * texture.BytesPerPixel();
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture.staleBegin, texture.width, texture.staleEnd - texture.staleBegin,
-                        texture.format == Texture::Format::Single ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
-                        &texture.pixels[offset]);
+    if (!texture.patches.empty()) {
+        const GLenum layout = texture.format == Texture::Format::Single ? GL_RED : GL_RGBA;
+        for (const Texture::Patch& patch : texture.patches)
+            glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, patch.columns, patch.rows, layout, GL_UNSIGNED_BYTE,
+                            patch.pixels.data());
         if (texture.repeats) glGenerateMipmap(GL_TEXTURE_2D);
-        texture.staleBegin = texture.staleEnd = 0;
+        texture.patches = {};
     }
     return resident;
 }
@@ -151,7 +154,10 @@ void Gpu::Present(const Texture& frame) {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, screen.framebuffer);
     glBlitFramebuffer(0, 0, frame.width, frame.height, screen.x, screen.y, screen.x + screen.width,
                       screen.y + screen.height, GL_COLOR_BUFFER_BIT, stretched ? GL_LINEAR : GL_NEAREST);
+    Release();
+}
 
+void Gpu::Release() {
     std::erase_if(residents, [](const auto& entry) {
         if (entry.second.source.expired()) Free(entry.second);
         return entry.second.source.expired();

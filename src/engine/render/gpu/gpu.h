@@ -23,6 +23,8 @@ public:
     void Draw(const DrawList& list);
     /// Stretches a target over the screen, and frees what belonged to textures that are gone.
     void Present(const Texture& frame);
+    /// Frees what belonged to textures that are gone, before a frame makes new ones.
+    void Release();
 
     Picture ReadScreen();
     void Finish();

@@ -11,8 +11,11 @@ namespace {
 constexpr int PageSide = 1024;
 constexpr int MaxPackedSide = 384;
 constexpr int MinSide = 24;
-constexpr int MaxSide = 2048;
-constexpr std::size_t MaxBytes = 96 << 20;
+/// What is drawn larger is stretched. A side of 1536 took 9 MB on the card, and twice that more while it was made,
+/// for art that is soft at that size anyway: rays and clouds behind a popup.
+constexpr int MaxSide = 768;
+/// On the card, which is this process on a software rasteriser: about the art of a dozen screens.
+constexpr std::size_t MaxBytes = 32 << 20;
 
 std::string PathOf(const std::string& name) {
     return "art/" + name + ".svg";
@@ -69,13 +72,15 @@ std::optional<SpriteImage> SpriteAtlas::Find(const Sprite& sprite, Vec2 pixels, 
     if (!isNew) return place->second;
 
     const Vec2 exact = shape * float(side);
-    const Picture picture = Svg::Rasterize(source.svg, exact);
+    Picture picture = Svg::Rasterize(source.svg, exact);
     if (picture.pixels.empty()) {
         Log::Error("{} cannot be drawn: {} pixels", PathOf(sprite.Name()), side);
         return std::nullopt;
     }
     if (!tiling && side <= MaxPackedSide) return place->second = Pack(picture);
-    Texture& texture = AddTexture(picture.width, picture.height, picture.pixels);
+    Texture& texture = *textures.emplace_back(
+        Texture::Create(picture.width, picture.height, Texture::Format::Rgba, std::move(picture.pixels)));
+    bytesHeld += std::size_t(texture.Width()) * texture.Height() * 4;
     texture.repeats = tiling;
     return place->second = SpriteImage{&texture};
 }
@@ -95,22 +100,23 @@ SpriteAtlas::Shelf& SpriteAtlas::ShelfFor(int width, int height) {
         if (height <= shelf.height && height * 2 > shelf.height && shelf.used + width <= PageSide) return shelf;
 
     const int top = shelves.empty() ? PageSide : shelves.back().y + shelves.back().height;
-    if (top + height > PageSide) return shelves.emplace_back(Shelf{&AddTexture(PageSide, PageSide), 0, height});
+    if (top + height > PageSide) return shelves.emplace_back(Shelf{&AddPage(), 0, height});
     return shelves.emplace_back(Shelf{shelves.back().page, top, height});
 }
 
-Texture& SpriteAtlas::AddTexture(int width, int height, std::span<const std::uint8_t> pixels) {
-    Texture& texture = *textures.emplace_back(Texture::Create(width, height, Texture::Format::Rgba, pixels));
-    bytesHeld += texture.Pixels().size();
-    return texture;
+Texture& SpriteAtlas::AddPage() {
+    Texture& page = *textures.emplace_back(Texture::Create(PageSide, PageSide, Texture::Format::Rgba));
+    bytesHeld += std::size_t(PageSide) * PageSide * 4;
+    return page;
 }
 
-void SpriteAtlas::Trim() {
-    if (bytesHeld <= MaxBytes) return;
+bool SpriteAtlas::Trim() {
+    if (bytesHeld <= MaxBytes) return false;
     for (auto& [name, source] : sources) source.images.clear();
     shelves.clear();
     textures.clear();
     bytesHeld = 0;
+    return true;
 }
 
 }  // namespace Engine

@@ -30,8 +30,8 @@ public:
     std::optional<SpriteImage> Packed(const Sprite& sprite, Vec2 pixels) { return Find(sprite, pixels, false); }
     /// The same in a texture of its own, which repeats.
     std::optional<SpriteImage> Tiling(const Sprite& sprite, Vec2 pixels) { return Find(sprite, pixels, true); }
-    /// Forgets all pixels once they take too much memory. Call it between frames.
-    void Trim();
+    /// Forgets all pixels once they take too much memory, and says whether it did. Call it between frames.
+    bool Trim();
 
 private:
     struct Source {
@@ -52,11 +52,12 @@ private:
     std::optional<SpriteImage> Find(const Sprite& sprite, Vec2 pixels, bool tiling);
     SpriteImage Pack(const Picture& picture);
     Shelf& ShelfFor(int width, int height);
-    Texture& AddTexture(int width, int height, std::span<const std::uint8_t> pixels = {});
+    Texture& AddPage();
 
     std::unordered_map<std::string, Source> sources;
     std::vector<std::shared_ptr<Texture>> textures;
     std::vector<Shelf> shelves;
+    /// What the textures take on the graphics card.
     std::size_t bytesHeld = 0;
 };
 

@@ -10,7 +10,8 @@
 namespace Engine {
 
 /// An image to draw with. It lives in memory and reaches the graphics card when a frame first draws it, so it can be
-/// made and filled without one. Its first row is at v = 0.
+/// made and filled without one. From then on the card alone holds it, and memory keeps only the changes that it has
+/// not seen yet. Its first row is at v = 0.
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
     enum class Format {
@@ -33,12 +34,21 @@ public:
     int Height() const { return height; }
     Vec2 Size() const { return Vec2(width, height); }
     Format GetFormat() const { return format; }
+    /// Empty once a frame has drawn it.
     std::span<const std::uint8_t> Pixels() const { return pixels; }
     /// Replaces a rectangle with tightly packed rows. Throws when it does not fit.
     void Update(int x, int y, int columns, int rows, std::span<const std::uint8_t> source);
+    /// Takes the pixels as they are, with no copy.
+    static std::shared_ptr<Texture> Create(int width, int height, Format format, std::vector<std::uint8_t>&& pixels);
 
 private:
     friend class Gpu;
+
+    /// A rectangle that changed after the graphics card took the whole image.
+    struct Patch {
+        int x, y, columns, rows;
+        std::vector<std::uint8_t> pixels;
+    };
 
     Texture(int width, int height, Format format) : width(width), height(height), format(format) {}
     int BytesPerPixel() const { return format == Format::Single ? 1 : 4; }
@@ -46,10 +56,10 @@ private:
     int width;
     int height;
     Format format;
-    std::vector<std::uint8_t> pixels;
-    /// The rows that the graphics card has not seen yet.
-    mutable int staleBegin = 0;
-    mutable int staleEnd = 0;
+    /// The whole image, until the graphics card has it.
+    mutable std::vector<std::uint8_t> pixels;
+    mutable std::vector<Patch> patches;
+    mutable bool uploaded = false;
 };
 
 }  // namespace Engine

@@ -90,6 +90,26 @@ void DrawNode(const UiNode& node, Batch& batch) {
     }
 }
 
+bool HidesScreen(const UiNode& node, const Graphic& graphic) {
+    if (!graphic.Enabled() || graphic.additive || !graphic.IsOpaque() || graphic.color.a * node.alpha < 1) return false;
+    // A turned rectangle leaves corners open that its bounds would cover.
+    const Mat4 placement = graphic.transform.LocalToWorld();
+    if (placement[0].y != 0 || placement[1].x != 0) return false;
+    return node.VisiblePart(graphic.Extent()) == WholeScreen();
+}
+
+/// The last node that paints over the whole screen, and so hides all before it.
+std::optional<std::size_t> LastCover(const std::vector<UiNode>& nodes) {
+    for (std::size_t i = nodes.size(); i-- > 0;) {
+        if (nodes[i].root->Mode() != CanvasMode::Overlay) continue;
+        for (const Component* component : nodes[i].rect->object.Components())
+            if (const auto* graphic = dynamic_cast<const Graphic*>(component);
+                graphic && HidesScreen(nodes[i], *graphic))
+                return i;
+    }
+    return std::nullopt;
+}
+
 auto SortKey(const UiNode& node) {
     return std::tuple(node.root->Mode() == CanvasMode::Overlay, node.sorter->sortingLayer, node.sorter->sortingOrder);
 }
@@ -107,6 +127,7 @@ bool UiNode::Shows(const Rect& local) const {
 
 UiSystem::UiSystem() {
     Use<PointerRouter>();
+    Use<Graphics>().overlayCovers.Subscribe(*this, &UiSystem::PlanOverlay);
     Use<Graphics>().overlay.Subscribe(*this, &UiSystem::DrawOverlay);
     World::Current().Schedule(Phase::Layout, *this, [this] { Settle(); });
 }
@@ -142,9 +163,21 @@ void UiSystem::Draw(Canvas& root, Batch& batch) {
     for (const UiNode& node : nodes) DrawNode(node, batch);
 }
 
+void UiSystem::PlanOverlay(bool& covers) {
+    planned = Collect();
+    const std::optional<std::size_t> cover = LastCover(planned);
+    firstShown = cover.value_or(0);
+    covers = cover.has_value();
+    isPlanned = true;
+}
+
 void UiSystem::DrawOverlay(Batch& batch) {
-    for (const UiNode& node : Collect())
-        if (node.root->Mode() == CanvasMode::Overlay) DrawNode(node, batch);
+    // The plan is made in the same frame; without one, as when the overlay is raised alone, it is made here.
+    if (bool covers = false; !isPlanned) PlanOverlay(covers);
+    for (std::size_t i = firstShown; i < planned.size(); ++i)
+        if (planned[i].root->Mode() == CanvasMode::Overlay) DrawNode(planned[i], batch);
+    planned.clear();
+    isPlanned = false;
     batch.Reset();
 }
 

@@ -39,9 +39,15 @@ public:
     static void Draw(Canvas& root, Batch& batch);
 
 private:
+    /// Collects what the overlay will draw, before the cameras draw, so that they may be spared.
+    void PlanOverlay(bool& covers);
     void DrawOverlay(Batch& batch);
 
     std::vector<Ref<Canvas>> canvases;
+    /// What the overlay draws in this frame, from the node at `firstShown` on.
+    std::vector<UiNode> planned;
+    std::size_t firstShown = 0;
+    bool isPlanned = false;
 };
 
 }  // namespace Engine

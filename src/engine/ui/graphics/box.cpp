@@ -36,6 +36,11 @@ Box& Box::Blocking() {
     return *this;
 }
 
+bool Box::IsOpaque() const {
+    const bool plain = radius <= 0 && borderWidth <= 0 && softness <= 0 && ringWidth <= 0 && fillAmount >= 1;
+    return plain && startColor.a >= 1 && endColor.a >= 1;
+}
+
 void Box::Draw(Batch& batch) const {
     Rect area = rect.LocalRect();
     if (area.Size().x <= 0 || area.Size().y <= 0) return;

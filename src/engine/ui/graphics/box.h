@@ -39,6 +39,7 @@ public:
     Box& Blocking();
 
     Rect Extent() const override { return Insets(softness).Grow(rect.LocalRect()); }
+    bool IsOpaque() const override;
     void Draw(Batch& batch) const override;
 
 private:

@@ -27,6 +27,8 @@ public:
     virtual float PreferredLength(int /*axis*/) const { return -1; }
     /// The local area that it paints in.
     virtual Rect Extent() const { return rect.LocalRect(); }
+    /// Whether it paints every pixel of its rectangle with nothing showing through, before `color` and canvas groups.
+    virtual bool IsOpaque() const { return false; }
     /// The batch comes with the object's transform, and tinted by `color` and the canvas groups.
     virtual void Draw(Batch& batch) const = 0;
 };
