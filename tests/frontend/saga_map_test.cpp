@@ -12,6 +12,7 @@
 #include "startup/config/global_variables.h"
 #include "startup/game_test.h"
 #include "theme/kit.h"
+#include "theme/widgets/chunky_button.h"
 
 using namespace Engine;
 using namespace Gonflo;
@@ -132,6 +133,22 @@ TEST_F(SagaMapTest, ACrowdedColumnKeepsEveryEntryInReach) {
                         Theme::Tone::Pink);
     RunFrames(3);
     for (int entry = 0; entry < Entries; ++entry) EXPECT_TRUE(CanTap(fmt::format("Entry {}", entry))) << entry;
+}
+
+TEST_F(SagaMapTest, TheEnergyCostSitsInsideThePlayButtonBesideItsWord) {
+    OpenAt(6, R"({"Energy": {"ActivatedOnAndroid": true}})");
+    const auto buttons = FindAllInScene<Theme::ChunkyButton>();
+    const auto play = std::ranges::find_if(buttons, [](const auto* button) { return button->object.name == "Play"; });
+    ASSERT_NE(play, buttons.end());
+    Object* cost = (*play)->object.Find("EnergyCost");
+    ASSERT_TRUE(cost && cost->ActiveInTree());
+
+    const Rect button = RectOf(*(*play)->body).ScreenRect();
+    const Rect price = RectOf(*cost).ScreenRect();
+    const Rect word = RectOf((*play)->label->object).ScreenRect();
+    EXPECT_TRUE(button.Contains(price.min) && button.Contains(price.max));
+    EXPECT_FALSE(word.Overlaps(price));
+    EXPECT_TRUE(button.Contains(word.min) && button.Contains(word.max));
 }
 
 TEST_F(SagaMapTest, OnlyTheNodesNearTheViewAreVisited) {

@@ -16,6 +16,9 @@ namespace {
 constexpr float UpY = 31;
 constexpr float DownY = 10;
 constexpr float DownLip = 6;
+constexpr Vec2 CostSize{160, 68};
+/// From the button's right edge to the cost.
+constexpr float CostInset = 28;
 
 }  // namespace
 
@@ -31,9 +34,11 @@ StartGameButton& StartGameButton::Build(Object& root, SagaMapManager& manager) {
     if (EnergyCounter::IsActive()) {
         const Energy& energy = ABTestHandlerSO::Instance().energy;
         const auto cost = Kit::Pill(*start.button->body, "EnergyCost", "icons/bolt", Kit::Number(energy.costForLevel))
-                              .Size(160, 68)
-                              .At(Anchor::Right, -20, 8);
+                              .Size(CostSize.x, CostSize.y)
+                              .At(Anchor::Right, -CostInset - CostSize.x / 2, 8);
         cost->ground->color = Palette::Ink;
+        // The word moves over so that the cost sits inside the button beside it.
+        start.button->label->object.Parent()->Get<RowLayout>()->padding.right = CostSize.x + CostInset;
     }
     return start;
 }
