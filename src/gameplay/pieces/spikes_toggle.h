@@ -16,7 +16,6 @@ public:
 
     static SpikesToggle& Build(Engine::Object& root, bool destroyAllBalloons);
 
-    bool IsSpikesActive() const { return isSpikesActive; }
     void OnCollisionWithBalloon(Balloon* balloon) override;
 
 private:

@@ -15,9 +15,7 @@ constexpr float GhostDarker = 0.75f;
 constexpr float GhostAlpha = 0.25f;
 
 Color Shifted(const Material& wall, float darker) {
-    const Hsv hsv = wall.GetColor().ToHsv();
-    return Color::FromHsv(
-        {Repeat(hsv.hue + HueShift, 1), Clamp01(hsv.saturation + Richer), Clamp01(hsv.value - darker)});
+    return wall.GetColor().ShiftedHsv(HueShift, Richer, -darker);
 }
 
 }  // namespace

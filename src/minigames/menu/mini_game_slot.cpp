@@ -19,11 +19,6 @@ namespace {
 
 constexpr int PriceStep = 250;
 
-Color Shifted(Color color, float hue, float saturation, float value) {
-    const Hsv hsv = color.ToHsv();
-    return Color::FromHsv({Repeat(hsv.hue + hue, 1), Clamp01(hsv.saturation + saturation), Clamp01(hsv.value + value)});
-}
-
 }  // namespace
 
 std::vector<MiniGameSlot> MiniGameSlot::All() {
@@ -91,7 +86,7 @@ std::string MiniGameSlot::Condition() const {
 
 Theme::Tone MiniGameSlot::Tone() const {
     const Color color = game->backgroundButtonColor;
-    return {Shifted(color, 0, -0.3f, 0.3f), color, Shifted(color, -0.05f, 1, -0.25f)};
+    return {color.ShiftedHsv(0, -0.3f, 0.3f), color, color.ShiftedHsv(-0.05f, 1, -0.25f)};
 }
 
 }  // namespace Gonflo

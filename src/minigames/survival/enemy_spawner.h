@@ -23,8 +23,6 @@ public:
     /// The lock of a round after the first.
     static int DefineRopeValue(int round);
 
-    /// From 1.
-    int Rounds() const { return rounds; }
     /// Starts the first round, unless the survival menu chooses the rounds.
     void Init();
     void InitLevel(const SurvivalRoundInfo& roundInfo);

@@ -29,6 +29,11 @@ Hsv Color::ToHsv() const {
     return {Repeat(sector / 6, 1), range / high, high};
 }
 
+Color Color::ShiftedHsv(float hue, float saturation, float value) const {
+    const Hsv hsv = ToHsv();
+    return FromHsv({Repeat(hsv.hue + hue, 1), Clamp01(hsv.saturation + saturation), Clamp01(hsv.value + value)});
+}
+
 Color Gradient::Evaluate(float position) const {
     if (stops.empty()) return Color::White;
     const auto next = std::ranges::upper_bound(stops, position, {}, &Stop::position);

@@ -29,6 +29,8 @@ struct Color {
     static Color FromHsv(Hsv hsv);
     /// All three from 0 to 1.
     Hsv ToHsv() const;
+    /// Turns the hue round the wheel and moves saturation and value, each kept within 0 to 1. Opaque, like `FromHsv`.
+    Color ShiftedHsv(float hue, float saturation, float value) const;
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
 
     constexpr Color operator+(Color o) const { return {r + o.r, g + o.g, b + o.b, a + o.a}; }

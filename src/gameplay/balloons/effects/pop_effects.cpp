@@ -28,9 +28,7 @@ Color ColorAt(const Material& material, float y) {
 }
 
 void Flash(Color color) {
-    const Hsv hsv = color.ToHsv();
-    const Color pale =
-        Color::FromHsv({hsv.hue, Clamp01(hsv.saturation - FlashPaleness), Clamp01(hsv.value + FlashPaleness)});
+    const Color pale = color.ShiftedHsv(0, -FlashPaleness, FlashPaleness);
     if (FadeManager* fade = FadeManager::Instance())
         fade->DOFlash(pale.WithAlpha(FlashAlpha), FlashSeconds, {}, Ease::InQuad);
 }

@@ -1,6 +1,6 @@
-#include "drive/players/minigames/floor_jump_player.h"
+#include "drive/players/climbing/floor_jump_player.h"
 
-#include "drive/players/minigames/climb_survey.h"
+#include "drive/players/climbing/climb_survey.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 

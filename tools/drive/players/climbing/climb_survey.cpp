@@ -1,4 +1,4 @@
-#include "drive/players/minigames/climb_survey.h"
+#include "drive/players/climbing/climb_survey.h"
 
 #include <map>
 

@@ -1,6 +1,6 @@
-#include "drive/players/minigames/spring_jump_player.h"
+#include "drive/players/climbing/spring_jump_player.h"
 
-#include "drive/players/minigames/climb_survey.h"
+#include "drive/players/climbing/climb_survey.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_2d.h"

@@ -1,6 +1,6 @@
-#include "drive/players/minigames/zig_zag_player.h"
+#include "drive/players/climbing/zig_zag_player.h"
 
-#include "drive/players/minigames/climb_survey.h"
+#include "drive/players/climbing/climb_survey.h"
 #include "engine/physics/rigidbody_2d.h"
 
 using namespace Engine;

@@ -1,4 +1,4 @@
-#include "drive/players/minigames/escort_player.h"
+#include "drive/players/climbing/escort_player.h"
 
 #include "engine/input/input.h"
 #include "engine/physics/rigidbody_2d.h"
