@@ -1,3 +1,4 @@
+#include "economy/boosters/boosters.h"
 #include "gameplay/flow/level_test.h"
 #include "startup/config/level_manager.h"
 #include "support/shots.h"
@@ -15,6 +16,8 @@ TEST_F(RoomSheetTest, EachCampaignRoomStandsAloneWithinItsWalls) {
     Boot(R"({"BrassfoldMasterTest": {"isEnabled": true, "levelStepCount": 1}})");
     const std::vector<std::string> paths = LevelManager::Instance().levelLists.front().levelsPath;
     ASSERT_FALSE(paths.empty());
+    // No booster's introduction covers the room.
+    for (GenericBoosterConfig* booster : Boosters::Instance().All()) booster->SetHasShownTuto(true);
 
     // A level of one room takes the list's room at its own number, after the first level's.
     for (int level = 2; level <= int(paths.size()) + 1; ++level) {
@@ -23,6 +26,7 @@ TEST_F(RoomSheetTest, EachCampaignRoomStandsAloneWithinItsWalls) {
         SCOPED_TRACE(path);
         ReloadAt(level);
         ASSERT_EQ(RoomNames(), std::vector<std::string>{name});
+        StartPlay();
         RunSeconds(1);
         Testing::Shoot(name);
         EXPECT_THAT(TakeLog(Log::Level::Error), testing::IsEmpty());
