@@ -10,9 +10,9 @@ namespace {
 
 class RoomSheetTest : public Testing::LevelTest {};
 
-/// Each room of the campaign, alone in a level of one room, seen whole before play starts. With GONFLO_SHOTS set, every
-/// room is kept under its file's name, ready for a contact sheet.
-TEST_F(RoomSheetTest, EachCampaignRoomStandsAloneWithinItsWalls) {
+/// Each room of the campaign, alone in a level of one room, seen whole a second into play, with its tip. With
+/// GONFLO_SHOTS set, every room is kept under its file's name, ready for a contact sheet.
+TEST_F(RoomSheetTest, EachCampaignRoomPlaysAloneWithoutAnError) {
     Boot(R"({"BrassfoldMasterTest": {"isEnabled": true, "levelStepCount": 1}})");
     const std::vector<std::string> paths = LevelManager::Instance().levelLists.front().levelsPath;
     ASSERT_FALSE(paths.empty());
