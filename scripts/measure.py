@@ -101,10 +101,25 @@ def screens():
 
 def long_run():
     with Game() as game:
+        losses = {}
+
+        def skip_after_three_losses():
+            """The scripted player can lose a level every time; a player would then skip it, as the game offers."""
+            lost = game.level()
+            losses[lost] = losses.get(lost, 0) + 1
+            if losses[lost] < 3:
+                return
+            for button in ("Decline", "Skip"):
+                game.do("wait 3")
+                if any(found["name"] == button for found in game.do("state")["buttons"]):
+                    game.do(f"tap {button}")
+            game.do("wait 5")
+
         def reach(level):
             while game.do("onward")["result"] == "level" and game.level() <= level:
                 game.draw()
-                game.do("play")
+                if game.do("play")["result"] == "lost":
+                    skip_after_three_losses()
                 game.do("events")
             game.do("wait 5")
             return game.do("state")["objects"], game.megabytes("VmRSS")
