@@ -14,9 +14,9 @@ class GameManager;
 namespace Drive {
 
 /// Plays rooms with a rope: waits for a moment at which a large balloon can grow unharmed, and lets go in time.
-class LevelPlayer : public Player {
+class LevelPlayer : public GamePlayer<Gonflo::GameManager> {
 public:
-    LevelPlayer(Driver& driver, Gonflo::GameManager& game) : Player(driver), game(game) {}
+    using GamePlayer::GamePlayer;
 
     void Act() override;
 
@@ -31,8 +31,6 @@ protected:
     void AwaitCalm();
     /// Whether a balloon can be started now.
     bool IsRoomInPlay() const;
-
-    Engine::Ref<Gonflo::GameManager> game;
 
 private:
     /// Taps anywhere, to spend the moves that are left in a room with no space.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/math/math.h"
+#include "engine/core/ref.h"
 
 namespace Drive {
 
@@ -35,6 +36,16 @@ protected:
     static Engine::Vec2 ToScreen(Engine::Vec2 point);
 
     Driver& driver;
+};
+
+/// A player of one kind of game, which it follows by a weak handle.
+template <class Game>
+class GamePlayer : public Player {
+public:
+    GamePlayer(Driver& driver, Game& game) : Player(driver), game(game) {}
+
+protected:
+    Engine::Ref<Game> game;
 };
 
 }  // namespace Drive

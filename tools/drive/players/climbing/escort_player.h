@@ -6,14 +6,11 @@
 namespace Drive {
 
 /// Sweeps the shield from side to side, ahead of the balloon.
-class EscortPlayer : public Player {
+class EscortPlayer : public GamePlayer<Gonflo::MiniGameEscort> {
 public:
-    EscortPlayer(Driver& driver, Gonflo::MiniGameEscort& game) : Player(driver), game(game) {}
+    using GamePlayer::GamePlayer;
 
     void Act() override;
-
-private:
-    Engine::Ref<Gonflo::MiniGameEscort> game;
 };
 
 }  // namespace Drive

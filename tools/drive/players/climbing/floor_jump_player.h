@@ -6,14 +6,11 @@
 namespace Drive {
 
 /// Jumps when it can see a safe way on through the next few floors.
-class FloorJumpPlayer : public Player {
+class FloorJumpPlayer : public GamePlayer<Gonflo::MiniGameFloorJump> {
 public:
-    FloorJumpPlayer(Driver& driver, Gonflo::MiniGameFloorJump& game) : Player(driver), game(game) {}
+    using GamePlayer::GamePlayer;
 
     void Act() override;
-
-private:
-    Engine::Ref<Gonflo::MiniGameFloorJump> game;
 };
 
 }  // namespace Drive

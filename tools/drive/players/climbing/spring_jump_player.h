@@ -6,14 +6,11 @@
 namespace Drive {
 
 /// Steers round the hazards onto the highest platform that the bounce can reach.
-class SpringJumpPlayer : public Player {
+class SpringJumpPlayer : public GamePlayer<Gonflo::MiniGameSpringJump> {
 public:
-    SpringJumpPlayer(Driver& driver, Gonflo::MiniGameSpringJump& game) : Player(driver), game(game) {}
+    using GamePlayer::GamePlayer;
 
     void Act() override;
-
-private:
-    Engine::Ref<Gonflo::MiniGameSpringJump> game;
 };
 
 }  // namespace Drive

@@ -6,14 +6,11 @@
 namespace Drive {
 
 /// Picks the slant that keeps farthest from the hazards ahead.
-class ZigZagPlayer : public Player {
+class ZigZagPlayer : public GamePlayer<Gonflo::MiniGameZigZag> {
 public:
-    ZigZagPlayer(Driver& driver, Gonflo::MiniGameZigZag& game) : Player(driver), game(game) {}
+    using GamePlayer::GamePlayer;
 
     void Act() override;
-
-private:
-    Engine::Ref<Gonflo::MiniGameZigZag> game;
 };
 
 }  // namespace Drive

@@ -6,9 +6,9 @@
 namespace Drive {
 
 /// Lets the balls settle, makes the least tilt that pours one towards its cup, and levels the scoops again.
-class BallsInCupsPlayer : public Player {
+class BallsInCupsPlayer : public GamePlayer<Gonflo::MiniGameBallsInCups> {
 public:
-    BallsInCupsPlayer(Driver& driver, Gonflo::MiniGameBallsInCups& game) : Player(driver), game(game) {}
+    using GamePlayer::GamePlayer;
 
     void Act() override;
 
@@ -17,8 +17,6 @@ private:
     float SpillAngle(const Gonflo::BalloonBallsInCups& ball) const;
     /// Drags for one frame towards that turn. Gives whether it is reached.
     bool Steer(float angle);
-
-    Engine::Ref<Gonflo::MiniGameBallsInCups> game;
 };
 
 }  // namespace Drive

@@ -6,17 +6,15 @@
 namespace Drive {
 
 /// Tries every aim in its head, banks included, and shoots where the ball joins the most of its colour.
-class ChainLoopPlayer : public Player {
+class ChainLoopPlayer : public GamePlayer<Gonflo::MiniGameChainLoop> {
 public:
-    ChainLoopPlayer(Driver& driver, Gonflo::MiniGameChainLoop& game) : Player(driver), game(game) {}
+    using GamePlayer::GamePlayer;
 
     void Act() override;
 
 private:
     /// In degrees from +x.
     float BestAim(Engine::Vec2 launcher) const;
-
-    Engine::Ref<Gonflo::MiniGameChainLoop> game;
 };
 
 }  // namespace Drive

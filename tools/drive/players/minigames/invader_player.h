@@ -6,14 +6,11 @@
 namespace Drive {
 
 /// Sends a balloon of just the right value at the lowest block that none is on its way to.
-class InvaderPlayer : public Player {
+class InvaderPlayer : public GamePlayer<Gonflo::MiniGameInvader> {
 public:
-    InvaderPlayer(Driver& driver, Gonflo::MiniGameInvader& game) : Player(driver), game(game) {}
+    using GamePlayer::GamePlayer;
 
     void Act() override;
-
-private:
-    Engine::Ref<Gonflo::MiniGameInvader> game;
 };
 
 }  // namespace Drive

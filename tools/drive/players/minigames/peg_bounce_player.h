@@ -6,16 +6,14 @@
 namespace Drive {
 
 /// Follows every aim through its first bounces in its head, and takes the one that strikes the most.
-class PegBouncePlayer : public Player {
+class PegBouncePlayer : public GamePlayer<Gonflo::MiniGamePegBounce> {
 public:
-    PegBouncePlayer(Driver& driver, Gonflo::MiniGamePegBounce& game) : Player(driver), game(game) {}
+    using GamePlayer::GamePlayer;
 
     void Act() override;
 
 private:
     float WorthOfShot(float heading) const;
-
-    Engine::Ref<Gonflo::MiniGamePegBounce> game;
 };
 
 }  // namespace Drive

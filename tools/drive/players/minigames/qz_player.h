@@ -8,9 +8,9 @@
 namespace Drive {
 
 /// Watches how fast each pin and burr goes round, and taps when none will be near the line of fire.
-class QZPlayer : public Player {
+class QZPlayer : public GamePlayer<Gonflo::MiniGameQZ> {
 public:
-    QZPlayer(Driver& driver, Gonflo::MiniGameQZ& game) : Player(driver), game(game) {}
+    using GamePlayer::GamePlayer;
 
     void Act() override;
 
@@ -18,7 +18,6 @@ private:
     /// The degrees from the line of fire of all that must not be hit, by identity.
     std::map<std::uint64_t, float> Bearings() const;
 
-    Engine::Ref<Gonflo::MiniGameQZ> game;
     int framesWaited = 0;
 };
 

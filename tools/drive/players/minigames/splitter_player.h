@@ -6,14 +6,11 @@
 namespace Drive {
 
 /// Keeps firing, and rolls to the safe place from which its shots will meet a balloon.
-class SplitterPlayer : public Player {
+class SplitterPlayer : public GamePlayer<Gonflo::MiniGameSplitter> {
 public:
-    SplitterPlayer(Driver& driver, Gonflo::MiniGameSplitter& game) : Player(driver), game(game) {}
+    using GamePlayer::GamePlayer;
 
     void Act() override;
-
-private:
-    Engine::Ref<Gonflo::MiniGameSplitter> game;
 };
 
 }  // namespace Drive
