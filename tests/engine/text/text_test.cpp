@@ -101,3 +101,24 @@ TEST(Casing, HandlesAccentsAndLeavesMarkupAlone) {
 }
 
 }  // namespace
+
+TEST_F(TextTest, AGlyphsFieldIsHalfWayOnItsEdgeAndFallsToNothingAtItsReach) {
+    // The bar of an I fills its coverage box, whose corner is the field's reach in from the field's.
+    const Font::DistanceField field = Use<Font>().Render(Use<Font>().Shape(U"I").front().id);
+    const int reach = Font::FieldReachPixels;
+    const auto level = [&](int x, int y) { return int(field.pixels[y * field.width + x]); };
+    const float perPixel = 128.f / reach;
+
+    const int middle = field.height / 2;
+    int edge = 0;
+    while (level(edge, middle) < 128) ++edge;
+    EXPECT_NEAR(edge, reach, 1);
+    EXPECT_NEAR(level(edge - 10, middle), 128 - 10 * perPixel, 4);
+    EXPECT_EQ(level(0, middle), 0);
+    EXPECT_GT(level(field.width / 2, middle), 128 + 3 * perPixel);
+
+    // Off the corner, the distance is measured across both directions at once, to the middle of the pixel.
+    EXPECT_NEAR(level(reach - 6, reach - 8), 128 - std::hypot(6.5f, 8.5f) * perPixel, 5);
+    EXPECT_EQ(level(0, 0), 0);
+    EXPECT_EQ(level(field.width - 1, field.height - 1), 0);
+}
