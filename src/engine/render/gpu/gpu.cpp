@@ -9,6 +9,7 @@ namespace Engine {
 namespace {
 
 constexpr std::array<std::uint8_t, 4> WhitePixel{255, 255, 255, 255};
+constexpr std::size_t FlushedIndices = 12000;
 
 void Switch(GLenum capability, bool on) {
     on ? glEnable(capability) : glDisable(capability);
@@ -106,8 +107,9 @@ void Gpu::BeginPass(const Texture& target) {
     glBindTexture(GL_TEXTURE_2D, 0);
     glBindFramebuffer(GL_FRAMEBUFFER, resident.framebuffer);
     glViewport(0, 0, target.width, target.height);
-    glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    // The depth is cleared when a pass first needs it: a flat pass never does, and a pass that follows one with nothing
+    // solid in it finds it clear still.
+    if (std::exchange(passTarget, &target) != &target) depthClear = false;
 }
 
 void Gpu::ClearColor(Color color) {
@@ -139,12 +141,30 @@ void Gpu::Draw(const DrawList& list) {
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.Vertices().size_bytes()), list.Vertices().data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(list.Indices().size_bytes()), list.Indices().data(),
                  GL_STREAM_DRAW);
+    const auto testsDepth = [](const DrawList::Call& call) {
+        return call.state.layering == Layering::Solid || call.state.layering == Layering::InWorld;
+    };
+    if (!depthClear && std::ranges::any_of(list.Calls(), testsDepth)) {
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        depthClear = true;
+    }
+    std::size_t unflushed = 0;
     for (const DrawList::Call& call : list.Calls()) {
         Apply(call.state);
         glDrawElements(GL_TRIANGLES, GLsizei(call.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(call.firstIndex * sizeof(std::uint32_t)));
+        depthClear = depthClear && call.state.layering != Layering::Solid;
+        // A software rasteriser starts on what it has been given only when it is flushed. Handing it the work in parts
+        // lets it draw the first while the rest is being given.
+        unflushed += call.indexCount;
+        if (unflushed >= FlushedIndices) {
+            glFlush();
+            unflushed = 0;
+        }
     }
     glDisable(GL_SCISSOR_TEST);
+    glFlush();
 }
 
 void Gpu::Present(const Texture& frame) {
@@ -154,6 +174,7 @@ void Gpu::Present(const Texture& frame) {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, screen.framebuffer);
     glBlitFramebuffer(0, 0, frame.width, frame.height, screen.x, screen.y, screen.x + screen.width,
                       screen.y + screen.height, GL_COLOR_BUFFER_BIT, stretched ? GL_LINEAR : GL_NEAREST);
+    passTarget = nullptr;
     Release();
 }
 

@@ -17,7 +17,7 @@ public:
     Gpu(const Gpu&) = delete;
     ~Gpu();
 
-    /// Directs what follows into a target texture, and clears its depth.
+    /// Directs what follows into a target texture, with its depth clear.
     void BeginPass(const Texture& target);
     void ClearColor(Color color);
     void Draw(const DrawList& list);
@@ -50,6 +50,9 @@ private:
     unsigned vertexBuffer = 0;
     unsigned indexBuffer = 0;
     Vec2 targetSize;
+    /// Since the frame began.
+    const Texture* passTarget = nullptr;
+    bool depthClear = false;
 };
 
 }  // namespace Engine
