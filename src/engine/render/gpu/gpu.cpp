@@ -188,12 +188,16 @@ void Gpu::Release() {
 Picture Gpu::ReadScreen() {
     const Platform::Surface screen = Platform::ScreenSurface();
     const std::ptrdiff_t rowBytes = screen.width * 4;
-    Picture picture{screen.width, screen.height, std::vector<std::uint8_t>(rowBytes * screen.height)};
+    std::vector<std::uint8_t> bottomUp(rowBytes * screen.height);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, screen.framebuffer);
-    glReadPixels(screen.x, screen.y, screen.width, screen.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    glReadPixels(screen.x, screen.y, screen.width, screen.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
 
-    const auto row = [&](int y) { return picture.pixels.begin() + y * rowBytes; };
-    for (int y = 0; y < screen.height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(screen.height - 1 - y));
+    Picture picture{screen.width, screen.height, {}};
+    picture.pixels.reserve(bottomUp.size());
+    for (std::ptrdiff_t row = screen.height - 1; row >= 0; --row) {
+        const auto start = bottomUp.begin() + row * rowBytes;
+        picture.pixels.insert(picture.pixels.end(), start, start + rowBytes);
+    }
     return picture;
 }
 
