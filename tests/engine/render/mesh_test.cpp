@@ -40,6 +40,28 @@ TEST_F(MeshTest, SolidPrimitivesAreClosedAndFaceOutwards) {
     }
 }
 
+TEST_F(MeshTest, ASmallerBallGetsAClosedSphereOfFewerFacesThatLooksAsRound) {
+    std::size_t fewest = 0;
+    for (const float across : {10.f, 40.f, 100.f}) {
+        SCOPED_TRACE(across);
+        const MeshPtr sphere = Primitives::SphereFor(across);
+        EXPECT_TRUE(sphere->isBall);
+        const auto onEquator =
+            std::ranges::count_if(sphere->Vertices(), [](Vec3 at) { return std::abs(at.y) < 1e-4f; });
+        // The seam holds one corner twice.
+        const float segments = float(onEquator - 1);
+        EXPECT_LE(across / 2 * (1 - std::cos(Pi / segments)), 0.5f);
+        EXPECT_TRUE(std::ranges::none_of(sphere->Topology().edges,
+                                         [](const auto& edge) { return edge[1].triangle == MeshTopology::None; }));
+        EXPECT_GE(sphere->Topology().triangles.size(), fewest);
+        fewest = sphere->Topology().triangles.size();
+    }
+    EXPECT_LT(Primitives::SphereFor(10)->Topology().triangles.size(),
+              Primitives::Sphere()->Topology().triangles.size());
+    // Beyond that, balls take the finest.
+    EXPECT_EQ(Primitives::SphereFor(300), Primitives::Sphere());
+}
+
 TEST_F(MeshTest, AppendingKeepsEveryChannelInStep) {
     Mesh painted = *Primitives::Quad();
     painted.colors.assign(4, Color::Black);

@@ -4,6 +4,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/mesh/ball_painter.h"
 #include "engine/render/mesh/mesh_painter.h"
+#include "engine/render/mesh/primitives.h"
 
 namespace Engine {
 namespace {
@@ -62,7 +63,12 @@ void MeshRenderer::Draw(Batch& batch, const View& view) const {
     }
     batch.SetTint(Color::White);
     if (IsPlainBall(*mesh, surfaces.front())) return BallPainter(batch, view).Paint(surfaces.front());
-    MeshPainter(batch, view, *mesh, surfaces).Paint();
+    MeshPainter(batch, view, ShapeAtSize(batch), surfaces).Paint();
+}
+
+const Mesh& MeshRenderer::ShapeAtSize(const Batch& batch) const {
+    // A small ball needs fewer faces to look round.
+    return mesh->isBall ? *Primitives::SphereFor(batch.PixelsPerUnit({})) : *mesh;
 }
 
 void MeshRenderer::DrawShadow(Batch& batch, const View& view) const {
@@ -71,7 +77,7 @@ void MeshRenderer::DrawShadow(Batch& batch, const View& view) const {
     const float softness = Use<Graphics>().shadows.softness;
     if (mesh->isBall && !surfaces.front().progress)
         return BallPainter(batch, view).PaintShadow(surfaces.front(), softness);
-    MeshPainter(batch, view, *mesh, surfaces).PaintShadow(softness);
+    MeshPainter(batch, view, ShapeAtSize(batch), surfaces).PaintShadow(softness);
 }
 
 }  // namespace Engine

@@ -24,6 +24,7 @@ private:
 
     const Material& MaterialOf(int subMesh) const;
     std::vector<Surface> Surfaces() const;
+    const Mesh& ShapeAtSize(const Batch& batch) const;
 };
 
 }  // namespace Engine

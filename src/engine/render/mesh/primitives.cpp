@@ -47,10 +47,10 @@ MeshPtr Named(MeshPtr mesh, std::string name) {
     return mesh;
 }
 
-MeshPtr MakeSphere() {
+MeshPtr MakeSphere(int quarterSteps = QuarterSteps, int segments = 32) {
     std::vector<Vec2> profile;
-    AppendArc(profile, {}, 0.5f, -90, 90, 2 * QuarterSteps);
-    MeshPtr mesh = Named(Lathe(profile), "Sphere");
+    AppendArc(profile, {}, 0.5f, -90, 90, 2 * quarterSteps);
+    MeshPtr mesh = Named(Lathe(profile, segments), "Sphere");
     mesh->isBall = true;
     return mesh;
 }
@@ -64,8 +64,14 @@ MeshPtr MakeQuad() {
     return mesh;
 }
 
+/// A sphere's outline strays from a circle by under half a pixel when drawn with this many segments for each square
+/// root of its radius in pixels.
+constexpr float SegmentsPerRootPixel = Pi;
+
 struct SharedMeshes {
     MeshPtr sphere = MakeSphere();
+    /// For smaller balls, from the smallest up, with their segments.
+    std::array<std::pair<int, MeshPtr>, 2> coarserSpheres{{{16, MakeSphere(3, 16)}, {24, MakeSphere(4, 24)}}};
     MeshPtr cube = Named(Box(Vec3(1)), "Cube");
     MeshPtr quad = MakeQuad();
 };
@@ -74,6 +80,13 @@ struct SharedMeshes {
 
 MeshPtr Sphere() {
     return Use<SharedMeshes>().sphere;
+}
+
+MeshPtr SphereFor(float pixelsAcross) {
+    const float segments = SegmentsPerRootPixel * std::sqrt(std::max(pixelsAcross, 0.f) / 2);
+    for (const auto& [enough, sphere] : Use<SharedMeshes>().coarserSpheres)
+        if (segments <= float(enough)) return sphere;
+    return Sphere();
 }
 
 MeshPtr Cube() {

@@ -11,6 +11,8 @@ namespace Engine::Primitives {
 MeshPtr Sphere();
 MeshPtr Cube();
 MeshPtr Quad();
+/// The shared sphere, or one with fewer faces that looks as round at that size on the screen.
+MeshPtr SphereFor(float pixelsAcross);
 
 MeshPtr Box(Vec3 size);
 MeshPtr RoundedBox(Vec3 size, float radius);
