@@ -188,14 +188,15 @@ void Gpu::Release() {
 Picture Gpu::ReadScreen() {
     const Platform::Surface screen = Platform::ScreenSurface();
     const std::ptrdiff_t rowBytes = screen.width * 4;
-    std::vector<std::uint8_t> bottomUp(rowBytes * screen.height);
+    // Kept from one reading to the next: fresh pages of this size cost more than the reading.
+    readBack.resize(rowBytes * screen.height);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, screen.framebuffer);
-    glReadPixels(screen.x, screen.y, screen.width, screen.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    glReadPixels(screen.x, screen.y, screen.width, screen.height, GL_RGBA, GL_UNSIGNED_BYTE, readBack.data());
 
     Picture picture{screen.width, screen.height, {}};
-    picture.pixels.reserve(bottomUp.size());
+    picture.pixels.reserve(readBack.size());
     for (std::ptrdiff_t row = screen.height - 1; row >= 0; --row) {
-        const auto start = bottomUp.begin() + row * rowBytes;
+        const auto start = readBack.begin() + row * rowBytes;
         picture.pixels.insert(picture.pixels.end(), start, start + rowBytes);
     }
     return picture;

@@ -50,6 +50,7 @@ private:
     unsigned vertexBuffer = 0;
     unsigned indexBuffer = 0;
     Vec2 targetSize;
+    std::vector<std::uint8_t> readBack;
     /// Since the frame began.
     const Texture* passTarget = nullptr;
     bool depthClear = false;
