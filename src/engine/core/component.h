@@ -8,6 +8,9 @@
 
 namespace Engine {
 
+class Renderer;
+class Veil;
+
 /// A behaviour attached to an object with `Object::Add`.
 ///
 /// It wakes (`Awake`, then `OnEnable`) when its object first becomes active in the tree, and starts before its first
@@ -33,6 +36,10 @@ public:
 
     /// Lower numbers wake, start and update first.
     virtual int ExecutionOrder() const { return 0; }
+
+    /// Each frame's drawing looks at every component; these spare it a cast for each.
+    virtual const Renderer* AsRenderer() const { return nullptr; }
+    virtual const Veil* AsVeil() const { return nullptr; }
 
 protected:
     Component();

@@ -21,11 +21,12 @@ constexpr int TopQuality = Qualities.size() - 1;
 void CollectRenderers(const std::vector<Object*>& objects, float parentOpacity, std::vector<Drawable>& found) {
     for (const Object* object : objects) {
         if (!object->ActiveSelf()) continue;
-        const Veil* veil = object->Get<Veil>();
-        const float opacity = veil ? parentOpacity * veil->opacity : parentOpacity;
+        const auto& components = object->Components();
+        const auto veil = std::ranges::find_if(components, &Component::AsVeil);
+        const float opacity = veil != components.end() ? parentOpacity * (*veil)->AsVeil()->opacity : parentOpacity;
         if (opacity <= 0) continue;
-        for (Component* component : object->Components())
-            if (auto* renderer = dynamic_cast<Renderer*>(component)) found.push_back({renderer, opacity});
+        for (const Component* component : components)
+            if (const Renderer* renderer = component->AsRenderer()) found.push_back({renderer, opacity});
         CollectRenderers(object->Children(), opacity, found);
     }
 }

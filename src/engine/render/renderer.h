@@ -20,6 +20,8 @@ public:
     /// Take the place of the materials' properties, for this renderer alone.
     PropertyBlock overrides;
 
+    const Renderer* AsRenderer() const final { return this; }
+
     /// Null when it has none. Changing a shared material changes all that is drawn with it.
     MaterialPtr SharedMaterial() const { return materials.empty() ? nullptr : materials.front(); }
     /// One for each sub-mesh; the last also serves for any that are left.

@@ -9,6 +9,8 @@ class Veil : public Component {
 public:
     /// At 0 nothing is drawn. Veils inside one another multiply.
     float opacity = 1;
+
+    const Veil* AsVeil() const final { return this; }
 };
 
 }  // namespace Engine
