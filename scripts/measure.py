@@ -13,18 +13,24 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parent.parent
 BUILD = ROOT / "build" / "release"
 LEVEL_KEY = "GlobalPlayerPrefsInt_CurrentLevel"
+MINI_GAME_MODE = 2
 
 
 class Game:
     """One launch of gonflo-drive, in a data folder of its own."""
 
-    def __init__(self, cohort="default", prefs=None):
+    def __init__(self, cohort="default", prefs=None, config=None):
+        """`config` takes the place of the cohort's file."""
         self.folder = tempfile.TemporaryDirectory()
         prefs_file = Path(self.folder.name, "prefs.json")
         prefs_file.write_text(json.dumps(prefs or {}))
+        config_file = ROOT / "content" / "cohorts" / f"{cohort}.json"
+        if config is not None:
+            config_file = Path(self.folder.name, "config.json")
+            config_file.write_text(json.dumps(config))
         self.process = subprocess.Popen(
             [BUILD / "gonflo-drive", "--data", Path(self.folder.name, "data"), "--prefs", prefs_file,
-             "--config", ROOT / "content" / "cohorts" / f"{cohort}.json"],
+             "--config", config_file],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
 
     def __enter__(self):
@@ -48,6 +54,13 @@ class Game:
     def megabytes(self, field):
         status = Path(f"/proc/{self.process.pid}/status").read_text()
         return next(int(line.split()[1]) for line in status.splitlines() if line.startswith(field)) / 1024
+
+    def tap_when_shown(self, button, seconds=10):
+        for _ in range(int(seconds * 4)):
+            if any(button in (found["name"], found["text"]) for found in self.do("state")["buttons"]):
+                return self.do(f"tap {button}")
+            self.do("wait 0.25")
+        sys.exit(f"no button {button}")
 
     def level(self):
         return self.do("prefs")["prefs"].get(LEVEL_KEY, 1)
@@ -99,6 +112,30 @@ def screens():
     print(f"peak memory among them: {peak:.0f} MB")
 
 
+def mini_games():
+    """Each mini-game's first board, drawn a moment after the first touch."""
+    times = {}
+    for game_name, entry in json.loads((ROOT / "content" / "minigames" / "catalogue.json").read_text()).items():
+        config = {"QuickWinsV2": {"AirplaneMode": False},
+                  "ABTestList": {"MINIGAMES": True, "MINIGAMES_GRID": True},
+                  "MiniGamesOrder": {"miniGamesList": [game_name]}}
+        with Game(prefs={LEVEL_KEY: 6, "MINIGAME_" + entry["title"]: 0}, config=config) as game:
+            for button in ("MiniGames", game_name, "Board 1"):
+                game.tap_when_shown(button)
+            game.do("wait 3")
+            game.do("down 270 600")
+            game.do("wait 0.6")
+            game.do("up")
+            game.do("wait 1.5")
+            level = game.do("state")["level"]
+            if not level or level["mode"] != MINI_GAME_MODE or level["phase"] != "playing":
+                sys.exit(f"{game_name} is not being played: {level}")
+            times[game_name] = min(game.draw() for _ in range(4))
+    slowest = max(times, key=times.get)
+    print(f"{len(times)} mini-games drawn at 540x960: fastest {min(times.values()):.1f} ms, "
+          f"slowest {times[slowest]:.1f} ms ({slowest})")
+
+
 def long_run():
     with Game() as game:
         losses = {}
@@ -133,5 +170,5 @@ if __name__ == "__main__":
     subprocess.run([ROOT / "scripts" / "build.sh", "release", "gonflo-drive", "gonflo-benchmarks"], check=True,
                    stdout=subprocess.DEVNULL)
     print(f"{os.cpu_count()} cores")
-    for measure in (launch, full_room, screens, long_run):
+    for measure in (launch, full_room, screens, mini_games, long_run):
         measure()
