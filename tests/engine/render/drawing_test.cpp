@@ -175,6 +175,24 @@ TEST_F(DrawingTest, ACameraDrawsIntoATextureThatShowsUprightInTheSameFrame) {
     EXPECT_THAT(SeenAt({1, -1}), LooksLike(Color::White));
 }
 
+TEST_F(DrawingTest, ALaterCameraIsHiddenByNothingThatAnEarlierOneDrew) {
+    constexpr int OverlayLayer = 5;
+    Camera& over = Object::Create("Over").Add<Camera>();
+    over.transform.SetPosition({0, 0, -10});
+    over.order = 1;
+    over.background = Color::Clear;
+    over.cullingMask = 1u << OverlayLayer;
+    camera.cullingMask &= ~over.cullingMask;
+    Add(Primitives::Sphere(), {0, 0, -5}, Red);
+    Add(Primitives::Quad(), {0, 0, 5}, Blue).object.SetLayer(OverlayLayer);
+
+    // Twice, as the second frame finds the depth of the first.
+    EXPECT_THAT(SeenAt({}), LooksLike(Blue));
+    EXPECT_THAT(SeenAt({}), LooksLike(Blue));
+    over.cullingMask = 0;
+    EXPECT_THAT(SeenAt({}), LooksLike(Red));
+}
+
 TEST_F(DrawingTest, ALiftedTextShowsOnABallWithoutMoving) {
     WorldText& text = Object::Create("Text").Add<WorldText>("I", TextStyle{.size = 3, .color = Blue});
     text.transform.SetPosition({3, 2, 0});
