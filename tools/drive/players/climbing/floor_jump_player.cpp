@@ -1,5 +1,6 @@
 #include "drive/players/climbing/floor_jump_player.h"
 
+#include "drive/driver.h"
 #include "drive/players/climbing/climb_survey.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/physics/rigidbody_2d.h"
@@ -10,7 +11,7 @@ using namespace Gonflo;
 namespace Drive {
 namespace {
 
-constexpr float Frame = 1.f / 60;
+constexpr float Frame = 1.f / Driver::FramesPerSecond;
 constexpr float StoreyHeight = 4;
 constexpr int FloorsAhead = 3;
 /// What a person needs between landing and jumping again.
