@@ -46,11 +46,11 @@ struct GameFinishedEvent {
 enum class TransactionType { In, Out };
 
 /// Sent by name.
-enum class ItemType { soft_currency, hard_currency, consumable, persistent, other, unknown };
+enum class ItemType { soft_currency, hard_currency, consumable, persistent, other, unclassified };
 
 struct ItemTransactionEvent {
     std::string item;
-    ItemType itemType = ItemType::unknown;
+    ItemType itemType = ItemType::unclassified;
     TransactionType type = TransactionType::In;
     int units = 0;
     double balance = 0;

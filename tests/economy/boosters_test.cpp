@@ -1,5 +1,6 @@
 #include "economy/boosters/boosters.h"
 
+#include "framework/events/game_events.h"
 #include "gameplay/balloons/balloon.h"
 #include "gameplay/balloons/balloon_manager.h"
 #include "gameplay/enemies/enemy.h"
@@ -48,6 +49,24 @@ TEST_F(BoostersTest, FreezeLastsUntilTheNextRelease) {
     EXPECT_TRUE(enemy->pause);
     Hold({enemy->transform.Position().x > 0 ? -2.f : 2.f, -4}, 0.3f);
     EXPECT_FALSE(enemy->pause);
+}
+
+TEST_F(BoostersTest, AVideoRefillFiresAtOnceButNotOverItsOwnEffect) {
+    EnterLevel(7, "{}", R"({"ZendralBoosterCountSTEEL": 0, "ZendralBoosterTutoSTEEL": 1})");
+    StartPlay();
+    SteelBoosterConfig& steel = Boosters::Instance().steel;
+    // A climb makes the slot's button inert for a while; the video's booster does not wait for it.
+    Framework::Events().onTransitionStepStart.Raise();
+    Tap("AddSteel");
+    RunSeconds(2.5f);
+    EXPECT_TRUE(steel.inUse);
+    EXPECT_EQ(steel.Count(), 0);
+
+    // A second one during the effect would be spent for nothing.
+    Tap("AddSteel");
+    RunSeconds(2.5f);
+    EXPECT_TRUE(steel.inUse);
+    EXPECT_EQ(steel.Count(), 1);
 }
 
 }  // namespace

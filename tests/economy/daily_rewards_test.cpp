@@ -12,6 +12,7 @@
 #include "economy/rewards/wheel/wheel_system_screen.h"
 #include "economy/shop/shop.h"
 #include "economy/upgrades/upgrades.h"
+#include "engine/core/math/random.h"
 #include "engine/core/scenes.h"
 #include "engine/platform/clock.h"
 #include "engine/storage/prefs.h"
@@ -108,6 +109,47 @@ TEST_F(DailyRewardsTest, ADrawPassesOverWhatCannotBeLooted) {
     const WheelPrize prizes[] = {{.probability = 10}, {.probability = 0}, {.probability = 30}};
     EXPECT_EQ(WheelPrize::IndexAt(prizes, 10), 0);
     EXPECT_EQ(WheelPrize::IndexAt(prizes, 10.01f), 2);
+}
+
+TEST_F(DailyRewardsTest, ADrawThatLandsOnNothingFallsBackToTheFirstPick) {
+    std::vector entries{Entry(REWARD_TYPE::GOLD, 5, 0), Entry(REWARD_TYPE::GOLD, 5, 2), Entry(REWARD_TYPE::GOLD, 5, 3)};
+    for (DailyRewardRewardInfo& entry : entries) entry.SetupAsCoins();
+    EXPECT_EQ(DailyRewardRewardInfo::PickAt(entries, 0), 1);
+    EXPECT_EQ(DailyRewardRewardInfo::PickAt(entries, 2), 1);
+    EXPECT_EQ(DailyRewardRewardInfo::PickAt(entries, 5), 2);
+    EXPECT_EQ(DailyRewardRewardInfo::PickAt(entries, 5.01f), std::nullopt);
+    EXPECT_EQ(DailyRewardRewardInfo::FirstLootable(entries), 1);
+
+    // Both ends of the roll come up.
+    Random random(7);
+    float lowest = 1, highest = 0;
+    for (int roll = 0; roll < 1000; ++roll) {
+        const float value = random.Range(0.f, 1.f);
+        lowest = std::min(lowest, value);
+        highest = std::max(highest, value);
+    }
+    EXPECT_LT(lowest, 0.01f);
+    EXPECT_GT(highest, 0.99f);
+}
+
+TEST_F(DailyRewardsTest, ABoosterBelowItsLevelIsNeitherDrawnNorPaidEvenWithTheNewTutorials) {
+    BootServices(R"({"ABTestList": {"NEW_TUTORIALS": true}})");
+    GenericBoosterConfig& steel = Boosters::Instance().steel;
+    ASSERT_GT(steel.levelIndexRequiredToDisplay, 1);
+    CurrentLevel::Set(steel.levelIndexRequiredToDisplay - 1);
+    EXPECT_TRUE(steel.Available());
+
+    DailyRewardRewardInfo entry = Entry(REWARD_TYPE::BOOSTER_STEEL);
+    entry.Setup();
+    const WheelPrize prize{.type = SpinningWheelRewardType::BoosterSteel,
+                           .fallbackType = SpinningWheelRewardType::Coin};
+    EXPECT_FALSE(entry.CanBeLoot());
+    EXPECT_EQ(prize.GetPrizeType(), SpinningWheelRewardType::Coin);
+
+    CurrentLevel::Set(steel.levelIndexRequiredToDisplay);
+    entry.Setup();
+    EXPECT_TRUE(entry.CanBeLoot());
+    EXPECT_EQ(prize.GetPrizeType(), SpinningWheelRewardType::BoosterSteel);
 }
 
 TEST_F(DailyRewardsTest, WinsLeadToTheMapFromLevelThreeUntilTheFirstFreeSpin) {

@@ -46,4 +46,20 @@ TEST_F(LocalPublisherTest, TheDebugPanelOpensFromItsButtonInAnyScene) {
     EXPECT_THAT(toggles, ElementsAre(true, false));
 }
 
+TEST_F(LocalPublisherTest, AnItemTransactionSendsItsKindByName) {
+    BootServices();
+    const std::pair<ItemType, const char*> kinds[] = {{ItemType::soft_currency, "soft_currency"},
+                                                      {ItemType::hard_currency, "hard_currency"},
+                                                      {ItemType::consumable, "consumable"},
+                                                      {ItemType::persistent, "persistent"},
+                                                      {ItemType::other, "other"},
+                                                      {ItemType::unclassified, "unclassified"}};
+    for (const auto& [kind, name] : kinds) {
+        Publisher::Instance().TrackItemTransaction({.item = name, .itemType = kind});
+        ASSERT_EQ(Reported(name).size(), 1u) << name;
+        EXPECT_EQ(Reported(name).back()["properties"]["item_type"].As<std::string>(), name);
+    }
+    EXPECT_EQ(ItemTransactionEvent{}.itemType, ItemType::unclassified);
+}
+
 }  // namespace

@@ -91,9 +91,12 @@ void BoosterButtonController::Update() {
 }
 
 bool BoosterButtonController::CanFire() const {
+    return HasRoomInPlay() && disableTimer <= 0 && config->CanUse();
+}
+
+bool BoosterButtonController::HasRoomInPlay() {
     const GameManager* game = GameManager::Instance();
-    const bool hasRoomInPlay = game && !game->isLastLevelPortion && !game->isSuccess && !game->isGameOver;
-    return hasRoomInPlay && disableTimer <= 0 && config->CanUse();
+    return game && !game->isLastLevelPortion && !game->isSuccess && !game->isGameOver;
 }
 
 void BoosterButtonController::Refresh() {
@@ -103,8 +106,10 @@ void BoosterButtonController::Refresh() {
 
 void BoosterButtonController::OnVideoWatched() {
     config->Add(RVCount(), {TransactionPlacement::level_rv});
-    // Where firing it would waste it, it stays in stock.
-    if (CanFire() && !config->inUse) config->Use(TransactionInfo::FromLevel);
+    // A video's booster fires at once, even while the slot's own button is still inert. Fired during its own
+    // effect, once the level is decided or with nothing to act on, it would be spent for nothing, so it then stays
+    // in stock.
+    if (HasRoomInPlay() && !config->inUse && config->CanUse()) config->Use(TransactionInfo::FromLevel);
 }
 
 }  // namespace Gonflo

@@ -23,6 +23,8 @@ private:
     void Update() override;
     /// Not too early, and not when there is nothing left for it to work on.
     bool CanFire() const;
+    /// A room is being played: not climbing to the chest, nor won or lost.
+    static bool HasRoomInPlay();
     void Refresh();
     void OnVideoWatched();
 

@@ -74,7 +74,11 @@ bool GenericBoosterConfig::CanUse() {
 }
 
 bool GenericBoosterConfig::Available() const {
-    return CurrentLevel::Get() >= levelIndexRequiredToDisplay || ABTestHandlerSO::Instance().NEW_TUTORIALS;
+    return ReachedDisplayLevel() || ABTestHandlerSO::Instance().NEW_TUTORIALS;
+}
+
+bool GenericBoosterConfig::ReachedDisplayLevel() const {
+    return CurrentLevel::Get() >= levelIndexRequiredToDisplay;
 }
 
 bool GenericBoosterConfig::HasShownTuto() const {

@@ -44,8 +44,10 @@ public:
     void Use(const TransactionInfo& info);
     /// There is stock, or a video to earn some.
     virtual bool CanUse();
-    /// Whether the player has come far enough to be offered it.
+    /// Whether the player has come far enough to be offered it, or the new tutorials offer it from the start.
     bool Available() const;
+    /// Whether the player has come far enough to be offered it. Rewards pay a booster only from there.
+    bool ReachedDisplayLevel() const;
 
     bool HasShownTuto() const;
     void SetHasShownTuto(bool shown);

@@ -11,7 +11,8 @@ constexpr const char* LevelKey = "Publisher.Level";
 constexpr const char* GameCountKey = "Publisher.GameCount";
 constexpr const char* VideoCountKey = "Publisher.RewardedVideoCount";
 
-constexpr std::array ItemTypeNames{"soft_currency", "hard_currency", "consumable", "persistent", "other", "unknown"};
+constexpr std::array ItemTypeNames{"soft_currency", "hard_currency", "consumable",
+                                   "persistent",    "other",         "unclassified"};
 
 Json ProviderNames(const CustomEvent& event) {
     Json names = Json::Array();

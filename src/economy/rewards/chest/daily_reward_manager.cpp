@@ -111,7 +111,12 @@ void DailyRewardManager::Show(bool paidFor) {
 void DailyRewardManager::InitRewards() {
     decoys = defaultRewards;
     for (DailyRewardRewardInfo& reward : decoys) reward.Setup();
-    const auto drawn = decoys.begin() + DailyRewardRewardInfo::Draw(decoys).value();
+    // A walk that lands on nothing keeps the last draw's reward, or else takes the first that can be looted.
+    if (const std::optional<int> drawn = DailyRewardRewardInfo::Draw(decoys))
+        drawnIndex = drawn;
+    else if (!drawnIndex)
+        drawnIndex = DailyRewardRewardInfo::FirstLootable(decoys).value_or(0);
+    const auto drawn = decoys.begin() + *drawnIndex;
     realReward = *drawn;
     decoys.erase(drawn);
     QZRandom::Shuffle(decoys);

@@ -52,6 +52,8 @@ private:
     std::vector<Engine::Ref<DailyRewardChest>> chests;
 
     std::function<void()> callback;
+    /// Among `defaultRewards`, the reward of the last draw.
+    std::optional<int> drawnIndex;
     DailyRewardRewardInfo realReward;
     std::vector<DailyRewardRewardInfo> decoys;
     Engine::Ref<OwedReward> owedReward;

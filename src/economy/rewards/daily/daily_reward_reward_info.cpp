@@ -48,17 +48,22 @@ std::optional<int> DailyRewardRewardInfo::Draw(std::span<const DailyRewardReward
     for (const DailyRewardRewardInfo& entry : entries)
         if (entry.canBeLoot) total += entry.weight;
     Random::Shared().Seed(RoundToInt(Time::Now() * 1000));
-    float left = Random::Shared().Range(0.f, total);
+    return PickAt(entries, Random::Shared().Range(0.f, total));
+}
 
-    // Rounding can leave a little over, which falls to the last of them.
-    std::optional<int> drawn;
+std::optional<int> DailyRewardRewardInfo::PickAt(std::span<const DailyRewardRewardInfo> entries, float roll) {
     for (int index = 0; index < std::ssize(entries); ++index) {
         if (!entries[index].canBeLoot) continue;
-        drawn = index;
-        if (left <= entries[index].weight) break;
-        left -= entries[index].weight;
+        if (roll <= entries[index].weight) return index;
+        roll -= entries[index].weight;
     }
-    return drawn;
+    return std::nullopt;
+}
+
+std::optional<int> DailyRewardRewardInfo::FirstLootable(std::span<const DailyRewardRewardInfo> entries) {
+    for (int index = 0; index < std::ssize(entries); ++index)
+        if (entries[index].canBeLoot) return index;
+    return std::nullopt;
 }
 
 void DailyRewardRewardInfo::Setup() {
@@ -91,7 +96,7 @@ void DailyRewardRewardInfo::Setup(IncrementalConfig& upgrade) {
 }
 
 void DailyRewardRewardInfo::Setup(GenericBoosterConfig& booster) {
-    Bind(&booster, booster.icon, defaultAmount, booster.Available());
+    Bind(&booster, booster.icon, defaultAmount, booster.ReachedDisplayLevel());
 }
 
 void DailyRewardRewardInfo::Bind(Target newTarget, Engine::Sprite newSprite, int newAmount, bool isOnOffer) {

@@ -32,8 +32,13 @@ public:
     /// `{ "type": "GOLD", "amount": 50, "weight": 30, "icon": "icons/coins" }`.
     static DailyRewardRewardInfo FromJson(const Engine::Json& entry);
     static std::vector<DailyRewardRewardInfo> ListFromJson(const Engine::Json& entries);
-    /// The index of a lootable entry, by weight; nothing when there is none. Reseeds the shared generator.
+    /// The index of a lootable entry, by weight, rolled in [0, total]; nothing when the walk over them ends without
+    /// a pick, as it does when none is lootable. Reseeds the shared generator.
     static std::optional<int> Draw(std::span<const DailyRewardRewardInfo> entries);
+    /// The lootable entry that a roll lands on, taking off each one's weight in turn; nothing past the last.
+    static std::optional<int> PickAt(std::span<const DailyRewardRewardInfo> entries, float roll);
+    /// The first lootable entry, if any.
+    static std::optional<int> FirstLootable(std::span<const DailyRewardRewardInfo> entries);
 
     void Setup();
     /// As that many coins, whatever its type.

@@ -84,7 +84,9 @@ void DailyRewardWheel::SetRewards() {
 }
 
 int DailyRewardWheel::GetIndexRewardAmong(std::span<const DailyRewardRewardInfo> rewards) {
-    return 1 + DailyRewardRewardInfo::Draw(rewards.subspan(1)).value_or(0);
+    // Wedge 0 shows the best reward and is never won; a draw that lands on nothing gives wedge 1.
+    const std::optional<int> drawn = DailyRewardRewardInfo::Draw(rewards.subspan(1));
+    return drawn ? 1 + *drawn : 1;
 }
 
 void DailyRewardWheel::RefreshButtonState() {

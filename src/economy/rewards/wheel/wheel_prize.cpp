@@ -61,7 +61,7 @@ int WheelPrize::IndexAt(std::span<const WheelPrize> prizes, float roll) {
 
 Type WheelPrize::GetPrizeType() const {
     const GenericBoosterConfig* booster = BoosterOf(type);
-    return booster && fallbackType != Type::None && !booster->Available() ? fallbackType : type;
+    return booster && fallbackType != Type::None && !booster->ReachedDisplayLevel() ? fallbackType : type;
 }
 
 Sprite WheelPrize::Icon() const {

@@ -34,7 +34,9 @@ int Random::Range(int min, int max) {
 }
 
 float Random::Range(float min, float max) {
-    return float(min + (double(max) - min) * NextDouble());
+    // Over the largest 53-bit number rather than 2^53, so that `max` itself can come up.
+    const double unit = double(NextBits() >> 11) / double((std::uint64_t(1) << 53) - 1);
+    return float(min + (double(max) - min) * unit);
 }
 
 double Random::NextDouble() {
