@@ -434,6 +434,16 @@ TEST_F(MiniGameLevelTest, ABonusBuildsTheOfferedGameAndThenGivesTheLevelsBack) {
     hub.bonusLevel.Active = true;
     hub.miniGamesBadgeInGame.ActivatedOnAndroid = false;
     EXPECT_TRUE(bonus.Available());
+    // One level past the first that offers: only an offer after every level reaches it.
+    hub.bonusLevel.StartLvl = GameManager::GetLoadedLevel() - 1;
+    for (const auto& [frequency, offered] :
+         {std::pair(0, true), std::pair(-2, true), std::pair(1, true), std::pair(2, false)}) {
+        hub.bonusLevel.FreqLvl = frequency;
+        EXPECT_EQ(bonus.Available(), offered) << "every " << frequency << " levels";
+    }
+    hub.bonusLevel.StartLvl = QW_BonusLevel{}.StartLvl;
+    hub.bonusLevel.FreqLvl = QW_BonusLevel{}.FreqLvl;
+    EXPECT_TRUE(bonus.Available());
     hub.MINIGAMES = false;
     EXPECT_FALSE(bonus.Available());
     hub.MINIGAMES = true;

@@ -215,5 +215,20 @@ TEST_F(MiniGameMenusTest, ACarouselThatDeclinesStillClosesTheWinScreen) {
     WaitUntil("the level to be left", [this] { return Scene() != LevelScene || LevelState()["phase"] == "waiting"; });
 }
 
+TEST_F(MiniGameMenusTest, ARemoteBonusFrequencyOfNoneOffersABonusAfterEveryLevel) {
+    // Level 4 is past the first that offers (3), and only an offer after every level reaches it.
+    Boot({.config = R"({"ABTestList": {"MINIGAMES": true}, "QW_BonusLevel": {"Active": true, "FreqLvl": 0}})",
+          .level = 4});
+    GoOnward();
+    ASSERT_EQ(Play(), "won");
+    Tap("Next");
+    WaitUntil("the bonus offer", [this] {
+        if (HasButton("Continue")) Tap("Continue");
+        return Shows("Bonus level!");
+    });
+    Tap("Play");
+    WaitForMiniGame();
+}
+
 }  // namespace
 }  // namespace Testing
