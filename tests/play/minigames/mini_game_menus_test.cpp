@@ -106,6 +106,17 @@ TEST_F(MiniGameMenusTest, AWinAfterARetryOrAReviveLeadsBackToTheGridOnTheMap) {
     }
 }
 
+TEST_F(MiniGameMenusTest, HomeAfterARetryLeadsBackToTheMapThatTheGameWasStartedFrom) {
+    Enter("Splitter", 7);
+    Hold(270, 700, 0.05f);
+    WaitForPhase("lost", 60);
+    Tap("Decline");
+    Tap("Retry");
+    WaitForMiniGame();
+    Tap("Home");
+    WaitForScene(MapScene);
+}
+
 TEST_F(MiniGameMenusTest, TheListOpensAtTheSamePlaceEachTime) {
     BootWith(R"("Publisher": {})", R"({"GlobalPlayerPrefsInt_CurrentLevel": 41})");
     Tap("MiniGames");
