@@ -12,7 +12,7 @@ constexpr Vec2 BarSize{212, 22};
 constexpr float StarSize = 46;
 constexpr float StarSeconds = 0.25f;
 constexpr float ThrobScale = 0.18f;
-/// The warning throbs this many times, each in a second.
+/// How long the warning throbs, one beat a second.
 constexpr float WarningSeconds = 3;
 
 }  // namespace
