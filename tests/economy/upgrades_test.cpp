@@ -66,4 +66,14 @@ TEST_F(UpgradesTest, ThePriceFormulaSaturates) {
     EXPECT_EQ(moves.UpgradeCost(), 0);
 }
 
+TEST_F(UpgradesTest, InTimedLevelsTheMovesCardShowsWhatTheClockGainsAndNoNextValue) {
+    // At level 3 of the upgrade the clock of a level starts 6 s above its own 50.
+    Boot(R"({"TimeCounterConfig": {"isEnabled": true, "turnOffMoves": true}})",
+         R"({"GlobalPlayerPrefsInt_CurrentLevel": 8, "ZendralIncrementalLevelMOVES": 3})");
+    RunSeconds(2.5f);
+    EXPECT_TRUE(Shows("+6s"));
+    EXPECT_FALSE(Shows("+8s"));
+    EXPECT_TRUE(Shows("x1.05")) << "the other cards keep their next value";
+}
+
 }  // namespace

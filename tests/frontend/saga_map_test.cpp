@@ -135,8 +135,9 @@ TEST_F(SagaMapTest, ACrowdedColumnKeepsEveryEntryInReach) {
     for (int entry = 0; entry < Entries; ++entry) EXPECT_TRUE(CanTap(fmt::format("Entry {}", entry))) << entry;
 }
 
-TEST_F(SagaMapTest, TheEnergyCostSitsInsideThePlayButtonBesideItsWord) {
-    OpenAt(6, R"({"Energy": {"ActivatedOnAndroid": true}})");
+TEST_F(SagaMapTest, TheEnergyCostSitsInsideThePlayButtonBesideItsWordWheneverEnergyIsOn) {
+    // Below the level from which levels are charged, as the button tests the amount all the same.
+    OpenAt(4, R"({"Energy": {"ActivatedOnAndroid": true, "reloadInGameplay": false}})");
     const auto buttons = FindAllInScene<Theme::ChunkyButton>();
     const auto play = std::ranges::find_if(buttons, [](const auto* button) { return button->object.name == "Play"; });
     ASSERT_NE(play, buttons.end());

@@ -16,6 +16,7 @@
 #include "frontend/widgets/tabs/navigation_buttons_handler.h"
 #include "frontend/widgets/ui_tuto_container.h"
 #include "startup/config/ab_test_handler.h"
+#include "startup/config/global_variables.h"
 #include "support/world_test.h"
 #include "theme/kit.h"
 
@@ -115,6 +116,11 @@ TEST_F(Widgets, TheSceneHistoryKnowsWhetherAMapIsNear) {
         EXPECT_EQ(history.IsSagaMap(), step.isMap) << step.scene;
         EXPECT_EQ(history.IsSagaMapMaybe(), step.maybe) << step.scene;
     }
+    // A mini-game brought in again counts as a load like any other.
+    GlobalVariables::Instance().gameMode = EGameMode::MINIGAME_MODE;
+    for (const int scene : {6, 3, 3}) Load(scene);
+    EXPECT_FALSE(history.IsSagaMapMaybe());
+    EXPECT_EQ(history.lastGameMode, EGameMode::MINIGAME_MODE);
 }
 
 TEST_F(Widgets, TheLoadingBarRacesAtTheFirstSceneAndGoesAtTheSecond) {

@@ -15,6 +15,7 @@
 #include "gameplay/flow/manager/game_manager.h"
 #include "gameplay/flow/moves/canvas_move.h"
 #include "gameplay/flow/score/forced_level.h"
+#include "gameplay/locks/enemy_block.h"
 #include "gameplay/locks/rope_base.h"
 #include "minigames/balls_in_cups/balloon_balls_in_cups.h"
 #include "minigames/balls_in_cups/balloons_in_cups_destroyer.h"
@@ -23,6 +24,7 @@
 #include "minigames/balls_in_cups/mini_game_balls_in_cups.h"
 #include "minigames/base/loose_box.h"
 #include "minigames/base/mini_game_progress.h"
+#include "minigames/base/portion.h"
 #include "minigames/bonus/bonus_level_manager.h"
 #include "minigames/chain_loop/chain_loop_portion.h"
 #include "minigames/chain_loop/mini_game_chain_loop.h"
@@ -297,6 +299,27 @@ TEST_F(MiniGameLevelTest, TheSplittersReviveRemovesTheBoxesInViewAndItsWinTheRes
     EXPECT_FALSE(unseen.ActiveSelf());
 }
 
+TEST_F(MiniGameLevelTest, TheInvadersReviveBreaksTheBlocksInSightAndLeavesThoseToCome) {
+    Load("Invader");
+    Touch();
+    RunSeconds(0.5f);
+    std::vector<Ref<Portion>> shown, hidden;
+    for (Portion* portion : FindAllInScene<Portion>(Search::IncludeInactive))
+        (portion->object.ActiveSelf() ? shown : hidden).emplace_back(*portion);
+    ASSERT_FALSE(shown.empty() || hidden.empty());
+    MiniGameLevel::Current()->DoGameOver();
+    RunSeconds(0.6f);
+    Revive();
+    RunSeconds(0.5f);
+    const auto standing = [](const Ref<Portion>& portion) {
+        return std::ranges::count_if(portion->enemyBlocks,
+                                     [](const Ref<EnemyBlock>& block) { return block && block->object.ActiveSelf(); });
+    };
+    for (const Ref<Portion>& portion : shown) EXPECT_EQ(standing(portion), 0);
+    for (const Ref<Portion>& portion : hidden) EXPECT_EQ(standing(portion), std::ssize(portion->enemyBlocks));
+    EXPECT_TRUE(MiniGameLevel::Current()->IsPlaying());
+}
+
 TEST_F(MiniGameLevelTest, TwoHazardsAtOnceCostTheZigZagOneLife) {
     Load("ZigZag");
     Touch();
@@ -433,6 +456,16 @@ TEST_F(MiniGameLevelTest, ABonusBuildsTheOfferedGameAndThenGivesTheLevelsBack) {
     EXPECT_FALSE(bonus.Available());
     hub.bonusLevel.Active = true;
     hub.miniGamesBadgeInGame.ActivatedOnAndroid = false;
+    EXPECT_TRUE(bonus.Available());
+    // One level past the first that offers: only an offer after every level reaches it.
+    hub.bonusLevel.StartLvl = GameManager::GetLoadedLevel() - 1;
+    for (const auto& [frequency, offered] :
+         {std::pair(0, true), std::pair(-2, true), std::pair(1, true), std::pair(2, false)}) {
+        hub.bonusLevel.FreqLvl = frequency;
+        EXPECT_EQ(bonus.Available(), offered) << "every " << frequency << " levels";
+    }
+    hub.bonusLevel.StartLvl = QW_BonusLevel{}.StartLvl;
+    hub.bonusLevel.FreqLvl = QW_BonusLevel{}.FreqLvl;
     EXPECT_TRUE(bonus.Available());
     hub.MINIGAMES = false;
     EXPECT_FALSE(bonus.Available());

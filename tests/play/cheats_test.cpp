@@ -6,7 +6,8 @@ namespace {
 using Cheats = PlayTest;
 
 TEST_F(Cheats, ThePanelChangesTheSaveAndTheConsoleLoadsALevel) {
-    Boot({.cohort = "testers", .level = 6});
+    // The cheat sets the board, even below one already reached.
+    Boot({.cohort = "testers", .level = 6, .prefs = R"({"MINIGAME_Merge Balloons": 30})"});
     TakeEvents("transaction");
     Tap("Debug");
     for (const char* cheat : {"NextLevel", "MoreCoins", "OpenBoards", "LessBoosters"}) Tap(cheat);

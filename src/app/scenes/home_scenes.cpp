@@ -38,6 +38,7 @@ SagaMapManager& AddPages(HomeScreen& home) {
     ShopAutoDisplay::Build(home.AddPage({"Shop", "Shop", "glyphs/shop"}), home.pages->rect);
     SagaMapManager& map = SagaMapManager::Build(home.AddDefaultPage({"Map", "Home", "glyphs/home"}));
     LeaderboardScreen::Build(home.AddPage({"Ranks", "Ranks", "icons/trophy"}));
+    BattlePassEntry::AddPage(home);
     return map;
 }
 

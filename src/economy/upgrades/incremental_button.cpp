@@ -142,16 +142,19 @@ void IncrementalButton::RefreshLabels() {
 
     auto* switcher = object.Get<TimeLevelUISwitcher>();
     const bool sellsTime = switcher && TimeLevelCounter::ReplacesMoves();
-    if (sellsTime) switcher->SwitchToTargetTitleAndIcon();
-    const auto valueAt = [&](int levelOffset) {
-        return sellsTime ? Described(*config, float(config->CurrentLevel() + levelOffset) *
-                                                  TimeLevelCounter::SecondsPerUpgrade) +
-                               "s"
-                         : Described(*config, config->Evaluate(levelOffset));
-    };
-    currentValue->SetText(valueAt(0));
-    nextValue->SetText(valueAt(1));
-    for (Object* part : {arrow.Get(), &nextValue->object}) part->SetActive(!config->IsAtLastLevel());
+    const bool hasNext = !config->IsAtLastLevel();
+    if (sellsTime) {
+        switcher->SwitchToTargetTitleAndIcon();
+        // What the level's clock gains from the upgrade now; the next value is not written in this mode, so there
+        // is no arrow towards it.
+        const float seconds = float(config->CurrentLevel()) * TimeLevelCounter::SecondsPerUpgrade;
+        currentValue->SetText(Described(*config, seconds) + "s");
+        arrow->SetActive(false);
+        return;
+    }
+    currentValue->SetText(Described(*config, config->Evaluate(0)));
+    nextValue->SetText(Described(*config, config->Evaluate(1)));
+    for (Object* part : {arrow.Get(), &nextValue->object}) part->SetActive(hasNext);
 }
 
 void IncrementalButton::TryCheckLevelIndexRequirenmentEnableButton() {

@@ -42,7 +42,7 @@ void ResetDaily() {
 void OpenAllBoards() {
     for (int slot = 1; slot <= GlobalVariables::Instance().MiniGameLevelsLength(); ++slot)
         if (const MiniGameInfo* game = MiniGameInfo::At(slot * UsualMiniGameSpacing))
-            MiniGameProgress::RecordWin(*game, MiniGameInfo::DefaultLevelCount - 1);
+            MiniGameProgress::SetReached(*game, MiniGameInfo::DefaultLevelCount);
 }
 
 std::function<std::string()> Fixed(const char* text) {

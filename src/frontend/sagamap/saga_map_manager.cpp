@@ -2,6 +2,7 @@
 
 #include "economy/reward_haptic.h"
 #include "economy/shop/progression/skin_progression.h"
+#include "engine/core/scenes.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui.h"
 #include "framework/events/game_events.h"
@@ -156,6 +157,7 @@ void SagaMapManager::LoadCurrentLevel() const {
 
 void SagaMapManager::LoadMiniGame(int level) {
     GlobalVariables::Instance().gameMode = EGameMode::MINIGAME_MODE;
+    GlobalVariables::Instance().miniGameStartedFromMap = Use<Scenes>().ActiveIndex() >= SceneIndex::SagaMap;
     // Also on the current level's node: without a forced level, the level scene builds the normal level.
     ForcedLevel::Set(level);
     QZSceneManager::LoadScene(SceneIndex::Level);

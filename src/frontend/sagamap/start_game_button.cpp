@@ -30,8 +30,8 @@ StartGameButton& StartGameButton::Build(Object& root, SagaMapManager& manager) {
     start.button->released.Subscribe(start, [&start] { start.Move(false); });
     start.Move(false);
 
-    // Only from the level at which levels start to cost energy.
-    if (EnergyCounter::IsActive()) {
+    // Whenever energy is on: the map's gate tests the amount at any level.
+    if (EnergyCounter::IsEnabled()) {
         const Energy& energy = ABTestHandlerSO::Instance().energy;
         const auto cost = Kit::Pill(*start.button->body, "EnergyCost", "icons/bolt", Kit::Number(energy.costForLevel))
                               .Size(CostSize.x, CostSize.y)

@@ -62,6 +62,8 @@ void TimeLevelCounter::SetTimerWithLevel() {
     levelEnded = false;
     SetGameStarted(false);
     totalTime = StartSeconds + SecondsPerUpgrade * float(GameManager::MovesIncrementalConfig().CurrentLevel());
+    panel->RewindWarning();
+    animationPlayed = false;
     SetTimeLeft(totalTime);
     panel->object.SetActive(isEnabled && !IsPlayingMiniGame());
 }
@@ -95,11 +97,13 @@ void TimeLevelCounter::OnBalloonDestroyed() {
 
 void TimeLevelCounter::RewardAdditionalTime() {
     SetTimeLeft(Config().additionalTime);
+    panel->RewindWarning();
+    animationPlayed = false;
 }
 
 void TimeLevelCounter::ResetTimerAnimations() {
     isGameStarted = false;
-    panel->SetWarning(false);
+    panel->RewindWarning();
 }
 
 void TimeLevelCounter::SetTimeLeft(float seconds) {
@@ -110,7 +114,7 @@ void TimeLevelCounter::SetTimeLeft(float seconds) {
     const float share = Clamp01(timeLeft / totalTime);
     panel->ShowTime(timeLeft, share);
     panel->ShowStars(starIndex);
-    panel->SetWarning(share < WarningShare);
+    if (share < WarningShare && !std::exchange(animationPlayed, true)) panel->PlayWarning();
 }
 
 }  // namespace Gonflo

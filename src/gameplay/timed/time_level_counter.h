@@ -42,7 +42,7 @@ public:
     void OnBalloonDestroyed();
     /// The offer was taken: its time replaces what was left.
     void RewardAdditionalTime();
-    /// The offer was refused.
+    /// The offer was refused: the warning is rewound, but does not play again before the next set-up or reward.
     void ResetTimerAnimations();
 
 private:
@@ -58,6 +58,8 @@ private:
     float totalTime = StartSeconds;
     int starIndex = 0;
     bool isGameStarted = false;
+    /// The warning has played since the level was set up or the last reward.
+    bool animationPlayed = false;
     /// The last lock has broken: nothing restarts the clock until the next level is set up.
     bool levelEnded = false;
 };

@@ -12,6 +12,8 @@ constexpr Vec2 BarSize{212, 22};
 constexpr float StarSize = 46;
 constexpr float StarSeconds = 0.25f;
 constexpr float ThrobScale = 0.18f;
+/// How long the warning throbs, one beat a second.
+constexpr float WarningSeconds = 3;
 
 }  // namespace
 
@@ -39,10 +41,22 @@ void TimerPanel::ShowStars(int index) {
     starIndex = index;
 }
 
-void TimerPanel::SetWarning(bool on) {
-    if (std::exchange(warns, on) == on) return;
-    timeTxt->SetTextColor(on ? Tone::Pink.top : Color::White);
-    progressBar->tone = on ? Tone::Pink : Tone::Green;
+void TimerPanel::PlayWarning() {
+    warns = true;
+    warningAge = 0;
+    timeTxt->SetTextColor(Tone::Pink.top);
+    progressBar->tone = Tone::Pink;
+}
+
+void TimerPanel::RewindWarning() {
+    warns = false;
+    timeTxt->SetTextColor(Color::White);
+    progressBar->tone = Tone::Green;
+    clock->transform.SetLocalScale(1);
+}
+
+bool TimerPanel::IsWarningPlaying() const {
+    return warns && warningAge < WarningSeconds;
 }
 
 // Posed each frame, because leaving a level kills every tween and this panel stays.
@@ -51,7 +65,8 @@ void TimerPanel::Update() {
         Transform& star = starObjects[i]->transform;
         star.SetLocalScale(MoveTowards(star.LocalScale().x, i <= starIndex ? 1 : 0, Time::Delta() / StarSeconds));
     }
-    clock->transform.SetLocalScale(warns ? 1 + ThrobScale * std::abs(std::sin(2 * Pi * Time::Now())) : 1);
+    if (warns) warningAge += Time::Delta();
+    clock->transform.SetLocalScale(IsWarningPlaying() ? 1 + ThrobScale * std::abs(std::sin(Pi * warningAge)) : 1);
 }
 
 }  // namespace Gonflo

@@ -21,8 +21,12 @@ public:
     void ShowTime(float seconds, float share);
     /// The stars above `index` shrink away, and the others come back.
     void ShowStars(int index);
-    /// The clock turns pink and throbs.
-    void SetWarning(bool on);
+    /// The clock turns pink, throbs for a moment and stays pink until the warning is rewound.
+    void PlayWarning();
+    /// Back to the clock's usual look, at once.
+    void RewindWarning();
+    /// The clock throbs.
+    bool IsWarningPlaying() const;
 
 private:
     void Update() override;
@@ -33,6 +37,8 @@ private:
     std::vector<Engine::Ref<Engine::Object>> starObjects;
     int starIndex = 0;
     bool warns = false;
+    /// Since the warning began to play, in seconds.
+    float warningAge = 0;
 };
 
 }  // namespace Gonflo

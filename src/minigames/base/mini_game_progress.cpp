@@ -28,6 +28,11 @@ void RecordWin(const MiniGameInfo& game, int index) {
     Raise(ReachedPrefix + game.miniGameTitle, index + 1);
 }
 
+void SetReached(const MiniGameInfo& game, int reached) {
+    Prefs::SetInt(ReachedPrefix + game.miniGameTitle, reached);
+    Prefs::Flush();
+}
+
 bool IsUnlockedEarly(const MiniGameInfo& game) {
     return Prefs::GetInt(UnlockedPrefix + game.miniGameTitle) > 0;
 }

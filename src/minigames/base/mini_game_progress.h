@@ -11,6 +11,8 @@ namespace MiniGameProgress {
 int Reached(const MiniGameInfo& game);
 /// `index` counts from 0. An earlier level changes nothing.
 void RecordWin(const MiniGameInfo& game, int index);
+/// Sets what `Reached` answers, lower or higher: the testers' way of opening or closing boards.
+void SetReached(const MiniGameInfo& game, int reached);
 
 /// Opened ahead of its saga level, for coins or a video.
 bool IsUnlockedEarly(const MiniGameInfo& game);

@@ -1,5 +1,7 @@
 #include "minigames/bonus/bonus_level_manager.h"
 
+#include <algorithm>
+
 #include "engine/platform/clock.h"
 #include "framework/events/game_events.h"
 #include "framework/localization/qz_localization_manager.h"
@@ -53,9 +55,12 @@ bool BonusLevelManager::Available() const {
     const ABTestHandlerSO& hub = ABTestHandlerSO::Instance();
     const GlobalVariables& globals = GlobalVariables::Instance();
     const QW_BonusLevel& config = hub.bonusLevel;
-    if (!config.Active || config.FreqLvl < 1 || !hub.MINIGAMES || globals.bonusMiniGames.empty()) return false;
+    // Without the mini-games, or with no game to offer, the level scene has no bonus game to build.
+    if (!config.Active || !hub.MINIGAMES || globals.bonusMiniGames.empty()) return false;
+    // A remote frequency of 0 or less would divide by nothing: it offers after every level instead.
+    const int frequency = std::max(config.FreqLvl, 1);
     return playedNormalMode && !globals.inBonusLevel && playedLevel >= config.StartLvl &&
-           (std::int64_t(playedLevel) - config.StartLvl) % config.FreqLvl == 0;
+           (std::int64_t(playedLevel) - config.StartLvl) % frequency == 0;
 }
 
 int BonusLevelManager::GetRandomLevel() {

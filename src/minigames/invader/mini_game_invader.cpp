@@ -36,6 +36,8 @@ void RefillMoves() {
 
 void MiniGameInvader::Build() {
     useBalloonManager = true;
+    // Its loss goes straight to the game-over panel, with no continue offered.
+    offersContinue = false;
     win = Win::ThroughRoom;
     lossDelay = 0;
     bubbleInfoPosition = {-1.8f, 1};

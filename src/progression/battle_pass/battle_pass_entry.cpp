@@ -13,6 +13,7 @@ namespace Gonflo {
 namespace {
 
 constexpr const char* Icon = "icons/crown";
+constexpr const char* TabName = "Pass";
 
 void OpenBattlePass() {
     BattlePassController::Instance()->Show();
@@ -29,9 +30,19 @@ BattlePassEntry& BattlePassEntry::BuildWidget(Object& root) {
     return entry;
 }
 
+void BattlePassEntry::AddPage(HomeScreen& home) {
+    if (BattlePassController::IsEnabled()) return;
+    Object& page = home.AddPage({TabName, "Pass", Icon});
+    const auto card = Kit::Popup(page, Translate("Pass"), {880, 780}, Tone::Grey).At(Anchor::Center, 0, -40);
+    Object& stage = AddUi(card, "Stage", Place::Top(0, -330));
+    Kit::Sunburst(stage, 520, Palette::Purple.WithAlpha(0.2f));
+    Kit::Icon(stage, "Crown", Icon, 300);
+    Kit::Body(card, "Pitch", Translate("Coming soon")).Size(760, 120).At(Anchor::Top, 0, -630);
+}
+
 void BattlePassEntry::AddTab(HomeScreen& home) {
     if (!BattlePassController::IsEnabled()) return;
-    NavigationTab& tab = home.AddTabWithoutPage({"Pass", "Pass", Icon});
+    NavigationTab& tab = home.AddTabWithoutPage({TabName, "Pass", Icon});
     auto& entry = tab.object.Add<BattlePassEntry>();
     tab.button->clicked.Subscribe(entry, OpenBattlePass);
     entry.indicator = Kit::Badge(*tab.movingDock).Size(52).Root();

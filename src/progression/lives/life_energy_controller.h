@@ -47,6 +47,7 @@ private:
     void Start() override;
     void Update() override;
     void OnApplicationQuit() override { TryTakeReservedLife(); }
+    void OnApplicationPause(bool paused) override;
     void Initialize();
     void RefreshActivity(int currentLevel);
     void ReserveLife();

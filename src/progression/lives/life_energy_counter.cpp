@@ -62,13 +62,13 @@ void LifeEnergyCounter::Show() {
 
 void LifeEnergyCounter::UpdateVisual() {
     const LifeEnergyController& lives = *LifeEnergyController::Instance();
-    const bool isInfinite = lives.godModeModule.IsGodModeActive();
+    const bool isInfinite = lives.godModeModule.IsCountingDown();
     if (std::exchange(showsInfinity, isInfinite) != isInfinite)
         lifeIcon->SetArt(isInfinite ? InfinityLifeSprite : LifeSprite);
     lifeCounter->SetText(isInfinite ? "" : std::to_string(lives.CurrentLife()));
 
     if (isInfinite)
-        timeToRegen->SetText(Countdown(lives.godModeModule.LeftGodModeTimeInSeconds()));
+        timeToRegen->SetText(Countdown(lives.godModeModule.CountdownSeconds()));
     else if (lives.HasMaxLife())
         timeToRegen->SetText(Translate("Full"));
     else

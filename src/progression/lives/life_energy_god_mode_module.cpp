@@ -1,5 +1,6 @@
 #include "progression/lives/life_energy_god_mode_module.h"
 
+#include "engine/core/time/time.h"
 #include "engine/platform/clock.h"
 #include "progression/packed_date_prefs.h"
 
@@ -18,14 +19,25 @@ float LifeEnergyGodModeModule::LeftGodModeTimeInSeconds() const {
 }
 
 void LifeEnergyGodModeModule::Initialize() {
-    isRunning = IsGodModeActive();
-    if (isRunning) onGodModeStarted.Raise();
+    const float left = LeftGodModeTimeInSeconds();
+    if (left <= 0) return;
+    leftGodModeTimeInSeconds = left;
+    onGodModeStarted.Raise();
 }
 
 void LifeEnergyGodModeModule::UpdateGodMode() {
-    if (!isRunning || IsGodModeActive()) return;
-    isRunning = false;
-    onGodModeEnded.Raise();
+    if (!IsCountingDown()) return;
+    leftGodModeTimeInSeconds -= Time::Delta();
+    // At exactly 0 the countdown would stop without ever saying so.
+    if (leftGodModeTimeInSeconds <= 0) End();
+}
+
+// The background runs no frame, so the countdown would show a period that the wall clock has already ended, while
+// lives are charged again.
+void LifeEnergyGodModeModule::Resume() {
+    if (!IsCountingDown()) return;
+    leftGodModeTimeInSeconds = std::min(leftGodModeTimeInSeconds, LeftGodModeTimeInSeconds());
+    if (leftGodModeTimeInSeconds <= 0) End();
 }
 
 void LifeEnergyGodModeModule::AddTime(float additionalTimeInMinutes) {
@@ -38,8 +50,13 @@ void LifeEnergyGodModeModule::ResetTimer() {
 
 void LifeEnergyGodModeModule::EndIn(float seconds) {
     PackedDatePrefs::Set(GOD_MODE_LIFE_ENERGY_TIME_KEY, Clock::UtcNow().AddSeconds(seconds));
-    isRunning = true;
+    leftGodModeTimeInSeconds = LeftGodModeTimeInSeconds();
     onGodModeStarted.Raise();
+}
+
+void LifeEnergyGodModeModule::End() {
+    leftGodModeTimeInSeconds = 0;
+    onGodModeEnded.Raise();
 }
 
 }  // namespace Gonflo

@@ -55,6 +55,8 @@ public:
     int miniGameLevelIndex = 0;
     /// The saga level whose mini-game grid the map reopens, or -1.
     int returnToMiniGameMenu = -1;
+    /// The mini-game in play was started from a map. Its retries keep it, as they come back to the level scene.
+    bool miniGameStartedFromMap = false;
     /// The first room that a level shows.
     int replaySubSectionIndex = 0;
     int preLevelBoosterInflationRatio = 1;

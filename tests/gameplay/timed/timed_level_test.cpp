@@ -4,6 +4,7 @@
 #include "gameplay/pieces/piece_test.h"
 #include "gameplay/timed/time_level_counter.h"
 #include "gameplay/timed/time_level_ui_switcher.h"
+#include "gameplay/timed/timer_panel.h"
 #include "startup/config/ab_test_handler.h"
 #include "theme/kit.h"
 
@@ -45,6 +46,40 @@ TEST_F(TimedLevelTest, StarsFallWithTheTimeAndReturnBetweenRooms) {
     RunSeconds(1);
     EXPECT_EQ(Timer().TimeLeft(), 50);
     EXPECT_EQ(Timer().StarIndex(), 2);
+}
+
+TEST_F(TimedLevelTest, TheWarningPlaysOnceUntilTheNextSetUpOrReward) {
+    EnterLevel(2, R"({"TimeCounterConfig": {"isEnabled": true, "additionalTime": 5}})");
+    StartPlay();
+    const auto warns = [] { return Timer().Panel().Get<TimerPanel>()->IsWarningPlaying(); };
+    // Below a fifth of the 50 s, from above it.
+    const auto dropBelowAFifth = [this] {
+        Timer().AddTime(20, false);
+        Timer().ConsumeTime(Timer().TimeLeft() - 8);
+        RunFrames(1);
+    };
+    dropBelowAFifth();
+    EXPECT_TRUE(warns());
+    RunSeconds(3.5f);
+    EXPECT_FALSE(warns()) << "it plays once";
+    dropBelowAFifth();
+    EXPECT_FALSE(warns()) << "and not again on a second drop";
+
+    Timer().ResetTimerAnimations();
+    Timer().SetGameStarted(true);
+    dropBelowAFifth();
+    EXPECT_FALSE(warns()) << "the restart button rewinds it, but it has played";
+
+    Timer().RewardAdditionalTime();
+    RunFrames(1);
+    EXPECT_TRUE(warns()) << "a reward lets it play again";
+
+    ReloadScene();
+    RunSeconds(1);
+    StartPlay();
+    EXPECT_FALSE(warns());
+    dropBelowAFifth();
+    EXPECT_TRUE(warns()) << "and so does a new level";
 }
 
 TEST_F(TimedLevelTest, APoppedBalloonCostsTimeOnlyInATimedLevel) {

@@ -106,6 +106,17 @@ TEST_F(MiniGameMenusTest, AWinAfterARetryOrAReviveLeadsBackToTheGridOnTheMap) {
     }
 }
 
+TEST_F(MiniGameMenusTest, HomeAfterARetryLeadsBackToTheMapThatTheGameWasStartedFrom) {
+    Enter("Splitter", 7);
+    Hold(270, 700, 0.05f);
+    WaitForPhase("lost", 60);
+    Tap("Decline");
+    Tap("Retry");
+    WaitForMiniGame();
+    Tap("Home");
+    WaitForScene(MapScene);
+}
+
 TEST_F(MiniGameMenusTest, TheListOpensAtTheSamePlaceEachTime) {
     BootWith(R"("Publisher": {})", R"({"GlobalPlayerPrefsInt_CurrentLevel": 41})");
     Tap("MiniGames");
@@ -213,6 +224,21 @@ TEST_F(MiniGameMenusTest, ACarouselThatDeclinesStillClosesTheWinScreen) {
     EnterLevel();
     WinAndGoOn();
     WaitUntil("the level to be left", [this] { return Scene() != LevelScene || LevelState()["phase"] == "waiting"; });
+}
+
+TEST_F(MiniGameMenusTest, ARemoteBonusFrequencyOfNoneOffersABonusAfterEveryLevel) {
+    // Level 4 is past the first that offers (3), and only an offer after every level reaches it.
+    Boot({.config = R"({"ABTestList": {"MINIGAMES": true}, "QW_BonusLevel": {"Active": true, "FreqLvl": 0}})",
+          .level = 4});
+    GoOnward();
+    ASSERT_EQ(Play(), "won");
+    Tap("Next");
+    WaitUntil("the bonus offer", [this] {
+        if (HasButton("Continue")) Tap("Continue");
+        return Shows("Bonus level!");
+    });
+    Tap("Play");
+    WaitForMiniGame();
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ TEST_P(EveryStackGame, WinsItsFirstAndLastLevel) {
 INSTANTIATE_TEST_SUITE_P(, EveryStackGame, testing::Values("Invader", "Escort", "SpringJump", "FloorJump", "ZigZag"),
                          [](const auto& game) { return game.param; });
 
-TEST_F(StackGameTest, InvaderNeverRunsOutOfMovesAndIsLostWhenABlockLandsUntilARevive) {
+TEST_F(StackGameTest, InvaderNeverRunsOutOfMovesAndALandedBlockGoesStraightToTheGameOverPanel) {
     Enter("Invader");
     for (int balloon = 0; balloon < 11; ++balloon) {
         Hold(120, 700, 0.05f);
@@ -40,11 +40,13 @@ TEST_F(StackGameTest, InvaderNeverRunsOutOfMovesAndIsLostWhenABlockLandsUntilARe
     }
     EXPECT_EQ(LevelState()["moves"], 10);
     WaitForPhase("lost");
-    // The revive clears the blocks in sight, and those still to come can be beaten.
-    Revive();
+    // The offer would still be counting down by now.
     Wait(1);
-    EXPECT_EQ(Phase(), "playing");
-    EXPECT_EQ(Play(), "won");
+    EXPECT_TRUE(Shows("Level failed"));
+    EXPECT_FALSE(Shows("Continue?"));
+    EXPECT_FALSE(HasButton("Revive"));
+    Tap("Retry");
+    WaitForMiniGame();
 }
 
 TEST_F(StackGameTest, EscortIsLostWhenTheShieldIsLeftAlone) {

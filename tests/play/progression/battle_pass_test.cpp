@@ -35,7 +35,7 @@ TEST_F(BattlePassTest, RoomsRaiseTheLevelAndEachRewardIsPaidOnce) {
     EXPECT_FALSE(HasButton("ClaimAll"));
 }
 
-TEST_F(BattlePassTest, ALevelBeyondTheTrackIsTheTopAndThereIsNoEntryWhileItIsOff) {
+TEST_F(BattlePassTest, ALevelBeyondTheTrackIsTheTopAndWhileItIsOffItsTabIsAPlainTab) {
     Boot({.config = PassOn, .level = 4, .prefs = R"({"BattlePass_Level": 999})"});
     Tap("BattlePass");
     Wait(0.5f);
@@ -52,9 +52,15 @@ TEST_F(BattlePassTest, ALevelBeyondTheTrackIsTheTopAndThereIsNoEntryWhileItIsOff
     EXPECT_EQ(logs[0]["name"], Json("Level up 20/20 with 0(d:20)/0")) << "the top level has no threshold";
     EXPECT_EQ(Pref("BattlePass_Experience"), Json(80)) << "and gathers experience on";
 
-    Boot();
+    Boot({.level = 4});
     Wait(1);
-    EXPECT_FALSE(HasButton("BattlePass") || HasButton("Pass"));
+    EXPECT_FALSE(HasButton("BattlePass"));
+    Tap("Pass");
+    Wait(0.5f);
+    EXPECT_TRUE(Shows("Coming soon"));
+    EXPECT_FALSE(Shows("Max") || HasButton("ClaimAll"));
+    Tap("Map");
+    WaitForButton("Play");
 }
 
 }  // namespace

@@ -122,4 +122,31 @@ TEST_F(LivesTest, SkippingALostLevelCostsItsLifeOnceTheVideoIsWatched) {
     EXPECT_EQ(Pref("IsLifeEnergyReserved"), Json(0));
 }
 
+TEST_F(LivesTest, UnlimitedLivesRunOutInGameTimeButNoFurtherThanTheWallClockAfterTheBackground) {
+    constexpr const char* Prefs =
+        R"({{"GlobalPlayerPrefsInt_CurrentLevel": 4, "CurrentLifeEnergy": 5, "GodModeLifeEnergyTime": "{}"}})";
+    const std::int64_t end = Engine::DateTime(2027, 1, 15, 10, 10).Ticks() + INT64_MIN;
+    Boot({.config = LivesOnClassicMap, .prefs = fmt::format(Prefs, end)});
+    EXPECT_TRUE(Shows("9:5"));
+
+    // The level stands still behind the quit popup for two minutes, and so does the countdown.
+    EnterAndTouch();
+    Tap("Home");
+    Wait(120);
+    Tap("Keep playing");
+    Tap("Home");
+    Tap("Quit");
+    WaitForScene(ClassicMapScene);
+    Wait(1);
+    EXPECT_TRUE(Shows("9:5")) << "two minutes later by the wall clock";
+    EXPECT_EQ(Lives(), 5);
+
+    Do("pause");
+    Do("skip 600");
+    Do("resume");
+    Wait(1);
+    EXPECT_TRUE(Shows("Full"));
+    EXPECT_FALSE(Shows("7:"));
+}
+
 }  // namespace

@@ -13,7 +13,6 @@
 #include "frontend/screens/top_bar/grid_top_left_set_canvas_order.h"
 #include "frontend/widgets/qz_localize.h"
 #include "frontend/widgets/scenes/scene_helpers.h"
-#include "frontend/widgets/scenes/scene_number_helper.h"
 #include "gameplay/flow/manager/level_plan.h"
 #include "gameplay/flow/manager/next_scene.h"
 #include "gameplay/flow/moves/canvas_move.h"
@@ -212,7 +211,7 @@ void TopBorderHandler::HomeClicked() {
 void TopBorderHandler::MyIntyersitialComeBack() {
     LeavingLevel::Begin("ButtonHome");
     LeavingLevel::Finish();
-    if (GlobalVariables::Instance().IsMiniGameMode() && !SceneNumberHelper::Instance()->IsSagaMapMaybe()) {
+    if (GlobalVariables::Instance().IsMiniGameMode() && !NextScene::IsMiniGameStartedFromAMap()) {
         // It still holds the mini-game's slot, which would be built as a replay.
         ForcedLevel::Set(ForcedLevel::None);
         return QZSceneManager::LoadScene(SceneIndex::Level);

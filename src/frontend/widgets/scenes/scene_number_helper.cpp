@@ -18,11 +18,7 @@ void SceneNumberHelper::Awake() {
 }
 
 void SceneNumberHelper::OnSceneLoaded(int index) {
-    // Another try at a mini-game must not forget where the game was started from.
-    const bool isRetry = index == SceneIndex::Level && lastGameMode == EGameMode::MINIGAME_MODE &&
-                         GlobalVariables::Instance().IsMiniGameMode() && !sceneNumberList.empty() &&
-                         sceneNumberList.back() == index;
-    if (!isRetry) sceneNumberList.push_back(index);
+    sceneNumberList.push_back(index);
     if (sceneNumberList.size() > RememberedScenes) sceneNumberList.pop_front();
     lastGameMode = GlobalVariables::Instance().gameMode;
     onChangeScene.Raise();

@@ -31,15 +31,12 @@ bool IsAtMiniGameNode() {
            !GlobalVariables::Instance().IsMiniGameMode();
 }
 
-bool IsMinigameLaunchedFromMainScene() {
-    const SceneNumberHelper* history = SceneNumberHelper::Instance();
-    return history && history->lastGameMode == EGameMode::MINIGAME_MODE && !history->IsSagaMapMaybe();
-}
-
 // It outlasts the forced level, which the win screen may clear.
 bool WasStartedFromTheMapsGrid() {
     const SceneNumberHelper* history = SceneNumberHelper::Instance();
-    return GlobalVariables::Instance().returnToMiniGameMenu > 0 && history && history->IsSagaMapMaybe();
+    const GlobalVariables& globals = GlobalVariables::Instance();
+    return globals.returnToMiniGameMenu > 0 && history &&
+           (history->IsSagaMapMaybe() || (globals.IsMiniGameMode() && globals.miniGameStartedFromMap));
 }
 
 bool CanForceExitToShowMinigameTutor(int level) {
@@ -73,6 +70,16 @@ bool CanForceShowMiniGameInLevel3(int level) {
 }
 
 }  // namespace
+
+bool IsMiniGameStartedFromAMap() {
+    const SceneNumberHelper* history = SceneNumberHelper::Instance();
+    return (history && history->IsSagaMapMaybe()) || GlobalVariables::Instance().miniGameStartedFromMap;
+}
+
+bool IsMinigameLaunchedFromMainScene() {
+    const SceneNumberHelper* history = SceneNumberHelper::Instance();
+    return history && history->lastGameMode == EGameMode::MINIGAME_MODE && !IsMiniGameStartedFromAMap();
+}
 
 int ClassicMap() {
     return ABTestHandlerSO::Instance().SAGAMAP_MINIGAMES ? SceneIndex::SagaMapWithMiniGames : SceneIndex::SagaMap;

@@ -8,6 +8,12 @@ int SagaMap();
 /// The map before its rework, with the mini-games' nodes if the cohort has them.
 int ClassicMap();
 
+/// Whether the mini-game in play was started from a map, by the scenes that came before it. A retry brings the level
+/// scene in again, so a game started from a map still counts as started there.
+bool IsMiniGameStartedFromAMap();
+/// The level scene's mini-game mode came in with the last scene, and the game was not started from a map.
+bool IsMinigameLaunchedFromMainScene();
+
 /// Whether the map has something to show after the current level is won, before that level is counted.
 bool CanForceSagaMap();
 
