@@ -6,6 +6,7 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/flat/line_renderer.h"
+#include "engine/render/mesh/mesh_renderer.h"
 #include "engine/storage/prefs.h"
 #include "engine/text/world_text.h"
 #include "framework/events/game_events.h"
@@ -14,6 +15,7 @@
 #include "gameplay/enemies/enemy.h"
 #include "gameplay/flow/manager/game_manager.h"
 #include "gameplay/flow/moves/canvas_move.h"
+#include "gameplay/flow/room/main_camera_parent.h"
 #include "gameplay/flow/score/forced_level.h"
 #include "gameplay/locks/rope_base.h"
 #include "minigames/balls_in_cups/balloon_balls_in_cups.h"
@@ -220,6 +222,36 @@ TEST_F(MiniGameLevelTest, ThePachinkosLastPiecesWinEvenWhenTheyAlsoSpendTheLastM
     RunSeconds(1);
     EXPECT_TRUE(Game().isSuccess);
     EXPECT_FALSE(Game().isGameOver);
+}
+
+TEST_F(MiniGameLevelTest, PachinkoPiecesWearTheirOwnLookInTheThreeColoursOfTheirBalloon) {
+    constexpr Color Main{0.9f, 0.2f, 0.1f}, Highlight{0.8f, 0.7f, 0.6f}, Shade{0.3f, 0.1f, 0.5f};
+    for (const bool gradient : {true, false}) {
+        Load("Pachinko");
+        ABTestHandlerSO::Instance().gradientBalloon.GradientBalloon_ANDROID = gradient;
+        // As a patterned skin wears it: its own colour in every band.
+        const MaterialPtr worn = Material::Glossy("Worn", Main);
+        worn->SetColor(Property::HighlightColor, Highlight);
+        worn->SetColor(Property::ShadeColor, Shade);
+        worn->SetGradient(-3, Main, 3, Main);
+        Balloon& split = QZPoolManager::Instance().SpawnBalloon(Vec3(0, -2, 0), 2);
+        split.UpdateMaterial(worn);
+        split.balloonValue = 5;
+        MiniGameLevel::Current()->OnBalloonCreated(split);
+
+        const std::vector<Balloon*> balloons = FindAllInScene<Balloon>();
+        const auto first = std::ranges::find_if(
+            balloons, [&split](const Balloon* balloon) { return balloon->Pool() && balloon->Pool() != split.Pool(); });
+        ASSERT_NE(first, balloons.end());
+        const Material& piece = *(*first)->renderers.front()->SharedMaterial();
+        EXPECT_EQ(piece.GetColor(), Main);
+        EXPECT_EQ(piece.GetColor(Property::HighlightColor), Highlight);
+        EXPECT_EQ(piece.GetColor(Property::ShadeColor), Shade);
+        const Material& rig = *MainCameraParent::Instance()->GradientMaterial();
+        EXPECT_EQ(piece.GetColor(Property::OverTopColor, Color::Clear),
+                  gradient ? rig.GetColor(Property::OverTopColor) : Color::Clear)
+            << gradient;
+    }
 }
 
 TEST_F(MiniGameLevelTest, TheCupGameIsNotLostOnceWonNorWonWhileLost) {
