@@ -366,6 +366,19 @@ TEST_F(MiniGameLevelTest, TheChainGamesAimGoesAtTheEndEvenWithTheFingerDown) {
     }
 }
 
+TEST_F(MiniGameLevelTest, TheChainGameStillShootsWhenTheFingerLiftsAfterALoss) {
+    Load("ChainLoop");
+    Touch();
+    auto& game = *FindInScene<MiniGameChainLoop>();
+    RunUntil([&game] { return game.WaitingBall() != nullptr; });
+    Input::PressFinger({270, 300});
+    RunFrames(3);
+    game.DoGameOver();
+    Input::LiftFinger();
+    RunFrames(2);
+    EXPECT_EQ(game.WaitingBall(), nullptr) << "the ball in the launcher left it";
+}
+
 TEST_F(MiniGameLevelTest, ASteeredBalloonStaysWhollyOnTheScreen) {
     Load("SpringJump");
     Touch();
