@@ -279,6 +279,24 @@ TEST_F(MiniGameLevelTest, TheCupGameIsNotLostOnceWonNorWonWhileLost) {
     }
 }
 
+TEST_F(MiniGameLevelTest, ACupBallStrandedOutOfEveryScoopsReachLosesAfterThreeSeconds) {
+    Load("BallsInCups");
+    Touch();
+    auto& game = *FindInScene<MiniGameBallsInCups>();
+    BalloonBallsInCups& ball = *game.GetCurrentPortion().balloonList.front();
+    // Lodged in a corner, where no scoop can tip it on.
+    auto& body = ball.object.Require<Rigidbody2D>();
+    body.SetType(BodyType::Kinematic);
+    body.Stop();
+    ball.transform.SetPosition2D({-3.9f, 6});
+    RunFrames();
+    ASSERT_EQ(game.GetCurrentPortion().ShapeAt(ball), nullptr);
+    RunSeconds(2.9f);
+    EXPECT_FALSE(game.IsLost());
+    RunSeconds(0.2f);
+    EXPECT_TRUE(game.IsLost());
+}
+
 TEST_F(MiniGameLevelTest, ACannonBallThatTouchesTwoBalloonsAtOnceHitsOne) {
     constexpr int BoardWithTwoFours = 5;
     Load("Splitter", BoardWithTwoFours);
