@@ -323,6 +323,48 @@ TEST_F(MiniGameLevelTest, ABalloonThatComesDownOnTheSplittersBarrelLoses) {
     }
 }
 
+class SplitterCannon : public MiniGameLevelTest {
+protected:
+    void SetUp() override {
+        MiniGameLevelTest::SetUp();
+        Load("Splitter");
+        Touch();
+        // Out of the way, so that none comes down on the cannon.
+        for (const auto& target : FindInScene<MiniGameSplitter>()->Targets()) {
+            target.balloon->body->SetType(BodyType::Kinematic);
+            target.balloon->body->Stop();
+            target.balloon->transform.SetPosition2D({target.balloon->transform.Position().x, 5});
+        }
+        RunFrames();
+    }
+    static PlayerCannon& Cannon() { return *FindInScene<PlayerCannon>(); }
+    static Vec2 OnScreen(Vec2 point) { return Camera::Main()->WorldToScreenPoint(Vec3(point, 0)); }
+};
+
+TEST_F(SplitterCannon, RollsToTheFingerInAStepAndStopsAtAWallHoweverHardItIsPushed) {
+    const Vec2 start = Cannon().transform.Position2D();
+    const Vec2 oneUnit = OnScreen(start + Vec2(1, 0)) - OnScreen(start);
+    Input::PressFinger(OnScreen(start));
+    RunFrames(2);
+    Input::MoveFinger(OnScreen(start) + oneUnit);
+    RunFrames(2);
+    EXPECT_NEAR(Cannon().transform.Position().x, start.x + 1, 0.01f);
+    for (int push = 2; push < 30; ++push) {
+        Input::MoveFinger(OnScreen(start) + oneUnit * float(push) / 2.f);
+        RunFrames();
+    }
+    EXPECT_NEAR(Cannon().transform.Position().x, PlayerCannon::Reach, 0.01f);
+    EXPECT_NEAR(Cannon().transform.Position().y, start.y, 0.01f);
+    Input::LiftFinger();
+}
+
+TEST_F(SplitterCannon, ComesBackOnTheFloorWhenItDropsOffTheScreen) {
+    const Vec2 rest = Cannon().transform.Position2D();
+    Cannon().transform.SetPosition2D({2, rest.y - 40});
+    RunFrames(2);
+    EXPECT_THAT(Cannon().transform.Position2D(), Testing::IsNear(rest, 0.01f));
+}
+
 TEST_F(MiniGameLevelTest, TheSplittersReviveRemovesTheBoxesInViewAndItsWinTheRest) {
     Load("Splitter");
     Touch();
