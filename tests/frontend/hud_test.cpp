@@ -1,10 +1,12 @@
 #include "engine/input/input.h"
 #include "engine/storage/prefs.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/graphics/label.h"
 #include "framework/events/game_events.h"
 #include "framework/ui/ui_frame.h"
 #include "frontend/level_ui_test.h"
 #include "frontend/screens/hud/button_back_in_game.h"
+#include "frontend/screens/hud/texts/chearing_text.h"
 #include "frontend/screens/hud/texts/moves_added_popup.h"
 #include "frontend/screens/menu_manager.h"
 #include "frontend/screens/top_bar/top_border_handler.h"
@@ -135,6 +137,16 @@ TEST_F(Hud, TheBouncingPraiseGoesByTheBalloonsSize) {
         RunSeconds(1.2f);
         EXPECT_FALSE(Shows("Bravo")) << power;
     }
+}
+
+TEST_F(Hud, ThePlainPraiseGreetsEveryBalloonAndStartsThreeQuartersOpaque) {
+    OpenLevel(3, R"({"GameConfig": {"add_juiciness": false}})");
+    MenuManager::Instance()->DOCongrats("Bravo", 0.1f);
+    RunFrames();
+    EXPECT_TRUE(Shows("Bravo"));
+    EXPECT_EQ(FindInScene<ChearingText>()->object.Find("Plain")->Require<Label>().color.a, 0.75f);
+    RunSeconds(0.7f);
+    EXPECT_FALSE(Shows("Bravo"));
 }
 
 TEST_F(Hud, OnlyAHigherScoreIsANewBest) {

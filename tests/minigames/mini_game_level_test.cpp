@@ -6,6 +6,7 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/flat/line_renderer.h"
+#include "engine/render/mesh/mesh_renderer.h"
 #include "engine/storage/prefs.h"
 #include "engine/text/world_text.h"
 #include "framework/events/game_events.h"
@@ -14,6 +15,7 @@
 #include "gameplay/enemies/enemy.h"
 #include "gameplay/flow/manager/game_manager.h"
 #include "gameplay/flow/moves/canvas_move.h"
+#include "gameplay/flow/room/main_camera_parent.h"
 #include "gameplay/flow/score/forced_level.h"
 #include "gameplay/locks/enemy_block.h"
 #include "gameplay/locks/rope_base.h"
@@ -224,6 +226,36 @@ TEST_F(MiniGameLevelTest, ThePachinkosLastPiecesWinEvenWhenTheyAlsoSpendTheLastM
     EXPECT_FALSE(Game().isGameOver);
 }
 
+TEST_F(MiniGameLevelTest, PachinkoPiecesWearTheirOwnLookInTheThreeColoursOfTheirBalloon) {
+    constexpr Color Main{0.9f, 0.2f, 0.1f}, Highlight{0.8f, 0.7f, 0.6f}, Shade{0.3f, 0.1f, 0.5f};
+    for (const bool gradient : {true, false}) {
+        Load("Pachinko");
+        ABTestHandlerSO::Instance().gradientBalloon.GradientBalloon_ANDROID = gradient;
+        // As a patterned skin wears it: its own colour in every band.
+        const MaterialPtr worn = Material::Glossy("Worn", Main);
+        worn->SetColor(Property::HighlightColor, Highlight);
+        worn->SetColor(Property::ShadeColor, Shade);
+        worn->SetGradient(-3, Main, 3, Main);
+        Balloon& split = QZPoolManager::Instance().SpawnBalloon(Vec3(0, -2, 0), 2);
+        split.UpdateMaterial(worn);
+        split.balloonValue = 5;
+        MiniGameLevel::Current()->OnBalloonCreated(split);
+
+        const std::vector<Balloon*> balloons = FindAllInScene<Balloon>();
+        const auto first = std::ranges::find_if(
+            balloons, [&split](const Balloon* balloon) { return balloon->Pool() && balloon->Pool() != split.Pool(); });
+        ASSERT_NE(first, balloons.end());
+        const Material& piece = *(*first)->renderers.front()->SharedMaterial();
+        EXPECT_EQ(piece.GetColor(), Main);
+        EXPECT_EQ(piece.GetColor(Property::HighlightColor), Highlight);
+        EXPECT_EQ(piece.GetColor(Property::ShadeColor), Shade);
+        const Material& rig = *MainCameraParent::Instance()->GradientMaterial();
+        EXPECT_EQ(piece.GetColor(Property::OverTopColor, Color::Clear),
+                  gradient ? rig.GetColor(Property::OverTopColor) : Color::Clear)
+            << gradient;
+    }
+}
+
 TEST_F(MiniGameLevelTest, TheCupGameIsNotLostOnceWonNorWonWhileLost) {
     for (const bool winFirst : {true, false}) {
         Load("BallsInCups");
@@ -247,6 +279,24 @@ TEST_F(MiniGameLevelTest, TheCupGameIsNotLostOnceWonNorWonWhileLost) {
         EXPECT_EQ(game.IsWon() && Game().isSuccess, winFirst);
         EXPECT_EQ(game.IsLost() || Game().isGameOver, !winFirst);
     }
+}
+
+TEST_F(MiniGameLevelTest, ACupBallStrandedOutOfEveryScoopsReachLosesAfterThreeSeconds) {
+    Load("BallsInCups");
+    Touch();
+    auto& game = *FindInScene<MiniGameBallsInCups>();
+    BalloonBallsInCups& ball = *game.GetCurrentPortion().balloonList.front();
+    // Lodged in a corner, where no scoop can tip it on.
+    auto& body = ball.object.Require<Rigidbody2D>();
+    body.SetType(BodyType::Kinematic);
+    body.Stop();
+    ball.transform.SetPosition2D({-3.9f, 6});
+    RunFrames();
+    ASSERT_EQ(game.GetCurrentPortion().ShapeAt(ball), nullptr);
+    RunSeconds(2.9f);
+    EXPECT_FALSE(game.IsLost());
+    RunSeconds(0.2f);
+    EXPECT_TRUE(game.IsLost());
 }
 
 TEST_F(MiniGameLevelTest, ACannonBallThatTouchesTwoBalloonsAtOnceHitsOne) {
@@ -273,6 +323,48 @@ TEST_F(MiniGameLevelTest, ABalloonThatComesDownOnTheSplittersBarrelLoses) {
         RunFrames(3);
         EXPECT_EQ(game.IsLost(), loses) << over;
     }
+}
+
+class SplitterCannon : public MiniGameLevelTest {
+protected:
+    void SetUp() override {
+        MiniGameLevelTest::SetUp();
+        Load("Splitter");
+        Touch();
+        // Out of the way, so that none comes down on the cannon.
+        for (const auto& target : FindInScene<MiniGameSplitter>()->Targets()) {
+            target.balloon->body->SetType(BodyType::Kinematic);
+            target.balloon->body->Stop();
+            target.balloon->transform.SetPosition2D({target.balloon->transform.Position().x, 5});
+        }
+        RunFrames();
+    }
+    static PlayerCannon& Cannon() { return *FindInScene<PlayerCannon>(); }
+    static Vec2 OnScreen(Vec2 point) { return Camera::Main()->WorldToScreenPoint(Vec3(point, 0)); }
+};
+
+TEST_F(SplitterCannon, RollsToTheFingerInAStepAndStopsAtAWallHoweverHardItIsPushed) {
+    const Vec2 start = Cannon().transform.Position2D();
+    const Vec2 oneUnit = OnScreen(start + Vec2(1, 0)) - OnScreen(start);
+    Input::PressFinger(OnScreen(start));
+    RunFrames(2);
+    Input::MoveFinger(OnScreen(start) + oneUnit);
+    RunFrames(2);
+    EXPECT_NEAR(Cannon().transform.Position().x, start.x + 1, 0.01f);
+    for (int push = 2; push < 30; ++push) {
+        Input::MoveFinger(OnScreen(start) + oneUnit * float(push) / 2.f);
+        RunFrames();
+    }
+    EXPECT_NEAR(Cannon().transform.Position().x, PlayerCannon::Reach, 0.01f);
+    EXPECT_NEAR(Cannon().transform.Position().y, start.y, 0.01f);
+    Input::LiftFinger();
+}
+
+TEST_F(SplitterCannon, ComesBackOnTheFloorWhenItDropsOffTheScreen) {
+    const Vec2 rest = Cannon().transform.Position2D();
+    Cannon().transform.SetPosition2D({2, rest.y - 40});
+    RunFrames(2);
+    EXPECT_THAT(Cannon().transform.Position2D(), Testing::IsNear(rest, 0.01f));
 }
 
 TEST_F(MiniGameLevelTest, TheSplittersReviveRemovesTheBoxesInViewAndItsWinTheRest) {
@@ -355,6 +447,19 @@ TEST_F(MiniGameLevelTest, TheChainGamesAimGoesAtTheEndEvenWithTheFingerDown) {
         Input::LiftFinger();
         RunFrames(2);
     }
+}
+
+TEST_F(MiniGameLevelTest, TheChainGameStillShootsWhenTheFingerLiftsAfterALoss) {
+    Load("ChainLoop");
+    Touch();
+    auto& game = *FindInScene<MiniGameChainLoop>();
+    RunUntil([&game] { return game.WaitingBall() != nullptr; });
+    Input::PressFinger({270, 300});
+    RunFrames(3);
+    game.DoGameOver();
+    Input::LiftFinger();
+    RunFrames(2);
+    EXPECT_EQ(game.WaitingBall(), nullptr) << "the ball in the launcher left it";
 }
 
 TEST_F(MiniGameLevelTest, ASteeredBalloonStaysWhollyOnTheScreen) {

@@ -49,6 +49,8 @@ const PooledTemplate<QZParticleSystem> HitParticle{"HitParticle", EffectTemplate
 const PooledTemplate<QZParticleSystem> FxMergeDroplets{"FxMergeDroplets", EffectTemplates::MergeDroplets};
 const PooledTemplate<QZParticleSystem> ShrinkFX{"ShrinkFX", EffectTemplates::Shrink};
 const PooledTemplate<PooledComponent> FreezeFX{"FreezeFX", EffectTemplates::Freeze};
+constexpr std::array MiniGameBallPools{QZPoolManager::CannonBallPool, QZPoolManager::BalloonChainLoopPool,
+                                       QZPoolManager::BalloonPegBouncePool, QZPoolManager::BalloonQZPool};
 
 const PooledTemplate<Balloon>& BalloonUsed() {
     const int type = ABTestHandlerSO::Instance().quickWinsV1.BalloonTypes;
@@ -150,8 +152,18 @@ void QZPoolManager::FadeAllSplats(float seconds) {
 }
 
 void QZPoolManager::DespawnAll() {
-    for (Object* pool : object.Children()) pool->Require<ObjectPool>().DespawnAll();
-    ResetSplatList();
+    // Only the look in use: the others have nothing out, unless the configuration changed in mid-level.
+    BalloonUsed().DespawnAll();
+    for (const PooledTemplate<Balloon>* balloons : {&BalloonFever, &BalloonBomb, &BalloonPachinko})
+        balloons->DespawnAll();
+    for (const PooledTemplate<Splat>& splat : Splats) splat.DespawnAll();
+    for (const PooledTemplate<QZParticleSystem>* effect :
+         {&PaintSplash, &ShrinkFX, &HitParticle, &PaintParticle, &FxMergeDroplets})
+        effect->DespawnAll();
+    FreezeFX.DespawnAll();
+    for (const std::string_view ball : MiniGameBallPools)
+        if (ObjectPool* pool = ObjectPool::Find(ball)) pool->DespawnAll();
+    for (const PooledTemplate<QZParticleSystem>& splat : FxSplats) splat.DespawnAll();
 }
 
 }  // namespace Gonflo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <string_view>
 
 #include "engine/core/math/color.h"
 #include "framework/pooling/iqz_pool_manager.h"
@@ -46,7 +47,13 @@ public:
     void ResetSplatList() { currentSplats.clear(); }
     void FadeAllSplats(float seconds = SplatFadeSeconds);
 
-    /// An upright copy of any other template, such as a mini-game's ball, which `DespawnAll` then covers too.
+    /// The pools of the mini-games' balls. `DespawnAll` covers these, and no other template passed to `Spawn`.
+    static constexpr std::string_view BalloonChainLoopPool = "BalloonChainLoop";
+    static constexpr std::string_view BalloonPegBouncePool = "BalloonPegBounce";
+    static constexpr std::string_view BalloonQZPool = "BalloonQZ";
+    static constexpr std::string_view CannonBallPool = "CannonBall";
+
+    /// An upright copy of any other template, such as a mini-game's ball.
     template <class T>
     T& Spawn(const PooledTemplate<T>& source, Engine::Vec3 position, float scale = 1) {
         source.InitPool(&object);
@@ -55,6 +62,7 @@ public:
         return copy;
     }
 
+    /// Returns every copy out of the pools of a level's balloons, splats, effects and mini-game balls.
     void DespawnAll() override;
 
 private:

@@ -146,8 +146,10 @@ void BubbleInfo::HideBubble(bool forceHide) {
         child->object.SetActive(false);
         isActive = false;
     } else {
+        // Its body is left shown, at alpha 0.
         fadeTween = Tweens::Fade(*canvasGroup, 0, ScaleSeconds).SetEase(Ease::Linear).OnComplete(*this, [this] {
-            HideBubble(true);
+            isActive = false;
+            target = nullptr;
         });
     }
 }

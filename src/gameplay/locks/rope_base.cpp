@@ -24,7 +24,6 @@ using namespace Engine;
 namespace Gonflo {
 namespace {
 
-constexpr float StartDelay = 0.1f;
 constexpr float PieceMass = 0.25f;
 /// Keeps the loose ends from whipping themselves into a tangle.
 constexpr float PieceDamping = 5;

@@ -73,6 +73,8 @@ public:
 protected:
     /// How fast the count runs in the first room, in units a second.
     static constexpr float CountSpeed = 20;
+    /// From the start step until the level has set the value, in unscaled seconds.
+    static constexpr float StartDelay = 0.1f;
 
     void Awake() override;
     void Update() override;

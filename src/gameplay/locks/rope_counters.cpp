@@ -42,9 +42,10 @@ void RopeCounter::Recount() {
 }
 
 void RopeCounter::Update() {
-    if (opened) return HideOnceFallen();
+    // Broken, waiting for its room, or after a loss: the count stays as it was.
+    if (!active) return;
     Recount();
-    if (!active || !IsPlayRunning()) return;
+    if (!IsPlayRunning()) return;
     if (value > 0 && IsOutOfMoves()) CheckGameOver();
     if (value == 0 && IsLevelOpen() && !IsBalloonInflating()) BreakRope();
 }

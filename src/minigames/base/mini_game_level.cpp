@@ -98,7 +98,7 @@ void MiniGameLevel::AnnounceWin() {
 
 void MiniGameLevel::DoGameOver() {
     if (isSuccess || std::exchange(isGameOver, true)) return;
-    UnsubscribeTouch();
+    if (!hearsTouchWhenLost) UnsubscribeTouch();
     OnLost();
     const auto lose = [] { GameManager::Instance()->OnGameOver(); };
     if (lossDelay > 0)

@@ -45,6 +45,8 @@ public:
     bool usePreBoosters = false;
     /// Whether a loss is followed by the continue screen.
     bool offersContinue = true;
+    /// Whether the finger still reaches `OnFingerDown` and `OnFingerUp` once the game is lost.
+    bool hearsTouchWhenLost = false;
     Moves moves = Moves::Hidden;
     Win win = Win::AtOnce;
     /// From `DoGameOver` to the game-over screen, in unscaled seconds.

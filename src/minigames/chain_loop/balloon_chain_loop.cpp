@@ -36,8 +36,8 @@ BalloonChainLoop& BalloonChainLoop::Build(Object& root) {
 }
 
 BalloonChainLoop& BalloonChainLoop::Spawn(Vec2 position) {
-    return QZPoolManager::Instance().Spawn(PooledTemplate<BalloonChainLoop>{"BalloonChainLoop", Build},
-                                           Vec3(position, 0));
+    return QZPoolManager::Instance().Spawn(
+        PooledTemplate<BalloonChainLoop>{std::string(QZPoolManager::BalloonChainLoopPool), Build}, Vec3(position, 0));
 }
 
 void BalloonChainLoop::OnDespawned() {

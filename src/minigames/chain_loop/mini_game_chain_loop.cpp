@@ -31,6 +31,7 @@ void MiniGameChainLoop::Build() {
 
     win = Win::ThroughRoom;
     lossDelay = 0;
+    hearsTouchWhenLost = true;
     bubbleInfoPosition = {-1.8f, -3.3f};
     AddShell({.touchArea = false});
     portion = ChainLoopPortion::Build(object.AddChild("Portion"), board["track"]);
@@ -121,7 +122,8 @@ void MiniGameChainLoop::OnFingerDown(const Gesture& gesture) {
     const Vec2 way = finger - portion->playerBallPos->transform.Position2D();
     // A finger under the launcher aims as its mirror image would.
     playerRotation = Clamp(HeadingOf({way.x, std::abs(way.y)}), LowestAim, 180 - LowestAim) - 90;
-    portion->ShowRay(finger);
+    // A lost game still hears the finger, but shows no aim over its continue screen.
+    if (!IsLost()) portion->ShowRay(finger);
 }
 
 void MiniGameChainLoop::OnFingerUp(const Gesture&) {

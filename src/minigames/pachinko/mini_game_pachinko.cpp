@@ -6,9 +6,11 @@
 #include "framework/haptics/haptic_helper.h"
 #include "gameplay/balloons/qz_pool_manager.h"
 #include "gameplay/flow/moves/canvas_move.h"
+#include "gameplay/flow/room/main_camera_parent.h"
 #include "geometry/spawning/bezier_point_spawner.h"
 #include "minigames/pachinko/mini_game_pachinko_level_pit.h"
 #include "minigames/pachinko/pachinko_portion.h"
+#include "startup/config/ab_test_handler.h"
 
 using namespace Engine;
 
@@ -25,6 +27,25 @@ constexpr float KeptVelocity = 0.25f;
 constexpr Color Steel{0.5f, 0.5f, 0.5f};
 constexpr float LastBalloonWait = 2;
 constexpr float RestingSpeed = 0.5f;
+
+/// The pieces of one split share this: the first piece's own material, or the room's gradient, in the three colours
+/// of the balloon that split.
+MaterialPtr PieceMaterial(const Balloon& split, const Balloon& piece) {
+    const Material& own = *piece.renderers.front()->SharedMaterial();
+    const MainCameraParent* rig = MainCameraParent::Instance();
+    MaterialPtr material;
+    if (ABTestHandlerSO::Instance().GRADIANT_BALLOON() && rig) {
+        material = rig->GradientMaterial()->Clone();
+        material->SetTexture(own.GetTexture());
+    } else {
+        material = own.Clone();
+    }
+    const Material& from = *split.renderers.front()->SharedMaterial();
+    material->SetColor(split.IsSteelBalloon ? Steel : from.GetColor());
+    material->SetColor(Property::HighlightColor, from.GetColor(Property::HighlightColor, Material::UsualHighlight));
+    material->SetColor(Property::ShadeColor, from.GetColor(Property::ShadeColor, Material::UsualShade));
+    return material;
+}
 
 }  // namespace
 
@@ -77,16 +98,14 @@ void MiniGamePachinko::SplitBalloon(Balloon& balloon) {
     HapticHelper::MediumImpact();
     SoundManager::PlayFX(SoundFX::POP_BALLOON, balloon.transform.Position());
 
-    const MaterialPtr material = balloon.renderers.front()->SharedMaterial()->Clone();
-    material->SetTexture({});
-    if (balloon.IsSteelBalloon) material->SetColor(Steel);
-
     std::erase_if(pieces, [](const BalloonHandle& piece) { return !piece; });
     const std::vector<Vec3> places = PlacesInside(balloon);
     const std::vector<int> values = SplitValue(balloon.balloonValue, int(places.size()));
+    MaterialPtr material;
     for (std::size_t i = 0; i < values.size(); ++i) {
         Balloon& piece =
             QZPoolManager::Instance().SpawnBalloonPachinko(transform.TransformPoint(places[i]), PieceScale);
+        if (!material) material = PieceMaterial(balloon, piece);
         piece.UpdateMaterial(material);
         piece.DisableText();
         piece.balloonValue = values[i];

@@ -38,7 +38,8 @@ BalloonPegBounce& BalloonPegBounce::Build(Object& root) {
 
 BalloonPegBounce& BalloonPegBounce::Spawn(MiniGamePegBounce& game, Vec2 position) {
     BalloonPegBounce& ball = QZPoolManager::Instance().Spawn(
-        PooledTemplate<BalloonPegBounce>{"BalloonPegBounce", Build}, Vec3(position, 0), Diameter);
+        PooledTemplate<BalloonPegBounce>{std::string(QZPoolManager::BalloonPegBouncePool), Build}, Vec3(position, 0),
+        Diameter);
     ball.game = game;
     return ball;
 }

@@ -46,8 +46,8 @@ BalloonQZ& BalloonQZ::Build(Object& root) {
 }
 
 BalloonQZ& BalloonQZ::Spawn(MiniGameQZ& game, Vec2 position, int number) {
-    BalloonQZ& ball =
-        QZPoolManager::Instance().Spawn(PooledTemplate<BalloonQZ>{"BalloonQZ", Build}, Vec3(position, 0), Diameter);
+    BalloonQZ& ball = QZPoolManager::Instance().Spawn(
+        PooledTemplate<BalloonQZ>{std::string(QZPoolManager::BalloonQZPool), Build}, Vec3(position, 0), Diameter);
     ball.miniGameQZ = game;
     ball.number = number;
     ball.text->SetText(std::to_string(number));

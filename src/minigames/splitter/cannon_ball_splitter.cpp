@@ -16,7 +16,8 @@ namespace {
 constexpr float Diameter = 0.3f;
 constexpr Color WallSpark{0.1f, 0.1f, 0.1f};
 
-const PooledTemplate<CannonBallSplitter> CannonBalls{"CannonBall", CannonBallSplitter::Build};
+const PooledTemplate<CannonBallSplitter> CannonBalls{std::string(QZPoolManager::CannonBallPool),
+                                                     CannonBallSplitter::Build};
 
 }  // namespace
 

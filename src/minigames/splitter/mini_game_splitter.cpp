@@ -21,6 +21,7 @@
 #include "minigames/base/wall_colors.h"
 #include "minigames/splitter/cannon_ball_splitter.h"
 #include "minigames/splitter/player_cannon.h"
+#include "minigames/stacking/drag_marker.h"
 #include "startup/config/juiciness.h"
 
 using namespace Engine;
@@ -122,6 +123,8 @@ void MiniGameSplitter::Build() {
     // Here a box only gets in the way: on the enemies' layer it would pop the balloons.
     for (EnemyBox* box : AddPieces(object, board).enemyBoxes) box->object.SetLayerRecursively(LayersInt::BOX);
     playerCannon = PlayerCannon::Build(object.AddChild("Cannon"), *this);
+    fakeCannon = object.AddChild("CannonMarker").Add<DragMarker>();
+    fakeCannon->transform.SetLocalPosition2D(playerCannon->transform.LocalPosition());
 
     Object& exit = object.AddChild("CannonBallDestroyer");
     exit.transform.SetLocalPosition2D(DestroyerAt);
@@ -162,17 +165,21 @@ Balloon& MiniGameSplitter::AddTarget(Vec3 position, int value) {
 }
 
 void MiniGameSplitter::OnStart() {
+    playerCannon->SetFree(true);
     Physics2D::SetLayersCollide(LayersInt::BALLOON, LayersInt::BALLOON, false);
     for (const Target& target : targets) Throw(*target.balloon, {Random::Shared().Range(0, 2) ? -SpeedX : SpeedX, 0});
 }
 
 void MiniGameSplitter::OnFingerDown(const Gesture& gesture) {
     firing = true;
-    playerCannon->Roll(gesture.deltaPosition.x / PixelsPerUnit());
+    fakeCannon->Drag(gesture.deltaPosition / PixelsPerUnit());
 }
 
 void MiniGameSplitter::FixedUpdate() {
     if (!IsPlaying()) return;
+    playerCannon->Chase(*fakeCannon);
+    playerCannon->Recover(*fakeCannon);
+    playerCannon->MoveWheels();
     // A board's hazard can pop one, too.
     if (std::erase_if(targets, [](const Target& target) { return !target.balloon; }) > 0 && targets.empty())
         return DoSuccess();
@@ -215,6 +222,7 @@ void MiniGameSplitter::DoSplitterGameOver(Balloon& balloon) {
     if (!IsPlaying()) return;
     DoGameOver();
     firing = false;
+    playerCannon->Stop();
     CannonBallSplitter::DespawnAll();
     Splatter(balloon);
     for (const Target& target : targets) {
@@ -224,7 +232,12 @@ void MiniGameSplitter::DoSplitterGameOver(Balloon& balloon) {
     }
 }
 
+void MiniGameSplitter::OnWon() {
+    playerCannon->SetFree(false);
+}
+
 void MiniGameSplitter::OnRevived() {
+    playerCannon->Stop();
     RemoveBoxesInView();
     for (const Target& target : targets) Throw(*target.balloon, {});
     if (targets.empty()) DoSuccess();

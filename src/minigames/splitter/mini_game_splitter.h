@@ -5,6 +5,7 @@
 
 namespace Gonflo {
 
+class DragMarker;
 class PlayerCannon;
 class SpawnBalloons;
 
@@ -37,6 +38,7 @@ private:
     void OnStart() override;
     void OnFingerDown(const Engine::Gesture& gesture) override;
     void OnFingerUp(const Engine::Gesture&) override { firing = false; }
+    void OnWon() override;
     void OnRevived() override;
 
     void PrepareWalls();
@@ -45,6 +47,8 @@ private:
 
     Engine::Ref<SpawnBalloons> balloonSpawner;
     Engine::Ref<PlayerCannon> playerCannon;
+    /// The point that the finger drags, and the cannon rolls to.
+    Engine::Ref<DragMarker> fakeCannon;
     std::vector<Target> targets;
     bool firing = false;
     float nextShotTime = 0;

@@ -3,8 +3,10 @@
 #include "economy/shop/shop.h"
 #include "economy/shop/shop_manager.h"
 #include "economy/upgrades/upgrades.h"
+#include "engine/platform/haptics.h"
 #include "engine/render/mesh/mesh_renderer.h"
 #include "engine/tween/animator.h"
+#include "framework/haptics/haptic_helper.h"
 #include "gameplay/balloons/balloon_fixture.h"
 #include "gameplay/balloons/effects/balloon_coins.h"
 #include "gameplay/balloons/effects/splat.h"
@@ -192,6 +194,18 @@ TEST_F(BalloonManagerTest, AnEnemysPopCostsThreeMovesAndCanLoseTheLevel) {
     Moves().SetNumberOfMove(3);
     Press({-2, 0}, 0.3f)->Explode(true);
     EXPECT_TRUE(Game().isGameOver);
+}
+
+TEST_F(BalloonManagerTest, ABalloonLeavingPlayStillsTheBuzzOfTheOneUnderTheFinger) {
+    Play(R"({"GameConfig": {"add_juiciness": true}})");
+    HapticHelper::SetVibrationEnabled(true);
+    Balloon& risen = Place({3, 2}, 1, 1);
+    Press({-2, -3}, 0.3f);
+    ASSERT_TRUE(Haptics::IsConstantPlaying());
+    Manager().RemoveBalloon(risen);
+    RunFrames(2);
+    EXPECT_FALSE(Haptics::IsConstantPlaying());
+    EXPECT_TRUE(Manager().IsBalloonInflating());
 }
 
 TEST_F(BalloonManagerTest, TheLastBalloonHasTwoSecondsToOpenTheLock) {

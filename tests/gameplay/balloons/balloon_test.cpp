@@ -210,6 +210,22 @@ TEST_F(BalloonTest, TheOldestSplatFadesWhenThereAreTooMany) {
     EXPECT_FALSE(splats[1]->ActiveSelf());
 }
 
+TEST_F(BalloonTest, ALevelsEndReturnsTheBalloonsOfTheLookInUseAndNothingElse) {
+    Play();
+    Balloon& plain = Pools().SpawnBalloon(Vec3(-2, 0, 0), 1);
+    ABTestHandlerSO::Instance().quickWinsV1.BalloonTypes = 1;
+    Balloon& pearl = Pools().SpawnBalloon(Vec3(2, 0, 0), 1);
+    const PooledTemplate<PooledComponent> stray{
+        "Stray", [](Object& root) -> PooledComponent& { return root.Add<PooledComponent>(); }};
+    const PooledComponent& other = Pools().Spawn(stray, Vec3(0, 3, 0));
+    ASSERT_NE(plain.Pool(), pearl.Pool());
+
+    Pools().DespawnAll();
+    EXPECT_FALSE(pearl.object.ActiveSelf());
+    EXPECT_TRUE(plain.object.ActiveSelf());
+    EXPECT_TRUE(other.object.ActiveSelf());
+}
+
 using BalloonColorQueueTest = WorldTest;
 
 TEST_F(BalloonColorQueueTest, KeepsThreeComingColoursOfTheSkinAndHandsOutTheFirst) {

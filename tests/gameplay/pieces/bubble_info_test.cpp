@@ -58,5 +58,18 @@ TEST_F(InfoBubble, FollowsItsTargetAndAHideCallsOffAPendingShow) {
     EXPECT_FALSE(bubble->isActive);
 }
 
+TEST_F(InfoBubble, ASoftHideFadesItOutAndLeavesItsBodyShownUnlikeAForcedOne) {
+    bubble->ShowBubble(Vec3(0));
+    RunSeconds(1);
+    bubble->HideBubble(false);
+    RunSeconds(0.6f);
+    EXPECT_FALSE(bubble->isActive);
+    EXPECT_EQ(bubble->object.Require<CanvasGroup>().alpha, 0);
+    EXPECT_TRUE(body->object.ActiveSelf());
+
+    bubble->HideBubble(true);
+    EXPECT_FALSE(body->object.ActiveSelf());
+}
+
 }  // namespace
 }  // namespace Testing

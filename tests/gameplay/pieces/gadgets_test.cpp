@@ -6,6 +6,7 @@
 #include "gameplay/flow/moves/canvas_move.h"
 #include "gameplay/locks/rope_base.h"
 #include "gameplay/pieces/delayed_enable.h"
+#include "gameplay/pieces/elements_spawner.h"
 #include "gameplay/pieces/shooter.h"
 #include "gameplay/pieces/spikes_toggle.h"
 #include "gameplay/tutorials/in_game_tutorial_popup.h"
@@ -123,6 +124,19 @@ TEST_F(Gadgets, AnEnemyThatGrowsIntoViewSetsOffInsideTheRoom) {
         EXPECT_GT(enemy->transform.WorldScale().x, 0.99f);
         EXPECT_TRUE(Rect::Around({}, {9, 13}).Contains(enemy->transform.Position2D())) << enemy->object.Path();
     }
+}
+
+TEST_F(Gadgets, AnEnemyHatchedJustBeforeItsNestAndRoomCloseStillSetsOff) {
+    PlayWith(R"({"kind": "nest", "at": [-2, -1], "piece": {"kind": "enemy"}, "after": 2, "count": 1})");
+    // As in an upper room, where only the nest sets its enemies off.
+    Room().startEnemiesAtStart = false;
+    RunUntil([] { return !Room().object.GetAllInChildren<Enemy>().empty(); });
+    const Enemy& enemy = Piece<Enemy>();
+    ASSERT_FALSE(enemy.active);
+    Room().DeActivateLevel();
+    Piece<ElementsSpawner>().SetEnabled(false);
+    RunSeconds(0.35f);
+    EXPECT_TRUE(enemy.active);
 }
 
 TEST_F(Gadgets, TheHammerTipLastsUntilTheHammerIsUsed) {

@@ -183,6 +183,18 @@ TEST_F(Locks, TheMiniGameLocksTakeOnlyTheirWholeValue) {
     }
 }
 
+TEST_F(Locks, TheLargestBalloonsLockTakesPartATenthOfASecondAfterItStarts) {
+    Play(R"({"lock": 30})");
+    RopeBase& lock =
+        Instantiate("Lock", &Room().object, [](Object& root) -> RopeBase& { return RopeOneBalloon::Build(root, 16); });
+    lock.active = false;
+    RunFrames(2);
+    EXPECT_FALSE(lock.active);
+    EXPECT_EQ(lock.text->Text(), "16");
+    RunSeconds(0.1f);
+    EXPECT_TRUE(lock.active);
+}
+
 TEST_F(Locks, ASurvivalLockWinsARoundWithoutOpeningTheRoomAndLosesOneASecondAfterTheLastMove) {
     Play(R"({"lock": {"kind": "survivalLock", "value": 5}})");
     GlobalVariables::Instance().gameMode = EGameMode::SURVIVAL_MODE;
@@ -235,6 +247,19 @@ TEST_F(Locks, AKeyCounterWaitsForTheFingerToLift) {
     EXPECT_FALSE(counter.opened);
     Input::LiftFinger();
     RunFrames(3);
+    EXPECT_TRUE(counter.opened);
+}
+
+TEST_F(Locks, AnInactiveKeyCounterLeavesItsCountAsItWas) {
+    Play(R"({"lock": {"kind": "keyCounter"}, "pieces": [{"kind": "key", "at": [-2, 3], "value": 8}]})");
+    RopeBase& counter = Piece<RopeCollectibleCounter>();
+    counter.active = false;
+    Piece<Collectible>().BreakRope();
+    RunFrames(3);
+    EXPECT_EQ(counter.value, 1);
+    EXPECT_EQ(counter.text->Text(), "1");
+    counter.active = true;
+    RunFrames(2);
     EXPECT_TRUE(counter.opened);
 }
 

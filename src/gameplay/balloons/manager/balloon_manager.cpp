@@ -136,8 +136,9 @@ void BalloonManager::AddBalloons(const std::vector<Balloon*>& added) {
 
 void BalloonManager::RemoveBalloon(Balloon& balloon) {
     std::erase_if(balloons, [&](const BalloonHandle& listed) { return !listed || listed.Get() == &balloon; });
+    // Whichever balloon leaves, the buzz of the inflation stops with it.
+    StopInflateHaptic();
     if (currentBalloon.Get() == &balloon) currentBalloon = {};
-    if (!currentBalloon) StopInflateHaptic();
     signalHub->Get<BalloonDestroyed>().Dispatch(&balloon);
     if (TimeLevelCounter* timer = TimeLevelCounter::Instance()) timer->OnBalloonDestroyed();
 }

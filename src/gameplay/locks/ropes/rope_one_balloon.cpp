@@ -16,7 +16,8 @@ RopeOneBalloon& RopeOneBalloon::Build(Object& root, int value, const RopeSpan& s
 
 void RopeOneBalloon::Start() {
     DOStart();
-    active = true;
+    CallAfter(
+        *this, StartDelay, [this] { active = true; }, TimeBase::Unscaled);
 }
 
 void RopeOneBalloon::OnLockDecrementStart() {

@@ -16,6 +16,8 @@ namespace {
 constexpr float BigPower = 0.7f;
 constexpr float SmallPower = 0.4f;
 constexpr float HideSeconds = 0.15f;
+/// The plain word is a little see-through from the start.
+constexpr float PlainAlpha = 0.75f;
 constexpr const char* BounceClip = "Bounce";
 
 /// Narrow enough to stay on the screen while it swells.
@@ -68,7 +70,7 @@ void ChearingText::ShowLong(std::string_view text) {
 void ChearingText::ShowPlain(std::string_view text, const Swell& swell) {
     textComboCount->object.SetActive(true);
     textComboCount->SetText(text);
-    textComboCount->color.a = 1;
+    textComboCount->color.a = PlainAlpha;
     SUtil::SetAndDoScale(textComboCount->transform, 1, swell.scale, swell.seconds).Unscaled();
     FadePlain(swell.fadeSeconds, swell.fadeDelay);
 }
