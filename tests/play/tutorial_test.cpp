@@ -26,5 +26,40 @@ TEST_F(AnimatedTutorial, LeadsThroughTheFirstTwoLevels) {
     EXPECT_EQ(Play(), "won");
 }
 
+using RoomTips = PlayTest;
+
+// The tips of the hammer and of the boosters come under the shipped configuration, and come again however often the
+// player has seen them, as they do when the level list starts over.
+TEST_F(RoomTips, TeachTheHammerAndTheBoostersEachTimeTheirRoomComes) {
+    const std::string seenAll = R"({"HAMMER_RV_TUTOR_SHOWN": 1, "ZendralBoosterTutoFREEZE": 1,
+                                    "ZendralBoosterTutoSTEEL": 1, "ZendralBoosterTutoSHRINK": 1})";
+    struct Tip {
+        int level;
+        const char* text;
+        /// The button that the tip is about.
+        const char* button;
+    };
+    for (const Tip& tip : {Tip{4, "Tap to stop the enemies", "Freeze"},
+                           {6, "The hammer breaks the lock", "SkipLock"},
+                           {7, "your next balloon unpoppable", "Steel"},
+                           {9, "Tap to shrink every balloon", "Shrink"}}) {
+        Boot({.cohort = "default", .level = tip.level, .prefs = seenAll});
+        GoOnward();
+        int tipRoom = -1;
+        for (int step = 0; step < 600 && tipRoom < 0 && Phase() != "won" && Phase() != "lost"; ++step) {
+            Do("playfor 0.25");
+            if (Shows(tip.text)) tipRoom = LevelState()["room"].As<int>();
+        }
+        ASSERT_GE(tipRoom, 0) << tip.text;
+        EXPECT_TRUE(HasButton(tip.button)) << tip.text;
+        // The moves counter shows and hides the hammer as it sees fit, but not while a room teaches it.
+        while (tip.level == 6 && LevelState()["room"] == tipRoom && Phase() == "playing") {
+            EXPECT_EQ(Shows(tip.text), HasButton(tip.button));
+            Do("playfor 0.25");
+        }
+        EXPECT_NE(Play(), "stuck") << tip.text;
+    }
+}
+
 }  // namespace
 }  // namespace Testing
