@@ -14,7 +14,24 @@ namespace {
 
 /// Component types that no flow of the game reaches, each with the reason. A type that the play tests come to make,
 /// or that is no longer defined, must leave this list.
-const std::map<std::string, std::string> Unreached = {};
+const std::map<std::string, std::string> Unreached = {
+    // The multiplier wheel under a swinging arrow, with its two claim buttons: the win screen pays its coins through
+    // its own chest and wheel, and no screen opens this one.
+    {"Gonflo::UIClaimWheel", "the claim wheel, which no screen opens"},
+    {"Gonflo::ClaimButton", "a button of the claim wheel"},
+    {"Gonflo::UIButtonClaim", "a button of the claim wheel"},
+    {"Gonflo::UIButtonClaimWheel", "a button of the claim wheel"},
+    // The chest room with keys stands alone: nothing hands out its keys or opens its room.
+    {"Gonflo::ChestRoomAdapter", "the chest room, which nothing opens"},
+    {"Gonflo::ChestRoomKeysManager", "the keys of the chest room"},
+    {"Gonflo::KeyArea", "a chest of the chest room"},
+    {"Gonflo::KeyCanvas", "the key count of the chest room"},
+    {"Gonflo::KeyCollectable", "a key of the chest room"},
+    // A chest that pays the rewards its opener hands it: no flow opens it, as the level's chest has a popup of its own.
+    {"Gonflo::OpenChestPopup", "a chest popup that no flow opens"},
+    // A bench for trying the triangulation by hand.
+    {"Gonflo::TriangulationNewTest", "a developer's bench, placed by hand"},
+};
 
 std::string ReadFile(const char* path) {
     std::ifstream file(path);
