@@ -86,7 +86,8 @@ void BoosterButton::SetPointedOut(bool pointedOut) {
         BoosterTutorialOverlayParams lesson;
         lesson.title = config->tutorialHeader;
         lesson.description = config->tuturialDescription;
-        Framework::Resolve<Framework::UIFrame>().Open<BoosterTutorialOverlay>(lesson);
+        if (auto* overlay = Framework::Resolve<Framework::UIFrame>().Open<BoosterTutorialOverlay>(lesson))
+            overlay->PointAt(button->rect);
         canvas->OverrideSorting(OverOverlayOrder);
     } else {
         if (auto* overlay = FindInScene<BoosterTutorialOverlay>()) overlay->UI_Close();
