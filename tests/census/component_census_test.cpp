@@ -90,6 +90,12 @@ TEST(ComponentCensus, EveryComponentTypeIsMadeInPlay) {
     ASSERT_TRUE(made.contains("Gonflo::Balloon")) << "the play tests made no balloon: did they run?";
     const std::set<std::string> reached = Reached(defined, made);
 
+    // Were the scan to misread some way of declaring a class, the types declared so would be missing from both lists.
+    std::string unscanned;
+    for (const std::string& type : made)
+        if (!defined.bases.contains(type)) unscanned += "\n  " + type;
+    EXPECT_TRUE(unscanned.empty()) << "The scan of the sources missed these types, which the game made:" << unscanned;
+
     std::string missing;
     for (const auto& [type, file] : defined.files)
         if (!reached.contains(type) && !Unreached.contains(type)) missing += "\n  " + type + " (" + file + ")";
