@@ -66,6 +66,7 @@ TEST_F(BoostersTest, TheInflationOfferLastsOneLevelAndOutlastsAFailedVideo) {
     };
     const auto growth = [&](const char* videos) {
         EnterLevel(6, "", config(videos));
+        EXPECT_TRUE(Shows("Inflate speed X2")) << "the offer names its booster";
         Tap("DoubleInflation");
         bool isCheered = false;
         for (int step = 0; step < 25; ++step) {

@@ -24,6 +24,16 @@ TEST_F(Driver, StoresPresetPreferencesForLaterLaunches) {
     EXPECT_EQ(Pref("name"), "Ada");
 }
 
+TEST_F(Driver, CountsTheComponentsThatTheRunMadeByTheirFullNames) {
+    Boot();
+    const Json counts = Do("components")["components"];
+    EXPECT_EQ(counts.Get("Gonflo::GameManager", 0), 1);
+    EXPECT_EQ(counts.Get("Gonflo::SoundManager", 0), 1) << "made in the services scene, and kept";
+    Do("wait 1");
+    Hold(270, 600, 0.5f);
+    EXPECT_GE(Do("components")["components"].Get("Gonflo::Balloon", 0), 1);
+}
+
 TEST_F(Driver, RefusesASecondGameOnTheSameFolder) {
     Launch({});
     State();

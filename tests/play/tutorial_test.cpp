@@ -26,5 +26,76 @@ TEST_F(AnimatedTutorial, LeadsThroughTheFirstTwoLevels) {
     EXPECT_EQ(Play(), "won");
 }
 
+TEST_F(AnimatedTutorial, TeachesTheBalloonsAbilitiesWhereTheyHaveThem) {
+    Boot({.config = R"({"TutorialSettings2": {"UseAnimatedTutorials": true},
+                        "BalloonSettings": {"IsBalloonAbilitiesActive": true}})",
+          .level = 2});
+    Wait(4);
+    Hold(150, 600, 2.6f);
+    WaitForScreen("TutorialSpecialAbilityPopup");
+    EXPECT_FALSE(HasScreen("TutorialTrapEnemiesPopup"));
+    Tap("Continue");
+    EXPECT_EQ(Play(), "won");
+}
+
+class RoomTips : public PlayTest {
+protected:
+    static constexpr const char* Hammer = "The hammer breaks the lock";
+
+    /// Plays until the tip shows, and gives the room that it shows in; -1 when the level ends first.
+    int PlayUntilShown(const char* text) {
+        for (int step = 0; step < 600 && Phase() != "won" && Phase() != "lost"; ++step) {
+            Do("playfor 0.25");
+            if (Shows(text)) return LevelState()["room"].As<int>();
+        }
+        return -1;
+    }
+};
+
+// The tips of the hammer and of the boosters come under the shipped configuration, and come again however often the
+// player has seen them, as they do when the level list starts over.
+TEST_F(RoomTips, TeachTheHammerAndTheBoostersEachTimeTheirRoomComes) {
+    const std::string seenAll = R"({"HAMMER_RV_TUTOR_SHOWN": 1, "ZendralBoosterTutoFREEZE": 1,
+                                    "ZendralBoosterTutoSTEEL": 1, "ZendralBoosterTutoSHRINK": 1})";
+    struct Tip {
+        int level;
+        const char* text;
+        /// The button that the tip is about.
+        const char* button;
+    };
+    for (const Tip& tip : {Tip{4, "Tap to stop the enemies", "Freeze"},
+                           {6, "The hammer breaks the lock", "SkipLock"},
+                           {7, "your next balloon unpoppable", "Steel"},
+                           {9, "Tap to shrink every balloon", "Shrink"}}) {
+        Boot({.cohort = "default", .level = tip.level, .prefs = seenAll});
+        GoOnward();
+        const int tipRoom = PlayUntilShown(tip.text);
+        ASSERT_GE(tipRoom, 0) << tip.text;
+        EXPECT_TRUE(HasButton(tip.button)) << tip.text;
+        // The moves counter shows and hides the hammer as it sees fit, but not while a room teaches it.
+        while (tip.level == 6 && LevelState()["room"] == tipRoom && Phase() == "playing") {
+            EXPECT_EQ(Shows(tip.text), HasButton(tip.button));
+            Do("playfor 0.25");
+        }
+        EXPECT_NE(Play(), "stuck") << tip.text;
+    }
+}
+
+TEST_F(RoomTips, TheHammerWithoutAVideoSaysSoAndStaysOnOffer) {
+    Boot({.config = R"({"Publisher": {"videos": "none"}})", .level = 6});
+    GoOnward();
+    const int room = PlayUntilShown(Hammer);
+    ASSERT_GE(room, 0);
+    Tap("SkipLock");
+    WaitForScreen("RvNotAvailablePopup");
+    Tap("Close");
+    // The balloons that are still rising may break the lock all the same.
+    if (LevelState()["room"] == room && Phase() == "playing") {
+        EXPECT_TRUE(Shows(Hammer));
+        EXPECT_TRUE(HasButton("SkipLock"));
+    }
+    EXPECT_NE(Play(), "stuck");
+}
+
 }  // namespace
 }  // namespace Testing

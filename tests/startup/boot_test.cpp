@@ -4,6 +4,7 @@
 #include "engine/storage/prefs.h"
 #include "framework/injection/project_context.h"
 #include "framework/inventory/inventory_manager.h"
+#include "framework/signals/tickable_manager.h"
 #include "publisher/local/analytics_log.h"
 #include "startup/boot/so.h"
 #include "startup/config/ab_test_handler.h"
@@ -88,6 +89,26 @@ TEST_F(BootTest, RefillsOnlyTheEmptyCountersFromTheSavedBalances) {
     EXPECT_EQ(inventory.Get("ZendralBoosterCountFREEZE"), 2);
     EXPECT_EQ(inventory.Get("ZendralBoosterCountSHRINK"), 0);
     EXPECT_EQ(inventory.Get("ZendralBoosterCountSTEEL"), 1);
+}
+
+TEST_F(BootTest, TheTickManagerTicksForTheWholeRun) {
+    using namespace Talvik::Utility::TickableManager;
+    Boot();
+    auto& ticks = Framework::Resolve<TickableManager>();
+    ASSERT_TRUE(ticks.IsTicking()) << "the project installer starts it";
+    int frames = 0;
+    int lateFrames = 0;
+    auto& hub = Framework::Resolve<Framework::SignalHub>();
+    hub.Get<TickSignal>().AddListener(this, [&] { ++frames; });
+    hub.Get<LateTickSignal>().AddListener(this, [&] { ++lateFrames; });
+    Use<Scenes>().Load(Use<Scenes>().ActiveIndex() == 3 ? 6 : 3);
+    RunFrames(30);
+    EXPECT_EQ(frames, 30) << "it outlives a change of scene";
+    EXPECT_EQ(lateFrames, 30);
+    ticks.StopTicking();
+    RunFrames(2);
+    EXPECT_EQ(frames, 30);
+    hub.RemoveAllListeners(this);
 }
 
 }  // namespace

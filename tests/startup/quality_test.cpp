@@ -1,6 +1,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/graphics.h"
 #include "engine/storage/prefs.h"
+#include "framework/quality/low_end_optimizer.h"
 #include "startup/game_test.h"
 #include "startup/quality/auto_quality.h"
 
@@ -53,9 +54,11 @@ TEST_F(QualityTest, TheShippedSettingsGiveAWeakDeviceCheaperFramesAndReportItOnc
     EXPECT_EQ(Prefs::GetInt("AutoqualityLaunchCount"), 1);
 }
 
-TEST_F(QualityTest, ACohortCanSwitchItOff) {
+TEST_F(QualityTest, TheOptimiserStartsBeforeARemoteSwitchCouldStopIt) {
     Boot(R"({"AutoQualitySettings": {"AUTO_QUALITY_ANDROID": false}})");
-    EXPECT_THAT(Reported("FirstLaunchRanking"), IsEmpty());
+    ASSERT_TRUE(LowEndOptimizer::Instance());
+    EXPECT_TRUE(LowEndOptimizer::Instance()->object.IsPersistent());
+    EXPECT_THAT(Reported("FirstLaunchRanking"), SizeIs(1));
 }
 
 TEST_F(QualityTest, StepsWithARunOfReadingsAndIsSavedAtQuit) {

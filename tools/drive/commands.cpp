@@ -5,6 +5,7 @@
 
 #include "app/command_line.h"
 #include "drive/arguments.h"
+#include "drive/census.h"
 #include "drive/driver.h"
 #include "drive/players/play.h"
 #include "drive/players/wayfinder.h"
@@ -137,6 +138,9 @@ Json State(Driver&, Arguments&) {
 Json Events(Driver& driver, Arguments&) {
     return Json::Object({{"events", driver.events.Take()}});
 }
+Json Components(Driver&, Arguments&) {
+    return Json::Object({{"components", DescribeComponents()}});
+}
 Json SavedPrefs(Driver&, Arguments&) {
     return Json::Object({{"prefs", Prefs::ToJson()}});
 }
@@ -186,6 +190,7 @@ constexpr Command Commands[] = {
     {"state", State},
     {"events", Events},
     {"prefs", SavedPrefs},
+    {"components", Components},
     {"quit", Done<Quit>},
 };
 // clang-format on

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "app/launch.h"
+#include "drive/census.h"
 #include "drive/event_log.h"
 #include "engine/core/world.h"
 #include "engine/platform/date_time.h"
@@ -23,6 +24,7 @@ public:
 
     Engine::World world;
     EventLog events;
+    CensusLog census;
 };
 
 /// Between the engine's screen points, from the bottom left, and a screenshot's, from the top left.

@@ -39,10 +39,13 @@ std::FILE* ClaimStandardOutput() {
 void Serve(Drive::Driver& driver, std::FILE* answers) {
     for (std::string line; !driver.world.IsQuitRequested() && std::getline(std::cin, line);) {
         if (line.find_first_not_of(" \t\r") == line.npos) continue;
-        fmt::print(answers, "{}\n", Drive::Execute(driver, line).Dump());
+        const Json answer = Drive::Execute(driver, line);
+        driver.census.Flush();
+        fmt::print(answers, "{}\n", answer.Dump());
         std::fflush(answers);
     }
     Platform::Quit();
+    driver.census.Flush();
 }
 
 }  // namespace

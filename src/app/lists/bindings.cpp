@@ -6,12 +6,14 @@
 #include "framework/injection/installer.h"
 #include "framework/inventory/inventory_data.h"
 #include "framework/signals/signal_hub.h"
+#include "framework/signals/tickable_manager.h"
 #include "framework/ui/queue/screen_queue_manager.h"
 
 namespace Gonflo {
 
 void BindServices(Framework::Installer& project) {
     project.FromNew<Framework::SignalHub>();
+    project.FromNewComponent<Talvik::Utility::TickableManager::TickableManager>();
     project.FromNew<Framework::DataManager>();
     project.FromNew<Framework::PreferencesDataHandler>();
 

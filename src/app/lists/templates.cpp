@@ -1,5 +1,7 @@
 #include "app/lists/lists.h"
 #include "framework/utility/qz_resources.h"
+#include "gameplay/flow/room/level.h"
+#include "gameplay/rooms/room_loader.h"
 #include "minigames/balls_in_cups/mini_game_balls_in_cups.h"
 #include "minigames/chain_loop/mini_game_chain_loop.h"
 #include "minigames/escort/mini_game_escort.h"
@@ -18,6 +20,8 @@
 namespace Gonflo {
 
 void RegisterTemplates() {
+    // A room that no template is registered for is read from its file, when a level first asks for it.
+    QZResources::RegisterFiles<Level>(RoomLoader::ReadRoom);
     MiniGameLevel::Register<MiniGameChainLoop>("ChainLoop");
     MiniGameLevel::Register<MiniGamePachinko>("Pachinko");
     MiniGameLevel::Register<MiniGameSplitter>("Splitter");

@@ -35,7 +35,6 @@
 #include "publisher/publisher.h"
 #include "startup/boot/loading_screen.h"
 #include "startup/boot/scene_router.h"
-#include "startup/quality/auto_quality.h"
 
 namespace Gonflo {
 namespace {
@@ -72,7 +71,6 @@ void AddPlayCostsAndGoals(Engine::SceneBuilder& scene) {
 // It comes once a launch, after the saved data and the remote configuration: the home of most run-long managers.
 void BuildRouterScene(Engine::SceneBuilder& scene) {
     scene.Add("SceneRouter").Add<SceneRouter>();
-    AutoQuality::BuildOptimizer(scene.Add("LowEndOptimizer"));
 
     // Gameplay
     InGameModesController::Build(AddLasting(scene, "InGameModesController"));

@@ -13,6 +13,7 @@
 #include "startup/boot/installers.h"
 #include "startup/boot/loading_screen.h"
 #include "startup/boot/so.h"
+#include "startup/quality/auto_quality.h"
 #include "startup/quality/device_profile.h"
 #include "theme/widgets/clicks.h"
 
@@ -42,8 +43,9 @@ void BuildServicesScene(Engine::SceneBuilder& scene) {
     AirplaneModeController::Build(AddLasting(scene, "AirplaneMode"));
     AddLasting(scene, "AppOpenReward").Add<AppOpenReward>();
 
-    // Quality
+    // Quality. The optimiser asks the packaged settings whether it is wanted, as the remote ones are not in yet.
     AddLasting(scene, "OldDeviceDetection").Add<OldDeviceDetection>();
+    AutoQuality::BuildOptimizer(scene.Add("LowEndOptimizer"));
 }
 
 }  // namespace Gonflo

@@ -65,9 +65,10 @@ void BoosterButton::StartNewTutorial() {
     StartRoutine(PointOut());
 }
 
-// The overlay lets no finger into the room, so it steps aside whenever the button would not dismiss it.
+// The overlay lets no finger into the room, so it steps aside whenever the button would not dismiss it. It points
+// the button out until it is pressed, also when the booster was introduced before: a room may teach it again.
 Routine BoosterButton::PointOut() {
-    while (!config->HasShownTuto()) {
+    for (isPointingOut = true; isPointingOut;) {
         const bool isHolding = BalloonManager::Instance() && BalloonManager::Instance()->IsBalloonInflating();
         SetPointedOut(IsWorthPressing() && !isHolding);
         co_await NextFrame();
@@ -85,7 +86,8 @@ void BoosterButton::SetPointedOut(bool pointedOut) {
         BoosterTutorialOverlayParams lesson;
         lesson.title = config->tutorialHeader;
         lesson.description = config->tuturialDescription;
-        Framework::Resolve<Framework::UIFrame>().Open<BoosterTutorialOverlay>(lesson);
+        if (auto* overlay = Framework::Resolve<Framework::UIFrame>().Open<BoosterTutorialOverlay>(lesson))
+            overlay->PointAt(button->rect);
         canvas->OverrideSorting(OverOverlayOrder);
     } else {
         if (auto* overlay = FindInScene<BoosterTutorialOverlay>()) overlay->UI_Close();
@@ -95,6 +97,7 @@ void BoosterButton::SetPointedOut(bool pointedOut) {
 
 void BoosterButton::HideTutorial() {
     if (!tutorialRoot || !tutorialRoot->ActiveSelf()) return;
+    isPointingOut = false;
     SetPointedOut(false);
     config->SetHasShownTuto(true);
 }

@@ -41,6 +41,7 @@ private:
     Engine::Ref<Engine::Canvas> canvas;
     Engine::Ref<Engine::Object> tutorialRoot;
     Engine::Ref<Engine::Object> iconClone;
+    bool isPointingOut = false;
 };
 
 }  // namespace Gonflo

@@ -1,5 +1,6 @@
 #include "engine/core/object.h"
 
+#include "engine/core/component_census.h"
 #include "engine/core/log.h"
 #include "engine/core/object_tree.h"
 #include "engine/core/world.h"
@@ -121,6 +122,7 @@ std::vector<Object*>& Object::Siblings() const {
 }
 
 void Object::Attach(Component* component) {
+    Use<ComponentCensus>().Count(*component);
     components.push_back(component);
     component->RefreshState();
 }

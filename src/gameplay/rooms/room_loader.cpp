@@ -38,10 +38,9 @@ void Furnish(Level& room, const Json& description, const RoomShell::Options& opt
     AddPieces(room.object, description);
 }
 
-Level& BuildRoom(Object& root, const std::string& path) {
-    if (const Template<Level> build = QZResources::Load<Level>(path)) return build(root);
+namespace {
 
-    const Json description = Describe(path);
+Level& BuildDescribedRoom(Object& root, const Json& description) {
     description.AllowOnly({"lock", "pieces", "puzzle"});
     if (!description.Has("lock")) description.Fail("a room needs a \"lock\"");
 
@@ -49,6 +48,20 @@ Level& BuildRoom(Object& root, const std::string& path) {
     description.ReadInto("puzzle", room.isBonusLevel);
     Furnish(room, description);
     return room;
+}
+
+}  // namespace
+
+Level& BuildRoom(Object& root, const std::string& path) {
+    if (const Template<Level> build = QZResources::Load<Level>(path)) return build(root);
+    return BuildDescribedRoom(root, Describe(path));
+}
+
+Template<Level> ReadRoom(std::string_view path) {
+    const std::string file = std::string(path) + ".json";
+    if (!Resources::Exists(file)) return {};
+    auto description = std::make_shared<const Json>(Resources::LoadJson(file));
+    return [description](Object& root) -> Level& { return BuildDescribedRoom(root, *description); };
 }
 
 LevelEnd& BuildEndRoom(Object& root, const std::string& path) {

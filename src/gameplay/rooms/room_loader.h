@@ -22,6 +22,8 @@ namespace RoomLoader {
 /// Templates: both dress an empty, sleeping `root`. A room that is made in code, as a mini-game is, takes the place of
 /// the file: `QZResources::Register<Level>(path, build)`.
 Level& BuildRoom(Engine::Object& root, const std::string& path);
+/// Reads the room file at `path` now, and gives the template that builds it; empty when there is no such file.
+Engine::Template<Level> ReadRoom(std::string_view path);
 LevelEnd& BuildEndRoom(Engine::Object& root, const std::string& path);
 
 /// For a template with its own kind of `Level`: adds the "lock", if there is one, the shell and the "pieces" of

@@ -6,7 +6,6 @@
 #include "gameplay/balloons/balloon.h"
 #include "gameplay/flow/moves/skip_rv_padlock.h"
 #include "gameplay/rooms/piece_kinds.h"
-#include "startup/config/ab_test_handler.h"
 
 using namespace Engine;
 
@@ -26,13 +25,12 @@ void InflateGameplayTutorialTrigger::Activate() {
     });
 }
 
-// Without the switch, and once it has been taught, the moves counter shows and hides the button.
-bool HammerRVTutorialTrigger::IsDue() const {
-    return ABTestHandlerSO::Instance().NEW_TUTORIALS && Prefs::GetInt(SkipRvPadlock::TutorialShownKey) == 0;
-}
-
+// While the room teaches the button, the moves counter leaves it alone.
 void HammerRVTutorialTrigger::Activate() {
-    if (SkipRvPadlock* offer = SkipRvPadlock::Instance()) offer->Show();
+    if (SkipRvPadlock* offer = SkipRvPadlock::Instance()) {
+        offer->Show();
+        offer->SetTaught(offer->IsShown());
+    }
     StartRoutine(AwaitButtonGone());
 }
 
@@ -45,14 +43,12 @@ Routine HammerRVTutorialTrigger::AwaitButtonGone() {
 void HammerRVTutorialTrigger::HideTutorialPopup() {
     if (isActivated) {
         Prefs::SetInt(SkipRvPadlock::TutorialShownKey, 1);
-        if (SkipRvPadlock* offer = SkipRvPadlock::Instance()) offer->Hide();
+        if (SkipRvPadlock* offer = SkipRvPadlock::Instance()) {
+            offer->SetTaught(false);
+            offer->Hide();
+        }
     }
     GameplayTutorialTrigger::HideTutorialPopup();
-}
-
-// Without the switch a popup introduces the boosters.
-bool BoosterTutorialTrigger::IsDue() const {
-    return ABTestHandlerSO::Instance().NEW_TUTORIALS && !boosterToActivate->HasShownTuto();
 }
 
 void BoosterTutorialTrigger::Activate() {

@@ -33,7 +33,6 @@ private:
 
 /// Offers the button that breaks the lock for a video, and is learnt when that has gone.
 class HammerRVTutorialTrigger : public GameplayTutorialTrigger {
-    bool IsDue() const override;
     void Activate() override;
     void HideTutorialPopup() override;
     Engine::Routine AwaitButtonGone();
@@ -45,7 +44,6 @@ public:
     Engine::Ref<GenericBoosterConfig> boosterToActivate;
 
 private:
-    bool IsDue() const override;
     void ShowTutorialPopup() override {}
     void Activate() override;
 };

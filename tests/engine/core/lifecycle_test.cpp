@@ -1,3 +1,4 @@
+#include "engine/core/component_census.h"
 #include "engine/core/scenes.h"
 #include "support/world_test.h"
 
@@ -158,6 +159,27 @@ TEST_F(LifecycleTest, SubscriptionsEndWithTheirOwnerAndMayChangeDuringARaise) {
     RunFrames();
     event.Raise();
     EXPECT_THAT(journal, ElementsAre("first", "late"));
+}
+
+TEST_F(LifecycleTest, TheCensusCountsEveryComponentMadeByItsOwnType) {
+    const auto count = [](std::type_index type) {
+        const auto& counts = Use<ComponentCensus>().Counts();
+        const auto found = counts.find(type);
+        return found == counts.end() ? 0 : found->second;
+    };
+    const int probesBefore = count(typeid(Probe));
+    Object::Create("Awake").Add<Probe>(journal);
+    // One that never wakes, and is gone before the frame ends, was made all the same.
+    Object& sleeping = Object::Create("Sleeping");
+    sleeping.SetActive(false);
+    sleeping.Add<Probe>(journal);
+    sleeping.Add<Thrower>();
+    sleeping.Destroy();
+    RunFrames(1);
+
+    EXPECT_EQ(count(typeid(Probe)) - probesBefore, 2);
+    EXPECT_EQ(count(typeid(Thrower)), 1);
+    EXPECT_EQ(count(typeid(Component)), 0) << "a component is counted as what it is, not as its base";
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/storage/resources.h"
+#include "framework/assets/guid_mapper.h"
 #include "framework/utility/qz_resources.h"
 #include "gameplay/enemies/enemy.h"
 #include "gameplay/flow/colors/color_manager.h"
@@ -146,7 +147,7 @@ TEST_F(ConstructionTest, PlansRoomsByListModeAndProgression) {
     BootServices();
     List().tutoLevelsPath = {"t"};
     List().levelsPath = {"a", "b", "c", "d", "e", "f", "g", "h"};
-    const auto rooms = [](int level, const LevelProgression* custom = nullptr) {
+    const auto rooms = [](int level, LevelProgression* custom = nullptr) {
         return LevelPlan::For(level, custom).rooms;
     };
 
@@ -158,9 +159,15 @@ TEST_F(ConstructionTest, PlansRoomsByListModeAndProgression) {
     EXPECT_THAT(rooms(9), ElementsAre("t"));
     ForcedLevel::Set(ForcedLevel::None);
 
-    const LevelProgression custom{.Levels = {{{"x"}}, {{"y", "z"}}}};
-    EXPECT_THAT(rooms(1, &custom), ElementsAre("x", "x", "x", "x"));
-    EXPECT_THAT(rooms(2, &custom), ElementsAre("y", "z", "z", "z"));
+    const auto link = [](const char* room) { return AssetLink(fmt::format("Assets/Resources/rooms/{}.json", room)); };
+    const AssetLink nowhere = AssetLink::FromGUID(std::string(GUIDMapper::GUID_LENGTH, 'f'));
+    LevelProgression custom{.Levels = {{.Stages = {link("first")}}, {.Stages = {link("campaign/02_1"), nowhere}}}};
+    EXPECT_THAT(rooms(2, &custom), ElementsAre("rooms/campaign/02_1", "b", "c", "d"))
+        << "a stage that leads to no room takes the list's";
+    EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre(HasSubstr("leads to no room"), testing::_, testing::_));
+    EXPECT_FALSE(custom.Levels[0].Stages[0].IsLoaded()) << "only the level that is planned reads its rooms";
+    EXPECT_THAT(rooms(1, &custom), ElementsAre("rooms/first", "rooms/first", "rooms/first", "rooms/first"));
+    EXPECT_TRUE(custom.Levels[0].Stages[0].IsLoaded());
     EXPECT_THAT(rooms(3, &custom), ElementsAre("e", "f", "g", "h"));
 
     List().bonusLevelsPath = {"p", "q"};
@@ -192,7 +199,7 @@ TEST_F(ConstructionTest, OnlyTheMiniGameModeLapsesWithoutAForcedLevel) {
 TEST_F(ConstructionTest, ACustomProgressionForcesTheChest) {
     EnterLevel(1, R"({"ABTestList": {"CUSTOM_PROGRESSION_NAME": "Gentle"}})", R"({"OPENED_CHESTS_COUNT": 1,
         "ZOOM_CHEST_VALUE": 5000})");
-    EXPECT_EQ(Game().GetRoomsCount(), 4);
+    EXPECT_THAT(RoomNames(), ElementsAre("first", "02_1", "02_3", "03_1")) << "the shipped links lead to their rooms";
     EXPECT_EQ(Game().levelEnd->object.GetInChildren<RopeEndChest>()->value, 600);
 }
 

@@ -6,6 +6,11 @@
 
 namespace Engine {
 class Label;
+class RectTransform;
+}  // namespace Engine
+
+namespace Theme {
+class SpeechBubble;
 }
 
 namespace Gonflo {
@@ -21,10 +26,15 @@ class BoosterTutorialOverlay : public Framework::UIScreen<BoosterTutorialOverlay
 public:
     static BoosterTutorialOverlay& Build(Engine::Object& root);
 
+    /// The bubble's tail points at the button, which stands in a row of others below it.
+    void PointAt(Engine::RectTransform& button) { pointedAt = button; }
+
 private:
     void OnOpening() override;
+    void LateUpdate() override;
 
-    Engine::Ref<Engine::Object> bubble;
+    Engine::Ref<Theme::SpeechBubble> bubble;
+    Engine::Ref<Engine::RectTransform> pointedAt;
     Engine::Ref<Engine::Label> titleLabel;
     Engine::Ref<Engine::Label> descriptionLabel;
 };

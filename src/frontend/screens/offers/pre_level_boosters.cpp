@@ -1,6 +1,7 @@
 #include "frontend/screens/offers/pre_level_boosters.h"
 
 #include "framework/events/game_events.h"
+#include "framework/localization/inflate_x2_localization.h"
 #include "framework/localization/qz_localization_manager.h"
 #include "frontend/canvas_order.h"
 #include "frontend/screens/hud/hud_layout.h"
@@ -34,9 +35,10 @@ PreLevelBoosters& PreLevelBoosters::Build(Object& root) {
     Kit::Canvas(root, CanvasOrder::Scene);
     offer.container = AddUi(Kit::SafeArea(root), "Offer");
     offer.container->SetActive(false);
-    Kit::VideoButton(*offer.container, "DoubleInflation", Translate("Inflate x2"), Theme::Tone::Pink)
-        .Fill()
-        .OnClick(offer, &PreLevelBoosters::OnClickedX2Inflation);
+    // The label starts as the booster's name, so that the button is laid out for words, and is completed as it starts.
+    auto button = Kit::VideoButton(*offer.container, "DoubleInflation", Translate("INFLATE SPEED"), Theme::Tone::Pink);
+    button.Fill().OnClick(offer, &PreLevelBoosters::OnClickedX2Inflation);
+    button->object.Add<InflateX2Localization>().label = button->label;
 
     Framework::Events().onGameManagerStarted.Listen(offer, &PreLevelBoosters::OnGameManagerStarted);
     Framework::Events().gameHasStartedEvent.Listen(offer, &PreLevelBoosters::OnGameHasStarted);

@@ -27,6 +27,8 @@ struct LevelProgression;
 ///
 /// Each room is `LevelZoomCoef` times as large as the one below. After a climb the world is scaled back, so the room in
 /// play always has scale 1 and z 0, though not y 0.
+struct LevelPlan;
+
 class GameManager : public IGameManager, public Framework::Injectable {
 public:
     static constexpr float LevelZoomCoef = 2;
@@ -155,8 +157,9 @@ private:
 
     // Construction.
     void InstantiateLevel();
-    void SpawnAllPortions(const std::vector<std::string>& paths);
-    Level& SpawnRoom(const std::string& path, Engine::Vec3 position);
+    void SpawnAllPortions(const LevelPlan& plan);
+    /// `linked`, when there is one, builds the room in place of its file at `path`.
+    Level& SpawnRoom(const std::string& path, Engine::Vec3 position, const Engine::Template<Level>& linked = {});
     void SpawnEndRoom(int levelNumber);
     void MakeCurrentLevelHard();
     void InitNumberOfMove();
@@ -193,7 +196,7 @@ private:
     Framework::SignalHub* signalHub = nullptr;
 
     Engine::Ref<Engine::Image> skyPicture;
-    std::shared_ptr<const LevelProgression> customProgression;
+    std::shared_ptr<LevelProgression> customProgression;
     std::vector<Engine::Ref<Level>> levels;
     int currentLevelIndex = 0;
     bool inTransition = false;

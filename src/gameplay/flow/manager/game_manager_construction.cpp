@@ -59,7 +59,7 @@ void LeaveStaleMiniGameMode() {
         globals.gameMode = EGameMode::NORMAL_MODE;
 }
 
-std::shared_ptr<const LevelProgression> LoadCustomProgression() {
+std::shared_ptr<LevelProgression> LoadCustomProgression() {
     const std::string& name = ABTestHandlerSO::Instance().CUSTOM_PROGRESSION_NAME;
     if (name.empty() || !GlobalVariables::Instance().IsNormalMode()) return nullptr;
     try {
@@ -109,12 +109,12 @@ void GameManager::InstantiateLevel() {
 
     const LevelPlan plan = LevelPlan::For(level, customProgression.get());
     if (plan.isSingleTemplate) {
-        SpawnRoom(plan.rooms.front(), {});
+        SpawnRoom(plan.rooms.front(), {}, plan.linked.front());
     } else {
         if (IsPlayingMiniGame() || GlobalVariables::Instance().IsSurvivalMode()) GameOverCount() = 0;
         if (IncrementalUI* upgrades = IncrementalUI::Instance(); upgrades && IsPlayingMiniGame())
             upgrades->DisableRoot();
-        SpawnAllPortions(plan.rooms);
+        SpawnAllPortions(plan);
     }
     currentGameLevel = levels.front();
     if (!IsMiniGame(*currentGameLevel)) SpawnEndRoom(level);
@@ -126,25 +126,25 @@ void GameManager::InstantiateLevel() {
     }
 }
 
-Level& GameManager::SpawnRoom(const std::string& path, Vec3 position) {
+Level& GameManager::SpawnRoom(const std::string& path, Vec3 position, const Template<Level>& linked) {
     return Instantiate(NameOf(path), object.Parent(), [&](Object& root) -> Level& {
         root.transform.SetLocalPosition(position);
-        Level& room = RoomLoader::BuildRoom(root, path);
+        Level& room = linked ? linked(root) : RoomLoader::BuildRoom(root, path);
         room.startEnemiesAtStart = levels.empty();
         levels.emplace_back(room);
         return room;
     });
 }
 
-void GameManager::SpawnAllPortions(const std::vector<std::string>& paths) {
+void GameManager::SpawnAllPortions(const LevelPlan& plan) {
     const GlobalVariables& globals = GlobalVariables::Instance();
-    const int count = int(paths.size());
+    const int count = int(plan.rooms.size());
     std::vector<RopeBase*> locks;
     Vec3 position;
     float scale = 1;
 
     for (int index = 0; index < count; ++index) {
-        Level& room = SpawnRoom(paths[index], position);
+        Level& room = SpawnRoom(plan.rooms[index], position, plan.linked[index]);
         const bool isLast = index == count - 1;
         if (!isLast) room.CapEnemies(EnemyCap(index));
 

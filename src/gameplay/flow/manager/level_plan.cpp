@@ -1,6 +1,8 @@
 #include "gameplay/flow/manager/level_plan.h"
 
 #include "engine/core/math/random.h"
+#include "framework/utility/scene/s_util.h"
+#include "gameplay/flow/room/level.h"
 #include "gameplay/flow/room/level_progression.h"
 #include "gameplay/flow/score/forced_level.h"
 #include "startup/config/ab_test_handler.h"
@@ -54,12 +56,26 @@ std::string ListedRoom(int level, int index, int roomCount) {
     return lists.GetLevelPath(index + std::max(roomCount - puzzleCount, 0) * (level - 2) + 2);
 }
 
-std::string StackedRoom(int level, int index, int roomCount, const LevelProgression* progression) {
+/// The room that the progression links to, read now. False when it has no say, or its link leads to no room.
+bool AddLinkedRoom(LevelPlan& plan, int level, int index, LevelProgression* progression) {
+    if (!progression || !progression->Decides(level) || IsPlayingMiniGame() ||
+        GlobalVariables::Instance().IsSurvivalMode())
+        return false;
+    const int listed = (progression->Lists(Loaded(level)) ? Loaded(level) : level) - 1;
+    const Template<Level> build = progression->GetStageForLevel(listed, index);
+    if (!build) {
+        Log::Error("Stage {} of the progression's level {} leads to no room", index + 1, listed + 1);
+        return false;
+    }
+    plan.rooms.push_back(SUtil::GetCapped(progression->GetLevelStages(listed), index).ResourcePath());
+    plan.linked.push_back(build);
+    return true;
+}
+
+std::string StackedRoom(int level, int index, int roomCount) {
     const GlobalVariables& globals = GlobalVariables::Instance();
     if (IsPlayingMiniGame()) return globals.GetMiniGameLevel(Loaded(level));
     if (globals.IsSurvivalMode()) return SurvivalRoom(level);
-    if (progression && progression->Decides(level))
-        return progression->GetStageForLevel((progression->Lists(Loaded(level)) ? Loaded(level) : level) - 1, index);
     return ListedRoom(Loaded(level), index, roomCount);
 }
 
@@ -75,13 +91,18 @@ bool IsPlayingMiniGame() {
     return ABTestHandlerSO::Instance().MINIGAMES && GlobalVariables::Instance().IsMiniGameMode();
 }
 
-LevelPlan LevelPlan::For(int level, const LevelProgression* progression) {
+LevelPlan LevelPlan::For(int level, LevelProgression* progression) {
     const bool isStacked = (level > 1 || (progression && progression->Lists(level))) && ForcedLevel::Get() != 1;
-    if (!isStacked && !IsPlayingMiniGame()) return {.rooms = {SingleRoom(level)}, .isSingleTemplate = true};
+    if (!isStacked && !IsPlayingMiniGame())
+        return {.rooms = {SingleRoom(level)}, .linked = {{}}, .isSingleTemplate = true};
 
     LevelPlan plan;
     const int count = RoomCount(level, progression);
-    for (int index = 0; index < count; ++index) plan.rooms.push_back(StackedRoom(level, index, count, progression));
+    for (int index = 0; index < count; ++index) {
+        if (AddLinkedRoom(plan, level, index, progression)) continue;
+        plan.rooms.push_back(StackedRoom(level, index, count));
+        plan.linked.emplace_back();
+    }
     return plan;
 }
 

@@ -26,10 +26,12 @@ constexpr float PulseSeconds = 0.1f;
 constexpr Vec2 LossFall{0, -50};
 constexpr float LossSeconds = 0.5f;
 
-/// The hammer tutorial shows and hides the button itself until it has been seen.
+/// The hammer tutorial shows and hides the button itself until it has been seen, and whenever a room teaches it.
 bool ManagesPadlockOffer() {
     const ABTestHandlerSO& hub = ABTestHandlerSO::Instance();
-    return hub.RV_SKIP_ON_PADLOCK && !(hub.NEW_TUTORIALS && Prefs::GetInt(SkipRvPadlock::TutorialShownKey) == 0);
+    const SkipRvPadlock* offer = SkipRvPadlock::Instance();
+    return hub.RV_SKIP_ON_PADLOCK && !(hub.NEW_TUTORIALS && Prefs::GetInt(SkipRvPadlock::TutorialShownKey) == 0) &&
+           !(offer && offer->IsTaught());
 }
 
 bool HasLevelEnded() {

@@ -18,6 +18,9 @@ public:
     static Engine::Ref<SkipRvPadlock> Instance();
 
     bool IsShown() const { return isShown; }
+    /// While a room's tip teaches the button, the tip alone shows and hides it.
+    bool IsTaught() const { return isTaught; }
+    void SetTaught(bool taught) { isTaught = taught; }
     /// Nothing is offered in a room without a rope.
     void Show();
     void Hide();
@@ -35,6 +38,7 @@ private:
     Engine::Ref<Engine::Object> button;
     Engine::Ref<Level> room;
     bool isShown = false;
+    bool isTaught = false;
 };
 
 }  // namespace Gonflo

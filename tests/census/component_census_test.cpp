@@ -1,0 +1,110 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "engine/core/json.h"
+
+using Engine::Json;
+
+namespace {
+
+/// Component types that no flow of the game reaches, each with the reason. A type that the play tests come to make,
+/// or that is no longer defined, must leave this list.
+const std::map<std::string, std::string> Unreached = {
+    // The multiplier wheel under a swinging arrow, with its two claim buttons: the win screen pays its coins through
+    // its own chest and wheel, and no screen opens this one.
+    {"Gonflo::UIClaimWheel", "the claim wheel, which no screen opens"},
+    {"Gonflo::ClaimButton", "a button of the claim wheel"},
+    {"Gonflo::UIButtonClaim", "a button of the claim wheel"},
+    {"Gonflo::UIButtonClaimWheel", "a button of the claim wheel"},
+    // The chest room with keys stands alone: nothing hands out its keys or opens its room.
+    {"Gonflo::ChestRoomAdapter", "the chest room, which nothing opens"},
+    {"Gonflo::ChestRoomKeysManager", "the keys of the chest room"},
+    {"Gonflo::KeyArea", "a chest of the chest room"},
+    {"Gonflo::KeyCanvas", "the key count of the chest room"},
+    {"Gonflo::KeyCollectable", "a key of the chest room"},
+    // A chest that pays the rewards its opener hands it: no flow opens it, as the level's chest has a popup of its own.
+    {"Gonflo::OpenChestPopup", "a chest popup that no flow opens"},
+    // A bench for trying the triangulation by hand.
+    {"Gonflo::TriangulationNewTest", "a developer's bench, placed by hand"},
+};
+
+std::string ReadFile(const char* path) {
+    std::ifstream file(path);
+    if (!file) throw std::runtime_error(std::string("cannot read ") + path);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+/// A type as the sources name it: "Gonflo::Holder<Gonflo::Ball>" is made of "Gonflo::Holder".
+std::string WithoutArguments(const std::string& type) {
+    return type.substr(0, type.find('<'));
+}
+
+/// The names that the play tests logged, one a line.
+std::set<std::string> MadeInPlay() {
+    std::set<std::string> made;
+    std::istringstream lines(ReadFile(GONFLO_COMPONENT_LOG));
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty()) made.insert(WithoutArguments(line));
+    return made;
+}
+
+struct Defined {
+    /// Each type, and the component types that it derives from directly.
+    std::map<std::string, std::vector<std::string>> bases;
+    std::map<std::string, std::string> files;
+};
+
+Defined DefinedInSources() {
+    Defined defined;
+    const Json types = Json::Parse(ReadFile(GONFLO_COMPONENT_TYPES), "component_types.json");
+    for (const auto& [type, info] : types.Members()) {
+        defined.bases[type] = info["bases"].As<std::vector<std::string>>();
+        defined.files[type] = info["files"][0].As<std::string>();
+    }
+    return defined;
+}
+
+/// A type is reached when it was made, or a type derived from it was: an abstract base runs in each of its kinds.
+std::set<std::string> Reached(const Defined& defined, const std::set<std::string>& made) {
+    std::set<std::string> reached;
+    std::vector<std::string> pending(made.begin(), made.end());
+    while (!pending.empty()) {
+        const std::string type = pending.back();
+        pending.pop_back();
+        if (!reached.insert(type).second) continue;
+        if (const auto found = defined.bases.find(type); found != defined.bases.end())
+            pending.insert(pending.end(), found->second.begin(), found->second.end());
+    }
+    return reached;
+}
+
+TEST(ComponentCensus, EveryComponentTypeIsMadeInPlay) {
+    const Defined defined = DefinedInSources();
+    const std::set<std::string> made = MadeInPlay();
+    ASSERT_GT(defined.bases.size(), 100u) << "the scan of the sources found hardly any component";
+    ASSERT_TRUE(made.contains("Gonflo::Balloon")) << "the play tests made no balloon: did they run?";
+    const std::set<std::string> reached = Reached(defined, made);
+
+    // Were the scan to misread some way of declaring a class, the types declared so would be missing from both lists.
+    std::string unscanned;
+    for (const std::string& type : made)
+        if (!defined.bases.contains(type)) unscanned += "\n  " + type;
+    EXPECT_TRUE(unscanned.empty()) << "The scan of the sources missed these types, which the game made:" << unscanned;
+
+    std::string missing;
+    for (const auto& [type, file] : defined.files)
+        if (!reached.contains(type) && !Unreached.contains(type)) missing += "\n  " + type + " (" + file + ")";
+    EXPECT_TRUE(missing.empty()) << "No play test makes these; place each where its players meet it:" << missing;
+
+    for (const auto& [type, reason] : Unreached) {
+        EXPECT_TRUE(defined.bases.contains(type)) << type << " is no longer defined";
+        EXPECT_FALSE(reached.contains(type)) << type << " is made in play now, so it is no exception";
+    }
+}
+
+}  // namespace
