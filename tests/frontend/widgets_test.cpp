@@ -176,9 +176,6 @@ TEST_F(Widgets, PraiseGoesRound) {
 TEST_F(Widgets, PressFeedbackRecoversFromKilledTweens) {
     Button& squashed = AddUi<Button>(canvas, "Squashed");
     squashed.object.Add<ButtonAnimation>();
-    Button& held = AddUi<Button>(canvas, "Held");
-    held.object.Add<ButtonTween>();
-
     squashed.Click();
     RunSeconds(0.1f);
     EXPECT_FALSE(squashed.Interactable());
@@ -186,12 +183,36 @@ TEST_F(Widgets, PressFeedbackRecoversFromKilledTweens) {
     EXPECT_TRUE(squashed.Interactable());
     EXPECT_EQ(squashed.transform.LocalScale().x, 1);
 
+    // The kit's own press: the body gives while the finger is down, even after every tween was killed.
+    Theme::SquashButton& held = *Kit::BareButton(canvas, "Held", Vec2(200));
+    RunFrames();
+    for (int press = 0; press < 2; ++press) {
+        UiPointer::SendDown(held.object);
+        RunSeconds(0.2f);
+        EXPECT_FLOAT_EQ(held.body->transform.LocalScale().x, Theme::ButtonTween::SCALE) << press;
+        UiPointer::SendUp(held.object);
+        RunSeconds(0.2f);
+        EXPECT_FLOAT_EQ(held.body->transform.LocalScale().x, 1) << press;
+        Tweens::KillAll();
+    }
+    held.SetInteractable(false);
     UiPointer::SendDown(held.object);
     RunSeconds(0.2f);
-    EXPECT_FLOAT_EQ(held.transform.LocalScale().x, 0.9f);
-    UiPointer::SendUp(held.object);
-    RunSeconds(0.2f);
-    EXPECT_FLOAT_EQ(held.transform.LocalScale().x, 1);
+    EXPECT_FLOAT_EQ(held.body->transform.LocalScale().x, 1);
+}
+
+TEST_F(Widgets, ABouncingButtonGivesAlsoWhileTheGameIsPaused) {
+    Button& button = AddUi<Button>(canvas, "Bouncing");
+    button.object.Add<Clicking>();
+    RunFrames();
+    Time::SetScale(0);
+    UiPointer::SendDown(button.object);
+    RunSeconds(0.3f);
+    EXPECT_NEAR(button.transform.LocalScale().x, 0.9f, 1e-3f);
+    UiPointer::SendUp(button.object);
+    RunSeconds(0.4f);
+    EXPECT_NEAR(button.transform.LocalScale().x, 1, 1e-3f);
+    Time::SetScale(1);
 }
 
 TEST_F(Widgets, ALastingElementGetsItsScaleBackWithEachScene) {
