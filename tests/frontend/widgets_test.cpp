@@ -103,6 +103,28 @@ TEST_F(Widgets, AFlashReplacesAFadeAndClearsThroughAPauseAndAKillAll) {
     EXPECT_THAT(done, ElementsAre("in", "flash"));
 }
 
+TEST_F(Widgets, TheFadesDebugPanelShowsWhileNothingFadesAndItsSceneLoadsNothing) {
+    FadeManager& fader = Instantiate("Fader", nullptr, FadeManager::Build);
+    const Ref<Object> panel = *fader.object.Find("FadeDebug");
+    RunFrames();
+    EXPECT_FALSE(panel->ActiveSelf());
+
+    Use<Scenes>().Load(2);
+    fader.DebugMode = true;
+    RunFrames(2);
+    ASSERT_TRUE(panel->ActiveSelf());
+    EXPECT_EQ(panel->Find("Current")->Require<Label>().Text(), "Current Scene : 2");
+
+    UiPointer::SendClick(*panel->Find("LoadLevel"));
+    RunSeconds(0.5f);
+    EXPECT_TRUE(fader.IsFading());
+    EXPECT_FALSE(panel->ActiveSelf());
+    RunSeconds(2);
+    EXPECT_FALSE(fader.IsFading());
+    EXPECT_TRUE(panel->ActiveSelf());
+    EXPECT_EQ(Use<Scenes>().ActiveName(), "2");
+}
+
 TEST_F(Widgets, TheSceneHistoryKnowsWhetherAMapIsNear) {
     auto& history = Object::Create("History").Add<SceneNumberHelper>();
     const struct {
@@ -118,10 +140,12 @@ TEST_F(Widgets, TheSceneHistoryKnowsWhetherAMapIsNear) {
 }
 
 TEST_F(Widgets, TheLoadingBarRacesAtTheFirstSceneAndGoesAtTheSecond) {
+    MenuManagerSettings::Instance().loadingPageBackgroundColor = Theme::Palette::Green;
     const Ref<UILoadingPage> page = Instantiate("Loading", nullptr, UILoadingPage::Build);
     int done = 0;
     Framework::Events().onLoadingPageFillAmountImageDone.Listen(canvas, *this, [&] { ++done; });
     RunSeconds(1);
+    EXPECT_EQ(page->object.Find("Background")->Require<Box>().color, Theme::Palette::Green);
     EXPECT_NEAR(page->FillAmount(), 0.145f, 0.01f);
     Load(2);
     RunSeconds(0.5f);

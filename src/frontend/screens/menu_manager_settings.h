@@ -54,6 +54,9 @@ public:
     PanelColors bonusLevelBandeauColor = PanelColors::Of(Theme::Tone::Pink);
     ProgressionBarType PROGRESSION_BAR_TYPE = ProgressionBarType::BAR;
 
+    /// The ground of the loading page's bar.
+    Engine::Color loadingPageBackgroundColor = Theme::Palette::Ink.WithAlpha(0.45f);
+
     bool animScaleButton = true;
     bool useLoadingPage = true;
     /// Off, the HUD starts play on any touch, besides what the level does with its first one.

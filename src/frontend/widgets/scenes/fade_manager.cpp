@@ -3,18 +3,68 @@
 #include "engine/core/scenes.h"
 #include "engine/ui/ui_tweens.h"
 #include "frontend/canvas_order.h"
+#include "publisher/publisher.h"
 #include "theme/kit.h"
 
 using namespace Engine;
+using namespace Theme;
 
 namespace Gonflo {
+namespace {
+
+// In canvas units: twice the pixels of a screen 540 wide.
+constexpr float DebugMargin = 20;
+constexpr float DebugWidth = 600;
+constexpr float DebugLine = 50;
+constexpr float DebugTitleHeight = 100;
+constexpr float DebugTextSize = 30;
+constexpr Vec2 DebugButton{200, 40};
+constexpr float DebugSceneSeconds = 1;
+
+}  // namespace
 
 FadeManager& FadeManager::Build(Object& root) {
     Kit::Canvas(root, CanvasOrder::Fade);
     auto& fader = root.Add<FadeManager>();
     fader.overlay = AddUi<Box>(root, "Overlay", {}, Color::Clear);
     fader.overlay->SetEnabled(false);
+    fader.BuildDebugPanel();
     return fader;
+}
+
+void FadeManager::BuildDebugPanel() {
+    const TextStyle style = Type::Plain(DebugTextSize, Color::White).Aligned(TextAlign::Left);
+    const float height = std::size(DebugSceneNames) * DebugLine + DebugTitleHeight;
+    auto box = Kit::Panel(object, "FadeDebug", {DebugWidth, height}, Palette::Ink.WithAlpha(0.85f), 12)
+                   .At(Anchor::TopLeft, DebugMargin + DebugWidth / 2, -DebugMargin - height / 2);
+    box->Blocking();
+    debugPanel = box.Root();
+    Kit::Text(box, "Title", "Fade Manager(Debug Mode)", style.Colored(Palette::Yellow))
+        .Placed(Place::TopBar(40).Inset({20, 8, 20, 0}));
+    currentScene = Kit::Text(box, "Current", "", style).Placed(Place::TopBar(40).Inset({20, 48, 20, 0}));
+    float y = DebugTitleHeight;
+    for (const char* name : DebugSceneNames) {
+        Kit::Button(box, "LoadLevel", "Load Level", Tone::Blue)
+            .Placed(Place::TopLeft(20 + DebugButton.x / 2, -y - DebugButton.y / 2).Size(DebugButton))
+            .OnClick(*this, [this, name] { LoadScene(name, DebugSceneSeconds); });
+        Kit::Text(box, "Scene", name, style)
+            .Placed(Place::TopLeft(0, -y - DebugButton.y / 2)
+                        .Size(DebugWidth - 250, DebugLine)
+                        .Offset(250 + (DebugWidth - 250) / 2, 0));
+        y += DebugLine;
+    }
+    debugPanel->SetActive(false);
+}
+
+void FadeManager::Awake() {
+    object.MakePersistent();
+    Publisher::Instance().debugPanelToggled.Subscribe(*this, [this](bool shown) { DebugMode = shown; });
+}
+
+void FadeManager::Update() {
+    const bool shows = DebugMode && !IsFading();
+    if (shows) currentScene->SetText("Current Scene : " + Use<Scenes>().ActiveName());
+    if (debugPanel->ActiveSelf() != shows) debugPanel->SetActive(shows);
 }
 
 void FadeManager::DOFadeIn(Color color, float duration, float delay, Callback onCompleted) {
