@@ -1,8 +1,12 @@
 #include "engine/core/scenes.h"
 #include "engine/input/input.h"
+#include "engine/platform/clock.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/graphics/box.h"
 #include "engine/ui/ui.h"
 #include "framework/events/game_events.h"
+#include "framework/utility/packed_prefs.h"
+#include "frontend/screens/hud/hud_helpers.h"
 #include "frontend/screens/hud/stars_panel.h"
 #include "frontend/screens/hud/texts/perfect_messages.h"
 #include "frontend/screens/hud/zone_progress_ui_controller.h"
@@ -13,8 +17,10 @@
 #include "frontend/widgets/scenes/fade_manager.h"
 #include "frontend/widgets/scenes/scene_helpers.h"
 #include "frontend/widgets/scenes/scene_number_helper.h"
+#include "frontend/widgets/star_fill_icon_parent.h"
 #include "frontend/widgets/tabs/navigation_buttons_handler.h"
 #include "frontend/widgets/ui_tuto_container.h"
+#include "minigames/base/level_progress_bar.h"
 #include "startup/config/ab_test_handler.h"
 #include "support/world_test.h"
 #include "theme/kit.h"
@@ -123,6 +129,52 @@ TEST_F(Widgets, TheFadesDebugPanelShowsWhileNothingFadesAndItsSceneLoadsNothing)
     EXPECT_FALSE(fader.IsFading());
     EXPECT_TRUE(panel->ActiveSelf());
     EXPECT_EQ(Use<Scenes>().ActiveName(), "2");
+}
+
+TEST_F(Widgets, ASurvivalMarkShowsOnlyWhileARoundCanBePlayed) {
+    const std::int64_t now = Clock::UnixSeconds();
+    for (const auto& [switchedOn, unlockAt, shown] : {std::tuple{true, std::optional<std::int64_t>{}, true},
+                                                      {true, now - 5, true},
+                                                      {true, now + 600, false},
+                                                      {false, std::optional<std::int64_t>{}, false}}) {
+        ABTestHandlerSO::Instance().NEW_SURVIVAL = switchedOn;
+        if (unlockAt) Framework::PackedPrefs::SetLong("NEXT_SURVIVAL_UNLOCK", *unlockAt);
+        Object& mark = AddUi(canvas, "Mark");
+        mark.Add<HideWhenSurvivalDisabled>();
+        EXPECT_EQ(mark.ActiveSelf(), shown) << switchedOn << " " << unlockAt.value_or(-1);
+        mark.Destroy();
+    }
+}
+
+TEST_F(Widgets, AColourBallSwellsFadesAndGoes) {
+    const Ref<ColorBall> ball = ColorBall::Build(canvas, Theme::Palette::Yellow);
+    RunSeconds(0.3f);
+    ASSERT_TRUE(ball);
+    EXPECT_GT(ball->transform.LocalScale().x, 1.2f);
+    EXPECT_LT(ball->image->color.a, 1);
+    RunSeconds(0.4f);
+    EXPECT_FALSE(ball);
+}
+
+TEST_F(Widgets, StarsOnAMiniGameBarFallOffAsTheGamePassesThem) {
+    LevelProgressBar& bar = OnCanvas(LevelProgressBar::Build);
+    bar.Show();
+    const auto shown = [&] {
+        std::vector<bool> stars;
+        for (const StarFillIconParent* star : bar.object.GetAllInChildren<StarFillIconParent>(Search::IncludeInactive))
+            stars.push_back(star->IsEnabled());
+        return stars;
+    };
+    bar.SetProgression(0.3f);
+    RunSeconds(1);
+    EXPECT_THAT(shown(), ElementsAre(true, true, true));
+    bar.SetProgression(0.75f);
+    RunSeconds(1);
+    EXPECT_THAT(shown(), ElementsAre(false, false, true));
+    // Lost for good.
+    bar.SetProgression(0.2f);
+    RunSeconds(1);
+    EXPECT_THAT(shown(), ElementsAre(false, false, true));
 }
 
 TEST_F(Widgets, TheSceneHistoryKnowsWhetherAMapIsNear) {

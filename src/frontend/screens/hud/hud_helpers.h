@@ -4,10 +4,13 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/math/color.h"
 
 namespace Engine {
+class Animator;
+class Box;
 class Material;
-}
+}  // namespace Engine
 
 namespace Gonflo {
 
@@ -31,9 +34,15 @@ private:
     void Update() override;
 };
 
-/// Lasts until its clip says that it is done.
+/// A dot of colour that swells and fades once, and is gone when its clip says so.
 class ColorBall : public Engine::Component {
 public:
+    Engine::Ref<Engine::Animator> animator;
+    Engine::Ref<Engine::Box> image;
+
+    /// On `parent`, as large as it is.
+    static ColorBall& Build(Engine::Object& parent, Engine::Color color);
+
     void OnAnimationEvent() { object.Destroy(); }
 };
 
