@@ -2,6 +2,7 @@
 #include "economy/ad_offers/banner_placement.h"
 #include "economy/boosters/booster_unlock_popup.h"
 #include "economy/upgrades/incremental_manager.h"
+#include "frontend/screens/hud/hud_helpers.h"
 #include "frontend/screens/offers/pre_level_boosters.h"
 #include "frontend/widgets/scenes/canvas_background.h"
 #include "frontend/widgets/scenes/scene_helpers.h"
@@ -25,6 +26,7 @@ void BuildLevelScene(Engine::SceneBuilder& scene) {
     CanvasMove::Build(scene.Add("CanvasMove"));
     BalloonManager::Build(scene.Add("BalloonManager"));
     GameManager::Build(scene.Add("GameManager")).canvasBackground = sky;
+    FullScreenProgressBar::Build(scene.Add("ProgressLine"));
 
     // Modes and tutorials
     AnimatedTutorialTrigger::Build(scene.Add("AnimatedTutorial"));
