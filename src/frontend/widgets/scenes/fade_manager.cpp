@@ -20,6 +20,8 @@ constexpr float DebugTitleHeight = 100;
 constexpr float DebugTextSize = 30;
 constexpr Vec2 DebugButton{200, 40};
 constexpr float DebugSceneSeconds = 1;
+/// That of the publisher's debug panel, over which it comes, being made later.
+constexpr int DebugCanvasOrder = 30001;
 
 }  // namespace
 
@@ -35,13 +37,16 @@ FadeManager& FadeManager::Build(Object& root) {
 void FadeManager::BuildDebugPanel() {
     const TextStyle style = Type::Plain(DebugTextSize, Color::White).Aligned(TextAlign::Left);
     const float height = std::size(DebugSceneNames) * DebugLine + DebugTitleHeight;
+    // Below the testers' panel, which it must not hide, and over its dim.
     auto box = Kit::Panel(object, "FadeDebug", {DebugWidth, height}, Palette::Ink.WithAlpha(0.85f), 12)
-                   .At(Anchor::TopLeft, DebugMargin + DebugWidth / 2, -DebugMargin - height / 2);
+                   .At(Anchor::BottomLeft, DebugMargin + DebugWidth / 2, DebugMargin + height / 2);
     box->Blocking();
     debugPanel = box.Root();
+    Canvas& over = debugPanel->Add<Canvas>(DebugCanvasOrder);
+    over.overrideSorting = true;
     Kit::Text(box, "Title", "Fade Manager(Debug Mode)", style.Colored(Palette::Yellow))
-        .Placed(Place::TopBar(40).Inset({20, 8, 20, 0}));
-    currentScene = Kit::Text(box, "Current", "", style).Placed(Place::TopBar(40).Inset({20, 48, 20, 0}));
+        .Placed(Place::TopBar(40).Inset({20, 0, 20, 0}).Offset(0, -8));
+    currentScene = Kit::Text(box, "Current", "", style).Placed(Place::TopBar(40).Inset({20, 0, 20, 0}).Offset(0, -50));
     float y = DebugTitleHeight;
     for (const char* name : DebugSceneNames) {
         Kit::Button(box, "LoadLevel", "Load Level", Tone::Blue)
@@ -99,7 +104,11 @@ void FadeManager::LoadScene(std::string scene, float interval) {
 Routine FadeManager::TransScene(std::string scene, float interval) {
     co_await Finished(Fade(overlay->color, 0, 1, interval, {}).Unscaled(false));
     Scenes& scenes = Use<Scenes>();
-    scenes.Load(scenes.IndexOf(scene));
+    // The debug panel's names are not the game's: such a one only fades.
+    if (const int index = scenes.IndexOf(scene); index != Scenes::None)
+        scenes.Load(index);
+    else
+        Log::Warning("FadeManager: there is no scene {}", scene);
     Fade(overlay->color, 1, 0, interval, {}).Unscaled(false);
 }
 
