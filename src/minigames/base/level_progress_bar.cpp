@@ -12,7 +12,7 @@ namespace {
 
 /// Shares of the bar.
 constexpr float StarMarks[] = {0.5f, 0.7f, 0.9f};
-constexpr float StarSize = 56;
+constexpr float StarSize = 48;
 
 }  // namespace
 
