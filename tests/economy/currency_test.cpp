@@ -10,6 +10,7 @@
 #include "framework/events/game_events.h"
 #include "framework/injection/project_context.h"
 #include "framework/inventory/inventory_manager.h"
+#include "startup/config/ab_test_handler.h"
 #include "startup/game_test.h"
 #include "startup/telemetry/game_global_stats.h"
 #include "theme/kit.h"
@@ -159,6 +160,23 @@ TEST_F(CurrencyTest, AnOfferWithNoVideoSaysSoAndStaysAlive) {
     Wallet().AddSkipIt(1, TransactionInfo::Null);
     Tap("Claim");
     EXPECT_EQ(granted, 1);
+}
+
+TEST_F(CurrencyTest, TicketMarksFollowTheSwitchAndOnlyOneKeepsItsRoom) {
+    BootServices();
+    for (const bool switchedOn : {false, true}) {
+        ABTestHandlerSO::Instance().skipItTest.isEnabled = switchedOn;
+        Object& shown = AddWidget([](Object& root) -> Object& { return root; });
+        shown.Add<SkipItActivityController>();
+        Object& faded = AddWidget([](Object& root) -> Object& { return root; });
+        faded.Add<SkipItVisibilityController>();
+        RunFrames();
+        EXPECT_EQ(shown.ActiveSelf(), switchedOn);
+        const CanvasGroup& group = faded.Require<CanvasGroup>();
+        EXPECT_TRUE(faded.ActiveSelf());
+        EXPECT_EQ(group.alpha, switchedOn ? 1 : 0);
+        EXPECT_EQ(group.blocksRaycasts, switchedOn);
+    }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/input/input.h"
+#include "engine/render/material.h"
 #include "engine/storage/prefs.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/graphics/label.h"
@@ -6,14 +7,17 @@
 #include "framework/ui/ui_frame.h"
 #include "frontend/level_ui_test.h"
 #include "frontend/screens/hud/button_back_in_game.h"
+#include "frontend/screens/hud/hud_helpers.h"
 #include "frontend/screens/hud/texts/chearing_text.h"
 #include "frontend/screens/hud/texts/moves_added_popup.h"
 #include "frontend/screens/menu_manager.h"
 #include "frontend/screens/top_bar/top_border_handler.h"
 #include "gameplay/flow/moves/canvas_move.h"
+#include "gameplay/flow/room/level.h"
 #include "gameplay/flow/score/current_level.h"
 #include "gameplay/flow/score/forced_level.h"
 #include "gameplay/flow/score/scores.h"
+#include "gameplay/locks/rope_base.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/global_variables.h"
 
@@ -54,6 +58,26 @@ TEST_F(Hud, EachSceneShowsItsOwnLevelAndMoves) {
     ReloadLevel();
     CanvasMove::Instance()->SetNumberOfMove(123);
     EXPECT_TRUE(Shows("Level 3") && Shows("123"));
+}
+
+TEST_F(Hud, TheLineAtTheFootFillsWithWhatTheLocksArePaid) {
+    OpenLevel(3);
+    StartPlay();
+    FullScreenProgressBar& line = *FindInScene<FullScreenProgressBar>();
+    GameManager& game = *GameManager::Instance();
+    ASSERT_EQ(game.GetRoomsCount(), 4);
+    RopeBase& lock = *game.Rooms()[0]->object.GetInChildren<RopeBase>();
+    RunSeconds(1);
+    lock.UpdateValue(lock.value / 2);
+    RunSeconds(4);
+    EXPECT_NEAR(line.Shown(), 0.125f, 0.01f);
+    EXPECT_FLOAT_EQ(line.materials[0]->GetFloat(Property::CurrentProgress), line.Shown());
+    EXPECT_TRUE(line.object.Find("Fill")->ActiveSelf());
+
+    GlobalVariables::Instance().gameMode = EGameMode::MINIGAME_MODE;
+    RunFrames();
+    EXPECT_FALSE(line.object.Find("Fill")->ActiveSelf());
+    GlobalVariables::Instance().gameMode = EGameMode::NORMAL_MODE;
 }
 
 TEST_F(Hud, HomeGoesToTheMapAfterItsInterstitial) {

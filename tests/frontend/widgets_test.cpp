@@ -1,8 +1,12 @@
 #include "engine/core/scenes.h"
 #include "engine/input/input.h"
+#include "engine/platform/clock.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/graphics/box.h"
 #include "engine/ui/ui.h"
 #include "framework/events/game_events.h"
+#include "framework/utility/packed_prefs.h"
+#include "frontend/screens/hud/hud_helpers.h"
 #include "frontend/screens/hud/stars_panel.h"
 #include "frontend/screens/hud/texts/perfect_messages.h"
 #include "frontend/screens/hud/zone_progress_ui_controller.h"
@@ -13,8 +17,10 @@
 #include "frontend/widgets/scenes/fade_manager.h"
 #include "frontend/widgets/scenes/scene_helpers.h"
 #include "frontend/widgets/scenes/scene_number_helper.h"
+#include "frontend/widgets/star_fill_icon_parent.h"
 #include "frontend/widgets/tabs/navigation_buttons_handler.h"
 #include "frontend/widgets/ui_tuto_container.h"
+#include "minigames/base/level_progress_bar.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/global_variables.h"
 #include "support/world_test.h"
@@ -104,6 +110,74 @@ TEST_F(Widgets, AFlashReplacesAFadeAndClearsThroughAPauseAndAKillAll) {
     EXPECT_THAT(done, ElementsAre("in", "flash"));
 }
 
+TEST_F(Widgets, TheFadesDebugPanelShowsWhileNothingFadesAndItsSceneLoadsNothing) {
+    FadeManager& fader = Instantiate("Fader", nullptr, FadeManager::Build);
+    const Ref<Object> panel = *fader.object.Find("FadeDebug");
+    RunFrames();
+    EXPECT_FALSE(panel->ActiveSelf());
+
+    Use<Scenes>().Load(2);
+    fader.DebugMode = true;
+    RunFrames(2);
+    ASSERT_TRUE(panel->ActiveSelf());
+    EXPECT_EQ(panel->Find("Current")->Require<Label>().Text(), "Current Scene : 2");
+
+    UiPointer::SendClick(*panel->Find("LoadLevel"));
+    RunSeconds(0.5f);
+    EXPECT_TRUE(fader.IsFading());
+    EXPECT_FALSE(panel->ActiveSelf());
+    RunSeconds(2);
+    EXPECT_FALSE(fader.IsFading());
+    EXPECT_TRUE(panel->ActiveSelf());
+    EXPECT_EQ(Use<Scenes>().ActiveName(), "2");
+}
+
+TEST_F(Widgets, ASurvivalMarkShowsOnlyWhileARoundCanBePlayed) {
+    const std::int64_t now = Clock::UnixSeconds();
+    for (const auto& [switchedOn, unlockAt, shown] : {std::tuple{true, std::optional<std::int64_t>{}, true},
+                                                      {true, now - 5, true},
+                                                      {true, now + 600, false},
+                                                      {false, std::optional<std::int64_t>{}, false}}) {
+        ABTestHandlerSO::Instance().NEW_SURVIVAL = switchedOn;
+        if (unlockAt) Framework::PackedPrefs::SetLong("NEXT_SURVIVAL_UNLOCK", *unlockAt);
+        Object& mark = AddUi(canvas, "Mark");
+        mark.Add<HideWhenSurvivalDisabled>();
+        EXPECT_EQ(mark.ActiveSelf(), shown) << switchedOn << " " << unlockAt.value_or(-1);
+        mark.Destroy();
+    }
+}
+
+TEST_F(Widgets, AColourBallSwellsFadesAndGoes) {
+    const Ref<ColorBall> ball = ColorBall::Build(canvas, Theme::Palette::Yellow);
+    RunSeconds(0.3f);
+    ASSERT_TRUE(ball);
+    EXPECT_GT(ball->transform.LocalScale().x, 1.2f);
+    EXPECT_LT(ball->image->color.a, 1);
+    RunSeconds(0.4f);
+    EXPECT_FALSE(ball);
+}
+
+TEST_F(Widgets, StarsOnAMiniGameBarFallOffAsTheGamePassesThem) {
+    LevelProgressBar& bar = OnCanvas(LevelProgressBar::Build);
+    bar.Show();
+    const auto shown = [&] {
+        std::vector<bool> stars;
+        for (const StarFillIconParent* star : bar.object.GetAllInChildren<StarFillIconParent>(Search::IncludeInactive))
+            stars.push_back(star->IsEnabled());
+        return stars;
+    };
+    bar.SetProgression(0.3f);
+    RunSeconds(1);
+    EXPECT_THAT(shown(), ElementsAre(true, true, true));
+    bar.SetProgression(0.75f);
+    RunSeconds(1);
+    EXPECT_THAT(shown(), ElementsAre(false, false, true));
+    // Lost for good.
+    bar.SetProgression(0.2f);
+    RunSeconds(1);
+    EXPECT_THAT(shown(), ElementsAre(false, false, true));
+}
+
 TEST_F(Widgets, TheSceneHistoryKnowsWhetherAMapIsNear) {
     auto& history = Object::Create("History").Add<SceneNumberHelper>();
     const struct {
@@ -124,10 +198,12 @@ TEST_F(Widgets, TheSceneHistoryKnowsWhetherAMapIsNear) {
 }
 
 TEST_F(Widgets, TheLoadingBarRacesAtTheFirstSceneAndGoesAtTheSecond) {
+    MenuManagerSettings::Instance().loadingPageBackgroundColor = Theme::Palette::Green;
     const Ref<UILoadingPage> page = Instantiate("Loading", nullptr, UILoadingPage::Build);
     int done = 0;
     Framework::Events().onLoadingPageFillAmountImageDone.Listen(canvas, *this, [&] { ++done; });
     RunSeconds(1);
+    EXPECT_EQ(page->object.Find("Background")->Require<Box>().color, Theme::Palette::Green);
     EXPECT_NEAR(page->FillAmount(), 0.145f, 0.01f);
     Load(2);
     RunSeconds(0.5f);
@@ -182,9 +258,6 @@ TEST_F(Widgets, PraiseGoesRound) {
 TEST_F(Widgets, PressFeedbackRecoversFromKilledTweens) {
     Button& squashed = AddUi<Button>(canvas, "Squashed");
     squashed.object.Add<ButtonAnimation>();
-    Button& held = AddUi<Button>(canvas, "Held");
-    held.object.Add<ButtonTween>();
-
     squashed.Click();
     RunSeconds(0.1f);
     EXPECT_FALSE(squashed.Interactable());
@@ -192,12 +265,36 @@ TEST_F(Widgets, PressFeedbackRecoversFromKilledTweens) {
     EXPECT_TRUE(squashed.Interactable());
     EXPECT_EQ(squashed.transform.LocalScale().x, 1);
 
+    // The kit's own press: the body gives while the finger is down, even after every tween was killed.
+    Theme::SquashButton& held = *Kit::BareButton(canvas, "Held", Vec2(200));
+    RunFrames();
+    for (int press = 0; press < 2; ++press) {
+        UiPointer::SendDown(held.object);
+        RunSeconds(0.2f);
+        EXPECT_FLOAT_EQ(held.body->transform.LocalScale().x, Theme::ButtonTween::SCALE) << press;
+        UiPointer::SendUp(held.object);
+        RunSeconds(0.2f);
+        EXPECT_FLOAT_EQ(held.body->transform.LocalScale().x, 1) << press;
+        Tweens::KillAll();
+    }
+    held.SetInteractable(false);
     UiPointer::SendDown(held.object);
     RunSeconds(0.2f);
-    EXPECT_FLOAT_EQ(held.transform.LocalScale().x, 0.9f);
-    UiPointer::SendUp(held.object);
-    RunSeconds(0.2f);
-    EXPECT_FLOAT_EQ(held.transform.LocalScale().x, 1);
+    EXPECT_FLOAT_EQ(held.body->transform.LocalScale().x, 1);
+}
+
+TEST_F(Widgets, ABouncingButtonGivesAlsoWhileTheGameIsPaused) {
+    Button& button = AddUi<Button>(canvas, "Bouncing");
+    button.object.Add<Clicking>();
+    RunFrames();
+    Time::SetScale(0);
+    UiPointer::SendDown(button.object);
+    RunSeconds(0.3f);
+    EXPECT_NEAR(button.transform.LocalScale().x, 0.9f, 1e-3f);
+    UiPointer::SendUp(button.object);
+    RunSeconds(0.4f);
+    EXPECT_NEAR(button.transform.LocalScale().x, 1, 1e-3f);
+    Time::SetScale(1);
 }
 
 TEST_F(Widgets, ALastingElementGetsItsScaleBackWithEachScene) {

@@ -107,6 +107,22 @@ TEST_F(BoostersTest, FreeTicketsAndWhatTheyBuyComeOnceAndSurviveAKill) {
     EXPECT_EQ(Pref("ZendralIncrementalLevelSPEED"), 3);
 }
 
+TEST_F(BoostersTest, ATouchOnAnUpgradeCardTakesItsFreeOffer) {
+    Boot({.config = R"({"SkipItTest": {"isEnabled": true}})",
+          .level = 5,
+          .prefs = R"({"ZendralIncrementalLevelSPEED": 2, "SkipIt": 2})"});
+    Wait(1);
+    const Json state = State();
+    for (const Json& button : state["buttons"].Items()) {
+        if (button["name"] != Json("UpgradeSpeed")) continue;
+        // Above the price, on the card's title.
+        Hold(button["x"].As<float>(), button["y"].As<float>() - 55, 0.1f);
+    }
+    Wait(4);
+    EXPECT_EQ(Pref("SkipIt"), 1);
+    EXPECT_EQ(Pref("ZendralIncrementalLevelSPEED"), 3);
+}
+
 TEST_F(BoostersTest, TheMovesUpgradeCostsItsPriceAndAddsAMove) {
     EnterLevel(5, R"(, "Zendral.Currency.Current": 120)");
     Wait(1);

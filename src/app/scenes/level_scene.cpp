@@ -2,8 +2,10 @@
 #include "economy/ad_offers/banner_placement.h"
 #include "economy/boosters/booster_unlock_popup.h"
 #include "economy/upgrades/incremental_manager.h"
+#include "frontend/screens/hud/hud_helpers.h"
 #include "frontend/screens/offers/pre_level_boosters.h"
 #include "frontend/widgets/scenes/canvas_background.h"
+#include "frontend/widgets/scenes/scene_helpers.h"
 #include "gameplay/balloons/balloon_manager.h"
 #include "gameplay/flow/manager/game_manager.h"
 #include "gameplay/flow/moves/canvas_move.h"
@@ -12,6 +14,7 @@
 #include "minigames/menu/mini_games_manager.h"
 #include "progression/energy/energy_gate.h"
 #include "startup/config/ab_test_handler.h"
+#include "startup/config/global_variables.h"
 
 namespace Gonflo {
 
@@ -19,9 +22,11 @@ namespace Gonflo {
 void BuildLevelScene(Engine::SceneBuilder& scene) {
     MainCameraParent::Build(scene.Add("CameraRig"));
     CanvasBackground& sky = CanvasBackground::Build(scene.Add("Sky"));
+    sky.object.Add<GlobalObjectRegistrar>(sky.object, GlobalVariables::Instance().levelSky);
     CanvasMove::Build(scene.Add("CanvasMove"));
     BalloonManager::Build(scene.Add("BalloonManager"));
     GameManager::Build(scene.Add("GameManager")).canvasBackground = sky;
+    FullScreenProgressBar::Build(scene.Add("ProgressLine"));
 
     // Modes and tutorials
     AnimatedTutorialTrigger::Build(scene.Add("AnimatedTutorial"));

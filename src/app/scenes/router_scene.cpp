@@ -1,6 +1,7 @@
 #include "app/scenes/scenes.h"
 #include "economy/currency/currency_counters.h"
 #include "economy/currency/old_generic_reward_animator.h"
+#include "economy/currency/skip_it_component.h"
 #include "economy/rewards/calendar/daily_reward_controller.h"
 #include "economy/rewards/calendar/daily_reward_pop_up.h"
 #include "economy/rewards/chest/daily_reward_manager.h"
@@ -55,7 +56,9 @@ void AddPlayCostsAndGoals(Engine::SceneBuilder& scene) {
     EnergyCounterView::Build(right.Add("Energy"), EnergyCounterView::Where::Level);
     EnergyRechargePopup::Build(AddLasting(scene, "RechargePopup"));
 
-    SkipItCurrencyCounter::Build(right.Add("Tickets"));
+    Engine::Object& tickets = right.Add("Tickets");
+    tickets.Add<SkipItActivityController>();
+    SkipItCurrencyCounter::Build(tickets);
 
     AddLasting(scene, "BattlePass").Add<BattlePassController>();
     BattlePassPopUp::Build(AddLasting(scene, "BattlePassScreen"));

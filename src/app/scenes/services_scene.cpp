@@ -5,7 +5,9 @@
 #include "economy/shop/shop_manager.h"
 #include "framework/audio/button_on_clicked_sound.h"
 #include "framework/audio/sound_manager.h"
+#include "frontend/canvas_order.h"
 #include "frontend/screens/ui_loading_page.h"
+#include "frontend/widgets/scenes/scene_helpers.h"
 #include "startup/ads/airplane_mode_controller.h"
 #include "startup/ads/comeback_rewards.h"
 #include "startup/ads/qz_kelda.h"
@@ -15,6 +17,7 @@
 #include "startup/boot/so.h"
 #include "startup/quality/auto_quality.h"
 #include "startup/quality/device_profile.h"
+#include "theme/kit.h"
 #include "theme/widgets/clicks.h"
 
 namespace Gonflo {
@@ -42,6 +45,8 @@ void BuildServicesScene(Engine::SceneBuilder& scene) {
     AddLasting(scene, "QZKelda").Add<QZKelda>();
     AirplaneModeController::Build(AddLasting(scene, "AirplaneMode"));
     AddLasting(scene, "AppOpenReward").Add<AppOpenReward>();
+    // Where an advert that only plays sound would show its controls. It keeps itself across scenes.
+    Kit::Canvas(scene.Add("AudioAdCanvas"), CanvasOrder::Offer).Root().Add<AudioAdCanvas>();
 
     // Quality. The optimiser asks the packaged settings whether it is wanted, as the remote ones are not in yet.
     AddLasting(scene, "OldDeviceDetection").Add<OldDeviceDetection>();

@@ -19,6 +19,7 @@ namespace {
 constexpr float DelayBeforeActivation = 1.5f;
 constexpr float DelayAfterClimbStarts = 3;
 constexpr Vec2 SlotSize{164, 174};
+constexpr float TicketMarkSize = 54;
 
 int RVCount() {
     return std::max(ABTestHandlerSO::Instance().uiPowerups.PowerupRVCount, 1);
@@ -71,6 +72,11 @@ void BoosterButtonController::AddOffer(Look look) {
         if (RVCount() > 1)
             Kit::Tag(*button->body, "Count", fmt::format("x{}", RVCount())).Width(90).At(Anchor::TopLeft, 20, -8);
     }
+    // Where tickets are on, the video's button says that a ticket would do as well, without moving its icon.
+    Kit::Icon(*offer.rvButton->body, "TicketToo", "icons/ticket", TicketMarkSize)
+        .At(Anchor::BottomRight, -TicketMarkSize / 2 + 10, TicketMarkSize / 2 + 8)
+        .Root()
+        .Add<SkipItVisibilityController>();
 }
 
 void BoosterButtonController::OnEnable() {

@@ -4,7 +4,7 @@
 
 #include "engine/render/image/sprite.h"
 #include "engine/ui/canvas/rect_transform.h"
-#include "framework/pooling/pooled_component.h"
+#include "frontend/widgets/reward_prefab.h"
 
 namespace Engine {
 class Image;
@@ -13,7 +13,7 @@ class Image;
 namespace Gonflo {
 
 /// One flying coin. It pops up, waits a moment, travels and returns to its pool.
-class CoinUI : public PooledComponent {
+class CoinUI : public RewardPrefab {
 public:
     struct Flight {
         /// In screen pixels.

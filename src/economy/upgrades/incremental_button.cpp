@@ -60,9 +60,11 @@ void IncrementalButton::Build(Object& root, IncrementalConfig& config, const Ton
     slab.tone = tone;
     slab.radius = 36;
     slab.lip = 10;
-    root.Add<PointerEvents>().clicked.Subscribe(card, [&card](const Pointer&) { card.PlayAggressiveShake(); });
+    root.Add<PointerEvents>().clicked.Subscribe(card, [&card](const Pointer&) { card.OnCardClicked(); });
     card.AddLabels(tone);
     card.AddButtons();
+    card.offerReference = root.Add<SkipItReferenceComponent>();
+    card.offerReference->skipItComponent = card.rvButton;
     card.upgradeFX = RewardDressing::AddBurst(root);
 
     config.onValueChanged.Subscribe(card, &IncrementalButton::Refresh);
@@ -177,6 +179,13 @@ void IncrementalButton::Update() {
 void IncrementalButton::PlayWobble() {
     wobbleTimer = 0;
     Tweens::PunchRotation(transform, {0, 0, -5}, 0.5f).SurviveKillAll();
+}
+
+void IncrementalButton::OnCardClicked() {
+    // A free upgrade is what the card is about, so a touch on it takes the offer, if it can be taken now.
+    const bool offers =
+        rvButton->object.ActiveInTree() && (rvButton->rvButton->IsUsable() || rvButton->skipItButton->IsUsable());
+    offers ? offerReference->InvokeSkipItCallback() : PlayAggressiveShake();
 }
 
 void IncrementalButton::PlayAggressiveShake() {

@@ -17,6 +17,7 @@ namespace Gonflo {
 
 class IncrementalConfig;
 class SkipItComponent;
+class SkipItReferenceComponent;
 
 /// The card of one upgrade, which sells its next level for coins or, at some levels, for a video.
 /// With the reworked map it also shows the level, wobbles when it can be bought and shakes when it cannot.
@@ -43,6 +44,8 @@ private:
     void Celebrate(const char* rvState);
     void PlayWobble();
     void PlayAggressiveShake();
+    /// Anywhere but on its buttons.
+    void OnCardClicked();
 
     Engine::Ref<IncrementalConfig> config;
     Engine::Ref<Engine::Label> title;
@@ -52,6 +55,8 @@ private:
     Engine::Ref<Engine::Label> nextValue;
     Engine::Ref<Theme::ChunkyButton> coinButton;
     Engine::Ref<SkipItComponent> rvButton;
+    /// Lets the whole card press the video offer while it shows.
+    Engine::Ref<SkipItReferenceComponent> offerReference;
     Engine::Ref<Engine::UiParticles> upgradeFX;
     Engine::Tween scaleTween;
     float wobbleTimer = 0;

@@ -6,10 +6,13 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui.h"
 #include "framework/audio/sound_manager.h"
+#include "framework/components/rotate.h"
 #include "frontend/sagamap/saga_map_layout.h"
 #include "frontend/sagamap/saga_map_manager.h"
 #include "frontend/sagamap/saga_map_mini_game_entry.h"
 #include "frontend/sagamap/saga_map_trail.h"
+#include "frontend/screens/menu_manager_settings.h"
+#include "frontend/widgets/scenes/scene_helpers.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/global_variables.h"
 #include "theme/kit.h"
@@ -23,6 +26,7 @@ namespace {
 constexpr float BalloonSize = 156;
 constexpr float CurrentScale = 1.24f;
 constexpr float FillSeconds = 0.75f;
+constexpr float HaloDegreesPerSecond = 12;
 /// Without choke points, every this many levels has a boss.
 constexpr int BossInterval = 5;
 constexpr int LevelsPerLand = 10;
@@ -31,7 +35,7 @@ constexpr const char* Lands[] = {"map/island_meadow", "map/island_candy", "map/i
 Object& AddHalo(Object& balloon) {
     Object& halo = Kit::Group(balloon, "Halo");
     halo.SetAsFirstSibling();
-    Kit::Sunburst(halo, 400, Color::White.WithAlpha(0.5f));
+    Kit::Sunburst(halo, 400, Color::White.WithAlpha(0.5f)).Root().Add<Rotate>(Vec3(0, 0, -HaloDegreesPerSecond));
     Box& ring = *Kit::Panel(halo, "Ring", Vec2(BalloonSize * 1.25f), Color::White.WithAlpha(0.4f), Box::Round);
     const auto breathe = [&ring](float t) { ring.transform.SetLocalScale(1 + 0.06f * std::sin(2 * Pi * t)); };
     Object& pulse = AddUi(halo, "Pulse");
@@ -127,6 +131,7 @@ void SagaMapElement::ShowChestChaseBubble(bool shown) {
                              .Size(160, 140)
                              .At(Anchor::Center, side * 60, 176);
         Kit::Icon(bubble, "Chest", "icons/chest", 116);
+        bubble.Add<ImageBubbleActivationLogic>().activationLogic = &MenuManagerSettings::Instance().imageBubbles;
         return bubble;
     });
 }

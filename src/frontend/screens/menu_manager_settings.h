@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/math/color.h"
+#include "framework/utility/global_values.h"
 #include "framework/utility/so_singleton.h"
 #include "theme/palette.h"
 
@@ -53,6 +54,12 @@ public:
     std::string bandeauBonusText = "BONUS LEVEL";
     PanelColors bonusLevelBandeauColor = PanelColors::Of(Theme::Tone::Pink);
     ProgressionBarType PROGRESSION_BAR_TYPE = ProgressionBarType::BAR;
+
+    /// The ground of the loading page's bar.
+    Engine::Color loadingPageBackgroundColor = Theme::Palette::Ink.WithAlpha(0.45f);
+
+    /// Off, the pictures in bubbles on the map stay hidden.
+    Framework::GlobalBool imageBubbles{true};
 
     bool animScaleButton = true;
     bool useLoadingPage = true;

@@ -18,13 +18,19 @@ constexpr float CreepSeconds = 10;
 constexpr float FinishSeconds = 2;
 constexpr float FinishSpeedUp = 10;
 constexpr float SpeedUpSeconds = 0.3f;
+constexpr float BarY = 210;
+/// Around the bar.
+constexpr float TrayMargin = 22;
 
 }  // namespace
 
 UILoadingPage& UILoadingPage::Build(Object& root) {
     Kit::Canvas(root, CanvasOrder::LoadingPage);
     auto& page = root.Add<UILoadingPage>();
-    page.fillImage = Kit::ProgressBar(root, "Progress", Tone::Gold).At(Anchor::Bottom, 0, 210);
+    // Clear until it starts and takes its colour from the settings.
+    page.background = Kit::Panel(root, "Background", {}, Color::Clear, Box::Round);
+    page.fillImage = Kit::ProgressBar(root, "Progress", Tone::Gold).At(Anchor::Bottom, 0, BarY);
+    page.background->rect.SetPlace(Place::Bottom(0, BarY).Size(page.fillImage->rect.Size() + Vec2(2 * TrayMargin)));
     page.fillImage->fillAmount = FirstFill;
     return page;
 }
@@ -33,8 +39,13 @@ float UILoadingPage::FillAmount() const {
     return fillImage->fillAmount;
 }
 
+void UILoadingPage::Setup() {
+    background->color = MenuManagerSettings::Instance().loadingPageBackgroundColor;
+}
+
 void UILoadingPage::Start() {
     if (!MenuManagerSettings::Instance().useLoadingPage) return object.Destroy();
+    Setup();
     object.MakePersistent();
     Use<Scenes>().activeChanged.Subscribe(*this, [this](int, int) { OnActiveSceneChanged(); });
     tween = Fill(CreepSeconds);

@@ -12,6 +12,8 @@ public:
     static UILoadingPage& Build(Engine::Object& root);
 
     float FillAmount() const;
+    /// Colours the ground of the bar.
+    void Setup();
 
 private:
     void Start() override;
@@ -19,6 +21,7 @@ private:
     void OnActiveSceneChanged();
     Engine::Tween Fill(float seconds);
 
+    Engine::Ref<Engine::Box> background;
     Engine::Ref<Theme::ProgressBar> fillImage;
     Engine::Tween tween;
     bool isFinishing = false;

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/component.h"
 #include "frontend/forward.h"
 
 namespace Gonflo {
+
+class StarFillIconParent;
 
 /// How far a mini-game has come, in the top bar.
 class LevelProgressBar : public Engine::Component {
@@ -19,6 +23,7 @@ public:
 private:
     Engine::Ref<Engine::Object> container;
     Engine::Ref<Theme::ProgressBar> fillImage;
+    std::vector<Engine::Ref<StarFillIconParent>> stars;
 };
 
 }  // namespace Gonflo

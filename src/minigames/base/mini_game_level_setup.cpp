@@ -99,7 +99,8 @@ const Json& MiniGameLevel::ChooseBoard() const {
 
 void MiniGameLevel::Start() {
     PrepareMoves();
-    if (CanvasBackground* sky = GameManager::Instance()->canvasBackground) sky->SetColor(info->skyTop, info->skyBottom);
+    if (const Engine::Object* skyObject = GlobalVariables::Instance().levelSky.Get().Get())
+        if (auto* sky = skyObject->Get<CanvasBackground>()) sky->SetColor(info->skyTop, info->skyBottom);
     ShowBubble(info->bubbleText, bubbleInfoPosition, bubbleNumber);
     Use<Gestures>().touchStart.Subscribe(*this, [this](const Gesture&) { HideBubbles(); });
 }

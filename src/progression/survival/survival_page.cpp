@@ -3,7 +3,9 @@
 #include "engine/ui/controls/paged_view.h"
 #include "engine/ui/ui.h"
 #include "frontend/sagamap/home_screen.h"
+#include "frontend/screens/hud/hud_helpers.h"
 #include "frontend/screens/offers/tutorial_pointers.h"
+#include "frontend/widgets/tabs/navigation_button.h"
 #include "progression/survival/survival_mode_manager.h"
 #include "progression/survival/survival_poster.h"
 #include "progression/survival/survival_view.h"
@@ -39,7 +41,11 @@ void AddTo(HomeScreen& home) {
 }
 
 void PointAtTab(HomeScreen& home) {
-    SurvivalButtonTutorialUIRoot::AddTo(home.object.Find(TabName)->Require<Control>(), PointedOutFromLevel);
+    Object& face = *home.object.Find(TabName);
+    SurvivalButtonTutorialUIRoot::AddTo(face.Require<Control>(), PointedOutFromLevel);
+    // Says that a round can be played now.
+    if (auto* tab = face.GetInParents<NavigationTab>())
+        Kit::Badge(*tab->movingDock).Size(52).Root().Add<HideWhenSurvivalDisabled>();
 }
 
 }  // namespace Gonflo::SurvivalPage

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/math/color.h"
+#include "framework/utility/global_values.h"
 #include "framework/utility/so_singleton.h"
 #include "startup/config/records/level_records.h"
 #include "startup/config/records/service_records.h"
@@ -85,6 +86,9 @@ public:
     /// Shared by every room, so that recolouring one recolours the level.
     Material transparentBalloonMat, ground1Mat, ground2Mat, wallMat1, wallMat2, enemyMat1, enemyMat2, sawBladeMaterial,
         pathMaterial;
+
+    /// The level scene's sky, which its object publishes here as it wakes.
+    Framework::GlobalSceneObject levelSky;
 
     GlobalVariables();
     void INIT() override;

@@ -4,6 +4,7 @@
 #include "economy/shop/shop.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui.h"
+#include "frontend/widgets/item.h"
 #include "theme/kit.h"
 
 using namespace Engine;
@@ -32,6 +33,7 @@ ItemVisual& ItemVisual::Build(Object& root, Item& item, bool displayShadowIcon) 
     tile.background->lip = 12;
     tile.background->glossy = false;
     tile.icon = AddUi<Image>(body, "Icon", Place::Between({0.11f, 0.14f}, {0.89f, 0.92f}), item.Icon());
+    root.Add<Widgets::Item>().objectToShowInUI = tile.icon->object;
 
     tile.padlock = Kit::Icon(body, "Padlock", "icons/padlock", 72).At(Anchor::BottomRight, -36, 48).Root();
     tile.wornMark =

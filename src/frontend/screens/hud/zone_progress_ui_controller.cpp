@@ -2,6 +2,8 @@
 
 #include "engine/ui/ui.h"
 #include "framework/events/game_events.h"
+#include "frontend/screens/hud/hud_helpers.h"
+#include "frontend/widgets/ui_grid_step_to_bonus_element.h"
 #include "gameplay/flow/manager/game_manager.h"
 #include "startup/config/ab_test_handler.h"
 #include "theme/kit.h"
@@ -24,10 +26,13 @@ Object& AddDot(Object& parent, std::string name, float size, Color color) {
 
 ZoneBulletUIController& ZoneBulletUIController::Build(Object& root) {
     auto& bullet = root.Add<ZoneBulletUIController>();
-    AddDot(root, "Ahead", BulletSize, Color::White.WithAlpha(0.45f));
+    auto& step = root.Add<UIGridStepToBonusElement>();
+    step.outline = AddDot(root, "Ahead", BulletSize, Color::White.WithAlpha(0.45f)).Require<Box>();
     bullet.completedObj = AddDot(root, "Completed", BulletSize, Palette::Yellow);
     bullet.currentObj = AddDot(root, "Current", BulletSize + 8, Palette::Yellow);
     bullet.currentObj->Require<Box>().Border(6, Color::White);
+    step.iconValidatedLevel = bullet.completedObj->Require<Box>();
+    step.iconCurrentPosition = bullet.currentObj->Require<Box>();
     bullet.SetType(ZoneBulletType::NONE);
     return bullet;
 }
@@ -56,7 +61,10 @@ ZoneProgressUIController& ZoneProgressUIController::Build(Object& root) {
 
     Framework::GameEvents& events = Framework::Events();
     events.onGameManagerStarted.Listen(progress, [&progress] { progress.Setup(); });
-    events.transitionOnStart.Listen(progress, [&progress] { progress.Setup(); });
+    events.transitionOnStart.Listen(progress, [&progress] {
+        progress.Setup();
+        progress.MarkRoomReached();
+    });
     return progress;
 }
 
@@ -80,6 +88,13 @@ void ZoneProgressUIController::Setup(int levelZonesCount, int currentLevelZone) 
     MarkLayoutDirty(object);
     // A lone dot would say nothing.
     transform.SetLocalScale(levelZonesCount > 1 ? 1.f : 0.f);
+}
+
+void ZoneProgressUIController::MarkRoomReached() {
+    const GameManager* game = GameManager::Instance();
+    const int room = game ? game->CurrentLevelIndex() : -1;
+    if (room > 0 && room < std::ssize(bullets) && bullets[room]->object.ActiveInTree())
+        ColorBall::Build(*bullets[room]->object.Find("Current"), Palette::Yellow);
 }
 
 float ZoneProgressUIController::FillAmount() const {

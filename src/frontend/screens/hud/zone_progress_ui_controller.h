@@ -39,6 +39,8 @@ public:
 
 private:
     void Start() override;
+    /// A burst of colour on the dot of the room that the climb goes to.
+    void MarkRoomReached();
 
     Engine::Ref<Engine::RectTransform> fillBar;
     Engine::Ref<Engine::RowLayout> horizontalLayout;

@@ -9,6 +9,7 @@
 #include "framework/settings_grid/gdpr_handler.h"
 #include "frontend/canvas_order.h"
 #include "frontend/screens/top_bar/button_fx.h"
+#include "frontend/widgets/buttons/press_feedback.h"
 #include "publisher/publisher.h"
 #include "theme/kit.h"
 
@@ -39,6 +40,9 @@ Object& AddOnFace(ChunkyButton& button, std::string_view glyph) {
 void AddSound(Object& grid) {
     auto button = Kit::IconButton(grid, "Sound", "glyphs/sound_off", Tone::Grey);
     auto& sound = button->object.Add<ButtonFX>();
+    // The whole switch bounces under the finger. Its click already ticks, as every button of the kit does.
+    button->press->SetEnabled(false);
+    button->object.Add<Clicking>().haveHaptic = false;
     sound.imageNO = button->icon->object;
     sound.imageYES = AddOnFace(*button, "glyphs/sound_on");
     button.OnClick(sound, &ButtonFX::OnClicked);

@@ -10,6 +10,8 @@
 #include "framework/injection/di_container.h"
 #include "framework/localization/qz_localization_manager.h"
 #include "framework/ui/ui_frame.h"
+#include "frontend/widgets/buttons/button_animation.h"
+#include "frontend/widgets/buttons/button_scale_anim.h"
 #include "gameplay/flow/score/current_level.h"
 #include "gameplay/flow/score/forced_level.h"
 #include "gameplay/timed/time_level_counter.h"
@@ -50,11 +52,14 @@ LevelWinScreen& LevelWinScreen::Build(Object& root) {
                                {"Claim", fmt::format("{} ×{}", Translate("Claim"), ClaimMultiplier), "level_end_rv",
                                 TransactionPlacement::level_end_rv});
     screen.claim5Button->onRvWatchCallback.Subscribe(screen, &LevelWinScreen::Claim5xReward);
+    screen.claim5Button->rvButton->object.Add<AnimButton>();
     screen.nextButton = Kit::Button(*screen.buttons, "Next", Translate("Next"), Tone::Blue)
                             .Size(400, 144)
                             .At(Anchor::Center, 0, -725)
                             .OnClick(screen, &LevelWinScreen::OnNextButtonClicked)
                             .Root();
+    // One press is all that it takes, and a second in the same moment would be a second claim.
+    screen.nextButton->Add<ButtonAnimation>();
 
     screen.skinProgressionPopup = SkinProgressionPopup::Build(AddUi(root, "SkinProgression"));
     return screen;

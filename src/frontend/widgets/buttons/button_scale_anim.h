@@ -9,7 +9,7 @@ class ButtonScaleAnim : public Engine::Component {
 public:
     float scaleTo = 0.95f;
 
-private:
+protected:
     void Awake() override { defaultScale = transform.LocalScale(); }
     void OnEnable() override;
     void OnDisable() override;
@@ -17,6 +17,7 @@ private:
     Engine::Vec3 defaultScale{1};
 };
 
-using AnimButton = ButtonScaleAnim;
+/// The same breathing, for a button.
+class AnimButton : public ButtonScaleAnim {};
 
 }  // namespace Gonflo

@@ -11,8 +11,6 @@ namespace {
 
 constexpr float ShrinkSeconds = 0.2f;
 constexpr float RecoverSeconds = 0.3f;
-constexpr float HeldScale = 0.9f;
-constexpr float HoldSeconds = 0.1f;
 
 }  // namespace
 
@@ -23,32 +21,11 @@ void Clicking::Start() {
 }
 
 void Clicking::OnPointerDown(const Pointer&) {
-    Tweens::Scale(transform, scaleLess, ShrinkSeconds).SetEase(Ease::OutBack);
+    Tweens::Scale(transform, scaleLess, ShrinkSeconds).SetEase(Ease::OutBack).Unscaled();
 }
 
 void Clicking::OnPointerUp(const Pointer&) {
-    Tweens::Scale(transform, scale, RecoverSeconds).SetEase(Ease::OutBack);
-}
-
-void ButtonTween::SetTween() {
-    tween.Kill();
-    target->transform.SetLocalScale(startScale);
-    tween = Tweens::Scale(target->transform, HeldScale, HoldSeconds).SetEase(Ease::InOutSine).Unscaled().KeepAlive();
-    tween.Pause();
-}
-
-bool ButtonTween::Responds() const {
-    return !button || button->Interactable();
-}
-
-void ButtonTween::OnPointerDown(const Pointer&) {
-    if (!Responds()) return;
-    if (!tween.IsAlive()) SetTween();
-    tween.Restart();
-}
-
-void ButtonTween::OnPointerUp(const Pointer&) {
-    if (Responds()) tween.PlayBackwards();
+    Tweens::Scale(transform, scale, RecoverSeconds).SetEase(Ease::OutBack).Unscaled();
 }
 
 }  // namespace Gonflo

@@ -17,6 +17,12 @@ class FadeManager : public Engine::Component, public Framework::SceneInstance<Fa
 public:
     using Callback = std::function<void()>;
 
+    /// Names that the debug panel offers to load. None of them is a scene of the game, so its button only fades.
+    static constexpr const char* DebugSceneNames[] = {"SampleScene"};
+
+    /// Shows a small panel of the manager's own, while nothing is fading. The testers' panel turns it on.
+    bool DebugMode = false;
+
     static FadeManager& Build(Engine::Object& root);
 
     /// From clear to opaque; the screen stays covered.
@@ -33,12 +39,16 @@ public:
     bool IsFading() const;
 
 private:
-    void Awake() override { object.MakePersistent(); }
+    void Awake() override;
+    void Update() override;
+    void BuildDebugPanel();
 
     Engine::Tween Fade(Engine::Color color, float from, float to, float duration, Callback onCompleted);
     Engine::Routine TransScene(std::string scene, float interval);
 
     Engine::Ref<Engine::Box> overlay;
+    Engine::Ref<Engine::Object> debugPanel;
+    Engine::Ref<Engine::Label> currentScene;
     Engine::Tween tweener;
 };
 
