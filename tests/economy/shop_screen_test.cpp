@@ -46,6 +46,8 @@ TEST_F(ShopScreenTest, TheRouletteSellsOneItemAndOnlyOwnedOnesAreWorn) {
     EXPECT_FALSE(CanTap("Unlock") || CanTap("Shapes") || CanTap("Classic"));
     EXPECT_EQ(Owned(), 1);
     RunSeconds(RouletteSeconds);
+    EXPECT_FALSE(CanTap("Unlock")) << "The item won is shown over the shop";
+    Tap("Continue");
     EXPECT_EQ(Worn(), prize);
     EXPECT_EQ(Coins(), 5000 - Price(1));
     EXPECT_TRUE(Shows(fmt::format("Unlock {}", Price(2))));
@@ -78,6 +80,7 @@ TEST_F(ShopScreenTest, WhatIsPaidForArrivesOnceHoweverTheRouletteIsCutShort) {
         EXPECT_EQ(Owned(), before + 1);
         RunSeconds(RouletteSeconds);
         EXPECT_EQ(Owned(), before + 1);
+        if (CanTap("Continue")) Tap("Continue");
     }
 }
 
@@ -91,6 +94,7 @@ TEST_F(ShopScreenTest, ThePanelFollowsVideosAndUnlocksElsewhere) {
     CurrencyManager::Instance()->AddCoins(5000, TransactionInfo::Cheat);
     while (Owned() < 8) Shop::UnlockPreSelectedItem(Shop::Colors, false);
     RunFrames();
+    Tap("Continue");
     const int before = Coins();
     Tap("Unlock");
     EXPECT_EQ(Owned(), 9) << "The last item needs no roulette";
@@ -158,7 +162,7 @@ TEST_F(ShopScreenTest, TheExtrasShowUnlocksFadeSpritesAndFrameBounds) {
     });
     Tap("UnlockAll");
     Draw("item_viewer");
-    Tap("Close");
+    Tap("Continue");
     Tap("LockAll");
     EXPECT_EQ(Owned(), 1);
 

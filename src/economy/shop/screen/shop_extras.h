@@ -6,10 +6,11 @@
 // Pieces for other layouts of the shop than the home screen's.
 namespace Gonflo {
 
-/// Shows each item that is unlocked, large and over all of `root`, until it is closed.
+/// Shows each item that is unlocked, large and over all of `root`, until it is closed. A piece of an item is not shown.
 class ItemViewer : public Engine::Component {
 public:
     static ItemViewer& Build(Engine::Object& root);
+    void Close() { object.SetActive(false); }
 
 private:
     Engine::Ref<Engine::Image> image;
