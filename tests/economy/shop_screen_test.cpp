@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/flat/sprite_renderer.h"
 #include "engine/ui/ui.h"
+#include "frontend/debug/cheat_widgets.h"
 #include "startup/ads/qz_kelda.h"
 #include "startup/config/constants.h"
 
@@ -157,13 +158,13 @@ TEST_F(ShopScreenTest, ACategoryOfTwoPagesTurnsWithItsOwnTerms) {
 TEST_F(ShopScreenTest, TheExtrasShowUnlocksFadeSpritesAndFrameBounds) {
     BootServices();
     OnCanvas([](Object& root) {
-        ItemUnLocker::Build(AddUi(root, "Unlocker"));
+        Cheats::SkinsCheatHandler(AddUi(root, "Skins", Place::Top(0, -80).Size(1000, 106)));
         ItemViewer::Build(AddUi(root, "Viewer"));
     });
-    Tap("UnlockAll");
+    Tap("UnlockSkins");
     Draw("item_viewer");
     Tap("Continue");
-    Tap("LockAll");
+    Tap("LockSkins");
     EXPECT_EQ(Owned(), 1);
 
     Object& stage = Object::Create("Stage");

@@ -30,14 +30,12 @@ ItemViewer& ItemViewer::Build(Object& root) {
     return viewer;
 }
 
-ItemUnLocker& ItemUnLocker::Build(Object& root) {
-    auto& unlocker = root.Add<ItemUnLocker>();
-    root.Add<RowLayout>(24.f);
-    Kit::Button(root, "UnlockAll", Translate("Unlock all")).Size(420, 130).OnClick(unlocker, Shop::UnlockAllItems);
-    Kit::Button(root, "LockAll", Translate("Lock all"), Tone::Blue)
-        .Size(420, 130)
-        .OnClick(unlocker, Shop::LockAllItems);
-    return unlocker;
+void ItemUnLocker::UnlockAllItems() {
+    Shop::UnlockAllItems();
+}
+
+void ItemUnLocker::LockAllItems() {
+    Shop::LockAllItems();
 }
 
 void CanvasGroupRenderer::Update() {

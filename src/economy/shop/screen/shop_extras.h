@@ -16,10 +16,11 @@ private:
     Engine::Ref<Engine::Image> image;
 };
 
-/// A row of two buttons for trying the shop out, which unlock and lock every item.
+/// For trying the shop out: the debug panel's line of skins, whose buttons unlock and lock every item.
 class ItemUnLocker : public Engine::Component {
 public:
-    static ItemUnLocker& Build(Engine::Object& root);
+    void UnlockAllItems();
+    void LockAllItems();
 };
 
 /// Fades the world sprites under its object along with its canvas group.
