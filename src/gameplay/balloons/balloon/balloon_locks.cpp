@@ -55,9 +55,12 @@ void Balloon::TouchTheRope(Balloon& balloon) {
     }
     if (std::exchange(balloon.hasTouchedTheRope, true)) return;
     currentRope->UpdateValue(balloon.balloonValue);
-    // What a balloon pays into the room's lock is what it scores.
-    if (GameManager* game = GameManager::Instance()) game->AddPoint(balloon.balloonValue);
-    if (GlobalVariables::Instance().IsNormalMode()) SelectMaterial();
+    if (GlobalVariables::Instance().IsNormalMode()) {
+        // What a balloon pays into the room's lock is what it scores. The points rise beside the padlock of a
+        // level's room, which the boards of the mini-games do not share.
+        if (GameManager* game = GameManager::Instance()) game->AddPoint(balloon.balloonValue);
+        SelectMaterial();
+    }
     signalHub->Get<BalloonTouchedRope>().Dispatch(this);
     if (trail) trail->SetActive(false);
     if (IsBomb) ExploidSplit();
