@@ -31,6 +31,11 @@ const std::map<std::string, std::string> Unreached = {
     {"Gonflo::OpenChestPopup", "a chest popup that no flow opens"},
     // A bench for trying the triangulation by hand.
     {"Gonflo::TriangulationNewTest", "a developer's bench, placed by hand"},
+    // Benches for trying throws out. No game throws along a 3D arc or flings a body by a drag: the peg game's aimed
+    // shot shows its flight through a preview of its own.
+    {"Gonflo::ParabolaTest", "a developer's bench for 3D arcs, steered by the arrow keys"},
+    {"Gonflo::ParabolaViewer", "the markers of that bench's arc"},
+    {"Gonflo::Traj_Fling", "a developer's slingshot bench, placed by hand"},
 };
 
 std::string ReadFile(const char* path) {

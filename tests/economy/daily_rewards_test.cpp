@@ -173,7 +173,10 @@ TEST_F(DailyRewardsTest, EachSpinOfTheLuckyWheelWinsAnotherSkin) {
     const auto locked = Shop::GetLockedItems(Shop::Shapes).size();
     TapWhenReady("Spin");
     EXPECT_FALSE(CanTap("Close"));
+    // Each prize is shown on a card over the wheel until it is taken.
+    TapWhenReady("Claim");
     TapWhenReady("SpinVideo");
+    TapWhenReady("Claim");
     TapWhenReady("Close");
     EXPECT_EQ(Shop::GetLockedItems(Shop::Shapes).size(), locked - 2);
     EXPECT_FALSE(BadgeShows());
@@ -188,6 +191,7 @@ TEST_F(DailyRewardsTest, AFailedVideoSpinsNothing) {
     BootAt(4, R"({"ABTestList": {"NEW_DAILY_REWARDS": true}, "Publisher": {"videos": "fail"}})");
     Tap("DailyReward");
     TapWhenReady("Spin");
+    TapWhenReady("Claim");
     TapWhenReady("SpinVideo");
     const int coins = Coins();
     RunSeconds(3);

@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/flat/sprite_renderer.h"
 #include "engine/ui/ui.h"
+#include "frontend/debug/cheat_widgets.h"
 #include "startup/ads/qz_kelda.h"
 #include "startup/config/constants.h"
 
@@ -46,6 +47,8 @@ TEST_F(ShopScreenTest, TheRouletteSellsOneItemAndOnlyOwnedOnesAreWorn) {
     EXPECT_FALSE(CanTap("Unlock") || CanTap("Shapes") || CanTap("Classic"));
     EXPECT_EQ(Owned(), 1);
     RunSeconds(RouletteSeconds);
+    EXPECT_FALSE(CanTap("Unlock")) << "The item won is shown over the shop";
+    Tap("Continue");
     EXPECT_EQ(Worn(), prize);
     EXPECT_EQ(Coins(), 5000 - Price(1));
     EXPECT_TRUE(Shows(fmt::format("Unlock {}", Price(2))));
@@ -78,6 +81,7 @@ TEST_F(ShopScreenTest, WhatIsPaidForArrivesOnceHoweverTheRouletteIsCutShort) {
         EXPECT_EQ(Owned(), before + 1);
         RunSeconds(RouletteSeconds);
         EXPECT_EQ(Owned(), before + 1);
+        if (CanTap("Continue")) Tap("Continue");
     }
 }
 
@@ -91,6 +95,7 @@ TEST_F(ShopScreenTest, ThePanelFollowsVideosAndUnlocksElsewhere) {
     CurrencyManager::Instance()->AddCoins(5000, TransactionInfo::Cheat);
     while (Owned() < 8) Shop::UnlockPreSelectedItem(Shop::Colors, false);
     RunFrames();
+    Tap("Continue");
     const int before = Coins();
     Tap("Unlock");
     EXPECT_EQ(Owned(), 9) << "The last item needs no roulette";
@@ -153,13 +158,13 @@ TEST_F(ShopScreenTest, ACategoryOfTwoPagesTurnsWithItsOwnTerms) {
 TEST_F(ShopScreenTest, TheExtrasShowUnlocksFadeSpritesAndFrameBounds) {
     BootServices();
     OnCanvas([](Object& root) {
-        ItemUnLocker::Build(AddUi(root, "Unlocker"));
+        Cheats::SkinsCheatHandler(AddUi(root, "Skins", Place::Top(0, -80).Size(1000, 106)));
         ItemViewer::Build(AddUi(root, "Viewer"));
     });
-    Tap("UnlockAll");
+    Tap("UnlockSkins");
     Draw("item_viewer");
-    Tap("Close");
-    Tap("LockAll");
+    Tap("Continue");
+    Tap("LockSkins");
     EXPECT_EQ(Owned(), 1);
 
     Object& stage = Object::Create("Stage");

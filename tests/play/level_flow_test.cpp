@@ -25,6 +25,17 @@ TEST_F(LevelFlowTest, TheFirstLevelIsWonByTouchAndStaysWonAfterACrash) {
     EXPECT_EQ(LevelState()["locks"], Json::Array({30, 90, 230, 530}));
 }
 
+TEST_F(LevelFlowTest, WhatABalloonPaysIntoTheLockRisesBesideItAsPointsAndFades) {
+    Boot();
+    Wait(0.5f);
+    Hold(270, 700, 1);
+    WaitUntil("a payment", [this] { return LevelState()["locks"][0].As<int>() < 30; });
+    const std::string points = fmt::format("+{}", 30 - LevelState()["locks"][0].As<int>());
+    EXPECT_TRUE(Shows(points));
+    Wait(1);
+    EXPECT_FALSE(Shows(points));
+}
+
 TEST_F(LevelFlowTest, ANewPlayerWinsFiveLevelsLosesOneAndKeepsItAllAfterACrash) {
     Boot();
     for (int level = 1; level <= 5; ++level) {

@@ -2,7 +2,7 @@
 
 #include "economy/boosters/boosters.h"
 #include "economy/rewards/chest/daily_reward_manager.h"
-#include "economy/shop/shop.h"
+#include "economy/shop/screen/shop_extras.h"
 #include "engine/platform/clock.h"
 #include "frontend/debug/cheats_manager.h"
 #include "minigames/base/mini_game_info.h"
@@ -103,8 +103,10 @@ void MinigamesCheatHandler(Object& line) {
 }
 
 void SkinsCheatHandler(Object& line) {
+    auto& unlocker = line.Add<ItemUnLocker>();
     Line(line, Fixed("Skins"),
-         {{"LockSkins", "Lock", Shop::LockAllItems}, {"UnlockSkins", "Unlock", Shop::UnlockAllItems}});
+         {{"LockSkins", "Lock", [&unlocker] { unlocker.LockAllItems(); }},
+          {"UnlockSkins", "Unlock", [&unlocker] { unlocker.UnlockAllItems(); }}});
 }
 
 void ReloadCheat(Object& line) {

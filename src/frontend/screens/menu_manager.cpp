@@ -40,8 +40,12 @@ MenuManager& MenuManager::Build(Object& root) {
     UIPanelInGame& hud = UIPanelInGame::Build(AddUi(root, "PanelInGame"));
     UITutoContainer::Build(AddUi(root, "Hint"));
     menu.chearingText = ChearingText::Build(AddUi(root, "Praise"));
-    menu.textScorePosition = AddUi(root, "ScorePosition", Place::Center(0, 260));
-    UITextBigEvent::Build(AddUi(root, "BigEvent"));
+    // Beside the padlock, where what a balloon pays lands.
+    menu.textScorePosition = AddUi(root, "ScorePosition", Place::Center(260, 670));
+    UITextBigEvent& bigEvent = UITextBigEvent::Build(AddUi(root, "BigEvent"));
+    // The texts that their animations move about note where they stood when the root woke.
+    for (Component* moving : std::initializer_list<Component*>{menu.chearingText.Get(), &bigEvent})
+        moving->object.Add<SavePositionAwakeAndResetOnEnable>();
     menu.uiPanelGameOver = UIPanelGameOver::Build(AddUi(root, "PanelGameOver"));
     menu.uiConfettis = UIConfettis::Build(AddUi(root, "Confetti"));
     menu.textNewBestScore =

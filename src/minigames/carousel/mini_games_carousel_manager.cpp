@@ -10,8 +10,8 @@
 #include "gameplay/flow/score/current_level.h"
 #include "minigames/base/mini_game_level.h"
 #include "minigames/base/mini_game_progress.h"
+#include "minigames/carousel/loop_scroll_rect_snapped.h"
 #include "minigames/carousel/mini_game_carousel_item.h"
-#include "minigames/carousel/scroll_rect_snapped.h"
 #include "minigames/menu/mini_games_manager.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/global_variables.h"
@@ -63,12 +63,16 @@ MiniGamesCarouselManager& MiniGamesCarouselManager::Build(Object& root) {
 }
 
 void MiniGamesCarouselManager::AddCards(Object& popup) {
-    scrollRectSnapped = Kit::Add<ScrollRectSnapped>(popup, "Cards", CardPlace).At(Anchor::Center, 0, 10);
-    scrollRectSnapped->onSnapIndexChanged.Subscribe(*this, &MiniGamesCarouselManager::OnSnapIndexChanged);
+    // The row has no end: past the last game comes the first again.
+    scrollRectSnapped = Kit::Add<LoopScrollRectSnapped>(popup, "Cards", CardPlace).At(Anchor::Center, 0, 10);
+    scrollRectSnapped->onSnapIndexChanged.Subscribe(
+        *this, [this](int position) { OnSnapIndexChanged(Wrap(position - rotation, int(carouselItems.size()))); });
+    scrollRectSnapped->onContentsReorganized.Subscribe(
+        *this, [this](int shift) { rotation = Wrap(rotation + shift, int(carouselItems.size())); });
     for (const MiniGameSlot& slot : MiniGameSlot::All()) {
         auto& card = MiniGameCarouselItem::Build(scrollRectSnapped->AddCard(slot.game->name), slot);
         card.bought.Subscribe(*this, [this, index = int(carouselItems.size())] {
-            scrollRectSnapped->SnapToContent(index);
+            scrollRectSnapped->SnapToContent(PositionOf(index));
             OnSnapIndexChanged(index);
         });
         card.filled.Subscribe(*this, [this] {
@@ -130,7 +134,7 @@ void MiniGamesCarouselManager::Show(std::function<void()> callback, Opening open
     onHidden = std::move(callback);
     containerGo->SetActive(true);
     const int chosen = RefreshCards(opening.progression);
-    scrollRectSnapped->SnapToContent(chosen);
+    scrollRectSnapped->SnapToContent(PositionOf(chosen));
     OnSnapIndexChanged(chosen);
 }
 
@@ -159,7 +163,11 @@ void MiniGamesCarouselManager::Update() {
     if (!containerGo->ActiveSelf()) return;
     for (int index = 0; index < std::ssize(carouselItems); ++index)
         carouselItems[index]->container->transform.SetLocalScale(
-            std::max(LeastScale, std::pow(ScalePerUnit, scrollRectSnapped->DistanceOf(index))));
+            std::max(LeastScale, std::pow(ScalePerUnit, scrollRectSnapped->DistanceOf(PositionOf(index)))));
+}
+
+int MiniGamesCarouselManager::PositionOf(int index) const {
+    return Wrap(index + rotation, int(carouselItems.size()));
 }
 
 void MiniGamesCarouselManager::OnSnapIndexChanged(int index) {

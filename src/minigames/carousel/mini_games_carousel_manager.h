@@ -9,7 +9,7 @@
 namespace Gonflo {
 
 class MiniGameCarouselItem;
-class ScrollRectSnapped;
+class LoopScrollRectSnapped;
 
 /// The popup that offers the mini-games as cards to swipe through. It lasts for the run, and opens by itself when a
 /// level begins just after a game's own.
@@ -43,7 +43,10 @@ private:
     bool MayOpen(Opening opening);
     /// Returns the card to show first.
     int RefreshCards(bool progression);
+    /// Of a card in the games' order.
     void OnSnapIndexChanged(int index);
+    /// Where that card stands in the row, which goes round.
+    int PositionOf(int index) const;
     void OnPlayButtonClicked();
     /// Opens the grid that the last scene had no time for.
     void ShowChosenGrid();
@@ -51,12 +54,14 @@ private:
     static void ResetProgression();
 
     Engine::Ref<Engine::Object> containerGo;
-    Engine::Ref<ScrollRectSnapped> scrollRectSnapped;
+    Engine::Ref<LoopScrollRectSnapped> scrollRectSnapped;
     Engine::Ref<Engine::Label> miniGameTitle;
     Engine::Ref<Engine::Object> playButton;
     Engine::Ref<Engine::Object> unlockButton;
     std::vector<Engine::Ref<MiniGameCarouselItem>> carouselItems;
     int currentSelectedIndex = 0;
+    /// By how many places the row has gone round to the right.
+    int rotation = 0;
     std::optional<int> chosenOverWinScreen;
     /// No level has ended since the launch.
     bool freshStartDontShow = true;

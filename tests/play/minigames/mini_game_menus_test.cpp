@@ -189,6 +189,11 @@ TEST_F(MiniGameMenusTest, TheCarouselTurnsOneCardASwipeAndLeadsToTheGridAndBack)
     Swipe(-45);
     EXPECT_TRUE(Shows("Unlock after level 10") && HasButton("Unlock"));
     Swipe(45);
+    // The row goes round: before the first game comes the last.
+    Swipe(45);
+    EXPECT_TRUE(HasButton("Unlock") && !Shows("Unlock after level 10"));
+    Swipe(-45);
+    EXPECT_TRUE(Shows("Merge Balloons"));
     Tap("Play");
     WaitForButton("Board 1");
     Tap("Back");

@@ -2,6 +2,7 @@
 
 #include "economy/rewards/daily/daily_rewards_table.h"
 #include "economy/rewards/daily/owed_reward.h"
+#include "economy/rewards/daily/reward_popups.h"
 #include "economy/rewards/wheel/wheel_disc.h"
 #include "engine/core/math/random.h"
 #include "engine/storage/prefs.h"
@@ -24,6 +25,8 @@ constexpr float FullTurnsDegrees = 1080;
 constexpr float SpinSeconds = 2;
 /// How far from a wedge's middle the wheel may stop, in wedges: short of the edge, so that there is no doubt.
 constexpr float StopSpread = 0.4f;
+/// Long enough to see the wedge light up before the card covers it.
+constexpr float CollectedDelaySeconds = 0.6f;
 
 void SetupReward(DailyRewardRewardInfo& reward) {
     using enum REWARD_TYPE;
@@ -54,12 +57,15 @@ DailyRewardWheel& DailyRewardWheel::Build(Object& root) {
                          .Placed(WheelStage::SpinButton)
                          .OnClick(wheel, &DailyRewardWheel::OnSpinWheelRV)
                          .Root();
+    // Over the buttons, which come back under it while it shows.
+    wheel.collectedPopup = RewardCollectedPopup::Build(AddUi(root, "Collected", Place::Fill()));
     return wheel;
 }
 
 void DailyRewardWheel::Init(const DailyRewardChecker& checker, std::function<void()> collect) {
     dailyRewardChecker = checker;
     onCollect = std::move(collect);
+    collectedPopup->HidePopUp();
     RefreshButtonState();
     DefineRewards();
     SetRewards();
@@ -134,6 +140,8 @@ Routine DailyRewardWheel::Spin(bool free) {
     HapticHelper::MediumImpact();
     view.disc->Highlight(index);
     SoundManager::PlayFX(SoundFX::SOUND_SUCCESS);
+    co_await RealSeconds(CollectedDelaySeconds);
+    collectedPopup->DisplayPopUp(currentRewards[index]);
 }
 
 void DailyRewardWheel::GiveReward(const DailyRewardRewardInfo& reward, bool free) {

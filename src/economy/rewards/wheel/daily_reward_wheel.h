@@ -9,6 +9,8 @@
 
 namespace Gonflo {
 
+class RewardCollectedPopup;
+
 /// The lucky wheel: one free spin a day, and more for videos. Its wedges are dealt anew at each opening.
 class DailyRewardWheel : public Framework::UIScreen<> {
 public:
@@ -39,6 +41,8 @@ private:
     WheelStage view;
     Engine::Ref<Engine::Object> claimButton;
     Engine::Ref<Engine::Object> rvButton;
+    /// Shows what each spin has just paid.
+    Engine::Ref<RewardCollectedPopup> collectedPopup;
     DailyRewardChecker dailyRewardChecker;
     std::function<void()> onCollect;
     std::vector<DailyRewardRewardInfo> currentRewards;

@@ -17,10 +17,12 @@ ItemViewer& ItemViewer::Build(Object& root) {
     Kit::Dim(root);
     Kit::Sunburst(root);
     viewer.image = Kit::Icon(root, "Item", "", 520);
-    Kit::Button(root, "Close", Translate("Continue")).At(Anchor::Center, 0, -480).OnClick(viewer, [&root] {
-        root.SetActive(false);
-    });
+    Kit::Button(root, "Continue", Translate("Continue"))
+        .At(Anchor::Center, 0, -480)
+        .OnClick(viewer, &ItemViewer::Close);
     Shop::Events().itemUnlocked.Subscribe(viewer, [&viewer](Item& item) {
+        // A piece of an item that is still locked is no item to show yet.
+        if (!item.IsMaxedOut()) return;
         viewer.image->SetSprite(item.Icon());
         viewer.object.SetActive(true);
     });
@@ -28,14 +30,12 @@ ItemViewer& ItemViewer::Build(Object& root) {
     return viewer;
 }
 
-ItemUnLocker& ItemUnLocker::Build(Object& root) {
-    auto& unlocker = root.Add<ItemUnLocker>();
-    root.Add<RowLayout>(24.f);
-    Kit::Button(root, "UnlockAll", Translate("Unlock all")).Size(420, 130).OnClick(unlocker, Shop::UnlockAllItems);
-    Kit::Button(root, "LockAll", Translate("Lock all"), Tone::Blue)
-        .Size(420, 130)
-        .OnClick(unlocker, Shop::LockAllItems);
-    return unlocker;
+void ItemUnLocker::UnlockAllItems() {
+    Shop::UnlockAllItems();
+}
+
+void ItemUnLocker::LockAllItems() {
+    Shop::LockAllItems();
 }
 
 void CanvasGroupRenderer::Update() {

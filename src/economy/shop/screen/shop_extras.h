@@ -6,19 +6,21 @@
 // Pieces for other layouts of the shop than the home screen's.
 namespace Gonflo {
 
-/// Shows each item that is unlocked, large and over all of `root`, until it is closed.
+/// Shows each item that is unlocked, large and over all of `root`, until it is closed. A piece of an item is not shown.
 class ItemViewer : public Engine::Component {
 public:
     static ItemViewer& Build(Engine::Object& root);
+    void Close() { object.SetActive(false); }
 
 private:
     Engine::Ref<Engine::Image> image;
 };
 
-/// A row of two buttons for trying the shop out, which unlock and lock every item.
+/// For trying the shop out: the debug panel's line of skins, whose buttons unlock and lock every item.
 class ItemUnLocker : public Engine::Component {
 public:
-    static ItemUnLocker& Build(Engine::Object& root);
+    void UnlockAllItems();
+    void LockAllItems();
 };
 
 /// Fades the world sprites under its object along with its canvas group.

@@ -1,8 +1,10 @@
 #include "economy/shop/screen/shop_preview.h"
 
+#include "economy/shop/screen/shop_extras.h"
 #include "economy/shop/shop.h"
 #include "economy/shop/skin_handler.h"
 #include "engine/render/camera.h"
+#include "engine/render/flat/sprite_renderer.h"
 #include "engine/render/image/texture.h"
 #include "engine/render/mesh/mesh_renderer.h"
 #include "engine/tween/tweens.h"
@@ -25,6 +27,9 @@ constexpr int PictureWidth = 1000;
 constexpr int PictureHeight = 400;
 /// No other renderer is on it.
 constexpr int PreviewLayer = 31;
+/// Under each balloon, as wide as it and this much below its middle, in its own sizes.
+constexpr Vec2 ShadowSize{1.1f, 0.3f};
+constexpr float ShadowBelow = 0.62f;
 
 }  // namespace
 
@@ -40,8 +45,14 @@ ShopPreview& ShopPreview::Build(Object& root) {
     camera.cullingMask = 1u << PreviewLayer;
     camera.background = Color::Clear;
     camera.target = Texture::Create(PictureWidth, PictureHeight, Texture::Format::Target);
+    preview.framing = camera.object.Add<FillScreen>();
 
     for (const Spot& spot : Spots) {
+        Object& shadow = preview.stage->AddChild("Shadow");
+        shadow.SetLayer(PreviewLayer);
+        shadow.transform.SetLocalPosition(spot.position + Vec3(0, -ShadowBelow * spot.size, 0.6f));
+        shadow.Add<SpriteRenderer>(Sprite("effects/shadow"), ShadowSize * spot.size);
+
         Object& balloon = preview.stage->AddChild("Balloon");
         balloon.transform.SetLocalScale(spot.size);
         balloon.Add<MeshRenderer>().castShadows = false;
@@ -59,6 +70,10 @@ ShopPreview& ShopPreview::Build(Object& root) {
 void ShopPreview::LateUpdate() {
     // The camera counts in world units, whatever the canvas makes of the screen.
     stage->transform.SetWorldScale(Vec3(1));
+    // The middle balloon's outline as the camera sees it, at rest.
+    const Spot& middle = Spots[0];
+    framing->RecalculateSize(
+        Bounds::Around(stage->transform.TransformPoint(middle.position), Vec3(middle.size, middle.size, 0)));
     for (std::size_t i = 0; i < balloons.size(); ++i) {
         const float phase = 1.6f * Time::UnscaledNow() + 2.1f * float(i);
         balloons[i]->transform.SetLocalPosition(Spots[i].position + Axis::Up * 0.06f * std::sin(phase));

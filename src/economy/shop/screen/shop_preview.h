@@ -4,6 +4,8 @@
 
 namespace Gonflo {
 
+class FillScreen;
+
 /// A few balloons that float in the selected skin, filmed by a camera of their own.
 class ShopPreview : public Engine::Component {
 public:
@@ -14,6 +16,7 @@ private:
     void LateUpdate() override;
 
     Engine::Ref<Engine::Object> stage;
+    Engine::Ref<FillScreen> framing;
     std::vector<Engine::Ref<Engine::Object>> balloons;
 };
 

@@ -1,6 +1,7 @@
 #include "economy/shop/screen/shop_visual.h"
 
 #include "economy/shop/screen/category_visual.h"
+#include "economy/shop/screen/shop_extras.h"
 #include "economy/shop/screen/shop_navigation.h"
 #include "economy/shop/screen/shop_payment.h"
 #include "economy/shop/screen/shop_preview.h"
@@ -30,6 +31,8 @@ constexpr float CardRadius = 64;
 ShopVisual& ShopVisual::Build(Object& root, const ShopVisualData& data) {
     auto& shop = root.Add<ShopVisual>();
     shop.canvasGroup = root.Add<CanvasGroup>();
+    // The preview's sprites are drawn by a camera of their own, out of the group's reach.
+    root.Add<CanvasGroupRenderer>();
     shop.shopPreview = ShopPreview::Build(AddUi(root, "Preview", Place::Between({0, PreviewBottom}, {1, 1}))).object;
 
     Object& column = AddUi(root, "Column", Place::Between({0, 0}, {1, PreviewBottom}).Width(ColumnWidth));
@@ -51,6 +54,8 @@ ShopVisual& ShopVisual::Build(Object& root, const ShopVisualData& data) {
     ShopDots::Build(AddUi(card, "Dots", Place::BottomBar(Gap + 10).Offset(0, -Gap - 10)));
     ShopPayment::Build(AddUi(column, "Payment", Place::BottomBar(PaymentHeight).Offset(0, PaymentLift)),
                        shop.categories);
+    // Over everything else of the shop, but not over the bar that leaves it.
+    shop.itemViewer = ItemViewer::Build(AddUi(root, "Unlocked", Place::Fill()));
     shop.UpdateVisibility(false);
     return shop;
 }
@@ -77,6 +82,7 @@ void ShopVisual::OnShow(const Category* category) {
 }
 
 void ShopVisual::OnHide() {
+    itemViewer->Close();
     Shop::NotifyCategoryChanged(nullptr, categories.at(currentCategoryIndex)->CurrentPageIndex());
     UpdateVisibility(false);
 }

@@ -8,6 +8,7 @@
 namespace Gonflo {
 
 class CategoryVisual;
+class ItemViewer;
 struct Category;
 
 struct ShopVisualData {
@@ -34,6 +35,7 @@ private:
 
     Engine::Ref<Engine::CanvasGroup> canvasGroup;
     Engine::Ref<Engine::Object> shopPreview;
+    Engine::Ref<ItemViewer> itemViewer;
     Engine::Ref<Engine::Box> categoryOutlineRounded;
     std::vector<Engine::Ref<CategoryVisual>> categories;
     int currentCategoryIndex = 0;

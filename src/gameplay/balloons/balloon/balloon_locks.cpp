@@ -7,6 +7,7 @@
 #include "gameplay/balloons/balloon_manager.h"
 #include "gameplay/balloons/balloon_rules.h"
 #include "gameplay/balloons/gameplay_signals.h"
+#include "gameplay/flow/manager/game_manager.h"
 #include "gameplay/locks/enemy_block.h"
 #include "gameplay/locks/rope_base.h"
 #include "startup/config/constants.h"
@@ -54,7 +55,12 @@ void Balloon::TouchTheRope(Balloon& balloon) {
     }
     if (std::exchange(balloon.hasTouchedTheRope, true)) return;
     currentRope->UpdateValue(balloon.balloonValue);
-    if (GlobalVariables::Instance().IsNormalMode()) SelectMaterial();
+    if (GlobalVariables::Instance().IsNormalMode()) {
+        // What a balloon pays into the room's lock is what it scores. The points rise beside the padlock of a
+        // level's room, which the boards of the mini-games do not share.
+        if (GameManager* game = GameManager::Instance()) game->AddPoint(balloon.balloonValue);
+        SelectMaterial();
+    }
     signalHub->Get<BalloonTouchedRope>().Dispatch(this);
     if (trail) trail->SetActive(false);
     if (IsBomb) ExploidSplit();
