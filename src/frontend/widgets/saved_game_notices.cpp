@@ -17,7 +17,7 @@ constexpr float SecondsBetweenToasts = 2.5f;
 std::string TextOf(StorageNotices::Notice notice) {
     switch (notice) {
         case StorageNotices::Notice::SavedGameSetAside:
-            return Translate("Your saved game could not be read. It is kept aside, and a new game begins.");
+            return Translate("Your saved game could not be read. It is kept aside.");
         case StorageNotices::Notice::FileSetAside:
             return Translate("Some saved skins could not be read. The file is kept aside.");
         case StorageNotices::Notice::CannotSave: return Translate("Your progress cannot be saved.");
