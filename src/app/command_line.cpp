@@ -66,7 +66,8 @@ Json ReadJsonObject(const std::string& path, std::vector<std::string>* repeatedK
     const auto text = Files::ReadPrefix(path, MostJsonBytes + 1);
     if (!text) throw std::runtime_error("Cannot read " + path);
     if (text->size() > MostJsonBytes)
-        throw std::runtime_error(fmt::format("{} is larger than {} MB, which no JSON file here is", path, MostJsonBytes >> 20));
+        throw std::runtime_error(
+            fmt::format("{} is larger than {} MB, which no JSON file here is", path, MostJsonBytes >> 20));
     const Json json = Json::Parse(*text, path);
     if (!json.IsObject()) json.Fail("expected an object");
     if (repeatedKeys) *repeatedKeys = Json::RepeatedKeys(*text);

@@ -179,22 +179,22 @@ std::string WithUnknownItem(const std::string& whole) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedShopFile,
-    testing::Values(
-        DamagedFile{"CutInHalf", [](const std::string& whole) { return whole.substr(0, whole.size() / 2); },
-                    "ITEM_SAVE.json", true},
-        DamagedFile{"Garbage", [](const std::string&) { return std::string("it was all a dream"); }},
-        DamagedFile{"Binary", [](const std::string&) { return std::string("\0\xff\x01[{\0\x7f", 8); }},
-        DamagedFile{"Null", [](const std::string&) { return std::string("null"); }},
-        DamagedFile{"TopLevelArray",
-                    [](const std::string& whole) {
-                        return whole.substr(whole.find('['), whole.size() - whole.find('[') - 1);
-                    },
-                    "ITEM_SAVE.json", true},
-        DamagedFile{"UnknownId", WithUnknownItem, "ITEM_SAVE.json", true},
-        DamagedFile{"PreSelectionCut", [](const std::string& whole) { return whole.substr(0, whole.size() - 5); },
-                    "PRESELECTED_ITEM_SAVE.json", true},
-        DamagedFile{"PreSelectionGarbage", [](const std::string&) { return std::string("{\"x\": 1}"); },
-                    "PRESELECTED_ITEM_SAVE.json", true}),
+    testing::Values(DamagedFile{"CutInHalf", [](const std::string& whole) { return whole.substr(0, whole.size() / 2); },
+                                "ITEM_SAVE.json", true},
+                    DamagedFile{"Garbage", [](const std::string&) { return std::string("it was all a dream"); }},
+                    DamagedFile{"Binary", [](const std::string&) { return std::string("\0\xff\x01[{\0\x7f", 8); }},
+                    DamagedFile{"Null", [](const std::string&) { return std::string("null"); }},
+                    DamagedFile{"TopLevelArray",
+                                [](const std::string& whole) {
+                                    return whole.substr(whole.find('['), whole.size() - whole.find('[') - 1);
+                                },
+                                "ITEM_SAVE.json", true},
+                    DamagedFile{"UnknownId", WithUnknownItem, "ITEM_SAVE.json", true},
+                    DamagedFile{"PreSelectionCut",
+                                [](const std::string& whole) { return whole.substr(0, whole.size() - 5); },
+                                "PRESELECTED_ITEM_SAVE.json", true},
+                    DamagedFile{"PreSelectionGarbage", [](const std::string&) { return std::string("{\"x\": 1}"); },
+                                "PRESELECTED_ITEM_SAVE.json", true}),
     [](const testing::TestParamInfo<DamagedFile>& info) { return info.param.name; });
 
 TEST_F(ShopTest, AFileThatCannotBeWrittenIsLoggedAndTheNextChangeWritesIt) {

@@ -70,7 +70,8 @@ TEST_F(DailyClockTest, AClockSetBackAndPutRightGivesNoDayTwice) {
 
 TEST_F(DailyClockTest, AClockOutsideTheCalendarWritesNoDayOfIt) {
     BootAt("2027-01-15T10:00:00Z");
-    for (const char* clock : {"2017-01-15T10:00:00Z", "2027-01-22T10:00:00Z", "2027-01-25T10:00:00Z", "9999-12-31T10:00:00Z"}) {
+    for (const char* clock :
+         {"2017-01-15T10:00:00Z", "2027-01-22T10:00:00Z", "2027-01-25T10:00:00Z", "9999-12-31T10:00:00Z"}) {
         SCOPED_TRACE(clock);
         BootAt(clock);
         const Json saved = Do("prefs")["prefs"];

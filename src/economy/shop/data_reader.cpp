@@ -1,7 +1,7 @@
 #include "economy/shop/data_reader.h"
 
-#include <pugixml.hpp>
 #include <algorithm>
+#include <pugixml.hpp>
 #include <set>
 #include <sstream>
 

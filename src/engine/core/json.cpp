@@ -4,8 +4,8 @@
 
 #include <charconv>
 #include <limits>
-#include <set>
 #include <nlohmann/json.hpp>
+#include <set>
 
 namespace Engine {
 

@@ -54,8 +54,7 @@ public:
             // A value beyond an int, from a file that another program wrote, is read as the nearest that fits.
             case SQLITE_INTEGER:
                 return int(std::clamp<sqlite3_int64>(sqlite3_column_int64(handle, column),
-                                                      std::numeric_limits<int>::min(),
-                                                      std::numeric_limits<int>::max()));
+                                                     std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
             case SQLITE_FLOAT: return float(sqlite3_column_double(handle, column));
             // SQLite stores NaN as null.
             case SQLITE_NULL: return std::numeric_limits<float>::quiet_NaN();
@@ -70,11 +69,13 @@ private:
 
 PrefsDatabase::PrefsDatabase(const std::string& path, Access access) : connection(nullptr, sqlite3_close) {
     sqlite3* opened = nullptr;
-    const std::string uri = "file:" + Escaped(path) + (access == Access::ReadOnly   ? "?mode=ro"
-                                                       : access == Access::FileOnly ? "?immutable=1"
-                                                                                    : "");
-    const int flags = (access == Access::ReadWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY) |
-                      SQLITE_OPEN_URI;
+    const std::string uri = "file:" + Escaped(path) +
+                            (access == Access::ReadOnly   ? "?mode=ro"
+                             : access == Access::FileOnly ? "?immutable=1"
+                                                          : "");
+    const int flags =
+        (access == Access::ReadWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY) |
+        SQLITE_OPEN_URI;
     const int result = sqlite3_open_v2(uri.c_str(), &opened, flags, nullptr);
     connection.reset(opened);
     Check(result);

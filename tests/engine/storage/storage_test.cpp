@@ -1,6 +1,6 @@
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <sqlite3.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -158,7 +158,8 @@ TEST_F(Storage, AStoreThatCanBeReadButNotWrittenIsReadAndLeftAsItIs) {
          [this] {
              Tamper(
                  "CREATE TABLE wider (key TEXT PRIMARY KEY, value, since NOT NULL) WITHOUT ROWID;"
-                 "INSERT INTO wider SELECT key, value, 0 FROM prefs; DROP TABLE prefs; ALTER TABLE wider RENAME TO prefs");
+                 "INSERT INTO wider SELECT key, value, 0 FROM prefs;"
+                 "DROP TABLE prefs; ALTER TABLE wider RENAME TO prefs");
          }},
     };
     for (const auto& [name, spoil] : cases) {

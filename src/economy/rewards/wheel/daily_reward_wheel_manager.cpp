@@ -71,7 +71,7 @@ void DailyRewardWheelManager::OpenDailyRewardWheel() {
         return uiFrame->Open<DailyRewardWheel>()->Init(dailyRewardChecker, onCollect);
 
     // A spin that was won comes after today's free one, whose claim it would otherwise spend.
-    const WheelState state = FreeSpinAvailable()  ? WheelState::Free
+    const WheelState state = FreeSpinAvailable() ? WheelState::Free
                              : OwedRespins() > 0 ? WheelState::Respin
                              : Tickets() > 0     ? WheelState::Tickets
                                                  : WheelState::RV;
