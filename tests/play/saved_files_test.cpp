@@ -1,3 +1,6 @@
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 
 #include "play/play_test.h"
@@ -56,6 +59,27 @@ TEST_F(SavedFilesTest, AStoreWhoseJournalCannotBeOpenedIsPlayedFromButNeverWritt
         EXPECT_FALSE(Told("Your progress cannot be saved"));
         TakeEvents("log");
     }
+}
+
+TEST_F(SavedFilesTest, AFullDiskStartsFromTheSaveAndThePlayerIsTold) {
+    SaveLevel12();
+    // No file of the game may grow past a page: the store cannot take a change, nor its journal a frame.
+    rlimit usual;
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{4096, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    Boot();
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_TRUE(Told("Your progress cannot be saved"));
+    EXPECT_EQ(Pref(LevelKey), Json(12));
+    Do("pause");
+    // The analytics log and the shop's files cannot grow either.
+    TakeEvents("log");
+    Quit();
+    Boot();
+    EXPECT_EQ(Pref(LevelKey), Json(12));
 }
 
 TEST_F(SavedFilesTest, ADamagedShopFileIsKeptAsideAndThePlayerIsTold) {
