@@ -88,10 +88,15 @@ bool EnergyCounter::UseEnergy(int amount) {
 }
 
 void EnergyCounter::GainEnergy(int amount, bool resetNextEnergyTimer) {
+    GainEnergyUnflushed(amount, resetNextEnergyTimer);
+    Prefs::Flush();
+}
+
+void EnergyCounter::GainEnergyUnflushed(int amount, bool resetNextEnergyTimer) {
     if (resetNextEnergyTimer) nextEnergy = Period();
     SetCurrentEnergy(SaturatingAdd(currentEnergy, std::max(amount, 0)));
     // What was paid for, in coins or a video, must outlive a kill.
-    Save();
+    Record();
 }
 
 void EnergyCounter::SetCurrentEnergy(int amount) {
@@ -99,14 +104,18 @@ void EnergyCounter::SetCurrentEnergy(int amount) {
     Framework::Events().onCurrentEnergyUpdated.Raise();
 }
 
-void EnergyCounter::Save() {
+void EnergyCounter::Record() {
     if (!IsEnabled()) return;
     // On the way back from the background, the time away would otherwise be saved as counted.
     UpdateFrame();
     Prefs::SetInt(CurrentEnergyKey, currentEnergy);
     PackedDatePrefs::Set(LastCloseTimeKey, std::max(Clock::UtcNow(), lastTime));
     Prefs::SetFloat(NextEnergyKey, nextEnergy);
-    Prefs::Flush();
+}
+
+void EnergyCounter::Save() {
+    Record();
+    if (IsEnabled()) Prefs::Flush();
 }
 
 }  // namespace Gonflo
