@@ -44,7 +44,7 @@ TEST_F(SavedFilesTest, AStoreWhoseJournalCannotBeOpenedIsPlayedFromButNeverWritt
         const std::optional<std::string> before = Read(Path("prefs.db"));
 
         Boot();
-        EXPECT_TRUE(Told("Your progress cannot be saved"));
+        EXPECT_TRUE(Told("Progress cannot be saved"));
         EXPECT_EQ(Pref(LevelKey), Json(12));
         Tap("Play");
         WaitForScene(LevelScene);
@@ -56,7 +56,7 @@ TEST_F(SavedFilesTest, AStoreWhoseJournalCannotBeOpenedIsPlayedFromButNeverWritt
         fs::remove(Path(journal));
         Boot();
         EXPECT_EQ(Pref(LevelKey), Json(12)) << "the saved game as it was";
-        EXPECT_FALSE(Told("Your progress cannot be saved"));
+        EXPECT_FALSE(Told("Progress cannot be saved"));
         TakeEvents("log");
     }
 }
@@ -72,7 +72,7 @@ TEST_F(SavedFilesTest, AFullDiskStartsFromTheSaveAndThePlayerIsTold) {
     Boot();
     setrlimit(RLIMIT_FSIZE, &usual);
 
-    EXPECT_TRUE(Told("Your progress cannot be saved"));
+    EXPECT_TRUE(Told("Progress cannot be saved"));
     EXPECT_EQ(Pref(LevelKey), Json(12));
     Do("pause");
     // The analytics log and the shop's files cannot grow either.

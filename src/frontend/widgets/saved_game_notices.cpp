@@ -20,7 +20,7 @@ std::string TextOf(StorageNotices::Notice notice) {
             return Translate("Your saved game could not be read. It is kept aside.");
         case StorageNotices::Notice::FileSetAside:
             return Translate("Some saved skins could not be read. The file is kept aside.");
-        case StorageNotices::Notice::CannotSave: return Translate("Your progress cannot be saved.");
+        case StorageNotices::Notice::CannotSave: return Translate("Progress cannot be saved.");
     }
     return {};
 }
