@@ -11,6 +11,8 @@ namespace Gonflo {
 namespace {
 
 constexpr int SmallestSide = 16;
+/// Far more than any configuration or preset needs, and a bound for a path that names an endless device.
+constexpr std::size_t MostJsonBytes = 16 << 20;
 constexpr int LargestSide = 8192;
 
 std::optional<int> ParseSide(std::string_view text) {
@@ -42,7 +44,10 @@ std::optional<LaunchOptions> CommandLine::Parse(int count, char** arguments) con
         return std::nullopt;
     }
 
-    if (!configFile.empty()) options.configuration = ReadJsonObject(configFile);
+    // An empty folder would otherwise read as none given, and the game would save in a place of its own choosing.
+    if (parser.count("--data") > 0 && options.dataFolder.empty())
+        throw std::invalid_argument("--data: the folder is missing");
+    if (!configFile.empty()) options.configuration = ReadJsonObject(configFile, &options.repeatedConfigurationKeys);
     if (!size.empty()) options.size = ParseScreenSize(size);
     return options;
 }
@@ -57,11 +62,15 @@ ScreenSize ParseScreenSize(const std::string& text) {
         fmt::format("Not a size like 540x960, with sides of {} to {}: {}", SmallestSide, LargestSide, text));
 }
 
-Json ReadJsonObject(const std::string& path) {
-    const auto text = Files::Read(path);
+Json ReadJsonObject(const std::string& path, std::vector<std::string>* repeatedKeys) {
+    const auto text = Files::ReadPrefix(path, MostJsonBytes + 1);
     if (!text) throw std::runtime_error("Cannot read " + path);
+    if (text->size() > MostJsonBytes)
+        throw std::runtime_error(
+            fmt::format("{} is larger than {} MB, which no JSON file here is", path, MostJsonBytes >> 20));
     const Json json = Json::Parse(*text, path);
     if (!json.IsObject()) json.Fail("expected an object");
+    if (repeatedKeys) *repeatedKeys = Json::RepeatedKeys(*text);
     return json;
 }
 

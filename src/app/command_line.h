@@ -29,7 +29,8 @@ struct CommandLine {
 
 /// Reads "540x960". Throws `std::invalid_argument`.
 ScreenSize ParseScreenSize(const std::string& text);
-/// Reads a file that holds one JSON object. Throws with a message that names the file.
-Engine::Json ReadJsonObject(const std::string& path);
+/// Reads a file that holds one JSON object, of a sane size. Throws with a message that names the file.
+/// `repeatedKeys`, when given, receives the places of keys that the file gives twice in one object.
+Engine::Json ReadJsonObject(const std::string& path, std::vector<std::string>* repeatedKeys = nullptr);
 
 }  // namespace Gonflo

@@ -2,6 +2,7 @@
 
 #include "app/lists/lists.h"
 #include "app/scenes/scenes.h"
+#include "engine/core/log.h"
 #include "engine/platform/window.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/prefs.h"
@@ -37,6 +38,8 @@ void OpenSavedGame(const LaunchOptions& options) {
 
 LocalPublisher& Launch(const LaunchOptions& options) {
     OpenSavedGame(options);
+    for (const std::string& key : options.repeatedConfigurationKeys)
+        Log::Warning("Configuration: {} is given twice, and the last one counts", key);
     return Assemble(options.configuration ? *options.configuration : Resources::LoadJson(ShippedConfiguration));
 }
 

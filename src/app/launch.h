@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/json.h"
 
@@ -19,6 +20,8 @@ struct LaunchOptions {
     std::string dataFolder;
     /// The remote configuration, in place of the shipped one.
     std::optional<Engine::Json> configuration;
+    /// Where it gives a key twice in one object, as in "Energy.maxEnergy".
+    std::vector<std::string> repeatedConfigurationKeys;
     std::optional<ScreenSize> size;
     /// Stored among the saved preferences before the game reads any.
     Engine::Json presetPrefs = Engine::Json::Object();

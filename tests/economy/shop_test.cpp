@@ -10,6 +10,7 @@
 #include "economy/shop/skin_handler.h"
 #include "engine/render/mesh/mesh_renderer.h"
 #include "engine/storage/data_folder.h"
+#include "engine/storage/storage_notices.h"
 #include "framework/events/game_events.h"
 #include "gameplay/flow/score/current_level.h"
 #include "startup/game_test.h"
@@ -129,10 +130,72 @@ TEST_F(ShopTest, ADamagedFileCostsOnlyItsDamagedElements) {
     saved.replace(saved.find("\"configId\": 3"), 3, "???");
     saved.resize(saved.size() - 20);
     DataReader::WriteFile(saved, "ITEM_SAVE");
+    StorageNotices::Take();
     Reload();
     EXPECT_THAT(Shop::GetUnlockedItems(Shop::Shapes), ElementsAre(&Shape(3), &Shape(1), &Shape(0)));
-    EXPECT_EQ(TakeLog(Log::Level::Warning).size(), 2u);
+    EXPECT_THAT(TakeLog(Log::Level::Warning), ElementsAre(testing::HasSubstr("damaged"), testing::HasSubstr("damaged"),
+                                                          testing::HasSubstr("kept as ITEM_SAVE.json.unreadable-1")));
+    EXPECT_EQ(DataFolder::Read("ITEM_SAVE.json.unreadable-1"), saved);
+    EXPECT_THAT(StorageNotices::Take(), ElementsAre(StorageNotices::Notice::FileSetAside));
+    // What could be read is written at once, so the damage is not found again at the next launch.
+    EXPECT_TRUE(DataReader::IsWhole(DataReader::ReadFile("ITEM_SAVE"), "itemProgresses"));
 }
+
+struct DamagedFile {
+    const char* name;
+    /// Makes the file from the whole one.
+    std::function<std::string(const std::string& whole)> damage;
+    const char* file = "ITEM_SAVE.json";
+    /// Whether the skin that was in the file is still owned: what can be read of a damaged file is kept.
+    bool keepsTheSkin = false;
+};
+
+class DamagedShopFile : public ShopTest, public testing::WithParamInterface<DamagedFile> {};
+
+TEST_P(DamagedShopFile, IsKeptAsideAndNeverWrittenOverAndThePlayerIsTold) {
+    Reload();
+    Shop::UnlockItem(Shape(2), false, true);
+    const DamagedFile& damaged = GetParam();
+    const std::string text = damaged.damage(*DataFolder::Read(damaged.file));
+    DataReader::WriteFile(text, damaged.file);
+
+    Reload();
+    TakeLog(Log::Level::Warning);
+    const std::string aside = fmt::format("{}.unreadable-1", damaged.file);
+    EXPECT_EQ(DataFolder::Read(aside), text);
+    EXPECT_THAT(StorageNotices::Take(), ElementsAre(StorageNotices::Notice::FileSetAside));
+    EXPECT_EQ(Shape(2).IsMaxedOut(), damaged.keepsTheSkin);
+    Shop::UnlockItem(Shape(3), false, true);
+    Reload();
+    EXPECT_THAT(TakeLog(Log::Level::Warning), testing::IsEmpty()) << "what could be read was written anew";
+    EXPECT_TRUE(Shape(3).IsMaxedOut());
+    EXPECT_EQ(DataFolder::Read(aside), text) << "never written over";
+    EXPECT_FALSE(DataFolder::Exists(fmt::format("{}.unreadable-2", damaged.file)));
+}
+
+std::string WithUnknownItem(const std::string& whole) {
+    return whole.substr(0, whole.size() - 2) + R"(,{"configId": 999, "currentValue": 1, "isUsed": false}]})";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedShopFile,
+    testing::Values(DamagedFile{"CutInHalf", [](const std::string& whole) { return whole.substr(0, whole.size() / 2); },
+                                "ITEM_SAVE.json", true},
+                    DamagedFile{"Garbage", [](const std::string&) { return std::string("it was all a dream"); }},
+                    DamagedFile{"Binary", [](const std::string&) { return std::string("\0\xff\x01[{\0\x7f", 8); }},
+                    DamagedFile{"Null", [](const std::string&) { return std::string("null"); }},
+                    DamagedFile{"TopLevelArray",
+                                [](const std::string& whole) {
+                                    return whole.substr(whole.find('['), whole.size() - whole.find('[') - 1);
+                                },
+                                "ITEM_SAVE.json", true},
+                    DamagedFile{"UnknownId", WithUnknownItem, "ITEM_SAVE.json", true},
+                    DamagedFile{"PreSelectionCut",
+                                [](const std::string& whole) { return whole.substr(0, whole.size() - 5); },
+                                "PRESELECTED_ITEM_SAVE.json", true},
+                    DamagedFile{"PreSelectionGarbage", [](const std::string&) { return std::string("{\"x\": 1}"); },
+                                "PRESELECTED_ITEM_SAVE.json", true}),
+    [](const testing::TestParamInfo<DamagedFile>& info) { return info.param.name; });
 
 TEST_F(ShopTest, AFileThatCannotBeWrittenIsLoggedAndTheNextChangeWritesIt) {
     Reload();

@@ -95,6 +95,16 @@ TEST_F(SavedDataTest, FlawedEntriesCostNoOtherCounter) {
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
+TEST_F(SavedDataTest, ACountBeyondAnIntReadsAsTheNearestThatFits) {
+    Prefs::SetString(Key, R"({"Models":{"A":{"Id":"A","Amount":2147483648},"B":{"Id":"B","Amount":-9000000000},)"
+                          R"("C":{"Id":"C","Amount":3}}})");
+    InventoryManager& inventory = LoadInventory();
+    EXPECT_EQ(inventory.Get("A"), INT_MAX);
+    EXPECT_EQ(inventory.Get("B"), INT_MIN);
+    EXPECT_EQ(inventory.Get("C"), 3);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 TEST_F(SavedDataTest, UnreadableTextIsLoggedAndLeavesTheRecordAndTheStoreAlone) {
     for (const char* text : {"{broken", "[]", R"({"Models":{"A":{"Amount":1},"B":{"Amount":"many"}}})"}) {
         SCOPED_TRACE(text);

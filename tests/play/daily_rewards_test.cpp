@@ -68,6 +68,25 @@ TEST_F(DailyClockTest, AClockSetBackAndPutRightGivesNoDayTwice) {
     EXPECT_FALSE(OffersAnything());
 }
 
+TEST_F(DailyClockTest, AClockOutsideTheCalendarWritesNoDayOfIt) {
+    BootAt("2027-01-15T10:00:00Z");
+    for (const char* clock :
+         {"2017-01-15T10:00:00Z", "2027-01-22T10:00:00Z", "2027-01-25T10:00:00Z", "9999-12-31T10:00:00Z"}) {
+        SCOPED_TRACE(clock);
+        BootAt(clock);
+        const Json saved = Do("prefs")["prefs"];
+        int days = 0;
+        for (const auto& [key, value] : saved.Members()) {
+            if (!key.starts_with("DailyReward_LoggedIn_Day") && !key.starts_with("DailyReward_RewardClaimed_Day"))
+                continue;
+            ++days;
+            const char day = key.back();
+            EXPECT_TRUE(day >= '0' && day <= '6' && !std::isdigit(key[key.size() - 2])) << key;
+        }
+        EXPECT_EQ(days, 14) << "a flag of each kind for each day";
+    }
+}
+
 TEST_F(DailyClockTest, ASpinBoughtWithATicketIsKeptThroughAKill) {
     // Today's free spin has been had, and the first launch brings a ticket.
     const auto boot = [this](std::string_view inventory) {

@@ -49,6 +49,26 @@ TEST(DriverRuns, EndAtOnceOnAConfigurationThatIsMissingOrNoObject) {
         EXPECT_NE(DriverProcess({"--data", folder.Path(), "--config", file}, "UTC").Finish(), 0);
     }
     EXPECT_NE(DriverProcess({"--data", folder.Path(), "--config", folder.Path() + "/none.json"}, "UTC").Finish(), 0);
+    // An endless one is refused after a bounded read.
+    EXPECT_NE(DriverProcess({"--data", folder.Path(), "--config", "/dev/zero"}, "UTC").Finish(), 0);
+}
+
+TEST(DriverRuns, EndAtOnceOnAnEmptyDataFolder) {
+    EXPECT_NE(DriverProcess({"--data", ""}, "UTC").Finish(), 0);
+}
+
+TEST(DriverRuns, WarnOfAKeyThatTheConfigurationGivesTwice) {
+    const Engine::Files::TemporaryFolder folder;
+    const std::string file = folder.Path() + "/config.json";
+    std::ofstream(file) << R"({"QuickWinsV2": {"AirplaneMode": false}, "Energy": {"maxEnergy": 3, "maxEnergy": 4}})";
+    DriverProcess game({"--data", folder.Path() + "/data", "--config", file}, "UTC");
+    game.Ask("wait 0.1");
+    std::vector<std::string> warnings;
+    const Json events = game.Ask("events");
+    for (const Json& event : events["events"].Items())
+        if (event["kind"] == Json("log")) warnings.push_back(event["name"].As<std::string>());
+    EXPECT_THAT(warnings, testing::Contains("Configuration: Energy.maxEnergy is given twice, and the last one counts"));
+    EXPECT_EQ(game.Finish(), 0);
 }
 
 TEST(DriverRuns, AreRepeatable) {

@@ -12,6 +12,7 @@
 #include "frontend/screens/menu_manager.h"
 #include "frontend/screens/offers/free_skip_it_popup.h"
 #include "frontend/screens/top_bar/top_border_handler.h"
+#include "frontend/widgets/saved_game_notices.h"
 #include "frontend/widgets/scenes/fade_manager.h"
 #include "frontend/widgets/scenes/scene_number_helper.h"
 #include "gameplay/balloons/modes/in_game_modes_controller.h"
@@ -82,6 +83,7 @@ void BuildRouterScene(Engine::SceneBuilder& scene) {
     MenuManager::Build(AddLasting(scene, "UIRoot"));
     FadeManager::Build(AddLasting(scene, "FadeManager"));
     AddLasting(scene, "SceneHistory").Add<SceneNumberHelper>();
+    AddLasting(scene, "SavedGameNotices").Add<SavedGameNotices>();
 
     // Mini-games
     MiniGamesCarouselManager::Build(AddLasting(scene, "MiniGamesCarousel"));

@@ -1,9 +1,13 @@
 #include "economy/shop/data_reader.h"
 
+#include <algorithm>
 #include <pugixml.hpp>
+#include <set>
 #include <sstream>
 
+#include "engine/core/world.h"
 #include "engine/storage/data_folder.h"
+#include "engine/storage/storage_notices.h"
 
 using namespace Engine;
 
@@ -14,6 +18,12 @@ constexpr std::string_view ListStart = "[{";
 constexpr std::string_view Separator = "},{";
 constexpr std::string_view ListEnd = "}]}";
 constexpr int Indent = 4;
+
+/// Files that could not be read nor kept aside, and the damaged files already kept aside in this run.
+struct UnwritableFiles : Tracked {
+    std::set<std::string> names;
+    std::set<std::string> keptAside;
+};
 
 std::string WithSuffix(std::string_view fileName) {
     return std::string(fileName) + (fileName.ends_with(".json") ? "" : ".json");
@@ -26,7 +36,33 @@ std::string ReadFile(std::string_view fileName) {
 }
 
 void WriteFile(std::string_view content, std::string_view fileName) {
+    if (Use<UnwritableFiles>().names.contains(WithSuffix(fileName))) return;
     DataFolder::Write(WithSuffix(fileName), content);
+}
+
+bool IsWhole(std::string_view document, std::string_view listName) {
+    if (document.empty()) return true;
+    const std::optional<Json> parsed = Json::TryParse(document);
+    if (!parsed || !parsed->IsObject() || parsed->Members().size() != 1) return false;
+    const Json* list = parsed->Find(listName);
+    return list && list->IsArray() && std::ranges::all_of(list->Items(), &Json::IsObject);
+}
+
+void KeepAside(std::string_view fileName) {
+    UnwritableFiles& files = Use<UnwritableFiles>();
+    const std::string name = WithSuffix(fileName);
+    if (files.names.contains(name) || !files.keptAside.insert(name).second) return;
+    if (const std::optional<std::string> aside = DataFolder::KeepAside(name)) {
+        Log::Warning("{} could not be wholly read, and is kept as {}", name, *aside);
+    } else {
+        Log::Warning("{} could not be wholly read, nor kept aside, so it will not be written over", name);
+        files.names.insert(name);
+    }
+    StorageNotices::Report(StorageNotices::Notice::FileSetAside);
+}
+
+bool KeptAnyAside() {
+    return !Use<UnwritableFiles>().keptAside.empty();
 }
 
 std::string ToJson(const std::vector<Json>& records, std::string_view listName) {

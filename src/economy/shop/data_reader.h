@@ -19,10 +19,38 @@ std::string ToJson(const std::vector<Engine::Json>& records, std::string_view li
 /// skipped with a warning.
 void FromJson(std::string_view document, const std::function<void(const Engine::Json&)>& read);
 
+/// Whether a document is one list named `listName` of records, with nothing else. An empty text is one.
+bool IsWhole(std::string_view document, std::string_view listName);
+
+/// Copies a file that could not be wholly read to a name beside it, once, and tells the player. Should that fail, the
+/// file is never written again in this run, so that nothing is lost that might still be got back from it.
+void KeepAside(std::string_view fileName);
+/// Whether some file was kept aside in this run, and so should be written anew from what could be read.
+bool KeptAnyAside();
+
 template <class Record>
 std::vector<Record> ReadJsonListFromFile(std::string_view fileName) {
     std::vector<Record> records;
     FromJson(ReadFile(fileName), [&](const Engine::Json& element) { records.push_back(Record::FromJson(element)); });
+    return records;
+}
+
+/// The same for a list that must be named `listName`. A document that is not wholly read (damaged, foreign, or with
+/// elements that `Record` refuses) is kept aside, and what could be read of it is given.
+template <class Record>
+std::vector<Record> ReadJsonListFromFile(std::string_view fileName, std::string_view listName) {
+    const std::string document = ReadFile(fileName);
+    std::vector<Record> records;
+    bool whole = IsWhole(document, listName);
+    FromJson(document, [&](const Engine::Json& element) {
+        try {
+            records.push_back(Record::FromJson(element));
+        } catch (const Engine::JsonError&) {
+            whole = false;
+            throw;
+        }
+    });
+    if (!whole) KeepAside(fileName);
     return records;
 }
 

@@ -1,5 +1,6 @@
 #include "economy/shop/shop.h"
 
+#include "economy/shop/data_reader.h"
 #include "economy/shop/shop_runtime_data.h"
 
 using namespace Engine;
@@ -55,6 +56,9 @@ void Initialize(const ShopStructure& structure, const ItemConfigLinks& links) {
     // Changes are saved as they come; this keeps a pre-selection that was picked at launch.
     World::Current().pauseChanged.Unsubscribe(state);
     World::Current().pauseChanged.Subscribe(state, [](bool) { SaveChange(); });
+    // What could be read of a damaged file replaces it at once, now that the file is safe under another name; a kill
+    // before the next save would otherwise find the damage again.
+    if (DataReader::KeptAnyAside()) SaveProgression();
     CalculateNextSkinPrice();
 }
 

@@ -29,7 +29,7 @@ ShopRuntimeData::ShopRuntimeData(const ShopStructure& structure, ItemLinks itemL
 }
 
 ItemLinks ShopRuntimeData::LoadItems(const ItemConfigLinks& configs) {
-    const auto saved = DataReader::ReadJsonListFromFile<ItemProgress>(ItemFileName);
+    const auto saved = DataReader::ReadJsonListFromFile<ItemProgress>(ItemFileName, "itemProgresses");
     std::set<int> takenIds;
     ItemLinks loaded;
     for (const auto& [pageId, pageConfigs] : configs) {
@@ -42,6 +42,9 @@ ItemLinks ShopRuntimeData::LoadItems(const ItemConfigLinks& configs) {
             loaded[pageId].push_back({config, progress});
         }
     }
+    // The next save drops a record that no item claims, which may be the progress of a skin that comes back.
+    if (std::ranges::any_of(saved, [&](const ItemProgress& record) { return !takenIds.contains(record.configId); }))
+        DataReader::KeepAside(ItemFileName);
     return loaded;
 }
 
@@ -97,7 +100,8 @@ void ShopRuntimeData::UpdateUsedItems() {
 }
 
 void ShopRuntimeData::LoadPreSelectedItems() {
-    const auto saved = DataReader::ReadJsonListFromFile<PreSelectedItemData>(PreSelectedItemFileName);
+    const auto saved =
+        DataReader::ReadJsonListFromFile<PreSelectedItemData>(PreSelectedItemFileName, "preSelectedItemDataList");
     if (saved.size() != links.size()) return;
     for (const auto& [pageId, itemId] : saved) {
         if (!preSelectedItems.contains(pageId)) continue;

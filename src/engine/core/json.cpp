@@ -5,6 +5,7 @@
 #include <charconv>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <set>
 
 namespace Engine {
 
@@ -53,6 +54,44 @@ public:
         if (json.IsNumber()) return json.As<double>();
         if (json.IsString()) return json.As<std::string>();
         return nullptr;
+    }
+
+    static std::vector<std::string> RepeatedKeys(std::string_view text) {
+        struct Level {
+            std::string path;
+            std::set<std::string> keys;
+            bool isObject;
+        };
+        std::vector<Level> levels;
+        std::string lastKey;
+        std::vector<std::string> repeated;
+        const auto here = [&] {
+            if (levels.empty()) return std::string();
+            return levels.back().isObject ? levels.back().path + "." + lastKey : levels.back().path + "[]";
+        };
+        const auto follow = [&](int depth, Raw::parse_event_t event, Raw& parsed) {
+            if (depth > MaxDepth) throw JsonError("nested too deeply");
+            switch (event) {
+                case Raw::parse_event_t::object_start:
+                case Raw::parse_event_t::array_start:
+                    levels.push_back({here(), {}, event == Raw::parse_event_t::object_start});
+                    break;
+                case Raw::parse_event_t::object_end:
+                case Raw::parse_event_t::array_end: levels.pop_back(); break;
+                case Raw::parse_event_t::key:
+                    lastKey = parsed.get<std::string>();
+                    if (!levels.back().keys.insert(lastKey).second) repeated.push_back(here().substr(1));
+                    break;
+                default: break;
+            }
+            return true;
+        };
+        try {
+            [[maybe_unused]] const Raw whole = Raw::parse(text, follow);
+        } catch (const std::exception&) {
+            return {};
+        }
+        return repeated;
     }
 
 private:
@@ -116,6 +155,10 @@ Json Json::Object(std::initializer_list<Member> members) {
 
 Json Json::Parse(std::string_view text, std::string_view source) {
     return JsonCodec::Parse(text, source);
+}
+
+std::vector<std::string> Json::RepeatedKeys(std::string_view text) {
+    return JsonCodec::RepeatedKeys(text);
 }
 
 std::optional<Json> Json::TryParse(std::string_view text) {

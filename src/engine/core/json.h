@@ -55,6 +55,9 @@ public:
     /// `source` names the text in errors.
     static Json Parse(std::string_view text, std::string_view source = {});
     static std::optional<Json> TryParse(std::string_view text);
+    /// The places, as in "Energy.maxEnergy", of the keys that a text gives twice in one object. Parsing keeps the last.
+    /// Nothing for text that does not parse.
+    static std::vector<std::string> RepeatedKeys(std::string_view text);
     /// On one line, or indented by that many spaces.
     std::string Dump(int indent = -1) const;
 

@@ -12,6 +12,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/device.h"
+#include "engine/platform/display_loss.h"
 #include "engine/platform/gl_window.h"
 #include "engine/platform/graphics.h"
 #include "engine/platform/platform.h"
@@ -83,6 +84,7 @@ Window::Window(const Settings& settings) : barColor(settings.barColor) {
     if (!sized) FitToDisplay(window->Handle());
     SDL_GL_SetSwapInterval(1);
     rumble = std::make_unique<Rumble>();
+    CatchDisplayLoss();
 }
 
 Window::~Window() = default;

@@ -101,4 +101,15 @@ bool Delete(std::string_view name) {
     });
 }
 
+std::optional<std::string> KeepAside(std::string_view name) {
+    const std::optional<std::string> contents = Read(name);
+    if (!contents) return std::nullopt;
+    std::string aside;
+    int attempt = 0;
+    do aside = fmt::format("{}.unreadable-{}", name, ++attempt);
+    while (Exists(aside));
+    if (!Write(aside, *contents)) return std::nullopt;
+    return aside;
+}
+
 }  // namespace Engine::DataFolder

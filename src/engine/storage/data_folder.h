@@ -31,6 +31,9 @@ bool Write(std::string_view name, std::string_view contents);
 bool Append(std::string_view name, std::string_view contents);
 /// True when the file is gone, or never was there.
 bool Delete(std::string_view name);
+/// Copies the file to a name beside it that is still free, and returns that name; nothing when that fails, which is
+/// logged. For a file that cannot be read, before anything is written over it.
+std::optional<std::string> KeepAside(std::string_view name);
 
 }  // namespace DataFolder
 }  // namespace Engine

@@ -44,11 +44,17 @@ std::error_code WriteAll(const OpenFile& file, std::string_view contents) {
 }  // namespace
 
 std::optional<std::string> Read(const std::string& path) {
+    return ReadPrefix(path, std::string().max_size());
+}
+
+std::optional<std::string> ReadPrefix(const std::string& path, std::size_t mostBytes) {
     const OpenFile file(path, O_RDONLY);
     if (!file.IsOpen()) return std::nullopt;
     std::string contents;
     char block[16384];
-    while (const ssize_t count = read(file.descriptor, block, sizeof block)) {
+    while (contents.size() < mostBytes) {
+        const ssize_t count = read(file.descriptor, block, std::min(sizeof block, mostBytes - contents.size()));
+        if (count == 0) break;
         if (count < 0 && errno != EINTR) return std::nullopt;
         if (count > 0) contents.append(block, count);
     }

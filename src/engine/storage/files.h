@@ -10,6 +10,8 @@ namespace Engine::Files {
 
 /// Nothing for a file that is missing, unreadable or a folder.
 std::optional<std::string> Read(const std::string& path);
+/// The same, but reads no more than `mostBytes`: for a path from outside, which may name an endless device.
+std::optional<std::string> ReadPrefix(const std::string& path, std::size_t mostBytes);
 /// Writes aside and renames. The result is empty on success.
 [[nodiscard]] std::error_code Replace(const std::string& path, std::string_view contents);
 [[nodiscard]] std::error_code Append(const std::string& path, std::string_view contents);

@@ -1,9 +1,12 @@
 #include "engine/storage/prefs.h"
 
+#include <filesystem>
+
 #include "engine/core/log.h"
 #include "engine/core/math/math.h"
 #include "engine/core/world.h"
 #include "engine/storage/prefs_database.h"
+#include "engine/storage/storage_notices.h"
 
 namespace Engine::Prefs {
 namespace {
@@ -14,6 +17,9 @@ struct Store : Tracked {
     PrefsDatabase::Values values;
     std::set<std::string> changed;
     std::optional<PrefsDatabase> database;
+    /// Whether flushes reach the file. When they cannot, the game goes on from what it read, and the player is told.
+    bool writable = true;
+    bool failureLogged = false;
 
     Store() {
         World::Current().quitting.Subscribe(*this, [] { Flush(); });
@@ -25,6 +31,7 @@ struct Store : Tracked {
     void Load(const std::string& path) {
         values = database.emplace(path).Load();
         changed.clear();
+        if (!database->CanWrite()) BecomeReadOnly("the file, its folder or its journal cannot be written");
     }
 
     void LoadOrStartAfresh(const std::string& path) {
@@ -32,11 +39,53 @@ struct Store : Tracked {
             Load(path);
         } catch (const PrefsDatabase::Unreadable& fault) {
             database.reset();
-            const std::string aside = PrefsDatabase::MoveAside(path);
+            std::string aside;
+            try {
+                aside = PrefsDatabase::MoveAside(path);
+            } catch (const StorageError& stuck) {
+                // Nothing may be written over it, so this run keeps its progress in memory alone.
+                values.clear();
+                Log::Warning("The saved game could not be read ({}), so a new one begins. {}", fault.what(),
+                             stuck.what());
+                return BecomeReadOnly("the unreadable file could not be moved aside");
+            }
             Load(path);
             Log::Warning("The saved game could not be read ({}), so a new one begins. The old file is kept as {}",
                          fault.what(), aside);
+            StorageNotices::Report(StorageNotices::Notice::SavedGameSetAside);
+        } catch (const StorageError& fault) {
+            database.reset();
+            LoadReadOnly(path, fault);
         }
+    }
+
+    /// For a file that SQLite cannot open to write, though nothing shows it to be damaged.
+    void LoadReadOnly(const std::string& path, const StorageError& fault) {
+        if (!std::filesystem::exists(path)) {
+            values.clear();
+            return BecomeReadOnly(fault.what());
+        }
+        for (const auto access : {PrefsDatabase::Access::ReadOnly, PrefsDatabase::Access::FileOnly}) {
+            try {
+                values = PrefsDatabase(path, access).Load();
+                return BecomeReadOnly(fault.what());
+            } catch (const PrefsDatabase::Unreadable& damage) {
+                // It can neither be read nor moved aside: it stays as it is, and this run saves nothing.
+                values.clear();
+                Log::Warning("The saved game could not be read ({}), so a new one begins", damage.what());
+                return BecomeReadOnly(fault.what());
+            } catch (const StorageError&) {
+            }
+        }
+        throw StorageError(fault.what());
+    }
+
+    void BecomeReadOnly(std::string_view reason) {
+        database.reset();
+        changed.clear();
+        writable = false;
+        Log::Warning("Progress cannot be saved: {}", reason);
+        StorageNotices::Report(StorageNotices::Notice::CannotSave);
     }
 };
 
@@ -106,14 +155,21 @@ void DeleteKey(std::string_view key) {
 
 bool Flush() {
     Store& store = Use<Store>();
+    if (!store.writable) return false;
     try {
         if (store.database && !store.changed.empty()) store.database->Save(store.values, store.changed);
     } catch (const StorageError& fault) {
-        Log::Error("Could not save the game: {}", fault.what());
+        // A full disk may come back, so every flush tries again; the player hears of it once and the log once.
+        if (!std::exchange(store.failureLogged, true)) Log::Error("Could not save the game: {}", fault.what());
+        StorageNotices::Report(StorageNotices::Notice::CannotSave);
         return false;
     }
     store.changed.clear();
     return true;
+}
+
+bool IsWritable() {
+    return Use<Store>().writable;
 }
 
 bool HasUnflushedChanges() {

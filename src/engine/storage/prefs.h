@@ -11,7 +11,9 @@
 /// A key holds one value of one type; reading it as another type gives the fallback.
 namespace Engine::Prefs {
 
-/// Loads the store in the data folder. One that cannot be read is moved aside, with a warning, and started afresh.
+/// Loads the store in the data folder. One that is damaged is moved aside, with a warning, and started afresh. One
+/// that can be read but not written is read, and from then on nothing is flushed. Either is reported to
+/// `StorageNotices`. Throws `StorageError` when there is a store that cannot be read at all.
 void Open();
 
 int GetInt(std::string_view key, int fallback = 0);
@@ -26,8 +28,11 @@ void Increment(std::string_view key);
 bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
 
-/// Writes all changes or none. On failure it logs an error, returns false and keeps the changes for the next flush.
+/// Writes all changes or none. On failure it returns false and keeps the changes for the next flush; the first
+/// failure is logged as an error and reported to `StorageNotices`. A store that was opened read-only returns false.
 bool Flush();
+/// False once the store was found at launch to be one that cannot be written.
+bool IsWritable();
 bool HasUnflushedChanges();
 
 /// Every value, flushed or not, as one object.

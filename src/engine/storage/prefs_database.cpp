@@ -3,10 +3,26 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <limits>
 
 namespace Engine {
+namespace {
+
+/// A path as the part of a URI that names the file.
+std::string Escaped(const std::string& path) {
+    std::string escaped;
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#')
+            escaped += fmt::format("%{:02X}", int(static_cast<unsigned char>(c)));
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
+}  // namespace
 
 class PrefsDatabase::Statement {
 public:
@@ -35,7 +51,10 @@ public:
 
     Value Read(int column) const {
         switch (sqlite3_column_type(handle, column)) {
-            case SQLITE_INTEGER: return sqlite3_column_int(handle, column);
+            // A value beyond an int, from a file that another program wrote, is read as the nearest that fits.
+            case SQLITE_INTEGER:
+                return int(std::clamp<sqlite3_int64>(sqlite3_column_int64(handle, column),
+                                                     std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
             case SQLITE_FLOAT: return float(sqlite3_column_double(handle, column));
             // SQLite stores NaN as null.
             case SQLITE_NULL: return std::numeric_limits<float>::quiet_NaN();
@@ -48,9 +67,16 @@ private:
     sqlite3_stmt* handle = nullptr;
 };
 
-PrefsDatabase::PrefsDatabase(const std::string& path) : connection(nullptr, sqlite3_close) {
+PrefsDatabase::PrefsDatabase(const std::string& path, Access access) : connection(nullptr, sqlite3_close) {
     sqlite3* opened = nullptr;
-    const int result = sqlite3_open(path.c_str(), &opened);
+    const std::string uri = "file:" + Escaped(path) +
+                            (access == Access::ReadOnly   ? "?mode=ro"
+                             : access == Access::FileOnly ? "?immutable=1"
+                                                          : "");
+    const int flags =
+        (access == Access::ReadWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY) |
+        SQLITE_OPEN_URI;
+    const int result = sqlite3_open_v2(uri.c_str(), &opened, flags, nullptr);
     connection.reset(opened);
     Check(result);
 
@@ -58,6 +84,7 @@ PrefsDatabase::PrefsDatabase(const std::string& path) : connection(nullptr, sqli
     sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     if (Statement check(*this, "PRAGMA quick_check(1)"); check.NextRow() && check.Text(0) != "ok")
         throw Unreadable("the file is damaged");
+    if (access != Access::ReadWrite) return;
     sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
     Execute(
@@ -67,15 +94,31 @@ PrefsDatabase::PrefsDatabase(const std::string& path) : connection(nullptr, sqli
 
 PrefsDatabase::Values PrefsDatabase::Load() {
     Values values;
+    // A file opened only to be read may be new and empty.
+    if (Statement table(*this, "SELECT 1 FROM sqlite_master WHERE name = 'prefs'"); !table.NextRow()) return values;
     Statement select(*this, "SELECT key, value FROM prefs");
     while (select.NextRow()) values.emplace(select.Text(0), select.Read(1));
     return values;
 }
 
+bool PrefsDatabase::CanWrite() {
+    if (sqlite3_db_readonly(connection.get(), "main") != 0) return false;
+    // A change that is taken back writes nothing, but finds out whether the file, its folder and its journal allow one.
+    try {
+        Execute("BEGIN IMMEDIATE");
+        Execute("INSERT OR REPLACE INTO prefs (key, value) VALUES ('', NULL)");
+        Execute("ROLLBACK");
+        return true;
+    } catch (const StorageError&) {
+        sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+}
+
 void PrefsDatabase::Save(const Values& values, const std::set<std::string>& changed) {
     Execute("BEGIN IMMEDIATE");
     try {
-        Statement store(*this, "INSERT OR REPLACE INTO prefs VALUES (?, ?)");
+        Statement store(*this, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?, ?)");
         Statement erase(*this, "DELETE FROM prefs WHERE key = ?");
         for (const std::string& key : changed) {
             const auto entry = values.find(key);
@@ -115,10 +158,10 @@ int PrefsDatabase::Check(int result) const {
         case SQLITE_OK:
         case SQLITE_ROW:
         case SQLITE_DONE: return result;
+        // Only what SQLite finds in the file itself is damage. A journal it cannot open, a folder it cannot write in,
+        // or a table it does not expect leaves a file that may hold a whole saved game.
         case SQLITE_CORRUPT:
-        case SQLITE_NOTADB:
-        case SQLITE_CANTOPEN:
-        case SQLITE_ERROR: throw Unreadable(sqlite3_errmsg(connection.get()));
+        case SQLITE_NOTADB: throw Unreadable(sqlite3_errmsg(connection.get()));
         default: throw StorageError(sqlite3_errmsg(connection.get()));
     }
 }

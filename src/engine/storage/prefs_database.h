@@ -24,10 +24,21 @@ public:
         using StorageError::StorageError;
     };
 
-    /// Opens the file, or makes it.
-    explicit PrefsDatabase(const std::string& path);
+    enum class Access {
+        /// Opens the file, or makes it.
+        ReadWrite,
+        /// Reads the file as it stands, journal and all.
+        ReadOnly,
+        /// Reads the file alone, as when its journal cannot be opened; anything still in the journal is not seen.
+        FileOnly,
+    };
+
+    explicit PrefsDatabase(const std::string& path, Access access = Access::ReadWrite);
 
     Values Load();
+    /// Whether a change could be stored now: false for a file, a folder or a journal that refuse to be written.
+    /// A disk that is full is only found out by a `Save`.
+    bool CanWrite();
     /// In one transaction, stores each of `changed` that is in `values` and deletes the others.
     void Save(const Values& values, const std::set<std::string>& changed);
 

@@ -1,6 +1,7 @@
 #include "framework/inventory/inventory_data.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Talvik::InventoryFramework {
 
@@ -40,7 +41,12 @@ void InventoryData::ReadFields(const Json& document) {
         if (model.IsNull()) continue;
         if (!model.IsObject()) model.Fail("expected an object");
         int& amount = loaded.GetTypeModel(id, 0).amount;
-        amount = model.Get("Amount", amount);
+        // A count beyond an int, from a document that this game did not write, is read as the nearest that fits.
+        if (const Json* stored = model.Find("Amount"); stored && stored->IsInteger())
+            amount = int(std::clamp<std::int64_t>(stored->As<std::int64_t>(), std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max()));
+        else
+            amount = model.Get("Amount", amount);
     }
     models = std::move(loaded.models);
 }

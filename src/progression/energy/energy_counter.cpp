@@ -42,8 +42,11 @@ bool EnergyCounter::IsFull() const {
 void EnergyCounter::OnFreshStart() {
     SetCurrentEnergy(std::max(Prefs::GetInt(CurrentEnergyKey, Config().maxEnergy), 0));
     nextEnergy = std::min(Period(), Prefs::GetFloat(NextEnergyKey, Period()));
-    lastTime = Clock::UtcNow();
-    Credit((lastTime - PackedDatePrefs::Get(LastCloseTimeKey).value_or(lastTime)).TotalSeconds());
+    const DateTime now = Clock::UtcNow();
+    const DateTime lastClose = PackedDatePrefs::Get(LastCloseTimeKey).value_or(now);
+    Credit((now - lastClose).TotalSeconds());
+    // Time that was counted before a clock was set back is not counted again when it comes forward.
+    lastTime = std::max(now, lastClose);
 }
 
 void EnergyCounter::Update() {
@@ -53,13 +56,12 @@ void EnergyCounter::Update() {
 void EnergyCounter::UpdateFrame() {
     const DateTime now = Clock::UtcNow();
     if (IsFull()) {
-        // Time spent full must not pay back the next spend.
-        lastTime = now;
+        // Time spent full must not pay back the next spend, nor may a clock set back meanwhile.
+        lastTime = std::max(lastTime, now);
         return;
     }
     const double elapsed = (now - lastTime).TotalSeconds();
-    // A clock set back counts from where it now stands.
-    if (elapsed < 0) lastTime = now;
+    // A clock set back stalls the countdown until it passes the latest time seen again.
     if (elapsed < TickSeconds) return;
     lastTime = now;
     Credit(elapsed);
@@ -86,8 +88,15 @@ bool EnergyCounter::UseEnergy(int amount) {
 }
 
 void EnergyCounter::GainEnergy(int amount, bool resetNextEnergyTimer) {
+    GainEnergyUnflushed(amount, resetNextEnergyTimer);
+    Prefs::Flush();
+}
+
+void EnergyCounter::GainEnergyUnflushed(int amount, bool resetNextEnergyTimer) {
     if (resetNextEnergyTimer) nextEnergy = Period();
     SetCurrentEnergy(SaturatingAdd(currentEnergy, std::max(amount, 0)));
+    // What was paid for, in coins or a video, must outlive a kill.
+    Record();
 }
 
 void EnergyCounter::SetCurrentEnergy(int amount) {
@@ -95,14 +104,18 @@ void EnergyCounter::SetCurrentEnergy(int amount) {
     Framework::Events().onCurrentEnergyUpdated.Raise();
 }
 
-void EnergyCounter::Save() {
+void EnergyCounter::Record() {
     if (!IsEnabled()) return;
     // On the way back from the background, the time away would otherwise be saved as counted.
     UpdateFrame();
     Prefs::SetInt(CurrentEnergyKey, currentEnergy);
-    PackedDatePrefs::Set(LastCloseTimeKey, Clock::UtcNow());
+    PackedDatePrefs::Set(LastCloseTimeKey, std::max(Clock::UtcNow(), lastTime));
     Prefs::SetFloat(NextEnergyKey, nextEnergy);
-    Prefs::Flush();
+}
+
+void EnergyCounter::Save() {
+    Record();
+    if (IsEnabled()) Prefs::Flush();
 }
 
 }  // namespace Gonflo

@@ -22,7 +22,10 @@ public:
 
     /// Spends nothing and returns false when there is too little.
     bool UseEnergy(int amount);
+    /// What was paid for is written to the saved preferences at once, and flushed.
     void GainEnergy(int amount, bool resetNextEnergyTimer);
+    /// The same, with the flush left to the payment that follows, so that a kill keeps both or neither.
+    void GainEnergyUnflushed(int amount, bool resetNextEnergyTimer);
 
 private:
     void Awake() override { OnFreshStart(); }
@@ -34,6 +37,8 @@ private:
     /// Grants a unit for each whole period, and takes the rest off the countdown.
     void Credit(double seconds);
     void SetCurrentEnergy(int amount);
+    /// Writes the amount and the clock to the saved preferences, unflushed.
+    void Record();
     void Save();
 
     int currentEnergy = 0;

@@ -93,8 +93,10 @@ void EnergyRechargePopup::RechargeWithRv() {
 void EnergyRechargePopup::RechargeWithCoins() {
     CurrencyManager& wallet = *CurrencyManager::Instance();
     if (wallet.CoinCurrency().Value() < Config().energyCoinRechargeCost) return;
+    // The payment's flush writes the energy too: a kill keeps both or neither.
+    EnergyCounter::Instance()->GainEnergyUnflushed(Config().energyCoinRechargeAmount, false);
     wallet.SpendCoins(Config().energyCoinRechargeCost, TransactionInfo::Null);
-    Recharge(Config().energyCoinRechargeAmount);
+    Hide();
 }
 
 void EnergyRechargePopup::Recharge(int amount) {

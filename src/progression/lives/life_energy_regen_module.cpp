@@ -11,22 +11,40 @@ namespace Gonflo {
 namespace {
 
 constexpr const char* NEXT_LIFE_ENERGY_REGEN_TIME_KEY = "LifeEnergyRegenTime";
+/// The latest time seen, saved only once a clock behind it was seen: a relaunch must not count that time again.
+constexpr const char* LATEST_TIME_KEY = "LifeEnergyLatestTime";
 
 float SecondsPerLife() {
     return ABTestHandlerSO::Instance().lifeEnergy.regenTimeInMinutes * 60;
 }
 
-void SetDueIn(float seconds) {
-    PackedDatePrefs::Set(NEXT_LIFE_ENERGY_REGEN_TIME_KEY, Clock::UtcNow().AddSeconds(seconds));
-}
-
 }  // namespace
 
+DateTime LifeEnergyRegenModule::Now() {
+    const DateTime now = Clock::UtcNow();
+    if (now >= latestSeen) return latestSeen = now;
+    // A second's slack spares the store a write for the jitter of a clock that is kept right.
+    if (PackedDatePrefs::Get(LATEST_TIME_KEY) != latestSeen && (latestSeen - now).TotalSeconds() > 1)
+        PackedDatePrefs::Set(LATEST_TIME_KEY, latestSeen);
+    return latestSeen;
+}
+
+void LifeEnergyRegenModule::SetDueIn(float seconds) {
+    PackedDatePrefs::Set(NEXT_LIFE_ENERGY_REGEN_TIME_KEY, Now().AddSeconds(seconds));
+}
+
 float LifeEnergyRegenModule::NextRegenTimeInSeconds() const {
-    return PackedDatePrefs::SecondsUntil(NEXT_LIFE_ENERGY_REGEN_TIME_KEY);
+    const DateTime due = PackedDatePrefs::Get(NEXT_LIFE_ENERGY_REGEN_TIME_KEY).value_or(DateTime());
+    return float((due - std::max(Clock::UtcNow(), latestSeen)).TotalSeconds());
 }
 
 void LifeEnergyRegenModule::Initialize() {
+    // The timer was set at most a period before it falls due, and that time was seen by an earlier run, however the
+    // clock stands now.
+    latestSeen = PackedDatePrefs::Get(LATEST_TIME_KEY).value_or(DateTime());
+    if (const auto due = PackedDatePrefs::Get(NEXT_LIFE_ENERGY_REGEN_TIME_KEY))
+        latestSeen = std::max(latestSeen, due->AddSeconds(-SecondsPerLife()));
+    Now();
     SetDueIn(std::max(std::min(RegenOffline(NextRegenTimeInSeconds()), SecondsPerLife()), 0.f));
 }
 
@@ -39,8 +57,9 @@ float LifeEnergyRegenModule::RegenOffline(float nextRegenTimeInSeconds) {
 }
 
 void LifeEnergyRegenModule::UpdateRegen() {
+    Now();
     const float dueIn = NextRegenTimeInSeconds();
-    // A clock set back must not put the next life further off than a whole period.
+    // A saved game from elsewhere must not put the next life further off than a whole period.
     if (dueIn > SecondsPerLife()) SetDueIn(SecondsPerLife());
     if (!lives.HasMaxLife() && dueIn <= 0) RegenLife();
 }
@@ -53,7 +72,7 @@ void LifeEnergyRegenModule::RegenLife() {
 
 void LifeEnergyRegenModule::SetNextRegenTime() {
     SetDueIn(SecondsPerLife());
-    Log::Info("Next Regen Time: {}", Clock::Now().AddSeconds(SecondsPerLife()).ToIso());
+    Log::Info("Next Regen Time: {}", Clock::Now().AddSeconds(NextRegenTimeInSeconds()).ToIso());
 }
 
 }  // namespace Gonflo

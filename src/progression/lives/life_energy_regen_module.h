@@ -1,12 +1,16 @@
 #pragma once
 
 #include "engine/core/event.h"
+#include "engine/platform/date_time.h"
 
 namespace Gonflo {
 
 class LifeEnergyController;
 
 /// Gives lives back one at a time by the wall clock. While they are full its timer is parked in the past.
+///
+/// Time is counted only from the latest time that it has seen: a clock set back stalls the timer until it passes that
+/// time again, so that setting it back and forward again gives nothing.
 class LifeEnergyRegenModule {
 public:
     Engine::Event<> onRegenLife;
@@ -26,8 +30,12 @@ public:
 private:
     /// Returns the seconds until the life after those that it granted.
     float RegenOffline(float nextRegenTimeInSeconds);
+    /// The wall clock, or the latest time seen if that is later.
+    Engine::DateTime Now();
+    void SetDueIn(float seconds);
 
     LifeEnergyController& lives;
+    Engine::DateTime latestSeen;
 };
 
 }  // namespace Gonflo

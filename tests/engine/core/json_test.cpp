@@ -13,6 +13,13 @@ TEST(JsonTest, KeepsOrderAndDigitsThroughARoundTrip) {
     EXPECT_EQ(Json::Parse(json.Dump()), json);
 }
 
+TEST(JsonTest, FindsKeysGivenTwiceInOneObject) {
+    EXPECT_THAT(Json::RepeatedKeys(R"({"a": 1, "b": {"c": 1, "c": 2, "d": [{"e": 1, "e": 2}, {"e": 3}]}, "a": {}})"),
+                testing::ElementsAre("b.c", "b.d[].e", "a"));
+    EXPECT_THAT(Json::RepeatedKeys(R"({"a": {"x": 1}, "b": {"x": 1}})"), testing::IsEmpty());
+    EXPECT_THAT(Json::RepeatedKeys(R"({"a": )"), testing::IsEmpty());
+}
+
 TEST(JsonTest, ErrorsNameTheFileAndThePlace) {
     const Json room =
         Json::Parse(R"({"lock": 2.5, "big": 3000000000, "pieces": [{"at": [1, "x"], "sise": 1}]})", "a.json");

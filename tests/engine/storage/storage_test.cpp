@@ -1,3 +1,4 @@
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -5,10 +6,12 @@
 #include <csignal>
 #include <filesystem>
 
+#include "engine/platform/display_loss.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
 #include "engine/storage/resources.h"
+#include "engine/storage/storage_notices.h"
 #include "support/world_test.h"
 
 using namespace Engine;
@@ -36,6 +39,21 @@ protected:
             Prefs::SetString("twin", std::to_string(count));
             if (!Prefs::Flush() || write(reports, &count, sizeof count) < 0) _exit(1);
         }
+    }
+
+    /// Runs SQL on the store as another program would.
+    void Tamper(const char* sql) {
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open((folder.Path() + "/prefs.db").c_str(), &database), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+        sqlite3_close(database);
+    }
+
+    /// Files of the folder, by name.
+    std::set<std::string> Names() const {
+        std::set<std::string> names;
+        for (const auto& file : fs::directory_iterator(folder.Path())) names.insert(file.path().filename());
+        return names;
     }
 
     Files::TemporaryFolder folder;
@@ -93,6 +111,7 @@ TEST_F(Storage, ACorruptStoreIsSetAsideUntouched) {
 
     Launch();
     EXPECT_THAT(complaints, testing::ElementsAre(Log::Level::Warning));
+    EXPECT_THAT(StorageNotices::Take(), testing::ElementsAre(StorageNotices::Notice::SavedGameSetAside));
     EXPECT_FALSE(Prefs::HasKey("count"));
     Prefs::SetInt("count", 2);
     EXPECT_TRUE(Prefs::Flush());
@@ -115,12 +134,90 @@ TEST_F(Storage, AFailedWriteIsReportedAndLosesNothing) {
     const bool flushed = Prefs::Flush();
     setrlimit(RLIMIT_FSIZE, &usual);
 
-    EXPECT_FALSE(wrote || flushed);
-    EXPECT_THAT(complaints, testing::ElementsAre(Log::Level::Error, Log::Level::Error));
+    setrlimit(RLIMIT_FSIZE, &full);
+    const bool flushedAgain = Prefs::Flush();
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_FALSE(wrote || flushed || flushedAgain);
+    EXPECT_THAT(complaints, testing::ElementsAre(Log::Level::Error, Log::Level::Error)) << "each once";
+    EXPECT_THAT(StorageNotices::Take(), testing::ElementsAre(StorageNotices::Notice::CannotSave));
     EXPECT_EQ(DataFolder::Read("shop/items"), "old");
     EXPECT_TRUE(Prefs::Flush());
     Launch();
     EXPECT_EQ(Prefs::GetInt("count"), 1);
+}
+
+TEST_F(Storage, AStoreThatCanBeReadButNotWrittenIsReadAndLeftAsItIs) {
+    const struct {
+        const char* name;
+        std::function<void()> spoil;
+    } cases[] = {
+        {"its journal a folder", [this] { fs::create_directory(folder.Path() + "/prefs.db-wal"); }},
+        {"its shared memory a folder", [this] { fs::create_directory(folder.Path() + "/prefs.db-shm"); }},
+        {"a table of another shape",
+         [this] {
+             Tamper(
+                 "CREATE TABLE wider (key TEXT PRIMARY KEY, value, since NOT NULL) WITHOUT ROWID;"
+                 "INSERT INTO wider SELECT key, value, 0 FROM prefs;"
+                 "DROP TABLE prefs; ALTER TABLE wider RENAME TO prefs");
+         }},
+    };
+    for (const auto& [name, spoil] : cases) {
+        SCOPED_TRACE(name);
+        fs::remove_all(folder.Path());
+        fs::create_directories(folder.Path());
+        Launch();
+        Prefs::SetInt("level", 12);
+        Prefs::Flush();
+        world.reset();
+        spoil();
+        const std::optional<std::string> before = Files::Read(folder.Path() + "/prefs.db");
+
+        Launch();
+        EXPECT_EQ(Prefs::GetInt("level"), 12);
+        EXPECT_FALSE(Prefs::IsWritable());
+        EXPECT_THAT(StorageNotices::Take(), testing::ElementsAre(StorageNotices::Notice::CannotSave));
+        Prefs::SetInt("level", 13);
+        EXPECT_FALSE(Prefs::Flush());
+        EXPECT_EQ(Prefs::GetInt("level"), 13) << "the run goes on";
+        EXPECT_THAT(complaints, testing::ElementsAre(Log::Level::Warning));
+        world.reset();
+        EXPECT_EQ(Files::Read(folder.Path() + "/prefs.db"), before);
+        EXPECT_FALSE(std::ranges::any_of(Names(), [](const std::string& name) {
+            return name.find("unreadable") != std::string::npos;
+        })) << "nothing moved aside";
+    }
+}
+
+TEST_F(Storage, AnIntBeyondThirtyTwoBitsReadsAsTheNearestThatFits) {
+    Launch();
+    Prefs::SetInt("coins", 1);
+    Prefs::Flush();
+    world.reset();
+    Tamper(
+        "UPDATE prefs SET value = 2147483648 WHERE key = 'coins';"
+        "INSERT INTO prefs VALUES ('debt', -9000000000)");
+    Launch();
+    EXPECT_EQ(Prefs::GetInt("coins"), std::numeric_limits<int>::max());
+    EXPECT_EQ(Prefs::GetInt("debt"), std::numeric_limits<int>::min());
+}
+
+TEST_F(Storage, AWindowLostToTheWindowSystemQuitsAndSavesBeforeTheProcessEnds) {
+    Launch();
+    int quits = 0;
+    World::Current().quitting.Subscribe(*world, [&] {
+        ++quits;
+        Prefs::SetInt("saved on quitting", 1);
+    });
+    Prefs::SetInt("unflushed", 7);
+    Platform::QuitBeforeForcedExit();
+    Platform::QuitBeforeForcedExit();
+    EXPECT_EQ(quits, 1);
+    EXPECT_THAT(complaints, testing::Each(Log::Level::Warning));
+
+    Launch();
+    EXPECT_EQ(Prefs::GetInt("unflushed"), 7);
+    EXPECT_EQ(Prefs::GetInt("saved on quitting"), 1);
 }
 
 TEST_F(Storage, NoPathLeavesItsFolder) {

@@ -66,12 +66,61 @@ TEST_F(LivesTest, LivesComeBackWhileClosedButOnlyOneFromTheBackground) {
     EXPECT_TRUE(Shows("19:5"));
     Boot({.config = LivesOnClassicMap, .clock = "2027-01-14T10:50:00Z"});
     EXPECT_EQ(Lives(), 2);
-    EXPECT_TRUE(Shows("29:5")) << "a clock set back a day puts the next life no further than a period";
+    EXPECT_TRUE(Shows("30:00")) << "a clock set back a day holds the timer, and puts the life no further than a period";
     Do("pause");
     Do("skip 7200");
     Do("resume");
     Wait(1);
+    EXPECT_EQ(Lives(), 2) << "the time up to the latest seen was counted once already";
+    Do("pause");
+    Do("skip 86400");
+    Do("resume");
+    Wait(1);
     EXPECT_EQ(Lives(), 3);
+}
+
+TEST_F(LivesTest, AClockSetBackAndForwardAgainGivesNoLifeAndNoEnergy) {
+    constexpr const char* BothOn = R"({"LifeEnergyConfig": {"isEnabled": true, "enableFromLevel": 4},
+                                       "Energy": {"ActivatedOnAndroid": true, "enableFromLevel": 4},
+                                       "BrassfoldMasterTest": {"isSagaRework": false}})";
+    // The next life is due in ten minutes, the next unit of energy in twenty.
+    constexpr const char* Prefs = R"({{"GlobalPlayerPrefsInt_CurrentLevel": 4, "CurrentLifeEnergy": 3,
+                                       "LifeEnergyRegenTime": "{}", "CurrentEnergy": 20, "LastEnergyTime": 1200.0}})";
+    const std::int64_t tenPast = Engine::DateTime(2027, 1, 15, 10, 10).Ticks() + INT64_MIN;
+    Boot({.config = BothOn, .prefs = fmt::format(Prefs, tenPast)});
+    Wait(1);
+    ASSERT_TRUE(Shows("20/30"));
+    // In ticks of 100 ns; the timer is kept to a fraction of a second.
+    const auto timer = [this] {
+        return std::int64_t(std::stoull(Pref("LifeEnergyRegenTime").As<std::string>()) ^ (1ull << 63)) / 10'000'000;
+    };
+    const std::int64_t due = timer();
+    for (const int seconds : {86400, 3600, 86400}) {
+        SCOPED_TRACE(seconds);
+        for (int twice = 0; twice < 2; ++twice) {
+            Do(fmt::format("skip {}", -seconds));
+            Wait(1);
+            Do(fmt::format("skip {}", seconds));
+            Wait(1);
+        }
+        EXPECT_EQ(Lives(), 3);
+        EXPECT_TRUE(Shows("20/30"));
+        EXPECT_NEAR(timer(), due, 1) << "the next life no nearer";
+        Do("pause");
+        Kill();
+        Boot({.config = BothOn});
+        Wait(1);
+    }
+    // Only time that is new counts, also across a relaunch with the clock set back.
+    Boot({.config = BothOn, .clock = "2027-01-14T10:00:00Z"});
+    Do("skip 86400");
+    Wait(1);
+    EXPECT_EQ(Lives(), 3);
+    EXPECT_TRUE(Shows("20/30"));
+    Do("skip 1200");
+    Wait(1.5f);
+    EXPECT_EQ(Lives(), 4);
+    EXPECT_TRUE(Shows("21/30"));
 }
 
 TEST_F(LivesTest, WithNoLifePlayWaitsForThePopupAlsoOnTheReworkedMap) {

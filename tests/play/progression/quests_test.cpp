@@ -69,6 +69,16 @@ TEST_F(QuestsTest, TheLastRewardEndsTheChainAndItsTimeWithoutAdsOutlivesARelaunc
     EXPECT_EQ(leaveALevel(), 1u);
 }
 
+TEST_F(QuestsTest, AClockSetBackToTheFirstYearShowsNoMoreThanTheChainsOwnSpan) {
+    Boot({.config = QuestsOn, .level = 5});
+    WaitForScreen("QuestsScreen");
+    Boot({.config = QuestsOn, .clock = "0001-01-01T00:00:00Z"});
+    Tap("Quests");
+    WaitForScreen("QuestsScreen");
+    EXPECT_TRUE(Shows("3d"));
+    EXPECT_THAT(Texts(), testing::Not(testing::Contains(testing::HasSubstr("739"))));
+}
+
 TEST_F(QuestsTest, BalloonsCountedInALevelOutliveAKillBeforeTheMapOpens) {
     Boot({.prefs = Saved(R"({"active": true, "endTime": "2027-01-18T10:00:00"})")});
     Tap("Play");

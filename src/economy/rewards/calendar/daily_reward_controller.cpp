@@ -15,6 +15,11 @@ namespace {
 constexpr const char* StartDateKey = "DailyReward_StartDate";
 constexpr const char* TutorialKey = "DailyReward_WasTutorialDisplayed";
 
+/// Before the start, or in the days after the end, the clock stands on no day of the calendar, which keeps no flag.
+bool IsInCalendar(int day) {
+    return day >= 0 && day < DailyRewardController::COUNT_OF_DAYS;
+}
+
 std::string LoggedInKey(int day) {
     return fmt::format("DailyReward_LoggedIn_Day{}", day);
 }
@@ -91,11 +96,11 @@ void DailyRewardController::Initialize() {
     onInitialize.Raise();
     if (WasClaimedToday() || !IsEnabled()) return;
     Show();
-    Prefs::SetInt(LoggedInKey(DayOfEvent()), 1);
+    if (const int day = DayOfEvent(); IsInCalendar(day)) Prefs::SetInt(LoggedInKey(day), 1);
 }
 
 void DailyRewardController::ClaimReward(int dayIndex) {
-    if (WasRewardClaimed(dayIndex)) return;
+    if (!IsInCalendar(dayIndex) || WasRewardClaimed(dayIndex)) return;
     // First, because paying may flush.
     Prefs::SetInt(ClaimedKey(dayIndex), 1);
     for (const RewardData& reward : GetRewardsFor(dayIndex)) {

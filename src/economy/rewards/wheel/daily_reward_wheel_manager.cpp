@@ -16,6 +16,7 @@ namespace {
 
 constexpr const char* FreeTutorialKey = "DailyRewardFreeTutorialDone";
 constexpr const char* TicketsTutorialKey = "DailyRewardTicketsTutorialDone";
+constexpr const char* OwedRespinsKey = "DailyRewardWheelOwedRespins";
 
 /// With mini-games this close together, the first of them takes the wheel's level.
 constexpr int CrowdedMiniGameFrequency = 3;
@@ -54,13 +55,24 @@ void DailyRewardWheelManager::SetDailyRewardTicketsTutorialDone() {
     Prefs::SetInt(TicketsTutorialKey, 1);
 }
 
+int DailyRewardWheelManager::OwedRespins() {
+    return std::max(Prefs::GetInt(OwedRespinsKey), 0);
+}
+
+void DailyRewardWheelManager::AddOwedRespins(int count) {
+    const int owed = std::max(SaturatingAdd(OwedRespins(), count), 0);
+    owed > 0 ? Prefs::SetInt(OwedRespinsKey, owed) : Prefs::DeleteKey(OwedRespinsKey);
+}
+
 void DailyRewardWheelManager::OpenDailyRewardWheel() {
     if (uiFrame->IsVisible<WheelSystemScreen>() || uiFrame->IsVisible<DailyRewardWheel>()) return;
     const auto onCollect = [checker = dailyRewardChecker] { checker.Collect(); };
     if (!ABTestHandlerSO::Instance().NEW_SPINNING_WHEEL)
         return uiFrame->Open<DailyRewardWheel>()->Init(dailyRewardChecker, onCollect);
 
+    // A spin that was won comes after today's free one, whose claim it would otherwise spend.
     const WheelState state = FreeSpinAvailable() ? WheelState::Free
+                             : OwedRespins() > 0 ? WheelState::Respin
                              : Tickets() > 0     ? WheelState::Tickets
                                                  : WheelState::RV;
     uiFrame->Open<WheelSystemScreen>()->Init(state, onCollect);

@@ -15,13 +15,17 @@ public:
     /// Free spins begin after this level.
     static int UnlockLevel();
     bool FreeSpinAvailable() const;
-    /// For free, or for a ticket.
-    bool IsSpinAvailable() const { return FreeSpinAvailable() || Tickets() > 0; }
+    /// For free, for a ticket, or one that was won.
+    bool IsSpinAvailable() const { return FreeSpinAvailable() || Tickets() > 0 || OwedRespins() > 0; }
     int Tickets() const;
     /// Whether a free spin of the prize wheel has ever ended.
     static bool DailyRewardFreeTutorialDone();
     static void SetDailyRewardFreeTutorialDone();
     static void SetDailyRewardTicketsTutorialDone();
+    /// Spins won on the prize wheel and not yet spun. They are saved, so that closing the wheel or losing the app
+    /// keeps them.
+    static int OwedRespins();
+    static void AddOwedRespins(int count);
 
     void OpenDailyRewardWheel();
 

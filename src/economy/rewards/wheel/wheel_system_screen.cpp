@@ -178,13 +178,15 @@ void WheelSystemScreen::GiveReward(const WheelPrize& prize) {
                                         InventoryTypes::GetInventoryIdByWheelRewardType(type));
 
     // The day is spent together with the payment: quitting under the prize popup must not bring the free spin back.
+    // A respin is paid like any prize, as a spin kept in the saved game until it is spun.
     onClaim();
+    if (wheelState == WheelState::Respin) DailyRewardWheelManager::AddOwedRespins(-1);
+    if (type == SpinningWheelRewardType::Respin) DailyRewardWheelManager::AddOwedRespins(1);
     prize.Give({TransactionPlacement::lucky_wheel, TrackingConverters::Convert(wheelState)});
     Prefs::Flush();
-    if (type == SpinningWheelRewardType::Respin)
-        wheelState = WheelState::Respin;
-    else
-        wheelState = Tickets() > 0 ? WheelState::Tickets : WheelState::RV;
+    wheelState = DailyRewardWheelManager::OwedRespins() > 0 ? WheelState::Respin
+                 : Tickets() > 0                            ? WheelState::Tickets
+                                                            : WheelState::RV;
 }
 
 void WheelSystemScreen::OnPrizeClaimed() {

@@ -25,8 +25,10 @@ int Progress() {
     return Clamp(Prefs::GetInt(ProgressKey), 0, StepsForTheLast);
 }
 
+// The bar is shown as it fills, so what it shows is saved at once.
 void SetProgress(int steps) {
     Prefs::SetInt(ProgressKey, steps);
+    Prefs::Flush();
 }
 
 int StepsNeeded() {
@@ -36,12 +38,16 @@ int StepsNeeded() {
 Item* OfferedSkin() {
     const std::vector<Item*> locked = Shop::GetLockedItems(Shop::Shapes);
     if (locked.empty()) return nullptr;
-    if (std::size_t(Prefs::GetInt(OfferKey)) >= locked.size()) Prefs::SetInt(OfferKey, 0);
+    if (std::size_t(Prefs::GetInt(OfferKey)) >= locked.size()) {
+        Prefs::SetInt(OfferKey, 0);
+        Prefs::Flush();
+    }
     return locked[Prefs::GetInt(OfferKey)];
 }
 
 void Decline() {
     Prefs::Increment(OfferKey);
+    Prefs::Flush();
 }
 
 void RestartIfFull() {
