@@ -1,6 +1,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 
 #include "play/play_test.h"
@@ -68,9 +69,14 @@ TEST_F(SavedFilesTest, AFullDiskStartsFromTheSaveAndThePlayerIsTold) {
     getrlimit(RLIMIT_FSIZE, &usual);
     const rlimit full{4096, usual.rlim_max};
     std::signal(SIGXFSZ, SIG_IGN);
+    // The log of the component types that the play tests share is a file that could not grow either.
+    const char* census = std::getenv("GONFLO_COMPONENT_LOG");
+    const std::string censusLog = census ? census : "";
+    unsetenv("GONFLO_COMPONENT_LOG");
     setrlimit(RLIMIT_FSIZE, &full);
     Boot();
     setrlimit(RLIMIT_FSIZE, &usual);
+    if (!censusLog.empty()) setenv("GONFLO_COMPONENT_LOG", censusLog.c_str(), 1);
 
     EXPECT_TRUE(Told("Progress cannot be saved"));
     EXPECT_EQ(Pref(LevelKey), Json(12));
