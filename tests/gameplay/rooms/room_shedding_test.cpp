@@ -32,13 +32,23 @@ constexpr int GridColumns = 7;
 constexpr float GridBottom = -5.6f;
 constexpr int GridRows = 9;
 
+/// The sanitizers' build runs the game several times slower, and what they look for shows on a few points as well as
+/// on all of them: there, every eighth point is tried.
+#ifdef __SANITIZE_ADDRESS__
+constexpr int PointStride = 8;
+#else
+constexpr int PointStride = 1;
+#endif
+
 std::vector<Vec2> GridPoints() {
     std::vector<Vec2> points;
+    int index = 0;
     for (int row = 0; row < GridRows; ++row) {
         const bool shifted = row % 2 == 1;
         for (int column = 0; column < GridColumns - shifted; ++column)
-            points.push_back(
-                {GridLeft + GridStep * (float(column) + (shifted ? 0.5f : 0)), GridBottom + GridStep * float(row)});
+            if (index++ % PointStride == 0)
+                points.push_back(
+                    {GridLeft + GridStep * (float(column) + (shifted ? 0.5f : 0)), GridBottom + GridStep * float(row)});
     }
     return points;
 }
@@ -133,11 +143,14 @@ protected:
     /// Grows a balloon at that point and lets it go; the trap that holds it, if one does. `grown` is false when no
     /// balloon could start there, inside a piece.
     std::optional<Trap> TryPoint(Vec2 point, bool& grown) {
-        ReloadAt(TestedLevel);
-        StartPlay();
-        EXPECT_EQ(RoomNames().front(), GetParam().path.substr(GetParam().path.rfind('/') + 1));
-        // A counter would lose the level on the last move, before the balloon has gone where it goes.
-        Moves().SetNumberOfMove(SpareMoves);
+        // A touch that started nothing left the room as it was, a few frames on.
+        if (std::exchange(dirty, true)) {
+            ReloadAt(TestedLevel);
+            StartPlay();
+            EXPECT_EQ(RoomNames().front(), GetParam().path.substr(GetParam().path.rfind('/') + 1));
+            // A counter would lose the level on the last move, before the balloon has gone where it goes.
+            Moves().SetNumberOfMove(SpareMoves);
+        }
         Input::PressFinger(
             Camera::Main()->WorldToScreenPoint(Game().currentGameLevel->transform.TransformPoint({point, 0})));
         RunFrames(2);
@@ -146,6 +159,7 @@ protected:
         if (!grown) {
             Input::LiftFinger();
             RunFrames(2);
+            dirty = Moves().NumberOfMove() != SpareMoves;
             return std::nullopt;
         }
         float lastScale = balloon->Scale();
@@ -187,6 +201,9 @@ protected:
             if (!each->IsPopped() && !each->hasTouchedTheRope) loose.push_back(each);
         return loose;
     }
+
+    /// The room has been played in since it was loaded.
+    bool dirty = true;
 
     static std::vector<Collider2D*> Touching(const Balloon& balloon) {
         const QueryFilter solid{.triggers = false, .ignore = &balloon.object};
