@@ -126,13 +126,28 @@ void PrintTo(const Trap& trap, std::ostream* out) {
 /// Grows a balloon at each point of a grid over the room until it is wedged, lets it go, and requires it to pay the
 /// lock, drain into a piece, pop, leave the room, or rest against a piece that will give way. Each point is tried in a
 /// room of its own, as it is when the level starts.
-class RoomSheddingTest : public Testing::LevelTest, public testing::WithParamInterface<RoomFile> {
+class RoomShedding : public Testing::LevelTest {
 protected:
-    void SetUp() override {
-        // The room under test is the first of two, so that a lock that opens climbs on rather than ending the level.
-        Boot(R"({"BrassfoldMasterTest": {"isEnabled": true, "levelStepCount": 2}})");
-        LevelManager::Instance().levelLists.front().levelsPath = {GetParam().path, AboveRoom};
-        for (GenericBoosterConfig* booster : Boosters::Instance().All()) booster->SetHasShownTuto(true);
+    /// Boots into a level whose first room is that of `path`. It is the first of two, so that a lock that opens climbs
+    /// on rather than ending the level.
+    void Prepare(const std::string& path) {
+        roomPath = path;
+        dirty = true;
+        if (!std::exchange(booted, true)) {
+            Boot(R"({"BrassfoldMasterTest": {"isEnabled": true, "levelStepCount": 2}})");
+            for (GenericBoosterConfig* booster : Boosters::Instance().All()) booster->SetHasShownTuto(true);
+        }
+        LevelManager::Instance().levelLists.front().levelsPath = {path, AboveRoom};
+    }
+    /// The same with a room of that description.
+    void PrepareRoom(std::string_view description) {
+        const std::string path = fmt::format("rooms/fixture{}", ++fixtures);
+        QZResources::Register<Level>(path, [room = Json::Parse(description)](Object& root) -> Level& {
+            Level& level = root.Add<Level>();
+            RoomLoader::Furnish(level, room);
+            return level;
+        });
+        Prepare(path);
     }
 
     static BalloonManager& Manager() { return *BalloonManager::Instance(); }
@@ -147,7 +162,7 @@ protected:
         if (std::exchange(dirty, true)) {
             ReloadAt(TestedLevel);
             StartPlay();
-            EXPECT_EQ(RoomNames().front(), GetParam().path.substr(GetParam().path.rfind('/') + 1));
+            EXPECT_EQ(RoomNames().front(), roomPath.substr(roomPath.rfind('/') + 1));
             // A counter would lose the level on the last move, before the balloon has gone where it goes.
             Moves().SetNumberOfMove(SpareMoves);
         }
@@ -202,8 +217,11 @@ protected:
         return loose;
     }
 
+    std::string roomPath;
     /// The room has been played in since it was loaded.
     bool dirty = true;
+    bool booted = false;
+    int fixtures = 0;
 
     static std::vector<Collider2D*> Touching(const Balloon& balloon) {
         const QueryFilter solid{.triggers = false, .ignore = &balloon.object};
@@ -220,6 +238,29 @@ protected:
     }
 };
 
+class RoomSheddingTest : public RoomShedding, public testing::WithParamInterface<RoomFile> {
+protected:
+    void SetUp() override { Prepare(GetParam().path); }
+};
+
+TEST_F(RoomShedding, ABalloonWedgedUnderAPieceIsKeptButOneUnderAClosedGateIsNot) {
+    // A diamond in the middle, with gaps beside it narrower than the full balloon that grows under it.
+    PrepareRoom(R"({"lock": 30, "pieces": [{"kind": "block", "at": [0, 1.5], "size": [1.5, 1.5], "angle": 45}]})");
+    bool grown = false;
+    const std::optional<Trap> trap = TryPoint({0, -3}, grown);
+    ASSERT_TRUE(grown && trap);
+    EXPECT_GT(trap->diameter, 6.5f);
+    EXPECT_LT(trap->restsAt.y, 0);
+    EXPECT_THAT(trap->against, testing::Contains("block"));
+    EXPECT_FALSE(TryPoint({0, 3.5f}, grown)) << "above it";
+
+    // A gate across the room opens once its button, out of reach above it, is pressed.
+    PrepareRoom(R"({"lock": 30, "pieces": [{"kind": "gate", "at": [0, 1.5], "buttons": [0]},
+                                           {"kind": "button", "at": [3, 3.5], "id": 0}]})");
+    EXPECT_FALSE(TryPoint({0, -3}, grown));
+    EXPECT_TRUE(grown);
+}
+
 TEST_P(RoomSheddingTest, ShedsEveryBalloon) {
     std::vector<Trap> traps;
     const std::vector<Vec2> points = GridPoints();
@@ -229,9 +270,9 @@ TEST_P(RoomSheddingTest, ShedsEveryBalloon) {
         if (std::optional<Trap> trap = TryPoint(point, started)) traps.push_back(*trap);
         grown += started;
     }
-    EXPECT_THAT(traps, testing::IsEmpty()) << "content/" << GetParam().path << ".json keeps balloons for good";
+    EXPECT_THAT(traps, testing::IsEmpty()) << "content/" << roomPath << ".json keeps balloons for good";
     // A room that is mostly wall is a mistake too, or the touches went astray.
-    EXPECT_GE(grown, int(points.size()) / 3) << "content/" << GetParam().path << ".json";
+    EXPECT_GE(grown, int(points.size()) / 3) << "content/" << roomPath << ".json";
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, RoomSheddingTest, testing::ValuesIn(ShippedRooms()),
