@@ -46,6 +46,10 @@ TEST_F(ShopScreenTest, TheRouletteSellsOneItemAndOnlyOwnedOnesAreWorn) {
     Tap("Unlock");
     EXPECT_FALSE(CanTap("Unlock") || CanTap("Shapes") || CanTap("Classic"));
     EXPECT_EQ(Owned(), 1);
+    // The balance has dropped already, and so the price has moved on with it.
+    EXPECT_EQ(Coins(), 5000 - Price(1));
+    EXPECT_TRUE(Shows(fmt::format("Unlock {}", Price(2))));
+    EXPECT_FALSE(Shows(fmt::format("Unlock {}", Price(1))));
     RunSeconds(RouletteSeconds);
     EXPECT_FALSE(CanTap("Unlock")) << "The item won is shown over the shop";
     Tap("Continue");

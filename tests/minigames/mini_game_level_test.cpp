@@ -19,6 +19,7 @@
 #include "gameplay/flow/score/forced_level.h"
 #include "gameplay/locks/enemy_block.h"
 #include "gameplay/locks/rope_base.h"
+#include "gameplay/rooms/room_layout.h"
 #include "minigames/balls_in_cups/balloon_balls_in_cups.h"
 #include "minigames/balls_in_cups/balloons_in_cups_destroyer.h"
 #include "minigames/balls_in_cups/balls_in_cups_portion.h"
@@ -307,6 +308,21 @@ TEST_F(MiniGameLevelTest, ACannonBallThatTouchesTwoBalloonsAtOnceHitsOne) {
     CannonBallSplitter::Fire(game, Vec3(0), {0, 1});
     RunFrames(3);
     EXPECT_EQ(game.Targets()[0].balloon->balloonValue + game.Targets()[1].balloon->balloonValue, 7);
+}
+
+TEST_F(MiniGameLevelTest, TheSplittersCannonBallsLeaveAtTheTopOfTheFrame) {
+    Load("Splitter");
+    Touch();
+    // The touch fired a ball of its own.
+    RunUntil([] { return !FindInScene<CannonBallSplitter>(); });
+    auto& game = *FindInScene<MiniGameSplitter>();
+    const float top = RoomLayout::Height / 2;
+    // Along the right wall, where no balloon stands, a unit below the top and rising 10 a second.
+    CannonBallSplitter::Fire(game, game.transform.TransformPoint({4, top - 1, 0}), {0, 10});
+    RunFrames(3);
+    ASSERT_TRUE(FindInScene<CannonBallSplitter>()) << "still in the room";
+    RunFrames(6);
+    EXPECT_FALSE(FindInScene<CannonBallSplitter>()) << "half a unit above the frame";
 }
 
 TEST_F(MiniGameLevelTest, ABalloonThatComesDownOnTheSplittersBarrelLoses) {

@@ -22,6 +22,8 @@ TEST_F(BoostersTest, ABoosterIsIntroducedOnceShrinksTheBalloonsAndIsRefilledByAV
     EnterLevel(9, R"(, "ZendralBoosterCountSHRINK": 1)");
     WaitForText("New booster!");
     Tap("Collect");
+    // The first touch starts play.
+    Hold(270, 500, 0.05f);
     Wait(4);
     for (float x : {270, 390}) {
         Hold(x, 340, 0.55f);
@@ -41,6 +43,18 @@ TEST_F(BoostersTest, ABoosterIsIntroducedOnceShrinksTheBalloonsAndIsRefilledByAV
     EnterLevel(9);
     Wait(2);
     EXPECT_FALSE(Shows("New booster!"));
+}
+
+TEST_F(BoostersTest, ANewBoosterIsCollectedBeforePlayAndLeavesTheLevelsButtons) {
+    EnterLevel(7, "", R"({"ABTestList": {"MINIGAMES": true}})");
+    WaitForText("New booster!");
+    Tap("Collect");
+    Wait(1);
+    EXPECT_EQ(Phase(), "waiting");
+    EXPECT_TRUE(HasButton("MiniGamesBadge"));
+    Hold(270, 500, 0.05f);
+    WaitForPhase("playing");
+    EXPECT_FALSE(HasButton("MiniGamesBadge"));
 }
 
 TEST_F(BoostersTest, ARefillWithNothingToWorkOnStaysInStock) {

@@ -13,6 +13,7 @@ TEST_F(Timed, AVideoBuysTimeRefusingRestartsAndHomePutsTheClockAway) {
     EXPECT_TRUE(Shows("0:50"));
     EXPECT_FALSE(Shows("MOVES"));
 
+    Tap("Collect");
     Hold(270, 640, 0.2f);
     Wait(51);
     Tap("AddTime");

@@ -6,7 +6,6 @@
 #include "framework/events/game_events.h"
 #include "framework/localization/qz_localization_manager.h"
 #include "frontend/canvas_order.h"
-#include "frontend/screens/hud/ui_button_start.h"
 #include "gameplay/flow/score/current_level.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/global_variables.h"
@@ -52,8 +51,8 @@ void BoosterUnlockPopup::ShowUnlock(GenericBoosterConfig& config) {
 }
 
 void BoosterUnlockPopup::OnCollectClicked(GenericBoosterConfig& config) {
+    // Play still starts with the first touch: until then the level's own buttons (the mini-games, the upgrades) stay.
     object.SetActive(false);
-    UIButtonStart::Instance()->OnClicked();
     PlayRewardHaptic();
     config.SetHasShownTuto(true);
 }

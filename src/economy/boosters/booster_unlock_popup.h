@@ -6,7 +6,7 @@ namespace Gonflo {
 
 class GenericBoosterConfig;
 
-/// Introduces a booster on the level at which it becomes available. Collecting it starts play.
+/// Introduces a booster on the level at which it becomes available, before play starts. Collecting it closes the popup.
 class BoosterUnlockPopup : public Engine::Component {
 public:
     static BoosterUnlockPopup& Build(Engine::Object& root);

@@ -58,7 +58,8 @@ void MiniGameCarouselItem::UpdateItem(bool isUnlocked, float progression) {
     unlocked = isUnlocked;
     frame->tone = unlocked ? slot.Tone() : Tone::Grey;
     lockIcon->SetActive(!unlocked);
-    unlockWithCoinsButton->SetActive(!unlocked && ABTestHandlerSO::Instance().unlockMiniGames.ACTIVATED());
+    unlockWithCoinsButton->SetActive(!unlocked && ABTestHandlerSO::Instance().unlockMiniGames.ACTIVATED() &&
+                                     slot.IsForSale());
     notificationNewIcon->SetActive(unlocked && MiniGameProgress::HighestOpened() < slot.level);
     SetLockStatus(Clamp01(progression));
 }

@@ -60,7 +60,9 @@ MiniGameButton& MiniGameButton::Build(Object& root, const MiniGameSlot& slot) {
     entry.unlockOffers = offers;
     Kit::Button(offers, "Buy", Kit::Coins(slot.CoinsToUnlock()), Tone::Gold)
         .Placed(Place::TopBar(90))
-        .OnClick(entry, &MiniGameButton::OnUnlockMiniGamePerCoins);
+        .OnClick(entry, &MiniGameButton::OnUnlockMiniGamePerCoins)
+        .Root()
+        .SetActive(slot.IsForSale());
     SkipItComponent::Build(AddUi(offers, "Video", Place::BottomBar(90)),
                            {.buttonName = "Unlock", .text = "", .rewardTypeName = "minigames"})
         .onRvWatchCallback.Subscribe(entry, &MiniGameButton::UnlockItem);

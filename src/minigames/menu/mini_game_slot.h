@@ -28,6 +28,8 @@ struct MiniGameSlot {
     /// The player has won its saga level.
     bool IsPassed() const;
     int CoinsToUnlock() const;
+    /// The first game has no price: it opens with its level, or with a video, and is offered for no coins.
+    bool IsForSale() const { return CoinsToUnlock() > 0; }
     /// Spends the price, or else tells the player what it takes. The caller unlocks the game.
     bool Pay() const;
     /// Loads the level scene with this game in it.

@@ -16,6 +16,7 @@
 #include "gameplay/balloons/effects/pop_effects.h"
 #include "gameplay/enemies/enemy_box.h"
 #include "gameplay/rooms/piece_fields.h"
+#include "gameplay/rooms/room_layout.h"
 #include "minigames/base/portion.h"
 #include "minigames/base/spawn_balloons.h"
 #include "minigames/base/wall_colors.h"
@@ -44,8 +45,10 @@ constexpr float FootReach = 0.25f;
 
 /// Far more than shows, because the largest balloons bounce over the room and a revive lifts them higher still.
 constexpr float WallHeight = 120;
-constexpr Vec2 DestroyerAt{0, 9.5f};
+/// Its lower edge is the top of the room's frame: a ball that has missed leaves the picture there, and does not fly
+/// on into the sky.
 constexpr Vec2 DestroyerSize{30, 2};
+constexpr Vec2 DestroyerAt{0, RoomLayout::Height / 2 + DestroyerSize.y / 2};
 
 /// At a loss, the balloons this near the cannon are lifted over whatever is above them.
 constexpr Vec2 DangerZone{2, 3};

@@ -202,6 +202,18 @@ TEST_F(MiniGameMenusTest, TheCarouselTurnsOneCardASwipeAndLeadsToTheGridAndBack)
     WaitForMiniGame();
 }
 
+TEST_F(MiniGameMenusTest, TheFirstGameIsOfferedForNoCoinsWhileItIsLocked) {
+    // Before level 5 the first card is locked, and a win shows it filling up.
+    BootWith(fmt::format(R"({}, "MiniGamesProgressionAtEnd": {{"ActivatedOnAndroid": true}})", Carousel),
+             fmt::format(R"({{"{}": 3}})", LevelKey));
+    WinAndGoOn();
+    WaitForButton("Unlock");
+    EXPECT_TRUE(Shows("Unlock after level 5"));
+    // The next card, further right, has its price.
+    EXPECT_TRUE(HasButton(" 500"));
+    EXPECT_FALSE(HasButton(" 0"));
+}
+
 TEST_F(MiniGameMenusTest, WinsFillTheNextCardWhichThenStaysOpen) {
     BootWith(fmt::format(R"({}, "MiniGamesProgressionAtEnd": {{"ActivatedOnAndroid": true}})", Carousel),
              fmt::format(R"({{"{}": 4, "MINIGAME_UNLOCK_PROGRESSION_10": 0.8}})", WinCount));

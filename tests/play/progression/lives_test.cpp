@@ -22,6 +22,8 @@ protected:
         Tap("Play");
         WaitForScene(LevelScene);
         Wait(1);
+        // The booster that is new at this level is collected first.
+        if (HasButton("Collect")) Tap("Collect");
         Hold(270, 640, 0.2f);
         Wait(0.5f);
     }

@@ -83,11 +83,14 @@ void ShopPayment::UpdateVisual() {
     stale = false;
     if (!currentPage) return;
     const Page& page = *currentPage;
+    // While the roulette runs, what it is about to unlock has been paid for: the balance has dropped, and the buttons
+    // already ask for the next one.
+    const int owned = BoughtItems(page) + (&page == paidPage ? 1 : 0);
     paymentButton->object.SetActive(page.payment.usePayment);
     rewardButton->object.SetActive(page.reward.useReward);
     message->object.SetActive(page.message.useMessage);
-    if (page.payment.usePayment) paymentButton->UpdateVisual(page, BoughtItems(page));
-    if (page.reward.useReward) rewardButton->UpdateVisual(page, BoughtItems(page));
+    if (page.payment.usePayment) paymentButton->UpdateVisual(page, owned);
+    if (page.reward.useReward) rewardButton->UpdateVisual(page, owned);
     if (page.message.useMessage) message->UpdateVisual(page);
 }
 
