@@ -5,6 +5,7 @@
 #include "economy/shop/shop_manager.h"
 #include "framework/audio/button_on_clicked_sound.h"
 #include "framework/audio/sound_manager.h"
+#include "framework/quality/frame_rate_limiter.h"
 #include "frontend/screens/ui_loading_page.h"
 #include "startup/ads/airplane_mode_controller.h"
 #include "startup/ads/comeback_rewards.h"
@@ -44,7 +45,9 @@ void BuildServicesScene(Engine::SceneBuilder& scene) {
     AddLasting(scene, "AppOpenReward").Add<AppOpenReward>();
 
     // Quality. The optimiser asks the packaged settings whether it is wanted, as the remote ones are not in yet.
-    AddLasting(scene, "OldDeviceDetection").Add<OldDeviceDetection>();
+    Engine::Object& frameRate = AddLasting(scene, "OldDeviceDetection");
+    frameRate.Add<OldDeviceDetection>();
+    frameRate.Add<FrameRateLimiter>();
     AutoQuality::BuildOptimizer(scene.Add("LowEndOptimizer"));
 }
 
