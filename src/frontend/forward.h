@@ -5,6 +5,9 @@ namespace Engine {
 class Animator;
 class Box;
 class Button;
+class Slider;
+class Toggle;
+class ToggleGroup;
 class Canvas;
 class CanvasGroup;
 class GridLayout;

@@ -2,6 +2,7 @@
 
 #include "engine/core/scenes.h"
 #include "engine/ui/ui.h"
+#include "framework/components/refresh_vertical_layout_group.h"
 #include "frontend/sagamap/home_screen.h"
 #include "frontend/screens/top_bar/top_border_handler.h"
 #include "startup/config/constants.h"
@@ -25,7 +26,9 @@ bool IsMapCovered() {
 HudCounters& HudCounters::Build(Object& root) {
     auto& counters = root.Add<HudCounters>();
     counters.group = root.Add<CanvasGroup>();
-    root.Add<ColumnLayout>(Spacing, Insets(), Anchor::Top);
+    auto& column = root.Add<ColumnLayout>(Spacing, Insets(), Anchor::Top);
+    // The counters come and go with the scene and with their features, each on its own.
+    root.Add<RefreshVerticalLayoutGroup>().v = column;
     return counters;
 }
 

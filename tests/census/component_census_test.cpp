@@ -29,6 +29,12 @@ const std::map<std::string, std::string> Unreached = {
     {"Gonflo::KeyCollectable", "a key of the chest room"},
     // A chest that pays the rewards its opener hands it: no flow opens it, as the level's chest has a popup of its own.
     {"Gonflo::OpenChestPopup", "a chest popup that no flow opens"},
+    // Links: no screen of the game shows an address or a linked text, and no flow opens one. The only text about
+    // privacy is the publisher's consent popup, which lies below the framework and names no address.
+    {"Gonflo::OpenURL", "a link button, and the game has no address to open"},
+    {"Gonflo::HyperLinkOpener", "a text with links, and no text of the game holds one"},
+    // A size turned into a share of a lock of 100: nothing in the game reads that value.
+    {"Gonflo::RemoveToLock100", "a value that nothing reads"},
     // A bench for trying the triangulation by hand.
     {"Gonflo::TriangulationNewTest", "a developer's bench, placed by hand"},
     // Benches for trying throws out. No game throws along a 3D arc or flings a body by a drag: the peg game's aimed

@@ -81,6 +81,8 @@ TEST_F(BoostersTest, TheInflationOfferLastsOneLevelAndOutlastsAFailedVideo) {
     const auto growth = [&](const char* videos) {
         EnterLevel(6, "", config(videos));
         EXPECT_TRUE(Shows("Inflate speed X2")) << "the offer names its booster";
+        // The offer counts five minutes down from when it opens.
+        WaitForText("4:5", 2);
         Tap("DoubleInflation");
         bool isCheered = false;
         for (int step = 0; step < 25; ++step) {

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "play/play_test.h"
 
 namespace Testing {
@@ -31,6 +33,35 @@ TEST_F(Cheats, ThePanelChangesTheSaveAndTheConsoleLoadsALevel) {
     enter("LoadLevel 3");
     EXPECT_EQ(LevelState()["number"], Json(3));
     EXPECT_FALSE(HasButton("NextLevel"));
+}
+
+TEST_F(Cheats, ThePanelSavesTheScreenAndLogsTheLifeOfTheLevel) {
+    Boot({.cohort = "testers", .level = 2});
+    WaitForScene(LevelScene);
+    Tap("Debug");
+    // The last lines lie below the panel's fold.
+    Do("down 270 760");
+    for (int y = 700; y >= 160; y -= 60) Do(fmt::format("move 270 {}", y)), Wait(1.f / 60);
+    Do("up");
+    Wait(0.5f);
+
+    Tap("Screenshot");
+    EXPECT_TRUE(std::filesystem::exists(DataPath() + "/screenshot_Level.png"));
+
+    const auto logged = [this] {
+        std::vector<std::string> messages;
+        for (const Json& entry : TakeEvents("log")) messages.push_back(entry["name"].As<std::string>());
+        return messages;
+    };
+    TakeEvents("log");
+    Tap("TraceLevel");
+    Wait(0.1f);
+    EXPECT_THAT(logged(), testing::ElementsAre("^^^^^^ awake ^^^^^^^^^^^^^^", "^^^^^^ enabling ^^^^^^^^^^^^^^",
+                                               "^^^^^^ start ^^^^^^^^^^^^^^"));
+    Tap("Reload");
+    Wait(1);
+    const std::vector<std::string> reload = logged();
+    EXPECT_THAT(reload, testing::IsSupersetOf({"^^^^^^ disabling ^^^^^^^^^^^^^^", "^^^^^^ destroy ^^^^^^^^^^^^^^"}));
 }
 
 TEST_F(Cheats, APlayerHasNone) {

@@ -13,11 +13,16 @@ TEST_F(HomeTest, EachMapTurnsItsPagesAndLeadsToALevelAndBack) {
     for (const auto& [config, scene] : maps) {
         Boot({.config = config, .level = 4});
         ASSERT_EQ(Scene(), scene);
+        // The selected tab alone shows its name.
+        EXPECT_TRUE(Shows("Home"));
         Tap("Ranks");
         Wait(1);
         EXPECT_TRUE(Shows("Leaderboard"));
+        EXPECT_TRUE(Shows("Ranks"));
+        EXPECT_FALSE(Shows("Home"));
         Tap("Map");
         Wait(1);
+        EXPECT_FALSE(Shows("Ranks"));
         Tap("Play");
         WaitForScene(LevelScene);
         EXPECT_EQ(LevelState()["number"], Json(4));

@@ -64,6 +64,16 @@ TEST_F(LevelFlowTest, ANewPlayerWinsFiveLevelsLosesOneAndKeepsItAllAfterACrash) 
         60);
 }
 
+TEST_F(LevelFlowTest, ThePromptToPlayGoesAtTheFirstFingerThoughTheGearTakesIt) {
+    Boot({.level = 2});
+    Wait(0.5f);
+    EXPECT_TRUE(Shows("Touch to play"));
+    Tap("Settings");
+    Wait(0.5f);
+    EXPECT_FALSE(Shows("Touch to play"));
+    EXPECT_EQ(Phase(), "waiting");
+}
+
 TEST_F(LevelFlowTest, RunningOutOfMovesLosesAndRetryStartsOver) {
     Boot({.config = R"({"Publisher": {"videos": "none"}, "QuickWinsV1": {"NumberOfMovesFactor": 0.1}})"});
     Wait(0.5f);

@@ -7,9 +7,10 @@ namespace {
 
 constexpr float PollSeconds = 0.2f;
 
-/// The game marks a loss at a choke point and a new level of the pass with errors.
+/// The game marks a loss at a choke point and a new level of the pass with errors, and so does the debug panel's
+/// lifecycle log, which the testers' crawl switches on.
 bool IsRoutine(const std::string& error) {
-    return error == "choke point revive" || error.starts_with("Level up ");
+    return error == "choke point revive" || error.starts_with("Level up ") || error.starts_with("^^^^^^ ");
 }
 
 Json Offline(const std::string& text) {

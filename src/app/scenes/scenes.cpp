@@ -1,5 +1,6 @@
 #include "app/scenes/scenes.h"
 
+#include "framework/components/small_components.h"
 #include "startup/boot/installers.h"
 #include "startup/config/constants.h"
 
@@ -7,15 +8,6 @@ using namespace Engine;
 
 namespace Gonflo {
 namespace {
-
-class Lasting : public Component {
-public:
-    /// An installer passes over what is already persistent.
-    int ExecutionOrder() const override { return Framework::Installer::WakeOrder + 1; }
-
-private:
-    void Awake() override { object.MakePersistent(); }
-};
 
 void RegisterInjected(int index, std::string name, void (*build)(SceneBuilder&)) {
     Use<Scenes>().Register(index, std::move(name), [build](SceneBuilder& scene) {
@@ -37,7 +29,7 @@ void RegisterScenes() {
 }
 
 Object& AddLasting(SceneBuilder& scene, std::string name) {
-    return scene.Add(std::move(name)).Add<Lasting>().object;
+    return scene.Add(std::move(name)).Add<DontDestroyMeOnLoad>().object;
 }
 
 }  // namespace Gonflo

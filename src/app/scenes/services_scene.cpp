@@ -5,6 +5,7 @@
 #include "economy/shop/shop_manager.h"
 #include "framework/audio/button_on_clicked_sound.h"
 #include "framework/audio/sound_manager.h"
+#include "framework/quality/frame_rate_limiter.h"
 #include "frontend/canvas_order.h"
 #include "frontend/screens/ui_loading_page.h"
 #include "frontend/widgets/scenes/scene_helpers.h"
@@ -49,7 +50,9 @@ void BuildServicesScene(Engine::SceneBuilder& scene) {
     Kit::Canvas(scene.Add("AudioAdCanvas"), CanvasOrder::Offer).Root().Add<AudioAdCanvas>();
 
     // Quality. The optimiser asks the packaged settings whether it is wanted, as the remote ones are not in yet.
-    AddLasting(scene, "OldDeviceDetection").Add<OldDeviceDetection>();
+    Engine::Object& frameRate = AddLasting(scene, "OldDeviceDetection");
+    frameRate.Add<OldDeviceDetection>();
+    frameRate.Add<FrameRateLimiter>();
     AutoQuality::BuildOptimizer(scene.Add("LowEndOptimizer"));
 }
 

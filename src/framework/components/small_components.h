@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/core.h"
+#include "framework/injection/installer.h"
 
 // Components of a line or two each.
 namespace Gonflo {
@@ -30,7 +31,12 @@ public:
     void OnClickedOpenURL();
 };
 
+/// Keeps its object across scene loads.
 class DontDestroyMeOnLoad : public Engine::Component {
+public:
+    /// After the scene's installer, which passes over what is already persistent.
+    int ExecutionOrder() const override { return Framework::Installer::WakeOrder + 1; }
+
 private:
     void Awake() override { object.MakePersistent(); }
 };

@@ -4,9 +4,12 @@
 #include "economy/rewards/chest/daily_reward_manager.h"
 #include "economy/shop/screen/shop_extras.h"
 #include "engine/platform/clock.h"
+#include "framework/components/small_components.h"
 #include "frontend/debug/cheats_manager.h"
+#include "gameplay/flow/manager/game_manager.h"
 #include "minigames/base/mini_game_info.h"
 #include "minigames/base/mini_game_progress.h"
+#include "publisher/publisher.h"
 #include "startup/config/global_variables.h"
 #include "theme/kit.h"
 
@@ -107,6 +110,22 @@ void SkinsCheatHandler(Object& line) {
     Line(line, Fixed("Skins"),
          {{"LockSkins", "Lock", [&unlocker] { unlocker.LockAllItems(); }},
           {"UnlockSkins", "Unlock", [&unlocker] { unlocker.UnlockAllItems(); }}});
+}
+
+void ScreenshotCheat(Object& line) {
+    auto& maker = line.Add<ScreenshotMaker>();
+    Line(line, Fixed("Screen"), {{"Screenshot", "Save", [&maker] {
+                                      maker.screenName = Use<Scenes>().ActiveName() + ".png";
+                                      maker.MakeScreenshot();
+                                  }}});
+}
+
+void TraceLevelCheat(Object& line) {
+    Line(line, Fixed("Level's life"), {{"TraceLevel", "Log", [] {
+                                            GameManager* game = GameManager::Instance();
+                                            if (!game) return Publisher::Instance().ShowToast("Open a level first");
+                                            game->object.GetOrAdd<ObjectStateDebugger>();
+                                        }}});
 }
 
 void ReloadCheat(Object& line) {

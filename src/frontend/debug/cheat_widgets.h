@@ -27,6 +27,10 @@ void DailyCheatsHandler(Engine::Object& line);
 void MinigamesCheatHandler(Engine::Object& line);
 void SkinsCheatHandler(Engine::Object& line);
 void ReloadCheat(Engine::Object& line);
+/// Saves the screen in the data folder, named for the scene.
+void ScreenshotCheat(Engine::Object& line);
+/// Logs the level scene's wake, start, enable, disable and destruction from now on.
+void TraceLevelCheat(Engine::Object& line);
 
 }  // namespace Cheats
 }  // namespace Gonflo

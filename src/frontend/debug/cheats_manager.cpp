@@ -27,7 +27,8 @@ CheatsManager& CheatsManager::Build(Object& root) {
     for (GenericBoosterConfig* booster : Boosters::Instance().All())
         lines.push_back([booster](Object& line) { Cheats::BoostersCheatHandler(line, *booster); });
     lines.insert(lines.end(), {Cheats::DailyCheatsHandler, Cheats::MinigamesCheatHandler, Cheats::SkinsCheatHandler,
-                               Cheats::ReloadCheat, FPSButton::Build, BrassfoldConsoleCommands::Build});
+                               Cheats::ReloadCheat, FPSButton::Build, BrassfoldConsoleCommands::Build,
+                               Cheats::TraceLevelCheat, Cheats::ScreenshotCheat});
     return manager;
 }
 

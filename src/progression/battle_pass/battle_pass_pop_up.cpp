@@ -19,6 +19,8 @@ namespace {
 constexpr float CardWidth = 960;
 constexpr float HeaderHeight = 360;
 constexpr float FooterHeight = 220;
+/// The full bar past the last level of the pass.
+constexpr float MaxProgression = 100;
 
 }  // namespace
 
@@ -43,7 +45,8 @@ BattlePassPopUp& BattlePassPopUp::Build(Object& root) {
 }
 
 void BattlePassPopUp::AddHeader() {
-    expSlider = Kit::ProgressBar(*card, "Experience", Tone::Gold).Size(720, 76).At(Anchor::Top, 56, -180);
+    expSlider = Kit::ProgressSlider(*card, "Experience", Tone::Gold).Size(720, 76).At(Anchor::Top, 56, -180);
+    expText = expSlider->object.Require<ProgressBar>().label;
     const auto badge = Kit::Plate(*card, "LevelBadge", {160, 124}, Tone::Pink).At(Anchor::Top, -340, -184);
     levelText = Kit::Heading(badge, "Level", "").Width(130).At(Anchor::Center, 0, 6);
 
@@ -87,12 +90,18 @@ void BattlePassPopUp::Refresh(int level, int experience) {
 
 void BattlePassPopUp::RefreshProgressionExperienceSlider(int level, int experience) {
     if (level < std::ssize(thresholds)) {
+        const int threshold = thresholds[level];
         levelText->SetText(std::to_string(level + 1));
-        expSlider->SetProgress(experience, thresholds[level]);
+        // A level that asks for nothing is reached already.
+        expSlider->SetRange(0, float(std::max(threshold, 1)));
+        expSlider->SetValue(threshold > 0 ? float(experience) : 1);
+        expText->SetText(Kit::Number(experience) + "/" + Kit::Number(threshold));
     } else {
         levelText->SetText(Translate("Max"));
-        expSlider->fillAmount = 1;
-        expSlider->label->SetText("");
+        // The range first: a value of 100 in the last level's range would be cut to its threshold.
+        expSlider->SetRange(0, MaxProgression);
+        expSlider->SetValue(MaxProgression);
+        expText->SetText("");
     }
 }
 

@@ -37,7 +37,8 @@ private:
     Engine::Ref<Engine::Object> panel;
     Engine::Ref<Engine::Object> card;
     Engine::Ref<Engine::ScrollView> scroll;
-    Engine::Ref<Theme::ProgressBar> expSlider;
+    Engine::Ref<Engine::Slider> expSlider;
+    Engine::Ref<Engine::Label> expText;
     Engine::Ref<Engine::Label> levelText;
     Engine::Ref<Engine::Button> claimAllButton;
 };

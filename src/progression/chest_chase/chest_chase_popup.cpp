@@ -8,6 +8,7 @@
 #include "engine/ui/ui.h"
 #include "framework/audio/sound_fx.h"
 #include "framework/audio/sound_manager.h"
+#include "framework/components/small_components.h"
 #include "framework/injection/project_context.h"
 #include "framework/inventory/inventory_manager.h"
 #include "framework/ui/ui_frame.h"
@@ -78,8 +79,12 @@ void ChestChasePopup::BuildChest() {
         SoundManager::PlayFX(SoundFX::SOUND_CHEST_OPEN);
         if (rewardMultiplier > 0) burst.Play();
     };
+    // The clip's cue only says when; what happens then hangs on the relay's event.
+    auto& lidCue = chest->object.Add<AnimationEventRelay>();
+    lidCue.animationEvent.Subscribe(*this, openLid);
     chestAnimator = chest->object.Add<Animator>().Add(
-        OpenClip, {.seconds = SecondsPerChest, .pose = pose, .cues = {{RattleShare, openLid}}});
+        OpenClip,
+        {.seconds = SecondsPerChest, .pose = pose, .cues = {{RattleShare, [&lidCue] { lidCue.OnAnimationEvent(); }}}});
 }
 
 ChestChasePopup::Reward ChestChasePopup::BuildReward(std::string name, std::string_view icon, int amount, float x) {

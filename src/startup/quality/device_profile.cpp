@@ -1,6 +1,7 @@
 #include "startup/quality/device_profile.h"
 
 #include "engine/platform/platform.h"
+#include "framework/quality/frame_rate_limiter.h"
 
 using namespace Engine;
 
@@ -26,6 +27,9 @@ void OldDeviceDetection::Start() {
 Routine OldDeviceDetection::ApplyProfile() {
     for (int frame = 0; frame < FramesBeforeProfile; ++frame) co_await NextFrame();
     QZKeldaSettings::Instance().SetFpsSettigns(CheckIfIsOldDevice());
+    // A loop that does not pace its frames itself is held to the profile's rate as well.
+    if (FrameRateLimiter* limiter = object.Get<FrameRateLimiter>())
+        limiter->maxFrames = float(Platform::TargetFrameRate());
 }
 
 }  // namespace Gonflo

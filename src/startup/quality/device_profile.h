@@ -24,7 +24,7 @@ public:
     void SetFpsSettigns(bool isOldDevice) const;
 };
 
-/// Applies the device's frame-rate profile, a few frames after it starts.
+/// Applies the device's frame-rate profile, a few frames after it starts, also to a `FrameRateLimiter` beside it.
 class OldDeviceDetection : public Engine::Component {
 public:
     /// Every device that runs the game keeps up with it: a slow one loses graphics quality instead of frames.

@@ -74,4 +74,13 @@ Piece<Theme::ProgressBar> ProgressBar(Object& parent, std::string name, Tone ton
     return bar;
 }
 
+Piece<Slider> ProgressSlider(Object& parent, std::string name, Tone tone) {
+    auto bar = ProgressBar(parent, std::move(name), tone);
+    Slider& slider = bar->object.Add<Slider>();
+    // Switched off, it is only a value that the bar draws.
+    slider.SetEnabled(false);
+    bar->slider = slider;
+    return slider;
+}
+
 }  // namespace Kit

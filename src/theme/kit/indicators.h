@@ -22,5 +22,7 @@ Piece<Theme::Counter> RewardTile(Engine::Object& parent, std::string name, std::
 Piece<Theme::Badge> Badge(Engine::Object& parent, std::string_view text = "!");
 /// 640 by 64, and empty.
 Piece<Theme::ProgressBar> ProgressBar(Engine::Object& parent, std::string name, Theme::Tone tone = Theme::Tone::Green);
+/// A progress bar that shows a value in a range, such as experience towards a level. The finger passes through it.
+Piece<Engine::Slider> ProgressSlider(Engine::Object& parent, std::string name, Theme::Tone tone = Theme::Tone::Green);
 
 }  // namespace Kit

@@ -21,12 +21,13 @@ void ProgressBar::SetProgress(std::int64_t current, std::int64_t total) {
 
 void ProgressBar::Draw(Batch& batch) const {
     batch.DrawBox(rect.LocalRect(), {trackColor, BoxStyle::Round});
-    if (!(fillAmount > 0)) return;
+    const float fill = Fill();
+    if (!(fill > 0)) return;
 
     // It starts as a circle, so that its ends stay round.
     Rect bar = Insets(rect.Height() * RimShare).Shrink(rect.LocalRect());
     const float height = bar.Size().y;
-    bar.max.x = Lerp(bar.min.x + height, bar.max.x, fillAmount);
+    bar.max.x = Lerp(bar.min.x + height, bar.max.x, fill);
     DrawSlab(batch, bar, tone, {.radius = height / 2, .lip = 0});
 }
 

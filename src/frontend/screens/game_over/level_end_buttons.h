@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "framework/components/ui_button_abstract.h"
 #include "frontend/forward.h"
 
 namespace Gonflo {
@@ -11,10 +12,14 @@ public:
     void OnClicked();
 };
 
-/// Steps back one level. It removes itself unless the menu settings ask for it.
-class UIButtonReset : public Engine::Component {
+/// Steps back one level, on the button of its object. It removes itself unless the menu settings ask for it.
+class UIButtonReset : public UIButtonAbstract {
 public:
-    void OnClicked();
+    /// In the colours of the level-end buttons.
+    void Setup() override;
+    /// Fades in from nothing.
+    void Show() override;
+    void OnClicked() override;
 
 private:
     void Awake() override;

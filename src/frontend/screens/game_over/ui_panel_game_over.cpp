@@ -2,6 +2,7 @@
 
 #include "engine/core/scenes.h"
 #include "engine/tween/tweens.h"
+#include "framework/components/rotate.h"
 #include "framework/events/game_events.h"
 #include "framework/localization/qz_localization_manager.h"
 #include "framework/utility/scene/s_util.h"
@@ -29,6 +30,9 @@ constexpr int FirstLossCount = 2;
 constexpr float RetryDelay = 1;
 constexpr float RetryGrowSeconds = 0.15f;
 constexpr float AutoRetrySeconds = 1;
+/// The sad balloon swings this far either way, a sway every few seconds.
+constexpr float SwayDegrees = 6;
+constexpr float SwaySpeed = 1.6f;
 
 const MenuManagerSettings::PanelGameOverSettings& Settings() {
     return MenuManagerSettings::Instance().panelGameOverSettings;
@@ -43,7 +47,13 @@ UIPanelGameOver& UIPanelGameOver::Build(Object& root) {
     Object& content = panel.container->object;
 
     Kit::Dim(content);
-    Kit::Icon(content, "Picture", "icons/balloon_sad", 440).At(Anchor::Center, 0, 170).Root().Add<UpgradeAnimation>();
+    Object& picture = Kit::Icon(content, "Picture", "icons/balloon_sad", 440).At(Anchor::Center, 0, 170).Root();
+    picture.Add<UpgradeAnimation>();
+    // It sways on its string as it bobs.
+    auto& sway = picture.Add<RotateSinus>();
+    sway.speed = SwaySpeed;
+    sway.minRotation = {0, 0, -SwayDegrees};
+    sway.maxRotation = {0, 0, SwayDegrees};
     panel.uiBandeau = UIBandeauSuccessGameOver::Build(AddUi(content, "Banner", Place::Center(0, 540).Size(880, 220)),
                                                       Translate("Level failed"));
     const Place buttons = Place::Center(0, -370).Size(760, 660);

@@ -2,6 +2,7 @@
 
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_tweens.h"
+#include "framework/components/small_components.h"
 #include "framework/events/game_events.h"
 #include "framework/haptics/haptic_helper.h"
 #include "framework/injection/project_context.h"
@@ -46,6 +47,8 @@ UIButtonStart& UIButtonStart::Build(Object& root) {
     start.touchPrompt = Kit::Heading(container, "Prompt", Translate("Touch to play")).At(HudLayout::StartAnchor).Root();
     start.touchPrompt->Add<UpgradeAnimation>();
     start.touchPrompt->Add<HideIfTutorialIsOpen>();
+    // Gone at the first finger, even before play has started, as the prompt has then done its job.
+    start.touchPrompt->Add<DisableOnFirstTouch>();
 
     auto play = Kit::Button(container, "Play", Translate("PLAY"))
                     .At(HudLayout::StartAnchor)

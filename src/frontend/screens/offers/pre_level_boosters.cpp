@@ -1,5 +1,6 @@
 #include "frontend/screens/offers/pre_level_boosters.h"
 
+#include "framework/components/timer_countdown.h"
 #include "framework/events/game_events.h"
 #include "framework/localization/inflate_x2_localization.h"
 #include "framework/localization/qz_localization_manager.h"
@@ -39,6 +40,9 @@ PreLevelBoosters& PreLevelBoosters::Build(Object& root) {
     auto button = Kit::VideoButton(*offer.container, "DoubleInflation", Translate("INFLATE SPEED"), Theme::Tone::Pink);
     button.Fill().OnClick(offer, &PreLevelBoosters::OnClickedX2Inflation);
     button->object.Add<InflateX2Localization>().label = button->label;
+    // The offer hurries the player along: five minutes, afresh each time it is shown.
+    auto hurry = Kit::TimerPill(*offer.container, "EndsIn").Size(200, 60).At(Anchor::TopRight, -56, 2);
+    hurry->label->object.Add<TimerCountdown>();
 
     Framework::Events().onGameManagerStarted.Listen(offer, &PreLevelBoosters::OnGameManagerStarted);
     Framework::Events().gameHasStartedEvent.Listen(offer, &PreLevelBoosters::OnGameHasStarted);

@@ -22,6 +22,8 @@ public:
     Engine::Ref<Engine::Button> button;
     /// Holds the icon; the place for a badge.
     Engine::Ref<Engine::Object> movingDock;
+    /// On while its page is shown; the bar's toggle group holds it. None for a tab without a page.
+    Engine::Ref<Engine::Toggle> toggle;
 
     void OnSelectionChanged(bool isSelected, bool animate);
 

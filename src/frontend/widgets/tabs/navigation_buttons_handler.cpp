@@ -20,15 +20,24 @@ Object& NavigationBar::AddGround(PagedView& pages) {
     RectOf(object).SetPlace(Place::BottomBar(Height));
     // It reaches down to the screen's edge also when the bar stands on the banner.
     AddUi<Box>(object, "Ground", Place::Fill({0, 0, 0, -2 * Height}), Palette::Ink).Blocking();
-    return Kit::Row(object, "Tabs", 0);
+    Object& row = Kit::Row(object, "Tabs", 0);
+    group = row.Add<ToggleGroup>();
+    return row;
 }
 
 void NavigationBar::AddTab(NavigationTab& tab) {
     buttons.emplace_back(tab);
     tab.button->clicked.Subscribe(*this, [this, &tab] { ChangePage(tab); });
+    // The tab's button turns the page, and the page's notice turns the toggle: a finger never flips it.
+    tab.toggle = tab.object.Add<Toggle>();
+    tab.toggle->SetInteractable(false);
+    tab.toggle->shown.Subscribe(tab, [&tab](bool isSelected) { tab.OnSelectionChanged(isSelected, true); });
+    group->Add(*tab.toggle);
 }
 
 void NavigationBar::Start() {
+    // The toggles change the look only as they flip, and the look was built unselected.
+    for (NavigationTab* tab : buttons) tab->OnSelectionChanged(tab->toggle->IsOn(), true);
     OnPageChanged(pageRect->CurrentPage());
 }
 
@@ -37,13 +46,15 @@ void NavigationBar::ChangePage(const NavigationTab& tab) {
 }
 
 void NavigationBar::OnPageChanged(int page) {
-    currentButton = page - 1;
-    for (int index = 0; index < std::ssize(buttons); ++index)
-        buttons[index]->OnSelectionChanged(index == currentButton, true);
+    if (page >= 1 && page <= std::ssize(buttons))
+        buttons[page - 1]->toggle->SetOn(true);
+    else if (Toggle* selected = group->Active())
+        selected->SetOn(false);
 }
 
 NavigationTab* NavigationBar::Selected() const {
-    return currentButton >= 0 && currentButton < std::ssize(buttons) ? buttons[currentButton].Get() : nullptr;
+    const Toggle* selected = group->Active();
+    return selected ? selected->object.Get<NavigationTab>() : nullptr;
 }
 
 NavigationButtonsHandler& NavigationButtonsHandler::Build(Object& root, PagedView& pages,

@@ -7,7 +7,8 @@
 
 namespace Gonflo {
 
-/// A row of tabs that follows a paged view and turns its pages: the first tab stands for page 1.
+/// A row of tabs that follows a paged view and turns its pages: the first tab stands for page 1. A toggle group keeps
+/// the tab of the page that is shown selected.
 class NavigationBar : public Engine::Component {
 public:
     /// The templates put `root` along its parent's bottom edge, this high.
@@ -29,7 +30,7 @@ private:
     void Start() override;
 
     Engine::Ref<Engine::PagedView> pageRect;
-    int currentButton = -1;
+    Engine::Ref<Engine::ToggleGroup> group;
 };
 
 /// The bar of the two older maps, with a light that glides to the selected tab.

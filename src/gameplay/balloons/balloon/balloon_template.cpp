@@ -4,6 +4,7 @@
 #include "engine/text/world_text.h"
 #include "engine/tween/animator.h"
 #include "engine/tween/ease.h"
+#include "framework/components/follow_scale_of.h"
 #include "gameplay/balloons/balloon.h"
 #include "gameplay/balloons/balloon/balloon_clips.h"
 #include "gameplay/balloons/balloon/balloon_halo.h"
@@ -40,6 +41,10 @@ Object& AddTrail(Object& root, float width, Color color) {
     trail.sortingOrder = TrailOrder;
     trail.seconds = 0.22f;
     trail.style = {.startWidth = width, .endWidth = 0, .startColor = color, .endColor = color.WithAlpha(0)};
+    // The trail is drawn in world units, and would stay as thin as it began while the balloon swells.
+    auto& follower = trail.object.Add<FollowScaleOf>();
+    follower.followed = root;
+    follower.followingTrail = trail;
     return trail.object;
 }
 
