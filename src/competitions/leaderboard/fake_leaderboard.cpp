@@ -8,6 +8,9 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_tweens.h"
 #include "framework/localization/qz_localization_manager.h"
+#include "framework/tweens/mb_transform_tweens.h"
+#include "framework/tweens/mb_tween_animation.h"
+#include "framework/tweens/mb_ui_tweens.h"
 #include "gameplay/flow/score/scores.h"
 #include "theme/kit.h"
 #include "theme/kit/pop_in.h"
@@ -21,6 +24,9 @@ namespace {
 constexpr int Rows = 5;
 /// Above the middle of the screen, which leaves the rest to the win screen's buttons.
 constexpr float CardY = 170;
+constexpr float FadeSeconds = 0.25f;
+constexpr float CardFromScale = 0.6f;
+constexpr float CardGrowSeconds = 0.3f;
 constexpr float FlightSeconds = 1.5f;
 constexpr float SecondShowDelay = 0.1f;
 constexpr float SecondShowLinger = 3;
@@ -40,6 +46,18 @@ FakeLeaderboard& FakeLeaderboard::Build(Object& root) {
 
     Object& card = Kit::Popup(content, Translate("Level complete!"), {880, 800}).At(Anchor::Center, 0, CardY);
     screen.card = card;
+    auto& fade = content.Add<MBTweenCanvasGroup>();
+    fade.target = screen.content;
+    fade.duration = FadeSeconds;
+    fade.ignoreTimeScale = true;
+    auto& grow = card.Add<MBTweenScale>();
+    grow.startScale = Vec3(CardFromScale);
+    grow.endScale = Vec3(1);
+    grow.duration = CardGrowSeconds;
+    grow.ignoreTimeScale = true;
+    grow.UseEase(Ease::OutBack);
+    screen.appearance = content.Add<MBTweenAnimation>();
+    screen.appearance->tweens = {{fade}, {grow}};
     screen.leaderboard = Leaderboard::Build(AddUi(card, "Leaderboard", Place::Center(0, -22).Width(790)), Rows);
     screen.leaderboard->layout->SetPlayerInfo({Translate("You")});
     screen.leaderboard->visibilityChanged.Subscribe(screen, [&screen](bool listed) { screen.ShowStanding(!listed); });
@@ -66,8 +84,7 @@ void FakeLeaderboard::OnClosing() {
 }
 
 void FakeLeaderboard::Appear() {
-    Tweens::Fade(*content, 1, 0.25f).Unscaled().SurviveKillAll();
-    Kit::PopIn(*card);
+    appearance->SetEndState();
     LiftCoinCounter(true);
 }
 

@@ -9,6 +9,8 @@ class Label;
 
 namespace Gonflo {
 
+class MBTweenAnimation;
+
 class Leaderboard;
 
 /// The backdrop and the card of a win, on which the level's coins carry the player up the ranks. It opens unseen, and
@@ -41,6 +43,8 @@ private:
 
     Engine::Ref<Engine::CanvasGroup> content;
     Engine::Ref<Engine::Object> card;
+    /// Fades the backdrop in and grows the card, in real time.
+    Engine::Ref<MBTweenAnimation> appearance;
     Engine::Ref<Leaderboard> leaderboard;
     /// Fills the card once the list has gone.
     Engine::Ref<Engine::Object> standing;

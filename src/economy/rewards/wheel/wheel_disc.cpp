@@ -5,6 +5,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_tweens.h"
+#include "framework/tweens/mb_transform_tweens.h"
 #include "theme/kit.h"
 
 using namespace Engine;
@@ -52,6 +53,13 @@ WheelDisc& WheelDisc::Build(Object& root, int wedgeCount) {
     Kit::Icon(root, "Hub", "icons/coin", 170);
     const Place pin = Place::Center(0, Radius + 10).Size(130).Pivot({0.5f, 0.68f});
     disc.flipper = Kit::Icon(root, "Pointer", "icons/wheel_pointer").Placed(pin).Root();
+    auto& kick = disc.flipper->Add<MBTweenRotation>();
+    kick.endRotation = {0, 0, -FlipDegrees};
+    kick.duration = FlipSeconds;
+    kick.ignoreTimeScale = true;
+    kick.UseEase(Ease::OutQuad);
+    kick.onEndStateSet.Subscribe(kick, [&kick] { kick.SetBeginState(); });
+    disc.flipperKick = kick;
     disc.burst = RewardDressing::AddBurst(AddUi(root, "Prize", Place::Center(0, FaceRadius - 100)));
     return disc;
 }
@@ -67,9 +75,7 @@ void WheelDisc::SetAngle(float degrees) {
 }
 
 void WheelDisc::Flip() {
-    Tweens::Kill(flipper->transform);
-    Tweens::LocalRotate(flipper->transform, {0, 0, -FlipDegrees}, FlipSeconds).Unscaled();
-    Tweens::LocalRotate(flipper->transform, Vec3(0), FlipSeconds).SetDelay(FlipSeconds).Unscaled();
+    flipperKick->SetEndState();
 }
 
 void WheelDisc::Highlight(int index) {
