@@ -6,6 +6,7 @@
 
 namespace Gonflo {
 
+class MBTweenColor;
 class MBTweenRotation;
 
 /// A wheel of prizes under a pointer. Wedge 0 rests at the top, and the others follow clockwise.
@@ -40,6 +41,7 @@ private:
     Engine::Ref<Engine::Object> flipper;
     Engine::Ref<MBTweenRotation> flipperKick;
     Engine::Ref<Engine::Box> shade;
+    Engine::Ref<MBTweenColor> shading;
     Engine::Ref<Engine::UiParticles> burst;
 };
 
