@@ -13,7 +13,6 @@
 #include "framework/tweens/mb_ui_tweens.h"
 #include "gameplay/flow/score/scores.h"
 #include "theme/kit.h"
-#include "theme/kit/pop_in.h"
 
 using namespace Engine;
 using namespace Theme;
@@ -70,6 +69,22 @@ FakeLeaderboard& FakeLeaderboard::Build(Object& root) {
         .At(Anchor::Center, 0, -165);
     screen.standingRank =
         Kit::Text(standing, "Rank", "", Type::Reward.Sized(TypeSize::Display)).At(Anchor::Center, 0, -275);
+    // The rank pops in as it is shown, and goes at once.
+    auto& pop = standing.Add<MBTweenScale>();
+    pop.startScale = Vec3(CardFromScale);
+    pop.endScale = Vec3(1);
+    pop.duration = CardGrowSeconds;
+    pop.ignoreTimeScale = true;
+    pop.UseEase(Ease::OutBack);
+    auto& show = card.Add<MBTweenAnimation>();
+    show.tweens.push_back({pop});
+    show.rootToDeactivate = standing;
+    auto& hide = card.Add<MBTweenAnimation>();
+    hide.rootToDeactivate = standing;
+    auto& standingAnimation = card.Add<MBTweenAnimationComposite>();
+    standingAnimation.showAnim = show;
+    standingAnimation.hideAnim = hide;
+    screen.standingAnimation = standingAnimation;
     return screen;
 }
 
@@ -98,10 +113,9 @@ void FakeLeaderboard::EndShow() {
 }
 
 void FakeLeaderboard::ShowStanding(bool shown) {
-    standing->SetActive(shown);
-    if (!shown) return;
+    if (!shown) return standingAnimation->SetBeginStateImmediately();
     standingRank->SetText(fmt::format("#{}", leaderboard->layout->GetPlayerRank()));
-    Kit::PopIn(*standing);
+    standingAnimation->SetEndState();
 }
 
 void FakeLeaderboard::DOMoveStarsToLeaderboard(int starsToSpawn) {

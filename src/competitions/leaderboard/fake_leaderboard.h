@@ -10,6 +10,7 @@ class Label;
 namespace Gonflo {
 
 class MBTweenAnimation;
+class MBTweenAnimationComposite;
 
 class Leaderboard;
 
@@ -49,6 +50,7 @@ private:
     /// Fills the card once the list has gone.
     Engine::Ref<Engine::Object> standing;
     Engine::Ref<Engine::Label> standingRank;
+    Engine::Ref<MBTweenAnimationComposite> standingAnimation;
 };
 
 }  // namespace Gonflo
