@@ -42,6 +42,22 @@ const std::map<std::string, std::string> Unreached = {
     {"Gonflo::ParabolaTest", "a developer's bench for 3D arcs, steered by the arrow keys"},
     {"Gonflo::ParabolaViewer", "the markers of that bench's arc"},
     {"Gonflo::Traj_Fling", "a developer's slingshot bench, placed by hand"},
+    // The delegate events are a family that the game raises none of: every game event is of the listed family.
+    {"Quillmere::Internal::SOEvent::QZGameEventListenerT",
+     "a listener of the delegate events, which the game has none of"},
+    // Every object that the game puts together after its scene is set up is instantiated, which injects it, and no
+    // scene offers services of its own: each scene's installer binds nothing.
+    {"Talvik::InjectionFramework::AutoInjector", "injects objects put together by hand, which the game has none of"},
+    {"Talvik::InjectionFramework::Binding", "offers a scene's own services, which no scene has"},
+    // The one pool of scene objects is the audio manager's, whose sounds go back as their clips end, through its books.
+    {"Talvik::ObjectPooling::PushToPoolAfterDelay",
+     "returns a pooled object after a fixed time, which nothing pooled has"},
+    // Motions that nothing in the game makes: the level camera's angle follows the screen's shape each frame, no
+    // panel changes its size, no shader number is animated and no art comes as a sequence of pictures.
+    {"Gonflo::MBTweenFOV", "a camera zoom, which the game has none of"},
+    {"Gonflo::MBTweenRectTransformSize", "a panel that grows in size, which the game has none of"},
+    {"Gonflo::MBTweenShaderFloat", "an animated shader number, which the game has none of"},
+    {"Gonflo::MBTweenSpriteAnimation", "a picture sequence, which the game's art has none of"},
 };
 
 std::string ReadFile(const char* path) {

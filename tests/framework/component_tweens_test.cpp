@@ -72,6 +72,23 @@ TEST_F(ComponentTweenTest, EasesAndLoops) {
     }
 }
 
+TEST_F(ComponentTweenTest, FollowsAnEngineEaseAndItsOvershoot) {
+    tween.UseEase(Ease::OutBack);
+    tween.SetEndState();
+    float elapsed = 0;
+    for (const float at : {0.3f, 0.5f, 0.7f, 0.9f}) {
+        RunSeconds(at - elapsed);
+        elapsed = at;
+        EXPECT_NEAR(X(tween), Eased(Ease::OutBack, at), 0.04f) << at;
+    }
+    RunSeconds(0.2f);
+    EXPECT_EQ(X(tween), 1);
+    // Backward it runs the same curve the other way, and so first swings out past the end state.
+    tween.SetBeginState();
+    RunSeconds(0.3f);
+    EXPECT_GT(X(tween), 1.05f);
+}
+
 TEST_F(ComponentTweenTest, ResumesOnlyARunThatWasStopped) {
     tween.Resume();
     EXPECT_FALSE(tween.IsRunning());

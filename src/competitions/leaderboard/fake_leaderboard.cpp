@@ -8,9 +8,11 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_tweens.h"
 #include "framework/localization/qz_localization_manager.h"
+#include "framework/tweens/mb_transform_tweens.h"
+#include "framework/tweens/mb_tween_animation.h"
+#include "framework/tweens/mb_ui_tweens.h"
 #include "gameplay/flow/score/scores.h"
 #include "theme/kit.h"
-#include "theme/kit/pop_in.h"
 
 using namespace Engine;
 using namespace Theme;
@@ -21,6 +23,9 @@ namespace {
 constexpr int Rows = 5;
 /// Above the middle of the screen, which leaves the rest to the win screen's buttons.
 constexpr float CardY = 170;
+constexpr float FadeSeconds = 0.25f;
+constexpr float CardFromScale = 0.6f;
+constexpr float CardGrowSeconds = 0.3f;
 constexpr float FlightSeconds = 1.5f;
 constexpr float SecondShowDelay = 0.1f;
 constexpr float SecondShowLinger = 3;
@@ -40,6 +45,18 @@ FakeLeaderboard& FakeLeaderboard::Build(Object& root) {
 
     Object& card = Kit::Popup(content, Translate("Level complete!"), {880, 800}).At(Anchor::Center, 0, CardY);
     screen.card = card;
+    auto& fade = content.Add<MBTweenCanvasGroup>();
+    fade.target = screen.content;
+    fade.duration = FadeSeconds;
+    fade.ignoreTimeScale = true;
+    auto& grow = card.Add<MBTweenScale>();
+    grow.startScale = Vec3(CardFromScale);
+    grow.endScale = Vec3(1);
+    grow.duration = CardGrowSeconds;
+    grow.ignoreTimeScale = true;
+    grow.UseEase(Ease::OutBack);
+    screen.appearance = content.Add<MBTweenAnimation>();
+    screen.appearance->tweens = {{fade}, {grow}};
     screen.leaderboard = Leaderboard::Build(AddUi(card, "Leaderboard", Place::Center(0, -22).Width(790)), Rows);
     screen.leaderboard->layout->SetPlayerInfo({Translate("You")});
     screen.leaderboard->visibilityChanged.Subscribe(screen, [&screen](bool listed) { screen.ShowStanding(!listed); });
@@ -52,6 +69,22 @@ FakeLeaderboard& FakeLeaderboard::Build(Object& root) {
         .At(Anchor::Center, 0, -165);
     screen.standingRank =
         Kit::Text(standing, "Rank", "", Type::Reward.Sized(TypeSize::Display)).At(Anchor::Center, 0, -275);
+    // The rank pops in as it is shown, and goes at once.
+    auto& pop = standing.Add<MBTweenScale>();
+    pop.startScale = Vec3(CardFromScale);
+    pop.endScale = Vec3(1);
+    pop.duration = CardGrowSeconds;
+    pop.ignoreTimeScale = true;
+    pop.UseEase(Ease::OutBack);
+    auto& show = card.Add<MBTweenAnimation>();
+    show.tweens.push_back({pop});
+    show.rootToDeactivate = standing;
+    auto& hide = card.Add<MBTweenAnimation>();
+    hide.rootToDeactivate = standing;
+    auto& standingAnimation = card.Add<MBTweenAnimationComposite>();
+    standingAnimation.showAnim = show;
+    standingAnimation.hideAnim = hide;
+    screen.standingAnimation = standingAnimation;
     return screen;
 }
 
@@ -66,8 +99,7 @@ void FakeLeaderboard::OnClosing() {
 }
 
 void FakeLeaderboard::Appear() {
-    Tweens::Fade(*content, 1, 0.25f).Unscaled().SurviveKillAll();
-    Kit::PopIn(*card);
+    appearance->SetEndState();
     LiftCoinCounter(true);
 }
 
@@ -81,10 +113,9 @@ void FakeLeaderboard::EndShow() {
 }
 
 void FakeLeaderboard::ShowStanding(bool shown) {
-    standing->SetActive(shown);
-    if (!shown) return;
+    if (!shown) return standingAnimation->SetBeginStateImmediately();
     standingRank->SetText(fmt::format("#{}", leaderboard->layout->GetPlayerRank()));
-    Kit::PopIn(*standing);
+    standingAnimation->SetEndState();
 }
 
 void FakeLeaderboard::DOMoveStarsToLeaderboard(int starsToSpawn) {

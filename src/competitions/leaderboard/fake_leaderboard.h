@@ -9,6 +9,9 @@ class Label;
 
 namespace Gonflo {
 
+class MBTweenAnimation;
+class MBTweenAnimationComposite;
+
 class Leaderboard;
 
 /// The backdrop and the card of a win, on which the level's coins carry the player up the ranks. It opens unseen, and
@@ -41,10 +44,13 @@ private:
 
     Engine::Ref<Engine::CanvasGroup> content;
     Engine::Ref<Engine::Object> card;
+    /// Fades the backdrop in and grows the card, in real time.
+    Engine::Ref<MBTweenAnimation> appearance;
     Engine::Ref<Leaderboard> leaderboard;
     /// Fills the card once the list has gone.
     Engine::Ref<Engine::Object> standing;
     Engine::Ref<Engine::Label> standingRank;
+    Engine::Ref<MBTweenAnimationComposite> standingAnimation;
 };
 
 }  // namespace Gonflo

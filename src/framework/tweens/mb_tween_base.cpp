@@ -28,7 +28,24 @@ float Along(const AnimationCurve& curve, float t) {
     return curve.keys.empty() ? t : curve.Evaluate(t);
 }
 
+/// Keys enough that a back ease drawn through them stays within a hundredth of the ease itself.
+constexpr int EaseKeys = 24;
+
 }  // namespace
+
+MBTweenBase& MBTweenBase::UseEase(Ease ease) {
+    easingMethod = EasingMethod::Curve;
+    curve.keys.clear();
+    constexpr float step = 1.0f / EaseKeys;
+    for (int i = 0; i <= EaseKeys; ++i) {
+        const float t = float(i) * step;
+        const float before = std::max(0.0f, t - step / 8);
+        const float after = std::min(1.0f, t + step / 8);
+        const float slope = (Engine::Eased(ease, after) - Engine::Eased(ease, before)) / (after - before);
+        curve.keys.push_back({t, Engine::Eased(ease, t), slope, slope});
+    }
+    return *this;
+}
 
 void MBTweenBase::SetEndState(float newDelay, float newDuration) {
     StartRun(Direction::Forward, newDelay, newDuration);

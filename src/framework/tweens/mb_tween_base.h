@@ -5,6 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/math/curve.h"
+#include "engine/tween/ease.h"
 
 namespace Gonflo {
 
@@ -41,6 +42,10 @@ public:
     Engine::Event<> onBeginStateSetStarted;
     /// Called at every arrival, looping or not, before the notice.
     std::function<void()> onCompleteAction;
+
+    /// Shapes runs with one of the engine's eases, drawn as `curve`, so that a component moves as a hand-written tween
+    /// with that ease does. The back and elastic eases overshoot in the kinds that let them.
+    MBTweenBase& UseEase(Engine::Ease ease);
 
     /// Plays forward, from where it is when it is running. `newDuration` replaces `duration`.
     void SetEndState() { SetEndState(delay, duration); }

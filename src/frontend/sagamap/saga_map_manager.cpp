@@ -6,6 +6,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui.h"
 #include "framework/events/game_events.h"
+#include "framework/tweens/mb_transform_tweens.h"
 #include "framework/utility/scene/qz_scene_manager.h"
 #include "frontend/sagamap/saga_map_element.h"
 #include "frontend/sagamap/saga_map_layout.h"
@@ -72,7 +73,14 @@ SagaMapManager& SagaMapManager::Build(Object& root) {
     Object& startButton = AddUi(root, "StartButton", Place::Bottom(0, 122).Size(560, 180));
     StartGameButton::Build(startButton, map);
     startButton.transform.SetLocalScale(0);
-    map.entering.emplace_back(startButton);
+    // The buttons that grow into view together as the map opens.
+    auto& entrance = root.Add<MBTweenBatchScale>();
+    entrance.target = startButton;
+    entrance.startScale = Vec3(0);
+    entrance.endScale = Vec3(1);
+    entrance.duration = GrowSeconds;
+    entrance.UseEase(Ease::OutQuad);
+    map.entrance = entrance;
     return map;
 }
 
@@ -98,7 +106,7 @@ void SagaMapManager::AddMiniGamesButton(Object& slot) {
     const auto button = Kit::SideWidget(slot, "MiniGames", "glyphs/gamepad", Tone::Purple)
                             .OnClick(*this, &SagaMapManager::ShowMiniGamePage);
     button->transform.SetLocalScale(0);
-    entering.emplace_back(button.Root());
+    entrance->otherTarget.emplace_back(button.Root());
 
     const int frequency = ABTestHandlerSO::Instance().miniGameFreqOnSagaMap;
     if (MiniGameSlot::IsOneWaiting()) {
@@ -125,7 +133,7 @@ Routine SagaMapManager::Open(bool isNewLevel) {
     else
         unlock();
 
-    for (Object* button : entering) Tweens::Scale(button->transform, 1, GrowSeconds);
+    entrance->SetEndState();
 
     co_await Seconds(ScrollDelay);
     if (!scroll->IsDragging()) scroll->GlideTo(OffsetOf(currentLevel), ScrollSeconds);

@@ -12,6 +12,8 @@ class ScrollView;
 
 namespace Gonflo {
 
+class MBTweenBatchScale;
+
 class SagaMapElement;
 class SideColumn;
 
@@ -62,7 +64,7 @@ private:
     Engine::Ref<Engine::Object> cloudWall;
     std::vector<Engine::Ref<SagaMapElement>> elements;
     /// The buttons that grow in as the map opens.
-    std::vector<Engine::Ref<Engine::Object>> entering;
+    Engine::Ref<MBTweenBatchScale> entrance;
 };
 
 }  // namespace Gonflo

@@ -4,6 +4,7 @@
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_tweens.h"
 #include "framework/localization/qz_localization_manager.h"
+#include "framework/tweens/mb_ui_tweens.h"
 #include "framework/utility/scene/s_util.h"
 #include "frontend/screens/menu_manager_settings.h"
 #include "theme/kit.h"
@@ -20,8 +21,12 @@ constexpr float LeaveFadeSeconds = 0.48f;
 constexpr float LeaveFoldSeconds = 0.5f;
 
 void SlideIn(RectTransform& rect, float from) {
+    auto& slide = rect.object.GetOrAdd<MBTweenUIPosition>();
+    slide.delay = SlideDelay;
+    slide.ignoreTimeScale = true;
+    slide.UseEase(Ease::OutBack);
     rect.SetAnchoredPosition({from, 0});
-    Tweens::AnchoredMoveX(rect, 0, SlideSeconds).SetDelay(SlideDelay).SetEase(Ease::OutBack).Unscaled();
+    MBTweenUIPosition::MoveTo(rect.object, {0, 0}, SlideSeconds);
 }
 
 }  // namespace
@@ -67,7 +72,7 @@ void UIBandeauSuccessGameOver::Rest() {
     transform.SetLocalScale(1);
     canvasGroup->alpha = 1;
     for (RectTransform* part : {&text->rect, reflectImagesParent.Get()}) {
-        Tweens::Kill(*part);
+        if (auto* slide = part->object.Get<MBTweenUIPosition>()) slide->Stop();
         part->SetAnchoredPosition({0, 0});
     }
 }

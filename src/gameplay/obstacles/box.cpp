@@ -6,6 +6,7 @@
 #include "framework/haptics/haptic_helper.h"
 #include "framework/injection/di_container.h"
 #include "framework/signals/signal_hub.h"
+#include "framework/tweens/mb_render_tweens.h"
 #include "gameplay/balloons/balloon.h"
 #include "gameplay/balloons/gameplay_signals.h"
 #include "gameplay/obstacles/piece_art.h"
@@ -41,6 +42,15 @@ Box& Box::Build(Object& root, Vec2 size) {
     PieceArt::AddSprite(root, "pieces/crate", size).castShadows = true;
     box.flash = PieceArt::AddShape(root, size, {Color::White, 0.14f}, {}, PieceArt::PieceOrder + 1);
     box.flash->SetEnabled(false);
+    // Its end state is the full flash, which fades back to nothing and puts the flash away.
+    auto& fade = root.Add<MBTweenShaderColor>();
+    fade.renderers = {box.flash};
+    fade.propertyName = Property::MainColor;
+    fade.startColor = Color::White.WithAlpha(0);
+    fade.endColor = Color::White;
+    fade.duration = FlashSeconds;
+    fade.onBeginStateSet.Subscribe(box, [&box] { box.flash->SetEnabled(false); });
+    box.flashFade = fade;
     return box;
 }
 
@@ -85,9 +95,8 @@ void Box::Shake(bool shake) {
     shakeEnabled = true;
     if (flash) {
         flash->SetEnabled(true);
-        Tweens::Value(*flash, 1, 0, FlashSeconds, [this](float alpha) { flash->color.a = alpha; })
-            .SetEase(Ease::Linear)
-            .OnComplete(*this, [this] { flash->SetEnabled(false); });
+        flashFade->SetEndStateImmediately();
+        flashFade->SetBeginState();
     }
     if (!shake) return Release();
     Tweens::ShakeRotation(transform, {0, 0, RattleDegrees}, shakeDuration, RattleVibrato).OnComplete(*this, [this] {

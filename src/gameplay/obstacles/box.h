@@ -16,6 +16,8 @@ struct Tone;
 
 namespace Gonflo {
 
+class MBTweenShaderColor;
+
 /// A crate that hangs still until an inflating balloon, or its pile, shakes it loose.
 class Box : public Engine::Component, public Engine::ContactListener, public Framework::Injectable {
 public:
@@ -49,6 +51,7 @@ private:
     void Release();
 
     Engine::Ref<Engine::ShapeRenderer> flash;
+    Engine::Ref<MBTweenShaderColor> flashFade;
     Framework::SignalHub* signalHub = nullptr;
     bool readyToDestroy = false;
 };

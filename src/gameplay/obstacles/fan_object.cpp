@@ -3,6 +3,7 @@
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "framework/events/game_events.h"
+#include "framework/tweens/mb_transform_tweens.h"
 #include "gameplay/enemies/enemy.h"
 #include "gameplay/flow/room/level.h"
 #include "gameplay/obstacles/doors/button_3d.h"
@@ -66,9 +67,12 @@ FanObject& FanObject::Build(Object& root, Vec2 wind, std::optional<int> buttonID
     disc.transform.SetLocalScale({1, 0.95f / wind.x, 1});
     AddShape(disc, Vec2(wind.x), {Theme::Palette::Shade, BoxStyle::Round, 0.16f, Theme::Palette::Paper}, {},
              PieceOrder + 3);
-    fan.propellerAnimation = Spin(AddSprite(disc, "pieces/propeller", Vec2(wind.x * 0.88f), {}, PieceOrder + 4).object,
-                                  PropellerTurnSeconds);
-    fan.propellerAnimation->playOnStart = false;
+    Object& propeller = AddSprite(disc, "pieces/propeller", Vec2(wind.x * 0.88f), {}, PieceOrder + 4).object;
+    auto& spin = propeller.Add<MBTweenRotationEulers>();
+    spin.endRotation = {0, 0, -360};
+    spin.duration = PropellerTurnSeconds;
+    spin.looping = MBTweenBase::LoopType::Loop;
+    fan.propellerAnimation = spin;
     return fan;
 }
 
@@ -104,7 +108,10 @@ void FanObject::OnButtonPressDeactivate(int id, bool) {
 
 void FanObject::SetBlowing(bool blowing) {
     active = blowing;
-    blowing ? propellerAnimation->Current().Play() : propellerAnimation->Current().Pause();
+    if (!blowing)
+        propellerAnimation->Stop();
+    else if (!propellerAnimation->IsRunning())
+        propellerAnimation->SetEndState();
     blowing ? windParticles->Play() : windParticles->Stop();
 }
 

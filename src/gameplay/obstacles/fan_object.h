@@ -10,6 +10,8 @@ class TweenPlayer;
 
 namespace Gonflo {
 
+class MBTweenBase;
+
 /// Blows balloons, enemies and crates along its object's down axis.
 class FanObject : public PathObject {
 public:
@@ -36,7 +38,7 @@ private:
 
     Engine::Ref<Engine::BoxCollider2D> fanCollider;
     Engine::Ref<Engine::ParticleSystem> windParticles;
-    Engine::Ref<Engine::TweenPlayer> propellerAnimation;
+    Engine::Ref<MBTweenBase> propellerAnimation;
 };
 
 }  // namespace Gonflo

@@ -1,6 +1,7 @@
 #include "gameplay/pieces/spikes_toggle.h"
 
-#include "engine/tween/tweens.h"
+#include "framework/tweens/mb_transform_tweens.h"
+#include "framework/tweens/mb_tween_animation.h"
 #include "gameplay/balloons/balloon.h"
 #include "theme/materials.h"
 
@@ -21,7 +22,16 @@ SpikesToggle& SpikesToggle::Build(Object& root, bool destroyAllBalloons) {
     urchin.destroyAllBalloons = destroyAllBalloons;
     // Red, as the cactus that pops what has been let go.
     Dress(urchin, Theme::Materials::Glossy(destroyAllBalloons ? Theme::Palette::Red : Theme::Palette::Orange));
-    urchin.spikes = urchin.body->Find("Spikes");
+    Object& spikes = *urchin.body->Find("Spikes");
+    auto& grow = spikes.Add<MBTweenScale>();
+    grow.startScale = Vec3(InScale);
+    grow.endScale = Vec3(OutScale);
+    grow.duration = ToggleSeconds;
+    // A toggle that comes before the last has ended turns the spikes back from where they are.
+    grow.smooth = true;
+    grow.UseEase(Ease::OutBack);
+    urchin.toggleAnimation = root.Add<MBTweenAnimation>();
+    urchin.toggleAnimation->tweens.push_back({grow});
     return urchin;
 }
 
@@ -30,18 +40,19 @@ void SpikesToggle::OnEnable() {
 }
 
 Routine SpikesToggle::SpikesToggleRoutine() {
-    SetSpikes(false, 0);
+    isSpikesActive = false;
+    toggleAnimation->SetBeginStateImmediately();
     co_await Seconds(initialDelay);
     for (;;) {
         co_await Until([this] { return !pause; });
         co_await Seconds(isSpikesActive ? spikesTime : noSpikesTime);
-        SetSpikes(!isSpikesActive, ToggleSeconds);
+        SetSpikes(!isSpikesActive);
     }
 }
 
-void SpikesToggle::SetSpikes(bool out, float seconds) {
+void SpikesToggle::SetSpikes(bool out) {
     isSpikesActive = out;
-    Tweens::Scale(spikes->transform, out ? OutScale : InScale, seconds).SetEase(Ease::OutBack);
+    out ? toggleAnimation->SetEndState() : toggleAnimation->SetBeginState();
 }
 
 void SpikesToggle::OnCollisionWithBalloon(Balloon* balloon) {

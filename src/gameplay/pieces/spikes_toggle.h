@@ -4,6 +4,8 @@
 
 namespace Gonflo {
 
+class MBTweenAnimation;
+
 /// An urchin that stays where it is, and is harmless while its spikes are drawn in.
 class SpikesToggle : public Enemy {
 public:
@@ -22,9 +24,10 @@ private:
     void OnEnable() override;
     void OnDisable() override { StopAllRoutines(); }
     Engine::Routine SpikesToggleRoutine();
-    void SetSpikes(bool out, float seconds);
+    void SetSpikes(bool out);
 
-    Engine::Ref<Engine::Object> spikes;
+    /// Its end state has the spikes out, its begin state drawn in.
+    Engine::Ref<MBTweenAnimation> toggleAnimation;
     bool isSpikesActive = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/tween/animator.h"
 #include "framework/localization/qz_localization_manager.h"
+#include "framework/ui/transitions.h"
 #include "frontend/screens/offers/tutorial_pointers.h"
 #include "gameplay/flow/manager/game_manager.h"
 #include "gameplay/timed/time_level_counter.h"
@@ -125,6 +126,10 @@ TutorialBreakLockPopup& TutorialBreakLockPopup::Build(Object& root) {
 TutorialMovesPopup& TutorialMovesPopup::Build(Object& root) {
     Kit::Dim(root, Palette::Shade);
     auto& popup = root.Add<TutorialMovesPopup>();
+    auto& slide = root.Add<Framework::ScreenSlideTransition>();
+    slide.openDirection = slide.closeDirection = Framework::ScreenSlideTransition::Direction::Top;
+    slide.openEase = Ease::OutQuad;
+    slide.closeEase = Ease::InQuad;
     popup.bubble = AddPointer(root, "", {0.28f, 1});
     return popup;
 }

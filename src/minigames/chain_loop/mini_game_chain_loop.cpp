@@ -1,6 +1,7 @@
 #include "minigames/chain_loop/mini_game_chain_loop.h"
 
 #include "engine/tween/tweens.h"
+#include "framework/tweens/mb_transform_tweens.h"
 #include "framework/utility/random/qz_random.h"
 #include "gameplay/rooms/piece_fields.h"
 #include "geometry/curves/bezier_curve.h"
@@ -151,7 +152,7 @@ void MiniGameChainLoop::AddPlayerBallToList(BalloonChainLoop& shot, const Balloo
     const bool behind = portion->IsBehind(shot.transform.Position2D(), struck->distance);
     const int index = chain.Insert({.colorID = shot.colorID, .ball = shot}, int(struck - before.begin()), behind);
     const auto pointAt = [this](float distance) { return Vec3(portion->PointAt(distance), 0); };
-    Tweens::Move(shot.transform, pointAt(chain.links[index].distance), InsertSeconds).SetEase(Ease::Linear);
+    MBTweenPositionGlobal::MoveTo(shot.object, pointAt(chain.links[index].distance), InsertSeconds);
     for (int i = 0; i < index; ++i) {
         const float from = before[i].distance, to = chain.links[i].distance;
         if (to > from)
@@ -163,7 +164,11 @@ void MiniGameChainLoop::AddPlayerBallToList(BalloonChainLoop& shot, const Balloo
 
 Routine MiniGameChainLoop::AwaitInsertion() {
     co_await Seconds(InsertSeconds);
-    for (const BallChain::Link& link : chain.links) Tweens::Kill(link.ball->transform, true);
+    for (const BallChain::Link& link : chain.links) {
+        Tweens::Kill(link.ball->transform, true);
+        if (auto* slide = link.ball->object.Get<MBTweenPositionGlobal>(); slide && slide->IsRunning())
+            slide->SetEndStateImmediately();
+    }
     playerBall = nullptr;
     playerBallAnimation = false;
     checkGroups = true;

@@ -3,13 +3,15 @@
 #include "economy/rewards/daily/reward_popups.h"
 #include "engine/ui/ui.h"
 #include "framework/injection/project_context.h"
+#include "framework/tweens/mb_transform_tweens.h"
+#include "framework/tweens/mb_tween_animation.h"
+#include "framework/ui/transitions.h"
 #include "framework/ui/ui_frame.h"
 #include "progression/quests/quest_reward_item.h"
 #include "progression/quests/stelm_quests_manager.h"
 #include "progression/time_left.h"
 #include "publisher/publisher.h"
 #include "theme/kit.h"
-#include "theme/kit/pop_in.h"
 
 using namespace Engine;
 using namespace Theme;
@@ -18,6 +20,8 @@ namespace Gonflo {
 namespace {
 
 constexpr float OpeningDelay = 0.5f;
+constexpr float CardFromScale = 0.6f;
+constexpr float CardGrowSeconds = 0.3f;
 constexpr float BalloonsPerSecond = 10;
 constexpr const char* BoosterPlacement = "quests_booster";
 
@@ -36,6 +40,16 @@ QuestsScreen& QuestsScreen::Build(Object& root) {
     const auto popup = Kit::Popup(root, "Quests", {940, 1380}, Tone::Purple);
     popup->AddClose().clicked.Subscribe(screen, &QuestsScreen::UI_Close);
     screen.card = popup.Root();
+    // The card grows into view as it opens, and is gone at once when it closes.
+    auto& grow = screen.card->Add<MBTweenScale>();
+    grow.startScale = Vec3(CardFromScale);
+    grow.endScale = Vec3(1);
+    grow.duration = CardGrowSeconds;
+    grow.ignoreTimeScale = true;
+    grow.UseEase(Ease::OutBack);
+    auto& entrance = root.Add<MBTweenAnimation>();
+    entrance.tweens.push_back({.tween = grow, .isForwardOnlyTween = true});
+    root.Add<Framework::TweenUITransition>().animation = entrance;
     screen.BuildQuest();
 
     const auto chain = Kit::Row(popup, "Chain", 22).Size(860, 200).At(Anchor::Top, 0, -940);
@@ -80,7 +94,6 @@ void QuestsScreen::Show() {
 }
 
 void QuestsScreen::OnOpening() {
-    Kit::PopIn(*card);
     UpdateState(true);
     StelmQuestsManager::OnUpdated().Subscribe(*this, [this] { UpdateState(false); });
 }

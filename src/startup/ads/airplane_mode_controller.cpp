@@ -26,9 +26,9 @@ constexpr float FadeOutSeconds = 0.3f;
 AirplaneModeController& AirplaneModeController::Build(Object& root) {
     auto& controller = root.Add<AirplaneModeController>();
     Kit::Canvas(root, SortingOrder);
-    controller.group = root.Add<CanvasGroup>();
-    controller.group->alpha = 0;
-    controller.group->interactable = controller.group->blocksRaycasts = false;
+    controller.view = root.Add<ConnectionLostView>();
+    controller.view->fadeInDuration = FadeInSeconds;
+    controller.view->fadeOutDuration = FadeOutSeconds;
 
     Kit::Dim(root);
     auto popup = Kit::Popup(root, Translate("No connection"), {880, 860});
@@ -72,7 +72,6 @@ void AirplaneModeController::OnChecked(bool isOnline) {
 }
 
 void AirplaneModeController::StopTweens() {
-    Tweens::Kill(*group);
     // A punch left half-way would leave the panel askew.
     Tweens::Kill(panel->transform, /*complete=*/true);
     Tweens::Kill(icon->transform, /*complete=*/true);
@@ -80,16 +79,16 @@ void AirplaneModeController::StopTweens() {
 
 void AirplaneModeController::ShowPopup() {
     StopTweens();
-    group->interactable = group->blocksRaycasts = true;
-    Tweens::Fade(*group, 1, FadeInSeconds).Unscaled().SurviveKillAll();
+    // A retry that fails again leaves the panel as it is, rather than fading it in once more.
+    if (!std::exchange(popupShown, true)) view->Show();
     Tweens::PunchScale(panel->transform, {0.085f, 0.085f, 0}, 0.5f, 1, 0.2f).SurviveKillAll();
     Tweens::PunchRotation(icon->transform, {0, 0, 15}, 0.8f).SurviveKillAll();
 }
 
 void AirplaneModeController::HidePopup() {
     StopTweens();
-    group->interactable = group->blocksRaycasts = false;
-    Tweens::Fade(*group, 0, FadeOutSeconds).Unscaled().SurviveKillAll();
+    popupShown = false;
+    view->Hide();
 }
 
 }  // namespace Gonflo

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/core/component.h"
-
-namespace Engine {
-class CanvasGroup;
-}
+#include "framework/ui/view.h"
 
 namespace Gonflo {
+
+/// The panel that covers the game while the internet cannot be reached. It takes the finger once fully shown.
+class ConnectionLostView : public ZendralPackages::Tech::View<ConnectionLostView> {};
 
 /// Checks every few seconds that the internet can be reached, and covers the game with a popup while it cannot.
 /// Once offline it checks again only when the player asks.
@@ -24,11 +24,12 @@ private:
     void ShowPopup();
     void HidePopup();
 
-    Engine::Ref<Engine::CanvasGroup> group;
+    Engine::Ref<ConnectionLostView> view;
     Engine::Ref<Engine::Object> panel;
     Engine::Ref<Engine::Object> icon;
     Engine::RoutineHandle nextCheck;
     bool checkLoopIsRunning = false;
+    bool popupShown = false;
 };
 
 }  // namespace Gonflo

@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/ui.h"
+#include "framework/tweens/mb_transform_tweens.h"
 #include "gameplay/balloons/balloon.h"
 #include "gameplay/balloons/balloon_manager.h"
 #include "gameplay/flow/moves/canvas_move.h"
@@ -94,6 +95,9 @@ TEST_F(Gadgets, AnUrchinThatPopsARisingBalloonLeavesTheHeldOneAlone) {
     EXPECT_EQ(Values().size(), 1u);
     EXPECT_TRUE(BalloonManager::Instance()->IsBalloonInflating());
     EXPECT_EQ(MovesLeft(), moves);
+    // The spikes stand out in full while the urchin can pop.
+    const Transform& spikes = Piece<SpikesToggle>().object.GetInChildren<MBTweenScale>()->transform;
+    EXPECT_NEAR(spikes.LocalScale().x, 1.2f, 0.01f);
 }
 
 TEST_F(Gadgets, NestsAndLatePiecesKeepTheirCounts) {

@@ -1,5 +1,6 @@
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "framework/tweens/mb_transform_tweens.h"
 #include "gameplay/balloons/balloon_manager.h"
 #include "gameplay/enemies/enemy.h"
 #include "gameplay/locks/ropes/rope.h"
@@ -112,10 +113,13 @@ TEST_F(Obstacles, AGateOpensForAllItsButtonsAndAButtonStartsItsFan) {
     EXPECT_FALSE(Piece<Button3D>(0).active);
     EXPECT_FALSE(Piece<FanObject>().active);
     EXPECT_EQ(Piece<Rope>().value, 30);
+    const MBTweenBase& propeller = *Piece<FanObject>().object.GetInChildren<MBTweenRotationEulers>();
+    EXPECT_FALSE(propeller.IsRunning());
 
     Float({3, -3}, 1, 1);
     RunSeconds(4);
     EXPECT_TRUE(Piece<FanObject>().active);
+    EXPECT_TRUE(propeller.IsRunning());
     EXPECT_EQ(Piece<Rope>().value, 23);
     EXPECT_THAT(Room().object.Find("Cap")->transform.LocalPosition(), IsNear(Vec3(0, 0.66f, 0), 0.01f));
 }

@@ -4,14 +4,15 @@
 #include "economy/currency/old_generic_reward_animator.h"
 #include "economy/reward_haptic.h"
 #include "economy/rewards/offline/offline_earnings_manager.h"
+#include "engine/tween/animator.h"
 #include "framework/injection/project_context.h"
 #include "framework/localization/qz_localization_manager.h"
+#include "framework/ui/transitions.h"
 #include "framework/ui/ui_frame.h"
 #include "framework/utility/time/timer_utils.h"
 #include "publisher/publisher.h"
 #include "startup/config/ab_test_handler.h"
 #include "theme/kit.h"
-#include "theme/kit/pop_in.h"
 
 using namespace Engine;
 using namespace Theme;
@@ -21,6 +22,8 @@ namespace {
 
 constexpr int VideoMultiplier = 3;
 constexpr float VideoRowHeight = 220;
+constexpr float CardFromScale = 0.6f;
+constexpr float CardGrowSeconds = 0.3f;
 
 }  // namespace
 
@@ -39,7 +42,12 @@ OfflineEarningsView& OfflineEarningsView::Build(Object& root) {
         Kit::VideoButton(card, "ClaimTriple", fmt::format("{} x{}", Translate("CLAIM"), VideoMultiplier))
             .At(Anchor::Bottom, 0, 145 + VideoRowHeight)
             .OnClick(view, &OfflineEarningsView::OnRVClicked);
-    Kit::PopIn(card);
+    // The card grows into view each time the screen opens, and goes at once: there is no clip to close with.
+    Framework::AnimatorTransition& transition = root.Add<Framework::AnimatorTransition>();
+    root.Add<Animator>().Add(transition.openAnimationStateName,
+                             {.seconds = CardGrowSeconds, .pose = [&grown = card.Root().transform](float t) {
+                                  grown.SetLocalScale(LerpUnclamped(CardFromScale, 1, Eased(Ease::OutBack, t)));
+                              }});
     return view;
 }
 

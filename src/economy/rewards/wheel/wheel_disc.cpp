@@ -5,6 +5,8 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_tweens.h"
+#include "framework/tweens/mb_render_tweens.h"
+#include "framework/tweens/mb_transform_tweens.h"
 #include "theme/kit.h"
 
 using namespace Engine;
@@ -48,10 +50,24 @@ WheelDisc& WheelDisc::Build(Object& root, int wedgeCount) {
     }
     disc.shade = Kit::Panel(disc.object, "Shade", Vec2(2 * FaceRadius), Palette::Ink.WithAlpha(0), Box::Round);
     disc.shade->fillAmount = 1 - 1 / float(wedgeCount);
+    auto& dusk = disc.shade->object.Add<MBTweenColor>();
+    dusk.startColor = Palette::Ink.WithAlpha(0);
+    dusk.endColor = Palette::Ink.WithAlpha(ShadeAlpha);
+    dusk.duration = ShadeSeconds;
+    dusk.ignoreTimeScale = true;
+    dusk.UseEase(Ease::OutQuad);
+    disc.shading = dusk;
 
     Kit::Icon(root, "Hub", "icons/coin", 170);
     const Place pin = Place::Center(0, Radius + 10).Size(130).Pivot({0.5f, 0.68f});
     disc.flipper = Kit::Icon(root, "Pointer", "icons/wheel_pointer").Placed(pin).Root();
+    auto& kick = disc.flipper->Add<MBTweenRotation>();
+    kick.endRotation = {0, 0, -FlipDegrees};
+    kick.duration = FlipSeconds;
+    kick.ignoreTimeScale = true;
+    kick.UseEase(Ease::OutQuad);
+    kick.onEndStateSet.Subscribe(kick, [&kick] { kick.SetBeginState(); });
+    disc.flipperKick = kick;
     disc.burst = RewardDressing::AddBurst(AddUi(root, "Prize", Place::Center(0, FaceRadius - 100)));
     return disc;
 }
@@ -67,21 +83,19 @@ void WheelDisc::SetAngle(float degrees) {
 }
 
 void WheelDisc::Flip() {
-    Tweens::Kill(flipper->transform);
-    Tweens::LocalRotate(flipper->transform, {0, 0, -FlipDegrees}, FlipSeconds).Unscaled();
-    Tweens::LocalRotate(flipper->transform, Vec3(0), FlipSeconds).SetDelay(FlipSeconds).Unscaled();
+    flipperKick->SetEndState();
 }
 
 void WheelDisc::Highlight(int index) {
     shade->arcStart = (float(index) + 0.5f) * WedgeAngle();
-    Tweens::Fade(*shade, ShadeAlpha, ShadeSeconds).Unscaled();
+    // Only the first wedge to light up brings the shade in; the later ones just move its gap.
+    if (!shading->IsRunning() && !shading->IsInEndState()) shading->SetEndState();
     Tweens::PunchScale(wedges.at(index).icon->transform, Vec3(0.35f), ShadeSeconds, 5).Unscaled();
     burst->Play();
 }
 
 void WheelDisc::ClearHighlight() {
-    Tweens::Kill(*shade);
-    shade->color.a = 0;
+    shading->SetBeginStateImmediately();
 }
 
 void WheelDisc::Draw(Batch& batch) const {

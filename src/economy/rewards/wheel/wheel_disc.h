@@ -6,6 +6,9 @@
 
 namespace Gonflo {
 
+class MBTweenColor;
+class MBTweenRotation;
+
 /// A wheel of prizes under a pointer. Wedge 0 rests at the top, and the others follow clockwise.
 class WheelDisc : public Engine::Graphic {
 public:
@@ -36,7 +39,9 @@ private:
     std::vector<Wedge> wedges;
     float angle = 0;
     Engine::Ref<Engine::Object> flipper;
+    Engine::Ref<MBTweenRotation> flipperKick;
     Engine::Ref<Engine::Box> shade;
+    Engine::Ref<MBTweenColor> shading;
     Engine::Ref<Engine::UiParticles> burst;
 };
 

@@ -8,6 +8,7 @@
 #include "framework/injection/project_context.h"
 #include "framework/localization/qz_localization_manager.h"
 #include "framework/signals/signal_hub.h"
+#include "framework/tweens/mb_ui_tweens.h"
 #include "framework/utility/scene/s_util.h"
 #include "frontend/screens/hud/hud_helpers.h"
 #include "frontend/screens/hud/hud_layout.h"
@@ -64,6 +65,13 @@ UIButtonStart& UIButtonStart::Build(Object& root) {
     start.minigamesNotification = Kit::Badge(miniGames).Root();
     start.minigamesHandTuto = Kit::Icon(miniGames, "Hand", "icons/hand", 150).Root();
     start.minigamesHandTuto->transform.SetLocalAngle(90);
+    auto& point = start.minigamesHandTuto->Add<MBTweenRectTransformPosition>();
+    point.startPosition = {HandRestX, 0};
+    point.endPosition = {HandPointX, 0};
+    point.duration = HandSeconds;
+    point.looping = MBTweenBase::LoopType::PingPong;
+    point.UseEase(Ease::OutQuad);
+    start.minigamesHandPoint = point;
     start.HideButtons();
 
     Framework::Events().onGameManagerStarted.Listen(start, &UIButtonStart::OnGameManagerStarted);
@@ -119,10 +127,8 @@ void UIButtonStart::OfferMiniGames() {
     minigamesNotification->SetActive(isNew);
     minigamesHandTuto->SetActive(isNew);
 
-    RectTransform& hand = RectOf(*minigamesHandTuto);
-    Tweens::Kill(hand);
-    hand.SetAnchoredPosition({HandRestX, 0});
-    if (isNew) Tweens::AnchoredMoveX(hand, HandPointX, HandSeconds).SetLoops(Tween::Forever, LoopType::Yoyo);
+    minigamesHandPoint->SetBeginStateImmediately();
+    if (isNew) minigamesHandPoint->SetEndState();
 }
 
 void UIButtonStart::HideButtons() {

@@ -7,6 +7,8 @@
 
 namespace Gonflo {
 
+class MBTweenRectTransformPosition;
+
 /// What a level shows until play starts. The play button itself shows only beside the mini-games button; otherwise
 /// the level presses it on the first touch.
 class UIButtonStart : public Engine::Component, public Framework::SceneInstance<UIButtonStart> {
@@ -43,6 +45,7 @@ private:
     Engine::Ref<Engine::Object> minigamesButton;
     Engine::Ref<Engine::Object> minigamesNotification;
     Engine::Ref<Engine::Object> minigamesHandTuto;
+    Engine::Ref<MBTweenRectTransformPosition> minigamesHandPoint;
     Engine::Tween tweenActivateAfterUpgradeCompetence;
 };
 

@@ -7,6 +7,7 @@
 #include "framework/settings_grid/button_gdpr.h"
 #include "framework/settings_grid/button_vibrate.h"
 #include "framework/settings_grid/gdpr_handler.h"
+#include "framework/tweens/mb_transform_tweens.h"
 #include "frontend/canvas_order.h"
 #include "frontend/screens/top_bar/button_fx.h"
 #include "frontend/widgets/buttons/press_feedback.h"
@@ -82,6 +83,12 @@ GridTopLeftSetCanvasOrder& GridTopLeftSetCanvasOrder::Build(Object& root) {
 
     auto gear = Kit::IconButton(grid, "Settings", "glyphs/gear").OnClick(menu, &GridTopLeftSetCanvasOrder::OnClicked);
     menu.imageEngrenage = gear->icon;
+    auto& turn = gear->icon->object.Add<MBTweenRotationEulers>();
+    turn.endRotation = {0, 0, 360};
+    turn.duration = TurnSeconds;
+    turn.ignoreTimeScale = true;
+    turn.UseEase(Ease::OutQuad);
+    menu.gearTurn = turn;
     AddSound(grid);
     AddVibration(grid);
     AddPrivacy(grid);
@@ -135,9 +142,7 @@ void GridTopLeftSetCanvasOrder::OnClicked() {
     floatTweener = Tweens::Value(*this, grid->spacing.y, isOpen ? OpenSpacing : ClosedSpacing, SlideSeconds,
                                  [this](float spacing) { DOGridSpacing(spacing); })
                        .Unscaled();
-    Transform& gear = imageEngrenage->transform;
-    Tweens::Kill(gear, true);
-    Tweens::LocalRotate(gear, {0, 0, isOpen ? 360 : -360}, TurnSeconds).Relative().Unscaled();
+    isOpen ? gearTurn->SetEndState() : gearTurn->SetBeginState();
     for (CanvasGroup* group : canvaGroups) {
         if (!group) continue;
         Tweens::Kill(*group);

@@ -8,6 +8,8 @@
 
 namespace Gonflo {
 
+class MBTweenRotationEulers;
+
 /// The gear in the top left corner, and the settings that slide out from behind it. It is away during play.
 class GridTopLeftSetCanvasOrder : public Engine::Component {
 public:
@@ -30,6 +32,7 @@ private:
 
     Engine::Ref<Engine::GridLayout> grid;
     Engine::Ref<Engine::Image> imageEngrenage;
+    Engine::Ref<MBTweenRotationEulers> gearTurn;
     std::vector<Engine::Ref<Engine::CanvasGroup>> canvaGroups;
     /// The gear's comes first.
     std::vector<Engine::Ref<Engine::Canvas>> canvases;

@@ -5,6 +5,7 @@
 #include "engine/ui/ui.h"
 #include "framework/haptics/haptic_helper.h"
 #include "framework/localization/qz_localization_manager.h"
+#include "framework/tweens/mb_ui_tweens.h"
 #include "theme/kit.h"
 
 using namespace Engine;
@@ -74,10 +75,13 @@ float NavigationButton::DockHeight(bool isSelected) const {
 
 Tween NavigationButton::Highlight(bool isSelected) {
     enableDock->SetActive(isSelected);
-    return Tweens::Value(*this, layout->minSize.x, isSelected ? WideTab : NarrowTab, DockSeconds, [this](float width) {
-        layout->minSize.x = width;
-        MarkLayoutDirty(object);
-    });
+    auto& widen = object.GetOrAdd<MBTweenLayoutElement>();
+    widen.ignoreTimeScale = true;
+    widen.UseEase(Ease::OutQuad);
+    const Vec2 width(isSelected ? WideTab : NarrowTab, layout->minSize.y);
+    MBTweenLayoutElement::ChangeLayoutTo(object, layout->flexible, layout->preferredSize, width, DockSeconds);
+    // The tab's part of the selection's sequence: completing that sequence at once settles the width at once too.
+    return Tweens::Delay(*this, DockSeconds, [&widen] { widen.SetEndStateImmediately(); });
 }
 
 NewNavigationButton& NewNavigationButton::Build(Object& root, const TabInfo& info) {

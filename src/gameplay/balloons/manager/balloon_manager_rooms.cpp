@@ -1,6 +1,7 @@
 #include "economy/upgrades/incremental_config.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/tween/tweens.h"
+#include "framework/tweens/mb_transform_tweens.h"
 #include "gameplay/balloons/balloon_manager.h"
 #include "gameplay/enemies/enemy.h"
 #include "gameplay/flow/manager/game_manager.h"
@@ -80,9 +81,12 @@ void BalloonManager::RaiseFloor() {
     const Vec3 place = floor->transform.LocalPosition();
     floor->transform.SetLocalPosition(place - Axis::Up * 2.f * game.GetLevelHeight());
     floor->SetActive(true);
-    const Tween rise = Tweens::LocalMove(floor->transform, place, GameManager::ClimbSeconds).SetEase(Ease::InOutSine);
+    auto& rise = floor->GetOrAdd<MBTweenPosition>();
+    rise.easingMethod = EasingMethod::EaseInOut;
+    rise.easingType = EasingType::Sine;
+    MBTweenPosition::MoveTo(*floor, place, GameManager::ClimbSeconds);
     if (const Level* previous = game.GetPreviousLevel())
-        rise.OnComplete(*previous, [previous] { DeactivateAllColliders(previous->object); });
+        rise.onEndStateSet.Subscribe(*previous, [previous] { DeactivateAllColliders(previous->object); });
 }
 
 // A room that opens with no moves has no last balloon to arm the check, and could be neither played nor lost.

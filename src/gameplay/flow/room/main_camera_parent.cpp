@@ -1,6 +1,7 @@
 #include "gameplay/flow/room/main_camera_parent.h"
 
 #include "engine/tween/tweens.h"
+#include "framework/tweens/mb_render_tweens.h"
 #include "framework/utility/scene/s_util.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/global_variables.h"
@@ -92,27 +93,36 @@ void MainCameraParent::LateUpdate() {
 }
 
 void MainCameraParent::FadeGradientTo(int roomIndex, float seconds) {
-    FadeMaterial(*GradientMaterial(), roomIndex, seconds);
-    FadeMaterial(*transparentGradientMaterial, roomIndex, seconds);
+    FadeMaterial(GradientMaterial(), roomIndex, seconds);
+    FadeMaterial(transparentGradientMaterial, roomIndex, seconds);
 }
 
 void MainCameraParent::FadeGradientEnding(int roomIndex) {
-    FadeMaterial(*GradientMaterial(), roomIndex, CycleStepSeconds);
+    FadeMaterial(GradientMaterial(), roomIndex, CycleStepSeconds);
     const int next = Wrap(roomIndex + 1, int(gradientColors.size()));
     Tweens::Delay(*this, CycleStepSeconds, [this, next] { FadeGradientEnding(next); });
 }
 
-void MainCameraParent::FadeMaterial(Material& material, int roomIndex, float seconds) {
-    Tweens::Kill(material);
+void MainCameraParent::FadeMaterial(const MaterialPtr& material, int roomIndex, float seconds) {
     const auto fade = [&](std::string_view property, int colorIndex) {
-        const auto set = [&material, property](Color color) { material.SetColor(property, color); };
-        Tweens::Value(material, material.GetColor(property), SUtil::Get(gradientColors, colorIndex), seconds, set)
-            .SetEase(Ease::Linear);
+        MBTweenMaterialColor& tween = ColorTween(material, property);
+        tween.startColor = material->GetColor(property);
+        tween.endColor = SUtil::Get(gradientColors, colorIndex);
+        tween.SetEndState(0, seconds);
     };
     fade(Property::OverTopColor, roomIndex + 1);
     fade(Property::GradientTopColor, roomIndex + 1);
     fade(Property::GradientBottomColor, roomIndex);
     fade(Property::BelowBottomColor, roomIndex);
+}
+
+MBTweenMaterialColor& MainCameraParent::ColorTween(const MaterialPtr& material, std::string_view property) {
+    for (MBTweenMaterialColor* tween : object.GetAll<MBTweenMaterialColor>())
+        if (tween->materials.front() == material && tween->colorShaderName == property) return *tween;
+    auto& tween = object.Add<MBTweenMaterialColor>();
+    tween.materials = {material};
+    tween.colorShaderName = property;
+    return tween;
 }
 
 }  // namespace Gonflo

@@ -8,6 +8,8 @@
 
 namespace Gonflo {
 
+class MBTweenMaterialColor;
+
 /// The camera rig of the level scene, which the game manager moves and scales from room to room. It also holds the
 /// materials that colour balloons by their height on the screen.
 class MainCameraParent : public Framework::SingletonMB<MainCameraParent> {
@@ -35,7 +37,9 @@ public:
 private:
     void Start() override;
     void LateUpdate() override;
-    void FadeMaterial(Engine::Material& material, int roomIndex, float seconds);
+    void FadeMaterial(const Engine::MaterialPtr& material, int roomIndex, float seconds);
+    /// The tween of one colour of one material, made on first use.
+    MBTweenMaterialColor& ColorTween(const Engine::MaterialPtr& material, std::string_view property);
 };
 
 }  // namespace Gonflo

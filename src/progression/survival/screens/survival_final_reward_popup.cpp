@@ -1,6 +1,7 @@
 #include "progression/survival/screens/survival_final_reward_popup.h"
 
 #include "engine/ui/ui.h"
+#include "framework/audio/button_on_clicked_sound.h"
 #include "progression/survival/survival_mode_manager.h"
 #include "progression/survival/survival_step.h"
 #include "progression/survival/survival_view.h"
@@ -20,7 +21,10 @@ const Place SecondButton = Place::Bottom(0, 120).Size(440, 130);
 
 SurvivalFinalRewardPopup& SurvivalFinalRewardPopup::Build(Object& root, SurvivalView& view) {
     auto& popup = root.Add<SurvivalFinalRewardPopup>();
-    popup.backgroundButton = Kit::Dim(root).Root().Add<Button>();
+    Object& backdrop = Kit::Dim(root).Root();
+    popup.backgroundButton = backdrop.Add<Button>();
+    // A plain button, so it clicks as the kit's do.
+    backdrop.Add<ButtonOnClickedSound>();
     popup.backgroundButton->clicked.Subscribe(popup, &SurvivalScreen::Hide);
 
     const auto card = Kit::Popup(root, "", {1000, 1140}).At(Anchor::Center, 0, -30);
