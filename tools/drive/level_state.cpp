@@ -56,6 +56,14 @@ Json Balloons() {
     return list;
 }
 
+/// Where the camera stands and how far it sees, to tell a still view from a pan or a climb.
+Json CameraOf() {
+    const Camera& camera = *Camera::Main();
+    const Vec3 position = camera.transform.Position();
+    const Vec2 seen = camera.SizeAt(std::abs(position.z));
+    return Json::Object({{"x", position.x}, {"y", position.y}, {"height", seen.y}});
+}
+
 }  // namespace
 
 Json DescribeLevel() {
@@ -70,6 +78,7 @@ Json DescribeLevel() {
         {"moves", CanvasMove::Instance()->NumberOfMove()},
         {"locks", Locks(*game)},
         {"balloons", Balloons()},
+        {"camera", CameraOf()},
     });
 }
 
