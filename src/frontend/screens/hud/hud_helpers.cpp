@@ -6,6 +6,7 @@
 #include "framework/injection/project_context.h"
 #include "framework/ui/ui_frame.h"
 #include "framework/utility/packed_prefs.h"
+#include "gameplay/flow/manager/game_manager.h"
 #include "gameplay/tutorials/in_game_tutorial_popup.h"
 #include "startup/config/ab_test_handler.h"
 
@@ -29,7 +30,10 @@ void HideWhenSurvivalDisabled::Awake() {
 }
 
 void HideIfTutorialIsOpen::Update() {
-    object.Require<Engine::Label>().SetEnabled(!Framework::Resolve<Framework::UIFrame>().IsOpen<InGameTutorialPopup>());
+    const GameManager* game = GameManager::Instance();
+    const bool panning = game && game->InOpeningPan();
+    object.Require<Engine::Label>().SetEnabled(!panning &&
+                                               !Framework::Resolve<Framework::UIFrame>().IsOpen<InGameTutorialPopup>());
 }
 
 }  // namespace Gonflo

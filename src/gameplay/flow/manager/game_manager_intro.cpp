@@ -23,6 +23,9 @@ constexpr float PanDelay = 1;
 constexpr float SecondsPerRoom = 0.75f;
 constexpr float ZoomSeconds = 0.5f;
 constexpr float HurriedSpeed = 2;
+/// The pan starts this much lower than the top room, as a share of the height that the camera sees there, so that the
+/// end room's lock above it is out of sight rather than under the top bar.
+constexpr float TopClearance = 0.08f;
 
 }  // namespace
 
@@ -47,11 +50,15 @@ void GameManager::PlayIntroPan() {
     if (!rig || CurrentLevel::Get() <= 1 || IsPlayingMiniGame()) return HideRoomsAbove(0, 0);
 
     const int rooms = GetRoomsCount();
+    inOpeningPan = true;
     const float panSeconds =
         SecondsPerRoom * float(std::max(rooms - GlobalVariables::Instance().replaySubSectionIndex, 1));
     const Vec3 home = rig->transform.Position();
-    rig->transform.SetPosition(levels.back()->transform.Position());
     rig->transform.SetLocalScale(Overview * std::pow(LevelZoomCoef, float(rooms - 1)));
+    rig->transform.SetPosition(levels.back()->transform.Position());
+    const Camera& camera = *rig->mainCamera;
+    const float seen = camera.SizeAt(std::abs(camera.transform.Position().z)).y;
+    rig->transform.SetPosition(rig->transform.Position() - Axis::Up * (TopClearance * seen));
 
     const float reach = std::max(std::trunc(std::abs(Overview * rig->mainCamera->transform.Position().z)), FarClip);
     SetViewDistance(reach, reach - 1, reach);
@@ -68,6 +75,7 @@ void GameManager::PlayIntroPan() {
 void GameManager::ZoomOntoFirstRoom() {
     const int first = GlobalVariables::Instance().replaySubSectionIndex;
     const auto arrive = [this, first] {
+        inOpeningPan = false;
         HapticHelper::MediumImpact();
         for (int index = 0; index < GetRoomsCount(); ++index)
             if (GetRoomsCount() > 2 && (index < first || index > first + 1)) levels[index]->object.SetActive(false);
