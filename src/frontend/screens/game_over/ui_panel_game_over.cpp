@@ -43,8 +43,9 @@ UIPanelGameOver& UIPanelGameOver::Build(Object& root) {
     Object& content = panel.container->object;
 
     Kit::Dim(content);
-    Kit::Icon(content, "Picture", "icons/balloon_sad", 440).At(Anchor::Center, 0, 170).Root().Add<UpgradeAnimation>();
-    panel.uiBandeau = UIBandeauSuccessGameOver::Build(AddUi(content, "Banner", Place::Center(0, 540).Size(880, 220)),
+    // Low enough that the tilted banner keeps clear of the lives and energy in the top bar.
+    Kit::Icon(content, "Picture", "icons/balloon_sad", 440).At(Anchor::Center, 0, 120).Root().Add<UpgradeAnimation>();
+    panel.uiBandeau = UIBandeauSuccessGameOver::Build(AddUi(content, "Banner", Place::Center(0, 460).Size(880, 220)),
                                                       Translate("Level failed"));
     const Place buttons = Place::Center(0, -370).Size(760, 660);
     panel.buttonNextLevel = UIButtonNextLevel::Build(AddUi(content, "Buttons", buttons));
