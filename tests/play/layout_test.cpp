@@ -32,7 +32,7 @@ protected:
     /// scene scrolls under what is on the canvas by design, and only a still view is held to keep clear of it.
     void Look(const std::string& moment) {
         const Json state = State();
-        const Json camera = state["level"].IsNull() ? Json() : state["level"]["camera"];
+        const Json camera = state["camera"];
         isStill = camera == lastCamera;
         lastCamera = camera;
         const Json faults = Do("layout")["faults"];
@@ -84,7 +84,7 @@ TEST_P(LayoutTest, ALevelFromItsOpeningPanToItsEnd) {
         Wait(0.25f);
         Look("the opening pan");
         // The rooms pass under the middle of the screen on their way down.
-        if (!lastCamera.IsNull() && !isStill && Phase() == "waiting") {
+        if (!isStill && Phase() == "waiting") {
             EXPECT_FALSE(Shows("Touch to play"));
         }
     }

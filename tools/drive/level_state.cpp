@@ -56,15 +56,15 @@ Json Balloons() {
     return list;
 }
 
-/// Where the camera stands and how far it sees, to tell a still view from a pan or a climb.
-Json CameraOf() {
-    const Camera& camera = *Camera::Main();
-    const Vec3 position = camera.transform.Position();
-    const Vec2 seen = camera.SizeAt(std::abs(position.z));
+}  // namespace
+
+Json DescribeCamera() {
+    const Camera* camera = Camera::Main();
+    if (!camera) return nullptr;
+    const Vec3 position = camera->transform.Position();
+    const Vec2 seen = camera->SizeAt(std::abs(position.z));
     return Json::Object({{"x", position.x}, {"y", position.y}, {"height", seen.y}});
 }
-
-}  // namespace
 
 Json DescribeLevel() {
     const GameManager* game = GameManager::Instance();
@@ -78,7 +78,6 @@ Json DescribeLevel() {
         {"moves", CanvasMove::Instance()->NumberOfMove()},
         {"locks", Locks(*game)},
         {"balloons", Balloons()},
-        {"camera", CameraOf()},
     });
 }
 

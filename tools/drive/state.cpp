@@ -71,6 +71,7 @@ Json DescribeState() {
         {"texts", Texts()},
         {"buttons", Buttons()},
         {"level", DescribeLevel()},
+        {"camera", DescribeCamera()},
     });
 }
 

@@ -23,9 +23,6 @@ constexpr float PanDelay = 1;
 constexpr float SecondsPerRoom = 0.75f;
 constexpr float ZoomSeconds = 0.5f;
 constexpr float HurriedSpeed = 2;
-/// The pan starts this much lower than the top room, as a share of the height that the camera sees there, so that the
-/// end room's lock above it is out of sight rather than under the top bar.
-constexpr float TopClearance = 0.08f;
 
 }  // namespace
 
@@ -54,11 +51,8 @@ void GameManager::PlayIntroPan() {
     const float panSeconds =
         SecondsPerRoom * float(std::max(rooms - GlobalVariables::Instance().replaySubSectionIndex, 1));
     const Vec3 home = rig->transform.Position();
-    rig->transform.SetLocalScale(Overview * std::pow(LevelZoomCoef, float(rooms - 1)));
     rig->transform.SetPosition(levels.back()->transform.Position());
-    const Camera& camera = *rig->mainCamera;
-    const float seen = camera.SizeAt(std::abs(camera.transform.Position().z)).y;
-    rig->transform.SetPosition(rig->transform.Position() - Axis::Up * (TopClearance * seen));
+    rig->transform.SetLocalScale(Overview * std::pow(LevelZoomCoef, float(rooms - 1)));
 
     const float reach = std::max(std::trunc(std::abs(Overview * rig->mainCamera->transform.Position().z)), FarClip);
     SetViewDistance(reach, reach - 1, reach);
