@@ -63,6 +63,8 @@ def level():
     with Game({LEVEL_KEY: 3}) as game:
         game.do("wait 3")
         game.do("playfor 5")
+        # The coins and the praise of the last balloon fade first.
+        game.do("wait 1.5")
         game.do("down 200 740")
         game.do("wait 0.5")
         game.shot("level.png")
@@ -75,20 +77,25 @@ def win():
         game.do("onward")
         if game.do("play")["result"] != "won":
             sys.exit("level 6 was not won")
-        game.do("wait 4")
+        # Once the confetti has fallen and the player's row has climbed.
+        game.do("wait 8")
         game.shot("win.png")
 
 
 def home():
-    """The map, once the popups that greet a player are closed."""
+    """The map, once the day's gift is claimed and the popups that greet a player are closed."""
     with Game({LEVEL_KEY: 12}) as game:
         game.do("wait 4")
-        for _ in range(8):
-            if not game.has_button("Close"):
+        for _ in range(12):
+            # The tip that points at the day's gift goes once the gift has been looked at.
+            shows_tip = any("gift waits" in text for text in game.do("state")["texts"])
+            names = ("Calendar",) if shows_tip else ("Claim", "Collect", "Close")
+            button = next((name for name in names if game.has_button(name)), None)
+            if button is None:
                 break
-            game.do("tap Close")
+            game.do(f"tap {button}")
             game.do("wait 1")
-        game.do("wait 1")
+        game.do("wait 2")
         game.shot("map.png")
 
 
