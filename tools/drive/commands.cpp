@@ -135,6 +135,9 @@ Json Crawl(Driver& driver, Arguments& arguments) {
 Json State(Driver&, Arguments&) {
     return DescribeState();
 }
+Json Layout(Driver&, Arguments&) {
+    return DescribeLayout();
+}
 Json Events(Driver& driver, Arguments&) {
     return Json::Object({{"events", driver.events.Take()}});
 }
@@ -188,6 +191,7 @@ constexpr Command Commands[] = {
     {"crawl SECONDS", Crawl},
     {"shot FILE...", Shot},
     {"state", State},
+    {"layout", Layout},
     {"events", Events},
     {"prefs", SavedPrefs},
     {"components", Components},

@@ -58,6 +58,14 @@ Json Balloons() {
 
 }  // namespace
 
+Json DescribeCamera() {
+    const Camera* camera = Camera::Main();
+    if (!camera) return nullptr;
+    const Vec3 position = camera->transform.Position();
+    const Vec2 seen = camera->SizeAt(std::abs(position.z));
+    return Json::Object({{"x", position.x}, {"y", position.y}, {"height", seen.y}});
+}
+
 Json DescribeLevel() {
     const GameManager* game = GameManager::Instance();
     if (!game) return nullptr;

@@ -3,6 +3,7 @@
 #include "drive/driver.h"
 #include "drive/level_state.h"
 #include "engine/core/scenes.h"
+#include "engine/ui/layout_check.h"
 #include "engine/ui/ui_survey.h"
 #include "framework/injection/project_context.h"
 #include "framework/ui/ui_frame.h"
@@ -33,7 +34,33 @@ Json Buttons() {
     return buttons;
 }
 
+const char* KindOf(const LayoutCheck::Box& box) {
+    switch (box.kind) {
+        case LayoutCheck::Box::Kind::Text: return "text";
+        case LayoutCheck::Box::Kind::Button: return "button";
+        case LayoutCheck::Box::Kind::Face: return "face";
+    }
+    return "";
+}
+
 }  // namespace
+
+Json DescribeLayout() {
+    Json boxes = Json::Array();
+    for (const LayoutCheck::Box& box : LayoutCheck::Boxes()) {
+        // From the top left, as everything else that the driver reports.
+        const Vec2 corner = FlipY({box.rect.min.x, box.rect.max.y});
+        boxes.Push(Json::Object({{"kind", KindOf(box)},
+                                 {"what", box.what},
+                                 {"scene", box.inScene},
+                                 {"x", RoundToInt(corner.x)},
+                                 {"y", RoundToInt(corner.y)},
+                                 {"width", RoundToInt(box.rect.Size().x)},
+                                 {"height", RoundToInt(box.rect.Size().y)}}));
+    }
+    const std::vector<std::string> faults = LayoutCheck::Faults();
+    return Json::Object({{"boxes", boxes}, {"faults", Json::Array({faults.begin(), faults.end()})}});
+}
 
 Json DescribeState() {
     return Json::Object({
@@ -44,6 +71,7 @@ Json DescribeState() {
         {"texts", Texts()},
         {"buttons", Buttons()},
         {"level", DescribeLevel()},
+        {"camera", DescribeCamera()},
     });
 }
 

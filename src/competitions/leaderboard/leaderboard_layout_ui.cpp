@@ -2,6 +2,7 @@
 
 #include "competitions/leaderboard/nickname_manager.h"
 #include "engine/ui/canvas/rect_clip.h"
+#include "engine/ui/layout_check.h"
 
 using namespace Engine;
 
@@ -14,6 +15,8 @@ LeaderboardLayoutUI::LeaderboardLayoutUI(RectTransform& view, const LeaderboardD
     for (int i = 1; i < data.slotCount; ++i)
         slots.emplace_back(LeaderboardPlayerSlot::Build(AddUi(slotParent, "Contestant"), false));
     playerSlot = LeaderboardPlayerSlot::Build(AddUi(view.object, "Player"), true);
+    // The player's row climbs over the others to its new rank.
+    playerSlot->object.Add<DeclaredOverlap>().over = slotParent;
 }
 
 LeaderboardLayoutUI::Slots LeaderboardLayoutUI::SlotsFrom(int rank) const {

@@ -60,6 +60,8 @@ void LeaderboardPlayerSlot::AddPlayerParts() {
     score = Kit::Text(object, "Score", "", RowText.Aligned(TextAlign::Right)).Size(150, Height).At(Anchor::Right, -180);
     Kit::Icon(object, "Trophy", "icons/trophy", 72).At(Anchor::Right, -60);
     fxValidation = Kit::Add<UiParticles>(object, "Sparkles", {}, Sparkles());
+    // Over the row's background, under its words, which must stay readable while it sparkles.
+    fxValidation->object.SetSiblingIndex(1);
 }
 
 void LeaderboardPlayerSlot::Initialize(const LeaderboardPlayerInfo& playerInfo) {

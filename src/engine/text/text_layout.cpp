@@ -1,5 +1,6 @@
 #include "engine/text/text_layout.h"
 
+#include "engine/text/font.h"
 #include "engine/text/text_painter.h"
 #include "engine/text/typesetting.h"
 #include "engine/text/utf8.h"
@@ -45,6 +46,21 @@ Vec2 TextLayout::PreferredSize(float width) const {
 
 Rect TextLayout::Extent() const {
     return Placed().placement->extent;
+}
+
+Rect TextLayout::Letters() const {
+    // Descenders reach about a fifth of an em under the baseline.
+    constexpr float Descent = 0.2f;
+    const Typesetting::Placement& placement = *Placed().placement;
+    const float outline = style.outline * placement.size;
+    Rect letters{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (const Typesetting::PlacedGlyph& glyph : placement.glyphs) {
+        const float baseline = (glyph.cell.min.y + glyph.cell.max.y - Font::CapHeight * glyph.size) / 2;
+        letters.min = glm::min(letters.min, Vec2(glyph.cell.min.x, baseline - Descent * glyph.size) - outline);
+        letters.max = glm::max(letters.max, Vec2(glyph.cell.max.x, baseline + Font::CapHeight * glyph.size) + outline);
+    }
+    if (letters.min.x > letters.max.x) return Rect::Around(box.Center(), {});
+    return letters;
 }
 
 float TextLayout::FittedSize() const {

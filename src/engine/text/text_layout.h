@@ -39,6 +39,9 @@ public:
     Vec2 PreferredSize(float width = Unbounded) const;
     /// What the text covers once it is set in the box.
     Rect Extent() const;
+    /// Where its letters are, from the foot of the descenders to the top of the capitals, outline included: the part
+    /// that must stay clear of other things. Empty, at the box's middle, when there are none.
+    Rect Letters() const;
     /// The size of an em after shrinking to fit.
     float FittedSize() const;
     int LineCount() const;

@@ -26,6 +26,8 @@ public:
     /// The box that the text is aligned in and shrinks to fit. Zero, as at first, sets no limit along that axis.
     void FitInto(Vec2 size) { layout.SetBox(Rect::Around({}, size)); }
     Vec2 PreferredSize() const { return layout.PreferredSize(); }
+    /// In local units; see `TextLayout::Letters`.
+    Rect Letters() const { return layout.Letters(); }
 
     Bounds LocalBounds() const override;
 

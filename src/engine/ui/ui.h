@@ -19,5 +19,6 @@
 #include "engine/ui/graphics/ui_particles.h"
 #include "engine/ui/layout/grid_layout.h"
 #include "engine/ui/layout/linear_layout.h"
+#include "engine/ui/layout_check.h"
 #include "engine/ui/pointer/pointer_handler.h"
 #include "engine/ui/pointer/ui_pointer.h"

@@ -32,7 +32,7 @@ Routine OpenInTurn(std::function<void()> open) {
 
 bool IsCoveredUnderTheFrame() {
     const int order = FrontOrder();
-    return order > CanvasOrder::LevelEnd && order < Framework::Resolve<Framework::UIFrame>().MainCanvas().sortingOrder;
+    return order >= CanvasOrder::LevelEnd && order < Framework::Resolve<Framework::UIFrame>().MainCanvas().sortingOrder;
 }
 
 Routine Await() {

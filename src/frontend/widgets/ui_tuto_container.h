@@ -33,6 +33,7 @@ public:
     void SetAnimator(std::string_view animatorName);
 
 private:
+    void Update() override;
     void OnDisable() override { DisableTouch(); }
 
     std::string GetTutoText();
@@ -44,6 +45,7 @@ private:
     Engine::Ref<Engine::Label> text;
     Engine::Ref<Engine::Object> imageBack;
     Engine::Ref<Engine::Animator> handAnimator;
+    Engine::Ref<Engine::CanvasGroup> handGroup;
     std::size_t tutoIndex = 0;
     bool canBeDisabled = false;
 };

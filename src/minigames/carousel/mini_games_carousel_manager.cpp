@@ -45,7 +45,8 @@ MiniGamesCarouselManager& MiniGamesCarouselManager::Build(Object& root) {
     const ABTestHandlerSO& hub = ABTestHandlerSO::Instance();
     if (hub.brassfoldMaster.isEnabled || !hub.miniGamesCarousel.ACTIVATED()) return carousel;
 
-    Kit::Dim(popup, Palette::Ink.WithAlpha(0.95f));
+    // A whole page: the win screen's ribbon behind it would show through its header.
+    Kit::Dim(popup, Palette::Ink);
     Kit::Sunburst(popup).At(Anchor::Center, 0, 20);
     RewardDressing::AddCoinCounter(Kit::SafeArea(popup));
     Kit::Ribbon(popup, "Header", Translate("Mini-games"), Tone::Purple).Size(640, 150).At(Anchor::Center, 0, 670);

@@ -58,6 +58,8 @@ MiniGameButton& MiniGameButton::Build(Object& root, const MiniGameSlot& slot) {
 
     Object& offers = AddUi(root, "Offers", Place::Center(FaceSize.x / 2 - 140, 8).Size(232, 188));
     entry.unlockOffers = offers;
+    // The ways to unlock a game lie on its card.
+    offers.Add<DeclaredOverlap>().over = button.Root();
     Kit::Button(offers, "Buy", Kit::Coins(slot.CoinsToUnlock()), Tone::Gold)
         .Placed(Place::TopBar(90))
         .OnClick(entry, &MiniGameButton::OnUnlockMiniGamePerCoins)

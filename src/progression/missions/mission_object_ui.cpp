@@ -53,9 +53,10 @@ MissionObjectUI& MissionObjectUI::Build(Object& root) {
     reward->label->rect.SetPlace(Place::BottomBar(52).Inset({8, 0}));
     widget.rewardImg = reward->icon;
     widget.rewardTxt = reward->label;
+    // In the progress bar's place, which it takes once the mission is done.
     widget.claimButton = Kit::Button(card, "ClaimMission", Translate("Claim"))
-                             .Size(300, 96)
-                             .At(Anchor::BottomLeft, 250, 24)
+                             .Size(280, 72)
+                             .At(Anchor::BottomLeft, 240, 44)
                              .OnClick(widget, ClaimReward)
                              .Root();
     return widget;
@@ -110,7 +111,9 @@ void MissionObjectUI::Refresh() {
     if (rewardTxt) rewardTxt->SetText(std::to_string(mission.rewardValue));
     if (bar) bar->fillAmount = InverseLerp(0, float(mission.value), float(missions.GetMissionCurrentValue()));
     if (hintTxt) hintTxt->SetText(Translate(missions.GetMissionCurrentInfo(false)));
-    claimButton->SetActive(missions.CheckIfCompleted());
+    const bool isCompleted = missions.CheckIfCompleted();
+    claimButton->SetActive(isCompleted);
+    if (bar) bar->object.SetActive(!isCompleted);
 
     const std::string info = Translate(missions.GetMissionCurrentInfo(isMiniVersion));
     if (info == infoTxt->Text()) return;

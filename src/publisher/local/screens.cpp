@@ -2,6 +2,7 @@
 
 #include "engine/core/scenes.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/layout_check.h"
 #include "engine/ui/ui_tweens.h"
 #include "theme/kit.h"
 
@@ -70,6 +71,8 @@ Object& ShowToast(std::string_view message) {
     return Overlay("Toast", ToastOrder, [&](Object& root) {
         auto pill = Kit::Panel(root, "Pill", {880, 150}, Palette::Dim, Box::Round).At(Anchor::Bottom, 0, 420);
         Kit::Text(pill, "Text", message, Type::Light).Fill({60, 14});
+        // A passing notice, over whatever the screen shows.
+        root.Add<DeclaredOverlap>().overAnything = true;
         Tweens::Fade(root.Add<CanvasGroup>(), 0, ToastFadeSeconds)
             .SetDelay(ToastSeconds)
             .Unscaled()

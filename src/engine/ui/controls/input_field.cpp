@@ -94,4 +94,8 @@ void InputField::Show() {
     caret->transform.SetLocalPosition2D({label->Extent().max.x + CaretWidth, label->rect.LocalRect().Center().y});
 }
 
+bool InputField::ShowsItselfOn(const Object& object) const {
+    return (label && &label->object == &object) || (placeholder && &placeholder->object == &object);
+}
+
 }  // namespace Engine

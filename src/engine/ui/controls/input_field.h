@@ -30,6 +30,8 @@ public:
     void EndEdit();
 
     void OnPointerClick(const Pointer&) override;
+    /// Whether the object holds its label or its placeholder, which may lie anywhere.
+    bool ShowsItselfOn(const Object& object) const;
 
 private:
     void Update() override;

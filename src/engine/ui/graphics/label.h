@@ -25,6 +25,8 @@ public:
     /// The width of the unbroken text, and the height that it takes at the rectangle's present width.
     Vec2 PreferredSize() const { return {PreferredLength(0), PreferredLength(1)}; }
     Rect Extent() const override { return Placed().Extent(); }
+    /// In local units; see `TextLayout::Letters`.
+    Rect Letters() const { return Placed().Letters(); }
     /// The id of the `<link>` under a screen point.
     std::optional<std::string> LinkAt(Vec2 screenPoint) const;
 

@@ -47,14 +47,15 @@ UIPanelGameOver& UIPanelGameOver::Build(Object& root) {
     Object& content = panel.container->object;
 
     Kit::Dim(content);
-    Object& picture = Kit::Icon(content, "Picture", "icons/balloon_sad", 440).At(Anchor::Center, 0, 170).Root();
+    // Low enough that the tilted banner keeps clear of the lives and energy in the top bar.
+    Object& picture = Kit::Icon(content, "Picture", "icons/balloon_sad", 440).At(Anchor::Center, 0, 120).Root();
     picture.Add<UpgradeAnimation>();
     // It sways on its string as it bobs.
     auto& sway = picture.Add<RotateSinus>();
     sway.speed = SwaySpeed;
     sway.minRotation = {0, 0, -SwayDegrees};
     sway.maxRotation = {0, 0, SwayDegrees};
-    panel.uiBandeau = UIBandeauSuccessGameOver::Build(AddUi(content, "Banner", Place::Center(0, 540).Size(880, 220)),
+    panel.uiBandeau = UIBandeauSuccessGameOver::Build(AddUi(content, "Banner", Place::Center(0, 460).Size(880, 220)),
                                                       Translate("Level failed"));
     const Place buttons = Place::Center(0, -370).Size(760, 660);
     panel.buttonNextLevel = UIButtonNextLevel::Build(AddUi(content, "Buttons", buttons));

@@ -119,7 +119,10 @@ void HideWhenSurvivalDisabled::Awake() {
 }
 
 void HideIfTutorialIsOpen::Update() {
-    object.Require<Engine::Label>().SetEnabled(!Framework::Resolve<Framework::UIFrame>().IsOpen<InGameTutorialPopup>());
+    const GameManager* game = GameManager::Instance();
+    const bool panning = game && game->InOpeningPan();
+    object.Require<Engine::Label>().SetEnabled(!panning &&
+                                               !Framework::Resolve<Framework::UIFrame>().IsOpen<InGameTutorialPopup>());
 }
 
 }  // namespace Gonflo

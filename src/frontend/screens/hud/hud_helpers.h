@@ -45,7 +45,8 @@ private:
     void Awake() override;
 };
 
-/// Hides the label on its object for as long as a room's tip is showing.
+/// Hides the label on its object for as long as a room's tip is showing, or the opening pan runs: the rooms that
+/// pass under it on their way down would show through.
 class HideIfTutorialIsOpen : public Engine::Component {
 private:
     void Update() override;

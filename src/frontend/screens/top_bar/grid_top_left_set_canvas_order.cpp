@@ -30,6 +30,9 @@ constexpr float TurnSeconds = 0.3f;
 constexpr float GlyphSize = 72;
 /// Short of the gap between the gear and the counter beside it.
 constexpr float DrawerMargin = 14;
+/// Below the top bar the drawer widens over the badges and pointing hands of the map's side buttons, which would
+/// otherwise stick out beside it.
+constexpr float DrawerReach = 88;
 
 /// A setting that is on shows its glyph on green; one that is off lets the grey button show through.
 Object& AddOnFace(ChunkyButton& button, std::string_view glyph) {
@@ -70,6 +73,9 @@ void AddDrawer(Object& grid) {
     auto drawer = Kit::Panel(grid, "Drawer", {}, Palette::Ink, 48).Fill({-100, -100, -DrawerMargin, -DrawerMargin});
     drawer->Blocking();
     drawer.Root().Add<LayoutElement>().ignoreLayout = true;
+    auto below =
+        Kit::Panel(drawer, "Below", {}, Palette::Ink, 48).Fill({0, 100 + Cell.y, DrawerMargin - DrawerReach, 0});
+    below->Blocking();
 }
 
 }  // namespace

@@ -98,6 +98,8 @@ public:
     const LevelProgression* CustomProgression() const { return customProgression.get(); }
     /// The camera is climbing to the next room.
     bool InTransition() const { return inTransition; }
+    /// While the camera comes down from the top room at the start of a level.
+    bool InOpeningPan() const { return inOpeningPan; }
 
     void ONStart() override;
     /// The lock of the room in play has broken.
@@ -204,6 +206,7 @@ private:
     Engine::Tween cameraTweenMove;
     Engine::Tween cameraTweenScale;
     float introPanSpeed = 1;
+    bool inOpeningPan = false;
     /// What the camera does in the end room; nothing before it is reached, and once the camera has stopped.
     std::optional<LevelEnd::CameraType> endRoomCamera;
 

@@ -47,6 +47,7 @@ void GameManager::PlayIntroPan() {
     if (!rig || CurrentLevel::Get() <= 1 || IsPlayingMiniGame()) return HideRoomsAbove(0, 0);
 
     const int rooms = GetRoomsCount();
+    inOpeningPan = true;
     const float panSeconds =
         SecondsPerRoom * float(std::max(rooms - GlobalVariables::Instance().replaySubSectionIndex, 1));
     const Vec3 home = rig->transform.Position();
@@ -68,6 +69,7 @@ void GameManager::PlayIntroPan() {
 void GameManager::ZoomOntoFirstRoom() {
     const int first = GlobalVariables::Instance().replaySubSectionIndex;
     const auto arrive = [this, first] {
+        inOpeningPan = false;
         HapticHelper::MediumImpact();
         for (int index = 0; index < GetRoomsCount(); ++index)
             if (GetRoomsCount() > 2 && (index < first || index > first + 1)) levels[index]->object.SetActive(false);

@@ -15,12 +15,14 @@ namespace {
 constexpr float FirstMoveDelay = 1.5f;
 constexpr float MoveInterval = 0.05f;
 constexpr float PulseSeconds = 0.1f;
+/// Any larger and the count reaches out of its pill over the word above it.
+constexpr float PulseScale = 1.25f;
 /// A larger grant comes several moves at a time.
 constexpr int MostSteps = 100;
 
 void AddMoves(CanvasMove& moves, int count) {
     moves.SetNumberOfMove(SaturatingAdd(moves.NumberOfMove(), count));
-    if (moves.textNumberOfMove) SUtil::SetAndDoScale(moves.textNumberOfMove->transform, 2, 1, PulseSeconds);
+    if (moves.textNumberOfMove) SUtil::SetAndDoScale(moves.textNumberOfMove->transform, PulseScale, 1, PulseSeconds);
 }
 
 }  // namespace

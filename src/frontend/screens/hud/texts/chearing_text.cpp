@@ -49,6 +49,8 @@ Label& AddBouncingWord(Object& root, std::string name, float size, float seconds
 
 ChearingText& ChearingText::Build(Object& root) {
     auto& praise = root.Add<ChearingText>();
+    // A word of praise springs up over the balloons that earned it.
+    root.Add<DeclaredOverlap>().overTheScene = true;
     praise.textComboCount = AddWord(root, "Plain", 100, 600);
     praise.juicyTextComboCountSmall = AddBouncingWord(root, "Small", 92, 0.9f);
     praise.juicyTextComboCountBig = AddBouncingWord(root, "Big", 132, 1.3f);

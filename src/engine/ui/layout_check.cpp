@@ -1,0 +1,274 @@
+#include "engine/ui/layout_check.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/world.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/text/world_text.h"
+#include "engine/ui/canvas/ui_system.h"
+#include "engine/ui/controls/control.h"
+#include "engine/ui/controls/input_field.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/graphics/graphic.h"
+#include "engine/ui/graphics/label.h"
+#include "engine/ui/pointer/pointer_router.h"
+
+namespace Engine {
+
+bool DeclaredOverlap::Allows(const Object& a, const Object& b) {
+    const auto liesOver = [](const Object& top, const Object& under) {
+        for (const Object* object = &top; object; object = object->Parent())
+            for (const DeclaredOverlap* declared : object->GetAll<DeclaredOverlap>()) {
+                const Object* target = declared->over ? declared->over.Get() : object->Parent();
+                if (declared->Enabled() && (declared->overAnything || (target && under.IsUnder(*target)))) return true;
+            }
+        return false;
+    };
+    return liesOver(a, b) || liesOver(b, a);
+}
+
+}  // namespace Engine
+
+namespace Engine::LayoutCheck {
+namespace {
+
+constexpr float FaintestVisibleAlpha = 0.02f;
+/// Less than this, in pixels along both axes, is a touch rather than an overlap: outlines and shadows meet.
+constexpr float Tolerance = 2;
+/// A graphic this solid hides what lies wholly behind it.
+constexpr float SolidAlpha = 0.95f;
+/// A dim over this much of the screen puts what is behind it out of play, even if it leaves a bar uncovered.
+constexpr float DimmedShare = 0.6f;
+
+Rect WholeScreen() {
+    return {{}, Screen::Size()};
+}
+
+Rect Intersection(const Rect& a, const Rect& b) {
+    return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    const Vec2 size = Intersection(a, b).Size();
+    return size.x > Tolerance && size.y > Tolerance;
+}
+
+bool Inside(const Rect& inner, const Rect& outer) {
+    return inner.min.x >= outer.min.x - Tolerance && inner.min.y >= outer.min.y - Tolerance &&
+           inner.max.x <= outer.max.x + Tolerance && inner.max.y <= outer.max.y + Tolerance;
+}
+
+/// A box with what the check needs to know of where it was drawn.
+struct Drawn {
+    Box box;
+    /// The clip of its node, for a canvas's box.
+    Rect clip = WholeScreen();
+    std::size_t node = 0;
+};
+
+const Graphic* SolidGraphicOf(const UiNode& node) {
+    for (const Component* component : node.rect->object.Components())
+        if (const auto* graphic = dynamic_cast<const Graphic*>(component))
+            if (graphic->Enabled() && !graphic->additive && graphic->color.a * node.alpha >= SolidAlpha &&
+                (graphic->IsOpaque() || graphic->raycastTarget))
+                return graphic;
+    return nullptr;
+}
+
+/// A dim or a page over everything: a graphic over most of the screen that stops the finger, or over all of it that
+/// hides what is behind.
+bool CoversScreen(const UiNode& node) {
+    if (node.root->Mode() != CanvasMode::Overlay) return false;
+    for (const Component* component : node.rect->object.Components()) {
+        const auto* graphic = dynamic_cast<const Graphic*>(component);
+        if (!graphic || !graphic->Enabled() || graphic->additive) continue;
+        const Rect covered = node.VisiblePart(graphic->Extent());
+        const Vec2 share = glm::max(covered.Size(), Vec2()) / Screen::Size();
+        if (graphic->raycastTarget && node.groupsBlockRaycasts && share.x * share.y >= DimmedShare) return true;
+        if (graphic->IsOpaque() && graphic->color.a * node.alpha >= 1 && Inside(WholeScreen(), covered)) return true;
+    }
+    return false;
+}
+
+Rect Project(const Camera& camera, const Bounds& bounds) {
+    Rect rect{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                         corner & 4 ? bounds.max.z : bounds.min.z};
+        const Vec2 screen(camera.WorldToScreenPoint(point));
+        rect = {glm::min(rect.min, screen), glm::max(rect.max, screen)};
+    }
+    return rect;
+}
+
+/// The camera that draws the bounds on the screen, or null.
+const Camera* ViewerOf(const Object& object, const Bounds& bounds) {
+    for (const Camera* camera : Use<Graphics>().Cameras())
+        if (!camera->target && camera->DrawsLayer(object.Layer()) && camera->Sees(bounds)) return camera;
+    return nullptr;
+}
+
+void AddSceneBoxes(std::vector<Drawn>& boxes) {
+    for (WorldText* text : FindAllInScene<WorldText>()) {
+        if (!text->IsVisible() || text->alpha * text->MaterialColor().a < FaintestVisibleAlpha) continue;
+        std::string plain = text->PlainText();
+        if (plain.empty()) continue;
+        const Rect letters = text->Letters();
+        const Bounds bounds = Bounds{{letters.min, 0}, {letters.max, 0}}.Transformed(text->transform.LocalToWorld());
+        if (const Camera* camera = ViewerOf(text->object, bounds))
+            boxes.push_back({.box = {text->object, Box::Kind::Text, std::move(plain), Project(*camera, bounds), true}});
+    }
+    for (LaidOutFace* face : FindAllInScene<LaidOutFace>()) {
+        if (!face->IsActiveAndEnabled() || face->object.Get<RectTransform>()) continue;
+        std::optional<Bounds> bounds;
+        for (const Renderer* renderer : face->object.GetAllInChildren<Renderer>()) {
+            if (!renderer->IsVisible()) continue;
+            const Bounds more = renderer->WorldBounds();
+            if (!bounds) bounds = more;
+            bounds->Include(more.min);
+            bounds->Include(more.max);
+        }
+        if (!bounds) continue;
+        if (const Camera* camera = ViewerOf(face->object, *bounds))
+            boxes.push_back({.box = {face->object, Box::Kind::Face, face->what, Project(*camera, *bounds), true}});
+    }
+}
+
+void AddCanvasBoxes(const std::vector<UiNode>& nodes, std::size_t first, std::vector<Drawn>& boxes) {
+    for (std::size_t i = first; i < nodes.size(); ++i) {
+        const UiNode& node = nodes[i];
+        Object& object = node.rect->object;
+        if (node.alpha < FaintestVisibleAlpha) continue;
+        if (const auto* label = EnabledOn<Label>(object); label && !label->Text().empty()) {
+            const Rect letters = node.rect->LocalToScreen(label->Letters());
+            const bool faded = node.alpha * label->color.a * label->Style().color.a < FaintestVisibleAlpha;
+            if (!faded && Overlap(Intersection(node.clip, letters), letters))
+                boxes.push_back({{object, Box::Kind::Text, label->PlainText(), letters}, node.clip, i});
+        }
+        if (object.Get<Control>() && node.Shows(node.rect->LocalRect()))
+            boxes.push_back({{object, Box::Kind::Button, object.name, node.rect->ScreenRect()}, node.clip, i});
+        if (const auto* face = EnabledOn<LaidOutFace>(object); face && node.Shows(node.rect->LocalRect()))
+            boxes.push_back({{object, Box::Kind::Face, face->what, node.rect->ScreenRect()}, node.clip, i});
+    }
+}
+
+/// Whether something solid drawn after it, and not part of what holds it, covers it all.
+bool IsHidden(const Drawn& drawn, const std::vector<UiNode>& nodes) {
+    const std::size_t from = drawn.box.inScene ? 0 : drawn.node + 1;
+    for (std::size_t i = from; i < nodes.size(); ++i) {
+        const Object& object = nodes[i].rect->object;
+        if (!drawn.box.inScene && drawn.box.object->IsUnder(object)) continue;
+        if (nodes[i].root->Mode() != CanvasMode::Overlay) continue;
+        if (const Graphic* solid = SolidGraphicOf(nodes[i]);
+            solid && Inside(drawn.box.rect, nodes[i].VisiblePart(solid->Extent())))
+            return true;
+    }
+    return false;
+}
+
+std::vector<Drawn> Collect(std::vector<UiNode>& nodes) {
+    nodes = Use<UiSystem>().Collect();
+    std::size_t first = 0;
+    for (std::size_t i = nodes.size(); i-- > 0;)
+        if (CoversScreen(nodes[i])) {
+            first = i;
+            break;
+        }
+    std::vector<Drawn> boxes;
+    if (first == 0) AddSceneBoxes(boxes);
+    AddCanvasBoxes(nodes, first, boxes);
+    std::erase_if(boxes, [&](const Drawn& drawn) { return IsHidden(drawn, nodes); });
+    return boxes;
+}
+
+std::string Describe(const Box& box) {
+    switch (box.kind) {
+        case Box::Kind::Text: return fmt::format("\"{}\"{}", box.what, box.inScene ? " in the scene" : "");
+        case Box::Kind::Button: return fmt::format("button {}", box.what);
+        case Box::Kind::Face: return fmt::format("{}{}", box.what, box.inScene ? " in the scene" : "");
+    }
+    return {};
+}
+
+/// Whether the letters reach out of the text's own rectangle across: even at its smallest it does not fit. A clip
+/// cuts nothing here, as it is a window that things scroll or slide through by design.
+bool Overflows(const Drawn& drawn) {
+    const Rect own = drawn.box.object->Get<RectTransform>()->ScreenRect();
+    return drawn.box.rect.min.x < own.min.x - Tolerance || drawn.box.rect.max.x > own.max.x + Tolerance;
+}
+
+/// A field's text is its own, wherever it lies.
+bool IsTextOf(const Box& text, const Box& control) {
+    const auto* field = control.object->Get<InputField>();
+    return field && field->ShowsItselfOn(*text.object);
+}
+
+/// The scroll view whose content holds the object, or null.
+const Object* ScrolledIn(const Object& object) {
+    for (const Object* at = &object; at->Parent(); at = at->Parent())
+        if (const auto* view = at->Parent()->Get<ScrollView>(); view && &view->content.object == at) return at;
+    return nullptr;
+}
+
+bool MayMeet(const Box& a, const Box& b) {
+    if (a.inScene && b.inScene) return true;
+    if (a.inScene || b.inScene) {
+        const Box& onCanvas = a.inScene ? b : a;
+        for (const Object* object = onCanvas.object.Get(); object; object = object->Parent())
+            for (const DeclaredOverlap* declared : object->GetAll<DeclaredOverlap>())
+                if (declared->Enabled() && (declared->overTheScene || declared->overAnything)) return true;
+        return false;
+    }
+    // What is a button's or a face's own lies on it.
+    if (a.kind != Box::Kind::Text && b.object->IsUnder(*a.object)) return true;
+    if (b.kind != Box::Kind::Text && a.object->IsUnder(*b.object)) return true;
+    if (IsTextOf(a, b) || IsTextOf(b, a)) return true;
+    return DeclaredOverlap::Allows(*a.object, *b.object);
+}
+
+}  // namespace
+
+std::vector<Box> Boxes() {
+    std::vector<UiNode> nodes;
+    std::vector<Box> boxes;
+    for (Drawn& drawn : Collect(nodes)) boxes.push_back(std::move(drawn.box));
+    return boxes;
+}
+
+std::vector<std::string> Faults() {
+    std::vector<UiNode> nodes;
+    const std::vector<Drawn> drawn = Collect(nodes);
+    std::vector<std::string> faults;
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        const Box& box = drawn[i].box;
+        // The scene scrolls past the edges by design.
+        if (box.kind == Box::Kind::Text && !box.inScene && !Inside(box.rect, WholeScreen()))
+            faults.push_back(Describe(box) + " is cut by the edge of the screen");
+        else if (box.kind == Box::Kind::Text && !box.inScene && Overflows(drawn[i]))
+            faults.push_back(Describe(box) + " does not fit its box");
+        for (std::size_t j = i + 1; j < drawn.size(); ++j) {
+            const Box& other = drawn[j].box;
+            if (box.kind != Box::Kind::Text && other.kind != Box::Kind::Text) continue;
+            if (MayMeet(box, other) || !Overlap(box.rect, other.rect)) continue;
+            const bool scrolls = !box.inScene && !other.inScene && ScrolledIn(*box.object) != ScrolledIn(*other.object);
+            faults.push_back(
+                fmt::format("{} overlaps {}{}", Describe(box), Describe(other), scrolls ? " as it scrolls" : ""));
+        }
+        const auto* control = box.object->Get<Control>();
+        if (box.kind != Box::Kind::Button || !control || !control->IsUsable()) continue;
+        const Vec2 middle = glm::round(Intersection(drawn[i].clip, box.rect).Center());
+        Object* hit = PointerRouter::Hit(nodes, middle);
+        Object* receiver = PointerRouter::Receiver(hit);
+        if (receiver == box.object.Get() || !hit || hit->IsUnder(*box.object) ||
+            DeclaredOverlap::Allows(*hit, *box.object))
+            continue;
+        const bool scrolls = ScrolledIn(*hit) != ScrolledIn(*box.object);
+        faults.push_back(
+            fmt::format("button {} is covered by {}{}", box.what, hit->Path(), scrolls ? " as it scrolls" : ""));
+    }
+    return faults;
+}
+
+}  // namespace Engine::LayoutCheck

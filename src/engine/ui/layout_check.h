@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+
+namespace Engine {
+
+/// Put where a screen is built: what is drawn under this object is meant to lie over what is drawn under `over` (the
+/// parent, unless set), as a badge lies on its button or a number on its icon. The layout check lets the two overlap.
+class DeclaredOverlap : public Component {
+public:
+    /// Null means the parent.
+    Ref<Object> over;
+    /// It may also lie over what the cameras show, as a word of praise over the balloons does.
+    bool overTheScene = false;
+    /// It may lie over anything at all, as a passing notice does.
+    bool overAnything = false;
+
+    /// Whether what is drawn under `a` may lie over what is drawn under `b`, or the other way round.
+    static bool Allows(const Object& a, const Object& b);
+};
+
+/// Makes what an object shows count, for the layout check, as a face that texts and buttons keep clear of: a pill's
+/// panel on a canvas, or a padlock that the camera shows. On a canvas it is the object's rectangle; in the scene the
+/// bounds of its renderers, its children's included.
+class LaidOutFace : public Component {
+public:
+    /// Named in what the check reports.
+    std::string what;
+};
+
+}  // namespace Engine
+
+/// What is drawn now, as boxes on the screen, and what of it collides. Nothing needs to have been drawn.
+namespace Engine::LayoutCheck {
+
+struct Box {
+    enum class Kind { Text, Button, Face };
+
+    Ref<Object> object;
+    Kind kind;
+    /// The text, the button's name or the face's own word.
+    std::string what;
+    /// In screen pixels from the bottom left: a text's letters, a button's or a face's rectangle.
+    Rect rect;
+    /// Shown by a camera rather than drawn on a canvas.
+    bool inScene = false;
+};
+
+/// What can be seen in front of the last thing that covers most of the screen (a dim, a full page), back to front,
+/// with the scene's texts and faces first when nothing covers it. A box that something opaque in front hides
+/// altogether is left out.
+std::vector<Box> Boxes();
+
+/// One line for each fault: a text over another text or over a button or face that is not its own, a text cut by the
+/// edge of the screen or too long for its box, and a usable button whose middle something else takes. A line about
+/// the scene says "in the scene", and one about a scroll view's content and what lies over it ends "as it scrolls":
+/// the scene and the content move under what lies over them by design, and only a still view need keep clear.
+std::vector<std::string> Faults();
+
+}  // namespace Engine::LayoutCheck

@@ -1,0 +1,59 @@
+#include "engine/ui/layout_check.h"
+#include "ui_test.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// A button with its own word, and a caption below it, on a canvas twice the screen's size.
+class LayoutCheckTest : public UiTest {
+protected:
+    Label& AddText(Object& parent, std::string name, const Place& place, std::string_view text) {
+        return AddUi<Label>(parent, std::move(name), place, text, TextStyle{.size = 60});
+    }
+
+    Button& button = AddUi<Button>(root, "Play", Place::Center(0, 200).Size(400, 160));
+    Label& word = AddText(button.object, "Word", Place::Fill(), "Play");
+    Label& caption = AddText(root, "Caption", Place::Center(0, -200).Size(600, 100), "Level 3");
+};
+
+TEST_F(LayoutCheckTest, ATextOnItsOwnButtonIsNoFaultButOneThatCollidesIs) {
+    EXPECT_THAT(LayoutCheck::Faults(), IsEmpty());
+
+    caption.rect.SetPlace(Place::Center(0, 200).Size(600, 100));
+    EXPECT_THAT(LayoutCheck::Faults(),
+                ElementsAre("button Play overlaps \"Level 3\"", "\"Play\" overlaps \"Level 3\""));
+
+    // Said where it is built: a badge on a button.
+    caption.object.Add<DeclaredOverlap>().over = button.object;
+    EXPECT_THAT(LayoutCheck::Faults(), IsEmpty());
+}
+
+TEST_F(LayoutCheckTest, ATextCutByTheScreenOrTooLongForItsBoxIsAFault) {
+    caption.rect.SetPlace(Place::Center(0, -960).Size(600, 100));
+    EXPECT_THAT(LayoutCheck::Faults(), ElementsAre("\"Level 3\" is cut by the edge of the screen"));
+
+    caption.rect.SetPlace(Place::Center(0, -200).Size(600, 100));
+    caption.SetStyle({.size = 60, .minScale = 1});
+    caption.SetText("A caption far too long to fit");
+    EXPECT_THAT(LayoutCheck::Faults(), ElementsAre("\"A caption far too long to fit\" does not fit its box"));
+}
+
+TEST_F(LayoutCheckTest, AButtonWhoseMiddleSomethingElseTakesIsCovered) {
+    AddUi<Box>(root, "Sticker", Place::Center(0, 200).Size(100, 100)).Blocking();
+    EXPECT_THAT(LayoutCheck::Faults(), ElementsAre("button Play is covered by Canvas/Sticker"));
+}
+
+TEST_F(LayoutCheckTest, WhatADimPutsOutOfPlayIsNotLookedAt) {
+    caption.rect.SetPlace(Place::Center(0, 150).Size(600, 100));
+    AddUi<Box>(root, "Dim", Place::Fill(), Color::Black.WithAlpha(0.5f)).Blocking();
+    AddText(root, "Question", Place::Center().Size(600, 100), "Go on?");
+    EXPECT_THAT(LayoutCheck::Faults(), IsEmpty());
+    EXPECT_EQ(LayoutCheck::Boxes().size(), 1);
+}
+
+}  // namespace
+}  // namespace Testing

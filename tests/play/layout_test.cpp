@@ -1,0 +1,143 @@
+#include <set>
+
+#include "play/play_test.h"
+
+// Nothing that a player reads may collide with anything else on the screen: the level at each of its moments and the
+// screens that the crawler meets, under each cohort and at a tall, a narrow and a wide screen.
+namespace {
+
+using Testing::Json;
+
+/// Collisions that are known and not yet mended, each as a part of the line that the check writes. Empty it as they go.
+const std::vector<std::string> NotYetMended = {
+    "overlaps \"Tap to shoot. Miss the other pins!\"",
+    "button Freeze overlaps \"Freeze\"",
+    "overlaps \"60 FPS\"",
+    "\"30/30\" overlaps button Sound",
+    "\"Fill the Pits\" is cut by the edge of the screen",
+    "\" 750\" is cut by the edge of the screen",
+    "in the scene overlaps button Play",
+    "\"1\" in the scene overlaps \"75\"",
+    "\"WAVE\" in the scene overlaps \"Goal\"",
+    "\"250\" overlaps \"100\"",
+    "overlaps \"Speed\" as it scrolls",
+    // The end room's lock under the title while the opening pan waits to start.
+    "\"50\" in the scene overlaps \"Level ",
+    "\"WAVE\" in the scene overlaps \"75\"",
+    "\"75\" in the scene overlaps \"Goal\"",
+};
+
+class LayoutTest : public Testing::PlayTest, public testing::WithParamInterface<std::tuple<const char*, const char*>> {
+protected:
+    std::string Cohort() const { return std::get<0>(GetParam()); }
+    std::string Size() const { return std::get<1>(GetParam()); }
+
+    /// Notes each new fault with the moment and the screens that it was seen with. While the camera pans or climbs, the
+    /// scene scrolls under what is on the canvas by design, and only a still view is held to keep clear of it.
+    void Look(const std::string& moment) {
+        const Json state = State();
+        const Json camera = state["camera"];
+        isStill = camera == lastCamera;
+        lastCamera = camera;
+        const Json faults = Do("layout")["faults"];
+        for (const std::string& fault : faults.As<std::vector<std::string>>()) {
+            if (!isStill && fault.find("in the scene") != std::string::npos) continue;
+            // The crawler may have scrolled a page; what scrolls is held to keep clear when a screen opens.
+            if (inCrawl && fault.ends_with(" as it scrolls")) continue;
+            const bool known = std::ranges::any_of(
+                NotYetMended, [&](const auto& part) { return fault.find(part) != std::string::npos; });
+            if (known || !seen.insert(fault).second) continue;
+            ADD_FAILURE() << Cohort() << " at " << Size() << ", " << moment << " (scene " << state["scene"].Dump()
+                          << ", screens " << state["screens"].Dump() << "): " << fault;
+        }
+    }
+    /// Looks every quarter of a second for that long.
+    void Watch(const std::string& moment, float seconds) {
+        for (float waited = 0; waited < seconds; waited += 0.25f) {
+            Wait(0.25f);
+            Look(moment);
+        }
+    }
+    /// Launches at that level and waits for a level or a map, past the question of consent that some cohorts ask.
+    void Start(int level) {
+        Launch({.cohort = Cohort(), .level = level, .size = Size()});
+        WaitUntil("a level or a map", [this] {
+            if (HasButton("Accept")) {
+                Look("the question of consent");
+                Tap("Accept");
+            }
+            return Scene() >= LevelScene;
+        });
+    }
+    bool Ended() {
+        const std::string phase = Phase();
+        return phase == "won" || phase == "lost" || phase.empty();
+    }
+
+    std::set<std::string> seen;
+    Json lastCamera;
+    bool inCrawl = false;
+    /// Whether the camera stood still since the look before.
+    bool isStill = false;
+};
+
+TEST_P(LayoutTest, ALevelFromItsOpeningPanToItsEnd) {
+    Start(6);
+    GoOnward();
+    for (float waited = 0; waited < 3; waited += 0.25f) {
+        Wait(0.25f);
+        Look("the opening pan");
+        // The rooms pass under the middle of the screen on their way down.
+        if (!isStill && Phase() == "waiting") {
+            EXPECT_FALSE(Shows("Touch to play"));
+        }
+    }
+    Do("down 270 560");
+    Watch("a balloon growing", 0.75f);
+    Do("up");
+    for (int step = 0; step < 240 && !Ended(); ++step) {
+        Do("playfor 0.25");
+        Look("play and the climb");
+    }
+    Watch("the end of the level", 4);
+}
+
+TEST_P(LayoutTest, ALostLevel) {
+    Start(6);
+    GoOnward();
+    Wait(3);
+    // Small balloons, each a move, pay too little to open the lock.
+    for (int tap = 0; tap < 40 && !Ended() && Moves() > 0; ++tap) Hold(270, 700, 0.05f);
+    // A level against the clock is lost when the time runs out.
+    for (int step = 0; step < 120 && !HasButton("Decline") && !Ended(); ++step) Watch("the clock running out", 1);
+    Watch("the offer to go on", 3);
+    if (HasButton("Decline")) Tap("Decline");
+    Watch("a lost level", 4);
+}
+
+TEST_P(LayoutTest, TheScreensThatTheCrawlerMeets) {
+    Start(12);
+    Look("the map");
+    inCrawl = true;
+    for (int step = 0; step < 60; ++step) {
+        Do("crawl 1");
+        Wait(0.5f);
+        Look("the crawl");
+    }
+}
+
+std::string NameOf(const testing::TestParamInfo<LayoutTest::ParamType>& info) {
+    std::string size = std::get<1>(info.param);
+    std::ranges::replace(size, 'x', '_');
+    return std::string(std::get<0>(info.param)) + "_" + size;
+}
+
+INSTANTIATE_TEST_SUITE_P(, LayoutTest,
+                         testing::Combine(testing::Values("default", "ads_and_offers", "lives_and_energy",
+                                                          "carousel_and_lucky_wheel", "mini_games_map_and_daily_chest",
+                                                          "fever_and_dioramas", "bombs_and_lessons", "timed",
+                                                          "testers"),
+                                          testing::Values("540x960", "450x1050", "720x960")),
+                         NameOf);
+
+}  // namespace
