@@ -66,8 +66,8 @@ TEST_F(LevelFlowTest, ANewPlayerWinsFiveLevelsLosesOneAndKeepsItAllAfterACrash) 
 
 TEST_F(LevelFlowTest, ThePromptToPlayGoesAtTheFirstFingerThoughTheGearTakesIt) {
     Boot({.level = 2});
-    Wait(0.5f);
-    EXPECT_TRUE(Shows("Touch to play"));
+    // It shows once the opening pan has come down to the first room.
+    WaitUntil("the prompt to play", [&] { return Shows("Touch to play"); });
     Tap("Settings");
     Wait(0.5f);
     EXPECT_FALSE(Shows("Touch to play"));

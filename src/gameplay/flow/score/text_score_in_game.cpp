@@ -2,6 +2,7 @@
 
 #include "engine/text/world_text.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/layout_check.h"
 #include "engine/ui/ui.h"
 #include "framework/utility/random/qz_random.h"
 #include "theme/typography.h"
@@ -24,6 +25,8 @@ ITextScoreInGame& ITextScoreInGame::Build(Object& root) {
     auto& floating = root.Add<ITextScoreInGame>();
     RectOf(root).SetPlace(Place::Center().Size(500, 120));
     floating.label = root.Add<Label>("", Theme::Type::Reward);
+    // A passing notice: it rises over the lock that was paid, and over the ones that balloons paying together raise.
+    root.Add<DeclaredOverlap>().overAnything = true;
     return floating;
 }
 
