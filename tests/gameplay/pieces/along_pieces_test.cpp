@@ -60,7 +60,9 @@ TEST_F(AlongPieces, ARowLaysRealPiecesAlongItsCurveEachAGapOnAndStopsAtItsEnd) {
 
 TEST_F(AlongPieces, RailsAndChainsStopBalloonsAlongTheirWholeLengthAndAreDrawn) {
     Play(R"({"lock": 30, "pieces": [{"kind": "rail", "points": [[-4.6, 2], [0, 3], [4.6, 2]]},
-        {"kind": "chain", "points": [[-4.6, -2], [0, -1], [4.6, -2]]}]})");
+        {"kind": "chain", "points": [[-4.6, -2], [0, -1], [4.6, -2]]},
+        {"kind": "rail", "points": [[-4.6, -5.6], [4.6, -5]]}]})");
+    EXPECT_NE(WallAt({0, -5.3f}), nullptr) << "a straight rail, whose outline is all in line";
     for (const float y : {2.f, -2.f}) {
         for (float x : {-4.3f, -2.f, 0.f, 2.f, 4.3f})
             EXPECT_NE(WallAt({x, y + 1 - x * x / 21.16f}), nullptr) << x << ", " << y;
