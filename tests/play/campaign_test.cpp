@@ -28,6 +28,27 @@ TEST_P(Campaign, LevelIsWonWithinThreeTries) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, Campaign, testing::Range(1, LastLevel + 1), testing::PrintToStringParamName());
 
+/// The list of a room for each kind of piece, four rooms to a level after its first.
+constexpr int LastSampleLevel = 12;
+
+class Samples : public PlayTest, public testing::WithParamInterface<int> {};
+
+TEST_P(Samples, LevelIsWonWithinThreeTries) {
+    for (int seed = 1; seed <= Tries; ++seed) {
+        Boot({.config = R"({"ABTestList": {"LEVEL_LIST_NAME": "LEVEL_LIST_SAMPLES"},
+                            "QuickWinsV2": {"unlockHomeLvl": 99}})",
+              .level = GetParam(),
+              .seed = seed});
+        Wait(0.5f * float(seed - 1));
+        const std::string result = Play();
+        ASSERT_NE(result, "stuck");
+        if (result == "won") return;
+    }
+    FAIL() << "Lost every try";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, Samples, testing::Range(1, LastSampleLevel + 1), testing::PrintToStringParamName());
+
 TEST_F(Campaign, AProgressionChoosesTheRoomsOfItsLevels) {
     Boot({.config = R"({"ABTestList": {"CUSTOM_PROGRESSION_NAME": "Gentle"}})"});
     EXPECT_EQ(LevelState()["rooms"].As<int>(), 4) << "the level list gives the first level one";

@@ -5,6 +5,7 @@
 #include "gameplay/balloons/balloon_destroyer.h"
 #include "gameplay/enemies/enemy_kinds.h"
 #include "gameplay/locks/lock_kinds.h"
+#include "gameplay/obstacles/along_kinds.h"
 #include "gameplay/obstacles/obstacle_kinds.h"
 #include "gameplay/pieces/gadget_kinds.h"
 #include "gameplay/surfaces/surface_kinds.h"
@@ -72,6 +73,10 @@ const std::map<std::string_view, Builder> Kinds = {
     {"tip", BuildTip},
     {"boosterTip", BuildBoosterTip},
     {"destroyer", BuildDestroyer},
+    {"row", BuildRow},
+    {"rail", BuildRail},
+    {"chain", BuildChain},
+    {"sown", BuildSown},
     // clang-format on
 };
 

@@ -1,6 +1,10 @@
 #include "gameplay/surfaces/surface_kinds.h"
 
+#include <map>
+
+#include "engine/physics/colliders.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "gameplay/obstacles/along_kinds.h"
 #include "gameplay/obstacles/disable_after_transition.h"
 #include "gameplay/obstacles/piece_art.h"
 #include "gameplay/rooms/piece_fields.h"
@@ -11,6 +15,7 @@
 #include "gameplay/surfaces/water_surface.h"
 #include "geometry/curves/curve_authoring.h"
 #include "geometry/extrusion/outline_authoring.h"
+#include "geometry/extrusion/polygon_extrusion_clone.h"
 #include "startup/config/constants.h"
 #include "startup/config/global_variables.h"
 #include "theme/materials.h"
@@ -63,7 +68,6 @@ void ReadWall(Wall& wall, Object& pivot, const Json& entry) {
 }
 
 void DressZone(Surface& zone, ESurfaceType type, const Json& entry, const ZoneLook& look) {
-    AllowFields(entry, {"outline", "holes", "corners"});
     zone.eSurfaceType = type;
     zone.object.SetLayer(LayersInt::SURFACE);
     zone.object.Add<Rigidbody2D>(BodyType::Kinematic);
@@ -88,10 +92,61 @@ void DressZone(Surface& zone, ESurfaceType type, const Json& entry, const ZoneLo
     for (BezierCurve* hole : sheet.holeBezierCurves) CurveLine::Add(*hole, rim, look.order + 1);
 }
 
+/// Copies of a ledge elsewhere in the room, sharing its mesh: each moved by "at" and turned by "angle" about the
+/// ledge's middle. They leave with it.
+std::vector<Ref<PolygonExtrusionClone>> AddClones(Object& pivot, const Object& holder, PolygonExtrusion& source,
+                                                  const Json& clones) {
+    std::vector<Ref<PolygonExtrusionClone>> added;
+    for (const Json& entry : clones.Items()) {
+        entry.AllowOnly({"at", "angle"});
+        Object& place = pivot.AddChild("Clone");
+        place.transform.SetLocalPosition2D(entry["at"].As<Vec2>());
+        place.transform.SetLocalAngle(entry.Get("angle", 0.f));
+        Object& copy = place.AddChild("Copy");
+        copy.transform.SetLocalPosition(holder.transform.LocalPosition());
+        auto& clone = copy.Add<PolygonExtrusionClone>();
+        clone.polygonExtrusionHoleSource = source;
+        added.emplace_back(clone);
+    }
+    return added;
+}
+
+/// A clone takes the mesh, the look and the outline, but not the ink edge or the slippery surface of a wall.
+void FinishClones(std::span<const Ref<PolygonExtrusionClone>> clones) {
+    for (const PolygonExtrusionClone* clone : clones) {
+        if (!clone) continue;
+        for (const Object* copy : clone->goClones) {
+            if (!copy) continue;
+            if (auto* renderer = copy->Get<MeshRenderer>()) Wall::Finish(*renderer);
+            if (auto* collider = copy->Get<PolygonCollider2D>()) collider->SetMaterial({.friction = 0});
+        }
+    }
+}
+
+struct SurfaceKind {
+    ESurfaceType type;
+    ZoneLook look;
+};
+
+/// Zones in which the finger drags, each with a look of its own.
+const std::map<std::string_view, SurfaceKind> SyrupTypes = {
+    {"syrup",
+     {ESurfaceType::DANGEROUS, {"pieces/syrup", 2, Theme::Palette::Gold, PieceArt::DecalZ, PieceArt::DecalOrder}}},
+    {"star", {ESurfaceType::STAR, {"pieces/stars", 2, Theme::Palette::Yellow, PieceArt::DecalZ, PieceArt::DecalOrder}}},
+    {"speedupMoving",
+     {ESurfaceType::SPEEDUP_MOVING,
+      {"pieces/chevrons", 2, Theme::Palette::Blue, PieceArt::DecalZ, PieceArt::DecalOrder}}},
+    {"speedupInflating",
+     {ESurfaceType::SPEEDUP_INFLATING,
+      {"pieces/swell", 2, Theme::Palette::Green, PieceArt::DecalZ, PieceArt::DecalOrder}}},
+    {"multiplier",
+     {ESurfaceType::MULTIPLIER, {"pieces/times", 2, Theme::Palette::Pink, PieceArt::DecalZ, PieceArt::DecalOrder}}},
+};
+
 }  // namespace
 
 void BuildLedge(Object& piece, const Json& entry) {
-    AllowFields(entry, {"outline", "holes", "corners", "form", "fromLoop", "grow"});
+    AllowFields(entry, {"outline", "holes", "corners", "form", "fromLoop", "grow", "decor", "clones"});
     if (entry.Get("form", std::string()) == "flat") entry["form"].Fail("a flat ledge would stop nothing");
     piece.SetLayer(LayersInt::WALL);
     Object& holder = AddOutlineHolder(piece, entry, 0);
@@ -100,9 +155,13 @@ void BuildLedge(Object& piece, const Json& entry) {
     solid.layer = SingleLayer(LayersInt::WALL);
     solid.polygonMaterial = GlobalVariables::Instance().wallMat1;
     solid.physicMaterial2D = {.friction = 0};
-    solid.SetCallback([](PolygonExtrusion& built) {
+    const Json* clones = entry.Find("clones");
+    solid.SetCallback([clones = clones ? AddClones(*holder.Parent(), holder, solid, *clones)
+                                       : std::vector<Ref<PolygonExtrusionClone>>()](PolygonExtrusion& built) {
         if (built.newMeshFilter) Wall::Finish(*built.newMeshFilter);
+        FinishClones(clones);
     });
+    if (const Json* decor = entry.Find("decor")) AddDecorations(*solid.outsideBezierCurve, *decor);
 
     auto& wall = piece.Add<Wall>();
     wall.wallType = entry.Get("corners", false) ? EWallType::SQUARE : EWallType::ROUND;
@@ -120,18 +179,24 @@ void BuildPeg(Object& piece, const Json& entry) {
 }
 
 void BuildForbidden(Object& piece, const Json& entry) {
+    AllowFields(entry, {"outline", "holes", "corners"});
     DressZone(piece.Add<Surface>(), ESurfaceType::FORBIDDEN, entry,
               {"pieces/forbidden", 1.5f, Theme::Palette::Red, PieceArt::DecalZ, PieceArt::DecalOrder});
 }
 
 void BuildWater(Object& piece, const Json& entry) {
+    AllowFields(entry, {"outline", "holes", "corners"});
     DressZone(piece.Add<WaterSurface>(), ESurfaceType::WATER, entry,
               {"pieces/water", 2.2f, Color::White, PieceArt::FrontZ, WaterSurface::SortingOrder});
 }
 
 void BuildSyrup(Object& piece, const Json& entry) {
-    DressZone(piece.Add<Surface>(), ESurfaceType::DANGEROUS, entry,
-              {"pieces/syrup", 2, Theme::Palette::Gold, PieceArt::DecalZ, PieceArt::DecalOrder});
+    AllowFields(entry, {"outline", "holes", "corners", "type"});
+    const std::string name = entry.Get("type", std::string("syrup"));
+    const auto found = SyrupTypes.find(name);
+    if (found == SyrupTypes.end())
+        entry["type"].Fail("\"" + name + "\" is none of syrup, star, speedupMoving, speedupInflating and multiplier");
+    DressZone(piece.Add<Surface>(), found->second.type, entry, found->second.look);
 }
 
 void BuildHole(Object& piece, const Json& entry) {

@@ -12,6 +12,7 @@
 #include "gameplay/pieces/piece_test.h"
 #include "gameplay/rooms/piece_kinds.h"
 #include "gameplay/surfaces/surface.h"
+#include "startup/config/level_manager.h"
 
 using namespace Engine;
 using namespace Gonflo;
@@ -171,7 +172,10 @@ TEST_F(Obstacles, AMalformedPieceSaysWhereItIsWrong) {
 // Upper rooms are built large and shrink into play, which joints, curves and meshes all have to survive.
 TEST_F(Obstacles, EverySampleRoomCanBeClimbedInto) {
     Boot(R"({"ABTestList": {"LEVEL_LIST_NAME": "LEVEL_LIST_SAMPLES"}})");
-    for (int level = 2; level <= 7; ++level) {
+    // The list's rooms, four to a level, after its first level's own.
+    const int lastLevel = 1 + int(LevelManager::Instance().SelectedList().levelsPath.size()) / 4;
+    ASSERT_GE(lastLevel, 12);
+    for (int level = 2; level <= lastLevel; ++level) {
         ReloadAt(level);
         StartPlay();
         for (int room = 0; room < 4; ++room) {
