@@ -35,6 +35,12 @@ const std::map<std::string, std::string> Unreached = {
     {"Gonflo::HyperLinkOpener", "a text with links, and no text of the game holds one"},
     // A size turned into a share of a lock of 100: nothing in the game reads that value.
     {"Gonflo::RemoveToLock100", "a value that nothing reads"},
+    // Every piece of the game collides in 2D: a rail keeps its 3D mesh collider switched off, and no solid of a room
+    // asks for a 3D body or a 3D box.
+    {"Engine::BoxCollider3D", "a 3D box, and every piece collides in 2D"},
+    {"Engine::Rigidbody3D", "a body for 3D colliders, which no room's solid asks for"},
+    // The inflated pieces are made by its static operations, which the extrusion calls; nothing holds the component.
+    {"Gonflo::SmoothPolygonExtrusion", "its static operations make the inflated pieces, and no object holds it"},
     // A bench for trying the triangulation by hand.
     {"Gonflo::TriangulationNewTest", "a developer's bench, placed by hand"},
     // Benches for trying throws out. No game throws along a 3D arc or flings a body by a drag: the peg game's aimed

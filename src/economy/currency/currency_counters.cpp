@@ -3,6 +3,7 @@
 #include "economy/currency/currency_manager.h"
 #include "economy/currency/reward_manager.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/layout_check.h"
 #include "startup/config/ab_test_handler.h"
 #include "theme/kit.h"
 
@@ -21,6 +22,8 @@ template <class T>
 T& BuildPill(Object& root, std::string_view icon) {
     auto& counter = root.Add<T>();
     counter.pill = Kit::Pill(root, "Pill", icon).Fill();
+    // What the game shows under the top bar keeps clear of the balance.
+    counter.pill->object.template Add<LaidOutFace>().what = "the balance";
     return counter;
 }
 
