@@ -21,11 +21,14 @@ def level():
     """Balloons at the padlock, and one growing under the finger."""
     with Game(prefs={LEVEL_KEY: 3}) as game:
         game.do("wait 3")
-        game.do("playfor 5")
-        # The coins and the praise of the last balloon fade first.
-        game.do("wait 1.5")
-        game.do("down 200 740")
-        game.do("wait 0.5")
+        # Two balloons by hand, so that the room is not cleared by the first, as the scripted player would.
+        for x, y, seconds in ((330, 700, 2.2), (150, 720, 1.6)):
+            game.do(f"down {x} {y}")
+            game.do(f"wait {seconds}")
+            game.do("up")
+            game.do("wait 2.5")
+        game.do("down 330 760")
+        game.do("wait 1")
         shot(game, "level.png")
 
 
