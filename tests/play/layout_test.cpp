@@ -13,7 +13,6 @@ const std::vector<std::string> NotYetMended = {
     "overlaps \"Tap to shoot. Miss the other pins!\"",
     "button Freeze overlaps \"Freeze\"",
     "overlaps \"60 FPS\"",
-    "\"30/30\" overlaps button Sound",
     "\"Fill the Pits\" is cut by the edge of the screen",
     "\" 750\" is cut by the edge of the screen",
     "in the scene overlaps button Play",
