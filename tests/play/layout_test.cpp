@@ -12,7 +12,6 @@ using Testing::Json;
 const std::vector<std::string> NotYetMended = {
     "overlaps \"Tap to shoot. Miss the other pins!\"",
     "button Freeze overlaps \"Freeze\"",
-    "overlaps \"60 FPS\"",
     "\"Fill the Pits\" is cut by the edge of the screen",
     "\" 750\" is cut by the edge of the screen",
     "in the scene overlaps button Play",
