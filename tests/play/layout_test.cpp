@@ -10,7 +10,6 @@ using Testing::Json;
 
 /// Collisions that are known and not yet mended, each as a part of the line that the check writes. Empty it as they go.
 const std::vector<std::string> NotYetMended = {
-    "overlaps \"Tap to shoot. Miss the other pins!\"",
     "\"Fill the Pits\" is cut by the edge of the screen",
     "\" 750\" is cut by the edge of the screen",
     "in the scene overlaps button Play",
