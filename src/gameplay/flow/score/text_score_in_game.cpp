@@ -2,6 +2,7 @@
 
 #include "engine/text/world_text.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/layout_check.h"
 #include "engine/ui/ui.h"
 #include "framework/utility/random/qz_random.h"
 #include "theme/typography.h"
@@ -24,6 +25,9 @@ ITextScoreInGame& ITextScoreInGame::Build(Object& root) {
     auto& floating = root.Add<ITextScoreInGame>();
     RectOf(root).SetPlace(Place::Center().Size(500, 120));
     floating.label = root.Add<Label>("", Theme::Type::Reward);
+    // What a balloon pays into a lock rises from it and fades within half a second, as a passing notice, over the
+    // lock, the button beside it and the pays before it that have not faded yet.
+    root.Add<DeclaredOverlap>().overAnything = true;
     return floating;
 }
 
