@@ -15,7 +15,6 @@ const std::vector<std::string> NotYetMended = {
     "in the scene overlaps button Play",
     "\"1\" in the scene overlaps \"75\"",
     "\"WAVE\" in the scene overlaps \"Goal\"",
-    "\"250\" overlaps \"100\"",
     "overlaps \"Speed\" as it scrolls",
     // The end room's lock under the title while the opening pan waits to start.
     "\"50\" in the scene overlaps \"Level ",
