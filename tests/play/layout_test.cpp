@@ -10,16 +10,11 @@ using Testing::Json;
 
 /// Collisions that are known and not yet mended, each as a part of the line that the check writes. Empty it as they go.
 const std::vector<std::string> NotYetMended = {
-    "overlaps \"Tap to shoot. Miss the other pins!\"",
-    "button Freeze overlaps \"Freeze\"",
-    "overlaps \"60 FPS\"",
-    "\"30/30\" overlaps button Sound",
     "\"Fill the Pits\" is cut by the edge of the screen",
     "\" 750\" is cut by the edge of the screen",
     "in the scene overlaps button Play",
     "\"1\" in the scene overlaps \"75\"",
     "\"WAVE\" in the scene overlaps \"Goal\"",
-    "\"250\" overlaps \"100\"",
     "overlaps \"Speed\" as it scrolls",
     // The end room's lock under the title, and under the timer that stands at its full minute, while the opening
     // pan waits to start.

@@ -3,6 +3,7 @@
 #include "economy/boosters/booster_button.h"
 #include "economy/boosters/boosters.h"
 #include "economy/currency/skip_it_component.h"
+#include "engine/ui/layout_check.h"
 #include "framework/events/game_events.h"
 #include "framework/localization/qz_localization_manager.h"
 #include "gameplay/flow/manager/game_manager.h"
@@ -46,7 +47,12 @@ void BoosterButtonController::Build(Object& slot, GenericBoosterConfig& config, 
     controller.root = AddUi(slot, "Root");
     ChunkyButton& button = *Kit::IconButton(*controller.root, config.text, config.icon.Name(), Tone::Purple).Fill();
     if (look == Look::Round) button.slab->radius = Box::Round;
-    if (look == Look::Named) Kit::Tag(*controller.root, "Name", Translate(config.text)).At(Anchor::Bottom, 0, -4);
+    if (look == Look::Named) {
+        // The name is pinned across the button's foot, as a label on its jar, and says which booster it is; below the
+        // button it would fall off the bottom of a short screen.
+        auto name = Kit::Tag(*controller.root, "Name", Translate(config.text)).At(Anchor::Bottom, 0, -4);
+        name.Root().Add<DeclaredOverlap>().over = button.object;
+    }
     controller.boosterButton = BoosterButton::Build(button, *controller.root, config);
     controller.AddOffer(look);
     controller.boosterActivatedFX = Kit::Sunburst(*controller.root, 400, Color::White).Hidden().Root();

@@ -10,12 +10,17 @@ namespace {
 
 constexpr int CounterCanvasOrder = 32766;
 constexpr float SampleSeconds = 0.5f;
+/// Just below the debug panel's button on the left edge, clear of the bottom bar's tabs and a level's boosters.
+constexpr Vec2 CounterPlace{96, -320};
 
 class FrameRateCounter : public Component {
 public:
     static Object& Build(Object& root) {
         Kit::Canvas(root, CounterCanvasOrder);
-        Kit::Tag(Kit::SafeArea(root), "Rate", "FPS").At(Anchor::BottomLeft, 100, 40).Root().Add<FrameRateCounter>();
+        Kit::Tag(Kit::SafeArea(root), "Rate", "FPS")
+            .At(Anchor::Left, CounterPlace.x, CounterPlace.y)
+            .Root()
+            .Add<FrameRateCounter>();
         return root;
     }
 

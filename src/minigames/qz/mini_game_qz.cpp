@@ -32,8 +32,9 @@ void MiniGameQZ::Build() {
     const Json& board = ChooseBoard();
     board.AllowOnly({"balls", "wheels", "pieces"});
 
-    // Clear of the wheel, since the touch that dismisses it also shoots.
-    bubbleInfoPosition = {-1.8f, -7.1f};
+    // In the sky above the board, clear of the wheel and of the queue of balls, since the touch that dismisses it also
+    // shoots.
+    bubbleInfoPosition = {-1.8f, 5.4f};
     AddShell({.touchArea = false});
     portion = QZPortion::Build(object.AddChild("Portion"), board);
     AddPieces(portion->object, board);

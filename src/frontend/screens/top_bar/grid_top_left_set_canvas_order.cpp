@@ -30,9 +30,9 @@ constexpr float TurnSeconds = 0.3f;
 constexpr float GlyphSize = 72;
 /// Short of the gap between the gear and the counter beside it.
 constexpr float DrawerMargin = 14;
-/// Below the top bar the drawer widens over the badges and pointing hands of the map's side buttons, which would
-/// otherwise stick out beside it.
-constexpr float DrawerReach = 88;
+/// Below the top bar the drawer widens over the badges and pointing hands of the map's side buttons, and over the
+/// whole of the energy pill at the top left, which would otherwise stick out beside it.
+constexpr float DrawerReach = 190;
 
 /// A setting that is on shows its glyph on green; one that is off lets the grey button show through.
 Object& AddOnFace(ChunkyButton& button, std::string_view glyph) {

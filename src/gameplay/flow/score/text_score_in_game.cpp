@@ -25,7 +25,8 @@ ITextScoreInGame& ITextScoreInGame::Build(Object& root) {
     auto& floating = root.Add<ITextScoreInGame>();
     RectOf(root).SetPlace(Place::Center().Size(500, 120));
     floating.label = root.Add<Label>("", Theme::Type::Reward);
-    // A passing notice: it rises over the lock that was paid, and over the ones that balloons paying together raise.
+    // What a balloon pays into a lock rises from it and fades within half a second, as a passing notice, over the
+    // lock, the button beside it and the pays before it that have not faded yet.
     root.Add<DeclaredOverlap>().overAnything = true;
     return floating;
 }
