@@ -49,12 +49,7 @@ FakeLeaderboard& FakeLeaderboard::Build(Object& root) {
     fade.target = screen.content;
     fade.duration = FadeSeconds;
     fade.ignoreTimeScale = true;
-    auto& grow = card.Add<MBTweenScale>();
-    grow.startScale = Vec3(CardFromScale);
-    grow.endScale = Vec3(1);
-    grow.duration = CardGrowSeconds;
-    grow.ignoreTimeScale = true;
-    grow.UseEase(Ease::OutBack);
+    auto& grow = MBTweenScale::PopIn(card, CardFromScale, CardGrowSeconds);
     screen.appearance = content.Add<MBTweenAnimation>();
     screen.appearance->tweens = {{fade}, {grow}};
     screen.leaderboard = Leaderboard::Build(AddUi(card, "Leaderboard", Place::Center(0, -22).Width(790)), Rows);
@@ -70,12 +65,7 @@ FakeLeaderboard& FakeLeaderboard::Build(Object& root) {
     screen.standingRank =
         Kit::Text(standing, "Rank", "", Type::Reward.Sized(TypeSize::Display)).At(Anchor::Center, 0, -275);
     // The rank pops in as it is shown, and goes at once.
-    auto& pop = standing.Add<MBTweenScale>();
-    pop.startScale = Vec3(CardFromScale);
-    pop.endScale = Vec3(1);
-    pop.duration = CardGrowSeconds;
-    pop.ignoreTimeScale = true;
-    pop.UseEase(Ease::OutBack);
+    auto& pop = MBTweenScale::PopIn(standing, CardFromScale, CardGrowSeconds);
     auto& show = card.Add<MBTweenAnimation>();
     show.tweens.push_back({pop});
     show.rootToDeactivate = standing;

@@ -99,6 +99,16 @@ MBTweenScale& MBTweenScale::ScaleTo(Object& target, Vec3 scale, float duration, 
     return tween;
 }
 
+MBTweenScale& MBTweenScale::PopIn(Object& target, float fromScale, float duration) {
+    auto& tween = target.Add<MBTweenScale>();
+    tween.startScale = Vec3(fromScale);
+    tween.endScale = Vec3(1);
+    tween.duration = duration;
+    tween.ignoreTimeScale = true;
+    tween.UseEase(Ease::OutBack);
+    return tween;
+}
+
 MBTweenScale& MBTweenScale::Aim(Object& target, Vec3 scale) {
     auto& tween = target.GetOrAdd<MBTweenScale>();
     tween.target = target;

@@ -76,6 +76,9 @@ public:
     /// Both drop the earlier arrival listeners; the second also stores the delay.
     static MBTweenScale& ScaleTo(Engine::Object& target, Engine::Vec3 scale, float duration);
     static MBTweenScale& ScaleTo(Engine::Object& target, Engine::Vec3 scale, float duration, float delay);
+    /// A new tween on `target` that grows it from `fromScale` to full size, overshooting a little, in real time: how a
+    /// card pops into view.
+    static MBTweenScale& PopIn(Engine::Object& target, float fromScale, float duration);
 
     virtual Engine::Vec3 Scale() const { return target->transform.LocalScale(); }
     virtual void SetScale(Engine::Vec3 scale) { target->transform.SetLocalScale(scale); }

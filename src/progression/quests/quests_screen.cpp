@@ -41,12 +41,7 @@ QuestsScreen& QuestsScreen::Build(Object& root) {
     popup->AddClose().clicked.Subscribe(screen, &QuestsScreen::UI_Close);
     screen.card = popup.Root();
     // The card grows into view as it opens, and is gone at once when it closes.
-    auto& grow = screen.card->Add<MBTweenScale>();
-    grow.startScale = Vec3(CardFromScale);
-    grow.endScale = Vec3(1);
-    grow.duration = CardGrowSeconds;
-    grow.ignoreTimeScale = true;
-    grow.UseEase(Ease::OutBack);
+    auto& grow = MBTweenScale::PopIn(*screen.card, CardFromScale, CardGrowSeconds);
     auto& entrance = root.Add<MBTweenAnimation>();
     entrance.tweens.push_back({.tween = grow, .isForwardOnlyTween = true});
     root.Add<Framework::TweenUITransition>().animation = entrance;
