@@ -75,7 +75,9 @@ void AddAbout(Object& grid, GridTopLeftSetCanvasOrder& menu) {
     Kit::IconButton(grid, "About", "glyphs/info").OnClick(menu, [&menu] {
         // The popup comes up in the drawer's place.
         if (menu.IsOpen()) menu.OnClicked();
-        Framework::Resolve<Framework::UIFrame>().Open<AboutPopup>();
+        // A second tap can come while the popup is still on its way in or out.
+        auto& frame = Framework::Resolve<Framework::UIFrame>();
+        if (!frame.IsVisible<AboutPopup>()) frame.Open<AboutPopup>();
     });
 }
 

@@ -104,7 +104,7 @@ public:
     void ONStart() override;
     /// The lock of the room in play has broken.
     void OnTransitionStep();
-    /// The chest has opened: the camera stops following the balloons, and closes in.
+    /// The chest has opened: the camera stops following the balloons.
     void StopCamera();
     /// Acts once, however often it is called.
     void OnSuccess() override;

@@ -139,7 +139,6 @@ std::optional<float> GameManager::CullUnseenBalloons() {
 }
 
 void GameManager::StopCamera() {
-    if (MainCameraParent* rig = MainCameraParent::Instance()) rig->ZoomOnWin();
     if (const RopeEndChest* chest = EndChest(); chest && endRoomCamera == RUNNER)
         cameraTweenMove =
             Tweens::Move(Rig(), chest->transform.Position(), levelEnd->cameraSpeed).SetEase(Ease::InOutSine);

@@ -20,8 +20,8 @@ constexpr Vec3 PlaceWithoutBanner{0, 0.65f, -30};
 /// Half of the width that must stay in view: the room, its walls and a sliver of sky.
 constexpr float LeastHalfWidth = 5;
 
-/// The open chest fills more of the view, without the lid or the coins above it leaving it.
-constexpr float WinZoomShare = 0.82f;
+/// What the balloons reached fills more of the view behind the panels of the win.
+constexpr float WinZoomShare = 0.85f;
 constexpr float WinZoomSeconds = 0.8f;
 
 constexpr float GradientBottomY = -3.5f;

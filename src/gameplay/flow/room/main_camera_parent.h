@@ -24,7 +24,7 @@ public:
     Engine::MaterialPtr bombGradientMaterial;
     Engine::Ref<Engine::Object> topGradient, bottomGradient;
     Engine::Ref<Engine::Camera> mainCamera;
-    /// Narrows the camera's angle once, when the chest opens.
+    /// Narrows the camera's angle once, as the win is told.
     Engine::Ref<MBTweenFOV> winZoom;
 
     static MainCameraParent& Build(Engine::Object& root);
@@ -36,7 +36,7 @@ public:
     void FadeGradientTo(int roomIndex, float seconds);
     /// Runs through the colours from that room's on, until the scene is left.
     void FadeGradientEnding(int roomIndex);
-    /// Closes in on what the camera looks at, for the open chest of a won level. From then on the angle is the
+    /// Closes in on what the camera looks at, behind the panels of a won level. From then on the angle is the
     /// zoom's, and no longer widens for a narrow screen.
     void ZoomOnWin();
 
