@@ -6,6 +6,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "engine/render/veil.h"
 #include "engine/text/world_text.h"
 #include "engine/ui/canvas/ui_system.h"
 #include "engine/ui/controls/control.h"
@@ -112,7 +113,8 @@ const Camera* ViewerOf(const Object& object, const Bounds& bounds) {
 
 void AddSceneBoxes(std::vector<Drawn>& boxes) {
     for (WorldText* text : FindAllInScene<WorldText>()) {
-        if (!text->IsVisible() || text->alpha * text->MaterialColor().a < FaintestVisibleAlpha) continue;
+        const float alpha = text->alpha * text->MaterialColor().a * Veil::OpacityOver(text->object);
+        if (!text->IsVisible() || alpha < FaintestVisibleAlpha) continue;
         std::string plain = text->PlainText();
         if (plain.empty()) continue;
         const Rect letters = text->Letters();
@@ -122,6 +124,7 @@ void AddSceneBoxes(std::vector<Drawn>& boxes) {
     }
     for (LaidOutFace* face : FindAllInScene<LaidOutFace>()) {
         if (!face->IsActiveAndEnabled() || face->object.Get<RectTransform>()) continue;
+        if (Veil::OpacityOver(face->object) < FaintestVisibleAlpha) continue;
         std::optional<Bounds> bounds;
         for (const Renderer* renderer : face->object.GetAllInChildren<Renderer>()) {
             if (!renderer->IsVisible()) continue;
