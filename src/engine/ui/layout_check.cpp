@@ -219,10 +219,16 @@ bool MayMeet(const Box& a, const Box& b) {
     if (a.inScene && b.inScene) return true;
     if (a.inScene || b.inScene) {
         const Box& onCanvas = a.inScene ? b : a;
-        for (const Object* object = onCanvas.object.Get(); object; object = object->Parent())
-            for (const DeclaredOverlap* declared : object->GetAll<DeclaredOverlap>())
-                if (declared->Enabled() && (declared->overTheScene || declared->overAnything)) return true;
-        return false;
+        const Box& inScene = a.inScene ? a : b;
+        const auto declares = [](const Object& from, bool overTheScene) {
+            for (const Object* object = &from; object; object = object->Parent())
+                for (const DeclaredOverlap* declared : object->GetAll<DeclaredOverlap>())
+                    if (declared->Enabled() && ((overTheScene && declared->overTheScene) || declared->overAnything))
+                        return true;
+            return false;
+        };
+        // A mark in the scene that anything may lie over, as a watermark on a backdrop.
+        return declares(*onCanvas.object, true) || declares(*inScene.object, false);
     }
     // What is a button's or a face's own lies on it.
     if (a.kind != Box::Kind::Text && b.object->IsUnder(*a.object)) return true;
