@@ -26,7 +26,7 @@ public:
 
 /// Makes what an object shows count, for the layout check, as a face that texts and buttons keep clear of: a pill's
 /// panel on a canvas, or a padlock that the camera shows. On a canvas it is the object's rectangle; in the scene the
-/// bounds of its renderers, its children's included.
+/// bounds of its renderers, its children's included, but for the bursts of particles that fly off it.
 class LaidOutFace : public Component {
 public:
     /// Named in what the check reports.
