@@ -21,8 +21,9 @@ namespace Gonflo {
 namespace {
 
 constexpr int Rows = 5;
-/// Above the middle of the screen, which leaves the rest to the win screen's buttons.
-constexpr float CardY = 170;
+/// Above the middle of the screen, which leaves the rest to the win screen's buttons, and room between the top bar and
+/// the ribbon for the stars of a level against the clock.
+constexpr float CardY = 90;
 constexpr float FadeSeconds = 0.25f;
 constexpr float CardFromScale = 0.6f;
 constexpr float CardGrowSeconds = 0.3f;

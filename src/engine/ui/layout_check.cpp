@@ -6,6 +6,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "engine/render/particles/particle_system.h"
 #include "engine/render/veil.h"
 #include "engine/text/world_text.h"
 #include "engine/ui/canvas/ui_system.h"
@@ -127,7 +128,8 @@ void AddSceneBoxes(std::vector<Drawn>& boxes) {
         if (Veil::OpacityOver(face->object) < FaintestVisibleAlpha) continue;
         std::optional<Bounds> bounds;
         for (const Renderer* renderer : face->object.GetAllInChildren<Renderer>()) {
-            if (!renderer->IsVisible()) continue;
+            // A burst flies off the picture and is gone in a moment: it is no part of what keeps clear.
+            if (!renderer->IsVisible() || dynamic_cast<const ParticleSystem*>(renderer)) continue;
             const Bounds more = renderer->WorldBounds();
             if (!bounds) bounds = more;
             bounds->Include(more.min);
@@ -259,7 +261,9 @@ std::vector<std::string> Faults() {
             faults.push_back(Describe(box) + " does not fit its box");
         for (std::size_t j = i + 1; j < drawn.size(); ++j) {
             const Box& other = drawn[j].box;
-            if (box.kind != Box::Kind::Text && other.kind != Box::Kind::Text) continue;
+            // Buttons may stand on a panel or a picture, and side by side; two pictures may not lie on each other.
+            const bool bothFaces = box.kind == Box::Kind::Face && other.kind == Box::Kind::Face;
+            if (box.kind != Box::Kind::Text && other.kind != Box::Kind::Text && !bothFaces) continue;
             if (MayMeet(box, other) || !Overlap(box.rect, other.rect)) continue;
             const bool scrolls = !box.inScene && !other.inScene && ScrolledIn(*box.object) != ScrolledIn(*other.object);
             faults.push_back(

@@ -24,9 +24,9 @@ public:
     static bool Allows(const Object& a, const Object& b);
 };
 
-/// Makes what an object shows count, for the layout check, as a face that texts and buttons keep clear of: a pill's
-/// panel on a canvas, or a padlock that the camera shows. On a canvas it is the object's rectangle; in the scene the
-/// bounds of its renderers, its children's included.
+/// Makes what an object shows count, for the layout check, as a face that texts, buttons and other faces keep clear of:
+/// a pill's panel on a canvas, or a padlock that the camera shows. On a canvas it is the object's rectangle; in the
+/// scene the bounds of its renderers, its children's included, but for the bursts of particles that fly off it.
 class LaidOutFace : public Component {
 public:
     /// Named in what the check reports.
@@ -56,10 +56,11 @@ struct Box {
 /// altogether is left out.
 std::vector<Box> Boxes();
 
-/// One line for each fault: a text over another text or over a button or face that is not its own, a text cut by the
-/// edge of the screen or too long for its box, and a usable button whose middle something else takes. A line about
-/// the scene says "in the scene", and one about a scroll view's content and what lies over it ends "as it scrolls":
-/// the scene and the content move under what lies over them by design, and only a still view need keep clear.
+/// One line for each fault: a text over another text or over a button or face that is not its own, a face over
+/// another face, a text cut by the edge of the screen or too long for its box, and a usable button whose middle
+/// something else takes. A line about the scene says "in the scene", and one about a scroll view's content and what
+/// lies over it ends "as it scrolls": the scene and the content move under what lies over them by design, and only a
+/// still view need keep clear.
 std::vector<std::string> Faults();
 
 }  // namespace Engine::LayoutCheck

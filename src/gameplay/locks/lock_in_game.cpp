@@ -4,6 +4,7 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/tween/animator.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/layout_check.h"
 #include "gameplay/obstacles/piece_art.h"
 #include "startup/config/constants.h"
 
@@ -41,6 +42,8 @@ LockInGame& LockInGame::Build(Object& root) {
 
     Object& look = root.AddChild("Look");
     look.transform.SetLocalPosition({0, 0, PieceArt::FrontZ});
+    // What the canvas shows over a room keeps clear of its padlock, the count on it above all.
+    look.Add<LaidOutFace>().what = "the padlock";
     PieceArt::AddSprite(look, "locks/shackle", {1.45f, 1.3f}, {0, 1.12f}, PieceArt::LockOrder).castShadows = true;
     padlock.body = look.AddChild("Body");
     padlock.metalRenderer =

@@ -1,4 +1,5 @@
 #include "engine/physics/colliders.h"
+#include "engine/ui/layout_check.h"
 #include "gameplay/locks/rope_end_chest.h"
 #include "gameplay/locks/ropes/rope_template.h"
 #include "gameplay/obstacles/box.h"
@@ -36,7 +37,8 @@ private:
     }
 };
 
-Object& AddLid(Object& chest) {
+/// The treasure's glow reaches far past the chest, so it lies beside the chest's `look` rather than in it.
+Object& AddLid(Object& chest, Object& look) {
     const Vec2 hinge(0, TrunkSize.y - 0.2f);
     Object& treasure = chest.AddChild("Treasure");
     treasure.transform.SetLocalPosition2D(hinge);
@@ -45,7 +47,7 @@ Object& AddLid(Object& chest) {
     AddSprite(treasure, "locks/chest_gold", {4.1f, 1.3f}, {0, 0.5f}, LockOrder - 1);
     AddSparkles(treasure).SetActive(true);
 
-    Object& root = chest.AddChild("Lid");
+    Object& root = look.AddChild("Lid");
     root.transform.SetLocalPosition2D(hinge);
     auto& lid = root.Add<ChestLid>();
     lid.treasure = treasure;
@@ -92,9 +94,12 @@ RopeEndChest& RopeEndChest::Build(Object& root, int value, int coins, float widt
     chest.chest2D = root.AddChild("Chest");
     Object& picture = *chest.chest2D;
     picture.transform.SetLocalPosition({0, ShelfThickness / 2 - 0.1f, FrontZ});
-    AddSprite(picture, "locks/chest_trunk", TrunkSize, {0, TrunkSize.y / 2}, LockOrder).castShadows = true;
-    chest.topChest3D = AddLid(picture);
-    SetCountText(chest, AddNumber(picture, {2.3f, 0.95f}, WoodOutline, {0, 0.92f}));
+    Object& look = picture.AddChild("Look");
+    // The title and the pills keep clear of the chest and the count on it while the end room stands still.
+    look.Add<LaidOutFace>().what = "the chest";
+    AddSprite(look, "locks/chest_trunk", TrunkSize, {0, TrunkSize.y / 2}, LockOrder).castShadows = true;
+    chest.topChest3D = AddLid(picture, look);
+    SetCountText(chest, AddNumber(look, {2.3f, 0.95f}, WoodOutline, {0, 0.92f}));
 
     Object& reward = root.AddChild("Reward");
     reward.transform.SetLocalPosition2D({0, TrunkSize.y + LidSize.y + 1.1f});

@@ -1,4 +1,8 @@
 #include "engine/ui/layout_check.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh/mesh_renderer.h"
+#include "engine/render/mesh/primitives.h"
+#include "engine/render/particles/particle_system.h"
 #include "ui_test.h"
 
 namespace Testing {
@@ -45,6 +49,43 @@ TEST_F(LayoutCheckTest, ATextCutByTheScreenOrTooLongForItsBoxIsAFault) {
 TEST_F(LayoutCheckTest, AButtonWhoseMiddleSomethingElseTakesIsCovered) {
     AddUi<Box>(root, "Sticker", Place::Center(0, 200).Size(100, 100)).Blocking();
     EXPECT_THAT(LayoutCheck::Faults(), ElementsAre("button Play is covered by Canvas/Sticker"));
+}
+
+TEST_F(LayoutCheckTest, TwoFacesMayNotLieOnEachOther) {
+    const auto addFace = [this](std::string name, const Place& place) {
+        Object& face = AddUi<Box>(root, name, place).object;
+        face.Add<LaidOutFace>().what = "the " + name;
+        return &face;
+    };
+    addFace("pill", Place::Center(-300, 600).Size(300, 100));
+    Object* dots = addFace("dots", Place::Center(-200, 620).Size(300, 60));
+    EXPECT_THAT(LayoutCheck::Faults(), ElementsAre("the pill overlaps the dots"));
+
+    dots->Get<RectTransform>()->SetPlace(Place::Center(200, 620).Size(300, 60));
+    EXPECT_THAT(LayoutCheck::Faults(), IsEmpty());
+}
+
+TEST_F(LayoutCheckTest, AFaceInTheSceneIsWhatItShowsButNotTheBurstThatFliesOffIt) {
+    Camera& camera = Object::Create("Camera").Add<Camera>();
+    camera.orthographic = true;
+    camera.transform.SetPosition({0, 0, -10});
+    Object& padlock = Object::Create("Padlock");
+    padlock.Add<LaidOutFace>().what = "the padlock";
+    padlock.Add<MeshRenderer>(Primitives::Quad(), Material::Unlit("Plain", Color::White));
+    const auto faceWidth = [] {
+        for (const LayoutCheck::Box& box : LayoutCheck::Boxes())
+            if (box.kind == LayoutCheck::Box::Kind::Face) return box.rect.Size().x;
+        return 0.f;
+    };
+    RunFrames();
+    const float alone = faceWidth();
+    EXPECT_GT(alone, 0);
+
+    auto& burst = padlock.AddChild("Sparkles").Add<ParticleSystem>(ParticleSettings{.speed = 4});
+    burst.Emit(20);
+    RunSeconds(0.5f);
+    ASSERT_GT(burst.WorldBounds().Size().x, 2);
+    EXPECT_FLOAT_EQ(faceWidth(), alone);
 }
 
 TEST_F(LayoutCheckTest, WhatADimPutsOutOfPlayIsNotLookedAt) {

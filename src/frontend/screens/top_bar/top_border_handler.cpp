@@ -94,6 +94,7 @@ void TopBorderHandler::AddMovesCounter() {
     Object& panel = Kit::Panel(holder, "Moves", MovesSize)
                         .At(Anchor::TopLeft, Margin + 140 + MovesSize.x / 2, TopRowY + MovesHolderDrop);
     movesCounter = panel;
+    panel.Add<LaidOutFace>().what = "the moves";
     Kit::Text(panel, "Caption", "MOVES", Type::Plain(32, Color::White))
         .Width(160)
         .At(Anchor::Top, 0, -28)

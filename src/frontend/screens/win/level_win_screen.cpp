@@ -38,24 +38,26 @@ constexpr int FirstMiniGameProgressLevel = 2;
 LevelWinScreen& LevelWinScreen::Build(Object& root) {
     auto& screen = root.Add<LevelWinScreen>();
 
-    screen.starsContainer = AddUi(root, "Stars", Place::Center(0, 750));
-    for (const Vec2& spot : {Vec2(-140, -6), Vec2(0, 20), Vec2(140, -6)}) {
+    // Between the top bar and the leaderboard's ribbon, on the shortest screen too.
+    screen.starsContainer = AddUi(root, "Stars", Place::Center(0, 688).Size(420, 160));
+    screen.starsContainer->Add<LaidOutFace>().what = "the stars";
+    for (const Vec2& spot : {Vec2(-140, -6), Vec2(0, 12), Vec2(140, -6)}) {
         const auto place = Kit::Icon(*screen.starsContainer, "Place", "icons/star_empty", 136);
         screen.starsList.emplace_back(
             Kit::Icon(place.At(Anchor::Center, spot.x, spot.y), "Star", "icons/star", 136).Root());
     }
 
-    screen.earned = EarnedCounter::Build(AddUi(root, "Earned", Place::Center(0, -345).Size(600, 120)));
+    screen.earned = EarnedCounter::Build(AddUi(root, "Earned", Place::Center(0, -425).Size(600, 120)));
     screen.buttons = Kit::Group(root, "Buttons").Root();
     screen.claim5Button =
-        SkipItComponent::Build(AddUi(*screen.buttons, "ClaimOffer", Place::Center(0, -530).Size(660, 180)),
+        SkipItComponent::Build(AddUi(*screen.buttons, "ClaimOffer", Place::Center(0, -610).Size(660, 180)),
                                {"Claim", fmt::format("{} ×{}", Translate("Claim"), ClaimMultiplier), "level_end_rv",
                                 TransactionPlacement::level_end_rv});
     screen.claim5Button->onRvWatchCallback.Subscribe(screen, &LevelWinScreen::Claim5xReward);
     screen.claim5Button->rvButton->object.Add<AnimButton>();
     screen.nextButton = Kit::Button(*screen.buttons, "Next", Translate("Next"), Tone::Blue)
                             .Size(400, 144)
-                            .At(Anchor::Center, 0, -725)
+                            .At(Anchor::Center, 0, -805)
                             .OnClick(screen, &LevelWinScreen::OnNextButtonClicked)
                             .Root();
     // One press is all that it takes, and a second in the same moment would be a second claim.

@@ -1,6 +1,7 @@
 #include "gameplay/pieces/gates/gate_look.h"
 
 #include "engine/physics/colliders.h"
+#include "engine/ui/layout_check.h"
 #include "gameplay/balloons/balloon.h"
 #include "gameplay/obstacles/disable_after_transition.h"
 #include "gameplay/obstacles/piece_art.h"
@@ -23,6 +24,8 @@ WorldText& DressAsGate(Object& root, float width, Color color) {
     root.SetLayer(LayersInt::SURFACE);
     root.Add<BoxCollider2D>(Vec2(width, GateHeight / 2)).SetTrigger(true);
     root.Add<DisableAfterTransition>();
+    // A pill over a gate would hide what it does to a balloon.
+    root.Add<LaidOutFace>().what = "the gate";
 
     const Theme::Tone tone = PieceArt::ToneOf(color);
     PieceArt::AddShape(root, {width, GateHeight},
