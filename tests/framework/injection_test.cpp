@@ -1,3 +1,4 @@
+#include "framework/injection/auto_injector.h"
 #include "framework/injection/binding.h"
 #include "framework_test.h"
 
@@ -64,7 +65,7 @@ TEST_F(InjectionTest, FindsAnObjectByItsTypeAndInterfacesButNotByItsBase) {
     EXPECT_THAT(container.GetAll<IPump>(), ElementsAre(&second));
 }
 
-TEST_F(InjectionTest, ASceneIsInjectedBeforeItWakesAndItsBindingsEndWithIt) {
+TEST_F(InjectionTest, ASceneIsInjectedBeforeItWakesAndSoIsALaterCopyThatCarriesAnInjector) {
     ProjectContext::Instance().projectInstallerTemplate = [](Object& root) {
         root.Add<Testing::TestInstaller>([](Installer& project) { project.FromNew<Compressor>(); });
     };
@@ -79,9 +80,21 @@ TEST_F(InjectionTest, ASceneIsInjectedBeforeItWakesAndItsBindingsEndWithIt) {
     });
     EXPECT_TRUE(player->hadBoardAtWake);
     EXPECT_TRUE(sleeper->board);
-    EXPECT_TRUE(
-        Instantiate("Copy", nullptr, [](Object& root) -> Player& { return root.Add<Player>(); }).hadBoardAtWake);
     EXPECT_THAT(TakeNotes(), ElementsAre("init"));
+
+    // The scene was set up before these copies were made: only the one that carries an injector is served, and
+    // before any of it wakes, asleep parts too.
+    EXPECT_FALSE(
+        Instantiate("Bare", nullptr, [](Object& root) -> Player& { return root.Add<Player>(); }).hadBoardAtWake);
+    Player* asleep = nullptr;
+    EXPECT_TRUE(Instantiate("Carried", nullptr, [&](Object& root) -> Player& {
+                    asleep = &root.AddChild("Asleep").Add<Player>();
+                    asleep->object.SetActive(false);
+                    Player& awake = root.Add<Player>();
+                    root.Add<AutoInjector>();
+                    return awake;
+                }).hadBoardAtWake);
+    EXPECT_TRUE(asleep->board && asleep->valve);
 
     LoadScene();
     EXPECT_THAT(TakeNotes(), ElementsAre("dispose"));
