@@ -29,10 +29,6 @@ const std::map<std::string, std::string> Unreached = {
     {"Gonflo::KeyCollectable", "a key of the chest room"},
     // A chest that pays the rewards its opener hands it: no flow opens it, as the level's chest has a popup of its own.
     {"Gonflo::OpenChestPopup", "a chest popup that no flow opens"},
-    // Links: no screen of the game shows an address or a linked text, and no flow opens one. The only text about
-    // privacy is the publisher's consent popup, which lies below the framework and names no address.
-    {"Gonflo::OpenURL", "a link button, and the game has no address to open"},
-    {"Gonflo::HyperLinkOpener", "a text with links, and no text of the game holds one"},
     // A size turned into a share of a lock of 100: nothing in the game reads that value.
     {"Gonflo::RemoveToLock100", "a value that nothing reads"},
     // Every piece of the game collides in 2D, and a 3D collider is met only by a 3D ray, which only the arc bench
@@ -56,12 +52,6 @@ const std::map<std::string, std::string> Unreached = {
     // which return theirs by their own rules.
     {"Talvik::ObjectPooling::PushToPoolAfterDelay",
      "returns a pooled object after a fixed time, which nothing pooled has"},
-    // Motions that nothing in the game makes: the level camera's angle follows the screen's shape each frame, no
-    // panel changes its size, no shader number is animated and no art comes as a sequence of pictures.
-    {"Gonflo::MBTweenFOV", "a camera zoom, which the game has none of"},
-    {"Gonflo::MBTweenRectTransformSize", "a panel that grows in size, which the game has none of"},
-    {"Gonflo::MBTweenShaderFloat", "an animated shader number, which the game has none of"},
-    {"Gonflo::MBTweenSpriteAnimation", "a picture sequence, which the game's art has none of"},
 };
 
 std::string ReadFile(const char* path) {

@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/flat/sprite_renderer.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/ui.h"
 #include "framework/tweens/mb_render_tweens.h"
 #include "framework/tweens/mb_transform_tweens.h"
@@ -201,6 +202,46 @@ TEST_F(ComponentTweenTest, APausedAnimationGoesOnFromWhereItWas) {
     animation.Unpause();
     RunSeconds(0.6f);
     EXPECT_THAT(notes, ElementsAre("end"));
+}
+
+TEST_F(ComponentTweenTest, APictureSequenceTakesTurnsAndWrapsToItsFirstPicture) {
+    Image& image = AddUi<Image>(Object::Create("Canvas").Add<Canvas>().object, "Balloon");
+    auto& breath = image.object.Add<MBTweenSpriteAnimation>();
+    breath.targetImage = image;
+    for (const char* frame : {"a", "b", "c", "d"}) breath.sprites.emplace_back(frame);
+    breath.duration = 1;
+    breath.looping = MBTweenBase::LoopType::Loop;
+    std::string shown;
+    breath.SetEndState();
+    // Half-way through each picture's share of the run.
+    RunSeconds(0.125f);
+    for (int step = 0; step < 8; ++step) {
+        shown += image.GetSprite().Name();
+        RunSeconds(0.25f);
+    }
+    EXPECT_EQ(shown, "abcdabcd");
+    breath.looping = MBTweenBase::LoopType::None;
+    breath.SetEndStateImmediately();
+    EXPECT_EQ(image.GetSprite().Name(), "a");
+}
+
+TEST_F(ComponentTweenTest, APanelGrowsToItsSizeWithoutOvershootingIt) {
+    Object& ribbon = AddUi(Object::Create("Canvas").Add<Canvas>().object, "Ribbon", Place::Center().Size(200, 100));
+    auto& unfold = ribbon.Add<MBTweenRectTransformSize>();
+    unfold.startSize = {60, 100};
+    unfold.endSize = {200, 100};
+    unfold.duration = 1;
+    unfold.UseEase(Ease::OutBack);
+    unfold.SetBeginStateImmediately();
+    EXPECT_EQ(RectOf(ribbon).GetPlace().sizeDelta, Vec2(60, 100));
+    float widest = 0;
+    unfold.SetEndState();
+    for (int step = 0; step < 12; ++step) {
+        RunSeconds(0.1f);
+        widest = std::max(widest, RectOf(ribbon).GetPlace().sizeDelta.x);
+    }
+    EXPECT_EQ(widest, 200);
+    EXPECT_TRUE(unfold.IsInEndState());
 }
 
 }  // namespace

@@ -14,9 +14,13 @@ TEST_F(LevelFlowTest, TheFirstLevelIsWonByTouchAndStaysWonAfterACrash) {
         "moves": 10, "locks": [30], "balloons": []})"));
 
     Wait(0.5f);
+    const float seen = State()["camera"]["height"].As<float>();
     Hold(270, 520, 2.2f);
     WaitForScreen("LevelWinScreen");
     EXPECT_EQ(LevelState()["number"], 1);
+    // Behind the panels of the win the camera closes in, and the fit to the screen's width lets it.
+    Wait(1);
+    EXPECT_LT(State()["camera"]["height"].As<float>(), 0.9f * seen);
 
     Kill();
     Boot();

@@ -2,6 +2,7 @@
 
 namespace {
 
+using Testing::Json;
 using Settings = Testing::PlayTest;
 
 TEST_F(Settings, SoundAndVibrationAreSwitchedAndRemembered) {
@@ -27,6 +28,24 @@ TEST_F(Settings, SoundAndVibrationAreSwitchedAndRemembered) {
 
     Boot();
     EXPECT_EQ(feedbackOfPlay(), std::pair(false, true));
+}
+
+TEST_F(Settings, TheAboutPageAsksToOpenItsPolicyAndItsTermsAndNothingBesideTheLink) {
+    Boot();
+    Tap("Settings");
+    Wait(0.4f);
+    Tap("About");
+    WaitForScreen("AboutPopup");
+    Wait(0.5f);
+    Tap("PrivacyPolicy");
+    // The words "By playing", then "terms of use", on the line below.
+    Hold(160, 525, 0.05f);
+    Hold(265, 555, 0.05f);
+    Wait(0.2f);
+    std::vector<std::string> asked;
+    for (const Json& event : TakeEvents("url")) asked.push_back(event["name"].As<std::string>());
+    EXPECT_THAT(asked, testing::ElementsAre("https://gonflo.example/privacy", "https://gonflo.example/terms"));
+    EXPECT_EQ(Phase(), "waiting");
 }
 
 }  // namespace

@@ -32,9 +32,17 @@ void SetRenderFrameInterval(int frames) {
     Use<State>().renderFrameInterval = std::max(frames, 1);
 }
 
+bool IsWebLink(const std::string& url) {
+    // The system's opener would as gladly run a local file or another program's scheme. A blank or a control
+    // character has no place in an address, and would let one link pass for another in what the player is told.
+    const auto plain = [](char c) { return static_cast<unsigned char>(c) > ' ' && c != '\x7f'; };
+    for (const std::string_view scheme : {"https://", "http://"})
+        if (url.starts_with(scheme)) return url.size() > scheme.size() && std::ranges::all_of(url, plain);
+    return false;
+}
+
 void OpenUrl(const std::string& url) {
-    // The system's opener would as gladly run a local file.
-    if (url.starts_with("https://") || url.starts_with("http://") || url.starts_with("mailto:"))
+    if (IsWebLink(url))
         UrlOpened().Raise(url);
     else
         Log::Warning("Not a link that can be opened: {}", url);

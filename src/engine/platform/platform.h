@@ -13,7 +13,11 @@ void SetTargetFrameRate(int framesPerSecond);
 int RenderFrameInterval();
 void SetRenderFrameInterval(int frames);
 
-/// Opens an http, https or mailto link in the system's browser. Without a window it only raises `UrlOpened`.
+/// Whether `url` is an http or https address with no blank or control character in it.
+bool IsWebLink(const std::string& url);
+/// Opens a web link in the system's browser, and refuses with a warning what `IsWebLink` does not take. The window
+/// hands the address to the system's opener as a single argument, with no shell between; without a window it only
+/// raises `UrlOpened`.
 void OpenUrl(const std::string& url);
 Event<const std::string&>& UrlOpened();
 

@@ -2,7 +2,9 @@
 
 #include "engine/core/scenes.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/graphics/image.h"
 #include "framework/events/game_events.h"
+#include "framework/tweens/mb_ui_tweens.h"
 #include "frontend/canvas_order.h"
 #include "frontend/screens/menu_manager_settings.h"
 #include "theme/kit.h"
@@ -21,6 +23,24 @@ constexpr float SpeedUpSeconds = 0.3f;
 constexpr float BarY = 210;
 /// Around the bar.
 constexpr float TrayMargin = 22;
+/// A balloon over the bar takes a breath of air a picture, round and round while the page waits.
+constexpr float BalloonSize = 260;
+constexpr float BalloonAboveBar = 330;
+constexpr float BreathSeconds = 0.8f;
+constexpr const char* BalloonFrames[] = {"loading/inflate_0", "loading/inflate_1", "loading/inflate_2",
+                                         "loading/inflate_3"};
+
+void AddBalloon(Object& root) {
+    auto balloon =
+        Kit::Icon(root, "Balloon", BalloonFrames[0], BalloonSize).At(Anchor::Bottom, 0, BarY + BalloonAboveBar);
+    auto& breath = balloon.Root().Add<MBTweenSpriteAnimation>();
+    breath.targetImage = *balloon;
+    for (const char* frame : BalloonFrames) breath.sprites.emplace_back(frame);
+    breath.duration = BreathSeconds;
+    breath.looping = MBTweenBase::LoopType::Loop;
+    breath.ignoreTimeScale = true;
+    breath.playOnAwake = true;
+}
 
 }  // namespace
 
@@ -32,6 +52,7 @@ UILoadingPage& UILoadingPage::Build(Object& root) {
     page.fillImage = Kit::ProgressBar(root, "Progress", Tone::Gold).At(Anchor::Bottom, 0, BarY);
     page.background->rect.SetPlace(Place::Bottom(0, BarY).Size(page.fillImage->rect.Size() + Vec2(2 * TrayMargin)));
     page.fillImage->fillAmount = FirstFill;
+    AddBalloon(root);
     return page;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/render/mesh/mesh_renderer.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui.h"
+#include "framework/tweens/mb_render_tweens.h"
 #include "theme/kit.h"
 
 using namespace Engine;
@@ -30,6 +31,9 @@ constexpr int PreviewLayer = 31;
 /// Under each balloon, as wide as it and this much below its middle, in its own sizes.
 constexpr Vec2 ShadowSize{1.1f, 0.3f};
 constexpr float ShadowBelow = 0.62f;
+/// The highlight flares to its full strength and settles back to the skin's own, from left to right.
+constexpr float GleamSeconds = 0.7f;
+constexpr float GleamStagger = 0.12f;
 
 }  // namespace
 
@@ -55,9 +59,21 @@ ShopPreview& ShopPreview::Build(Object& root) {
 
         Object& balloon = preview.stage->AddChild("Balloon");
         balloon.transform.SetLocalScale(spot.size);
-        balloon.Add<MeshRenderer>().castShadows = false;
+        auto& renderer = balloon.Add<MeshRenderer>();
+        renderer.castShadows = false;
         balloon.Add<SkinHandler>().matIndex = int(preview.balloons.size());
         preview.balloons.emplace_back(balloon);
+
+        auto& gleam = balloon.Add<MBTweenShaderFloat>();
+        gleam.renderers = {renderer};
+        gleam.propertyName = Property::Gloss;
+        gleam.startParam = 1;
+        gleam.duration = GleamSeconds;
+        // The second spot is the leftmost, the third the rightmost.
+        gleam.delay = GleamStagger * (spot.position.x - Spots[1].position.x) / Spots[2].position.x;
+        gleam.ignoreTimeScale = true;
+        gleam.UseEase(Ease::OutQuad);
+        preview.gleams.emplace_back(gleam);
     }
 
     Kit::Sunburst(root, 1100, Color::White.WithAlpha(0.3f));
@@ -65,6 +81,19 @@ ShopPreview& ShopPreview::Build(Object& root) {
     Shop::Events().selectionChanged.Subscribe(
         picture, [&picture](Item&) { Tweens::PunchScale(picture.transform, Vec3(0.08f), 0.35f, 6); });
     return preview;
+}
+
+void ShopPreview::Start() {
+    // After the balloons' own handlers, which dress them in the new skin first.
+    Shop::Events().selectionChanged.Subscribe(*this, [this](Item&) { Shine(); });
+}
+
+void ShopPreview::Shine() {
+    for (MBTweenShaderFloat* gleam : gleams) {
+        const MaterialPtr skin = gleam->renderers.front()->SharedMaterial();
+        gleam->endParam = skin ? skin->GetFloat(Property::Gloss) : 0;
+        gleam->SetEndState();
+    }
 }
 
 void ShopPreview::LateUpdate() {

@@ -5,6 +5,7 @@
 namespace Gonflo {
 
 class FillScreen;
+class MBTweenShaderFloat;
 
 /// A few balloons that float in the selected skin, filmed by a camera of their own.
 class ShopPreview : public Engine::Component {
@@ -13,11 +14,15 @@ public:
     static ShopPreview& Build(Engine::Object& root);
 
 private:
+    void Start() override;
     void LateUpdate() override;
+    /// A gleam runs over the balloons as they take on a new skin.
+    void Shine();
 
     Engine::Ref<Engine::Object> stage;
     Engine::Ref<FillScreen> framing;
     std::vector<Engine::Ref<Engine::Object>> balloons;
+    std::vector<Engine::Ref<MBTweenShaderFloat>> gleams;
 };
 
 }  // namespace Gonflo

@@ -4,6 +4,7 @@
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_tweens.h"
 #include "framework/localization/qz_localization_manager.h"
+#include "framework/tweens/mb_ui_tweens.h"
 #include "framework/utility/scene/s_util.h"
 #include "frontend/screens/game_over/revive_button_at_game_over.h"
 #include "frontend/screens/hud/button_back_in_game.h"
@@ -27,6 +28,9 @@ constexpr float PulseScale = 0.15f;
 constexpr float PulseSeconds = 2;
 constexpr float RingSize = 460;
 constexpr float RingWidth = 44;
+/// Of its full width, where the title's ribbon starts.
+constexpr float RibbonFolded = 0.3f;
+constexpr float UnfoldSeconds = 0.45f;
 
 }  // namespace
 
@@ -38,7 +42,14 @@ ContinueScreen& ContinueScreen::Build(Object& root) {
 
     auto& background = Kit::Dim(root)->object.Add<PointerEvents>();
     Kit::Sunburst(root).At(Anchor::Center, 0, 170);
-    Kit::Ribbon(root, "Title", Translate("Continue?")).At(Anchor::Center, 0, 560);
+    auto title = Kit::Ribbon(root, "Title", Translate("Continue?")).At(Anchor::Center, 0, 560);
+    auto& unfold = title.Root().Add<MBTweenRectTransformSize>();
+    unfold.endSize = title.Rect().GetPlace().sizeDelta;
+    unfold.startSize = {RibbonFolded * unfold.endSize.x, unfold.endSize.y};
+    unfold.duration = UnfoldSeconds;
+    unfold.ignoreTimeScale = true;
+    unfold.UseEase(Ease::OutCubic);
+    screen.titleUnfold = unfold;
 
     Object& dial = Kit::Panel(root, "Dial", Vec2(RingSize), Palette::Paper, Box::Round).At(Anchor::Center, 0, 170);
     screen.parentFillImage = dial;
@@ -74,6 +85,8 @@ void ContinueScreen::Show() {
 
     Deactivate();
     SUtil::EnableCG(*canvasGroup, 0);
+    titleUnfold->SetBeginStateImmediately();
+    titleUnfold->SetEndState();
     SUtil::SetAndDoScale(parentFillImage->transform, 1, PulseScale, PulseSeconds)
         .SetEase(animCurveScale)
         .SetLoops(Tween::Forever, LoopType::Yoyo);

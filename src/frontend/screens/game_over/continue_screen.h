@@ -7,6 +7,7 @@
 
 namespace Gonflo {
 
+class MBTweenRectTransformSize;
 class ReviveButtonAtGameOver;
 
 /// Offers more moves for a video, for as long as its ring takes to empty.
@@ -29,6 +30,8 @@ private:
     Engine::Ref<Engine::Object> parentFillImage;
     Engine::Ref<Engine::Box> fillImageCountdown;
     Engine::Ref<Engine::CanvasGroup> canvasGroup;
+    /// The title's ribbon unrolls from its knot as the screen fades in.
+    Engine::Ref<MBTweenRectTransformSize> titleUnfold;
     Engine::AnimationCurve animCurveScale;
 };
 

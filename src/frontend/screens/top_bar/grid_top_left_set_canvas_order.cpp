@@ -4,11 +4,14 @@
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_tweens.h"
 #include "framework/events/game_events.h"
+#include "framework/injection/project_context.h"
 #include "framework/settings_grid/button_gdpr.h"
 #include "framework/settings_grid/button_vibrate.h"
 #include "framework/settings_grid/gdpr_handler.h"
 #include "framework/tweens/mb_transform_tweens.h"
+#include "framework/ui/ui_frame.h"
 #include "frontend/canvas_order.h"
+#include "frontend/screens/top_bar/about_popup.h"
 #include "frontend/screens/top_bar/button_fx.h"
 #include "frontend/widgets/buttons/press_feedback.h"
 #include "publisher/publisher.h"
@@ -68,6 +71,16 @@ void AddPrivacy(Object& grid) {
         [](const GDPRHandler::Answer& answer) { answer(Publisher::Instance().IsPrivacyApplicable()); });
 }
 
+void AddAbout(Object& grid, GridTopLeftSetCanvasOrder& menu) {
+    Kit::IconButton(grid, "About", "glyphs/info").OnClick(menu, [&menu] {
+        // The popup comes up in the drawer's place.
+        if (menu.IsOpen()) menu.OnClicked();
+        // A second tap can come while the popup is still on its way in or out.
+        auto& frame = Framework::Resolve<Framework::UIFrame>();
+        if (!frame.IsVisible<AboutPopup>()) frame.Open<AboutPopup>();
+    });
+}
+
 /// Sets the open settings apart from the map's buttons, over which they slide.
 void AddDrawer(Object& grid) {
     auto drawer = Kit::Panel(grid, "Drawer", {}, Palette::Ink, 48).Fill({-100, -100, -DrawerMargin, -DrawerMargin});
@@ -98,6 +111,7 @@ GridTopLeftSetCanvasOrder& GridTopLeftSetCanvasOrder::Build(Object& root) {
     AddSound(grid);
     AddVibration(grid);
     AddPrivacy(grid);
+    AddAbout(grid, menu);
     AddDrawer(grid);
     for (Object* button : grid.Children()) {
         menu.canvases.emplace_back(button->Add<Canvas>());

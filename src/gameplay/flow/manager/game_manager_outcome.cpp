@@ -157,6 +157,7 @@ void GameManager::ChestClaimNSpawnNSuccessLogic() {
 
 void GameManager::SpawnNSuccessLogic() {
     uiFrame->Open<FakeLeaderboard>();
+    if (MainCameraParent* rig = MainCameraParent::Instance()) rig->ZoomOnWin();
     GiveObtainedCoinsInLevel(nbStarsToSpawn);
     const RewardManager* rewards = RewardManager::Instance();
     if (nbStarsToSpawn <= 0 || !rewards) return ShowWinScreen();

@@ -20,6 +20,10 @@ constexpr Vec3 PlaceWithoutBanner{0, 0.65f, -30};
 /// Half of the width that must stay in view: the room, its walls and a sliver of sky.
 constexpr float LeastHalfWidth = 5;
 
+/// What the balloons reached fills more of the view behind the panels of the win.
+constexpr float WinZoomShare = 0.85f;
+constexpr float WinZoomSeconds = 0.8f;
+
 constexpr float GradientBottomY = -3.5f;
 constexpr float GradientTopY = 4.5f;
 constexpr float InflatingOpacity = 0.72f;
@@ -67,6 +71,11 @@ MainCameraParent& MainCameraParent::Build(Object& root) {
     rig.mainCamera->farClip = 100;
     rig.mainCamera->background = Palette::SkyBottom;
     rig.mainCamera->transform.SetLocalPosition(PlaceOverBanner);
+    auto& zoom = rig.mainCamera->object.Add<MBTweenFOV>();
+    zoom.duration = WinZoomSeconds;
+    zoom.ignoreTimeScale = true;
+    zoom.UseEase(Ease::InOutSine);
+    rig.winZoom = zoom;
     return rig;
 }
 
@@ -81,15 +90,24 @@ void MainCameraParent::Start() {
 
 void MainCameraParent::LateUpdate() {
     // A very narrow screen would cut the walls off.
-    const float distance = -mainCamera->transform.LocalPosition().z;
-    const float needed = 2 * std::atan(LeastHalfWidth / mainCamera->Aspect() / distance) * RadToDeg;
-    mainCamera->fieldOfView = std::max(FieldOfView, needed);
+    if (winZoom->IsInBeginState()) {
+        const float distance = -mainCamera->transform.LocalPosition().z;
+        const float needed = 2 * std::atan(LeastHalfWidth / mainCamera->Aspect() / distance) * RadToDeg;
+        mainCamera->fieldOfView = std::max(FieldOfView, needed);
+    }
 
     for (Material* material : {GradientMaterial().get(), transparentGradientMaterial.get(), feverGradientMaterial.get(),
                                bombGradientMaterial.get()}) {
         material->SetFloat(Property::TopLine, topGradient->transform.Position().y);
         material->SetFloat(Property::BottomLine, bottomGradient->transform.Position().y);
     }
+}
+
+void MainCameraParent::ZoomOnWin() {
+    if (!winZoom->IsInBeginState()) return;
+    winZoom->startFOV = mainCamera->fieldOfView;
+    winZoom->endFOV = WinZoomShare * winZoom->startFOV;
+    winZoom->SetEndState();
 }
 
 void MainCameraParent::FadeGradientTo(int roomIndex, float seconds) {

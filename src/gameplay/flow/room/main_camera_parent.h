@@ -8,6 +8,7 @@
 
 namespace Gonflo {
 
+class MBTweenFOV;
 class MBTweenMaterialColor;
 
 /// The camera rig of the level scene, which the game manager moves and scales from room to room. It also holds the
@@ -23,6 +24,8 @@ public:
     Engine::MaterialPtr bombGradientMaterial;
     Engine::Ref<Engine::Object> topGradient, bottomGradient;
     Engine::Ref<Engine::Camera> mainCamera;
+    /// Narrows the camera's angle once, as the win is told.
+    Engine::Ref<MBTweenFOV> winZoom;
 
     static MainCameraParent& Build(Engine::Object& root);
 
@@ -33,6 +36,9 @@ public:
     void FadeGradientTo(int roomIndex, float seconds);
     /// Runs through the colours from that room's on, until the scene is left.
     void FadeGradientEnding(int roomIndex);
+    /// Closes in on what the camera looks at, behind the panels of a won level. From then on the angle is the
+    /// zoom's, and no longer widens for a narrow screen.
+    void ZoomOnWin();
 
 private:
     void Start() override;
