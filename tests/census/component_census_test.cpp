@@ -44,9 +44,6 @@ const std::map<std::string, std::string> Unreached = {
     {"Gonflo::ParabolaTest", "a developer's bench for 3D arcs, steered by the arrow keys"},
     {"Gonflo::ParabolaViewer", "the markers of that bench's arc"},
     {"Gonflo::Traj_Fling", "a developer's slingshot bench, placed by hand"},
-    // No scene offers services of its own: each scene's installer binds nothing, and every injected field of the game
-    // names a service of the run by its type alone, never by an id.
-    {"Talvik::InjectionFramework::Binding", "offers a scene's own services, which no scene has"},
     // The one pool of scene objects is the audio manager's: a one-shot goes back as its own clip ends, through the
     // manager's books, and a loop when it is stopped. Every other pooled object of the game is in the game's own pools,
     // which return theirs by their own rules.

@@ -65,22 +65,28 @@ TEST_F(InjectionTest, FindsAnObjectByItsTypeAndInterfacesButNotByItsBase) {
     EXPECT_THAT(container.GetAll<IPump>(), ElementsAre(&second));
 }
 
-TEST_F(InjectionTest, ASceneIsInjectedBeforeItWakesAndSoIsALaterCopyThatCarriesAnInjector) {
+TEST_F(InjectionTest, ASceneIsInjectedBeforeItWakesItsBindingsEndWithItAndALaterCopyNeedsAnInjector) {
     ProjectContext::Instance().projectInstallerTemplate = [](Object& root) {
         root.Add<Testing::TestInstaller>([](Installer& project) { project.FromNew<Compressor>(); });
     };
     Engine::Ref<Player> player, sleeper;
+    Engine::Ref<Board> spare;
+    Engine::Ref<Installer> installer;
     LoadScene([&](SceneBuilder& scene) {
         player = scene.Add("Player").Add<Player>();
         sleeper = player->object.AddChild("Sleeper").Add<Player>();
         sleeper->object.SetActive(false);
         Object& board = scene.Add("Board");
         board.Add<Binding>().Bind(board.Add<Board>(notes));
-        scene.Add("Installer").Add<Testing::TestInstaller>();
+        spare = scene.Add("Spare").AddChild("Deep").Add<Board>(notes);
+        spare->object.Parent()->Add<Binding>("spare").Bind(*spare);
+        installer = scene.Add("Installer").Add<Testing::TestInstaller>();
     });
     EXPECT_TRUE(player->hadBoardAtWake);
     EXPECT_TRUE(sleeper->board);
-    EXPECT_THAT(TakeNotes(), ElementsAre("init"));
+    EXPECT_NE(player->board.Get(), spare.Get()) << "an id keeps a binding from whoever asks by type alone";
+    EXPECT_EQ(&installer->GetBinding<Board>("spare"), spare.Get());
+    EXPECT_THAT(TakeNotes(), ElementsAre("init", "init"));
 
     // The scene was set up before these copies were made: only the one that carries an injector is served, and
     // before any of it wakes, asleep parts too.
@@ -97,8 +103,9 @@ TEST_F(InjectionTest, ASceneIsInjectedBeforeItWakesAndSoIsALaterCopyThatCarriesA
     EXPECT_TRUE(asleep->board && asleep->valve);
 
     LoadScene();
-    EXPECT_THAT(TakeNotes(), ElementsAre("dispose"));
+    EXPECT_THAT(TakeNotes(), ElementsAre("dispose", "dispose"));
     EXPECT_FALSE(ProjectContext::Instance().GetDiContainer().Find<Board>());
+    EXPECT_FALSE(ProjectContext::Instance().GetDiContainer().Find<Board>("spare"));
     EXPECT_EQ(Resolve<IPump>().pressure, 3);
 }
 
