@@ -12,28 +12,13 @@ using Testing::Json;
 const std::vector<std::string> NotYetMended = {
     "\"Fill the Pits\" is cut by the edge of the screen",
     "\" 750\" is cut by the edge of the screen",
-    "in the scene overlaps button Play",
-    "\"1\" in the scene overlaps \"75\"",
-    "\"WAVE\" in the scene overlaps \"Goal\"",
     "overlaps \"Speed\" as it scrolls",
-    // The end room's lock under the title, and under the timer that stands at its full minute, while the opening
-    // pan waits to start.
-    "in the scene overlaps \"Level ",
-    "in the scene overlaps \"1:00\"",
-    // Found once the upgrade cards, the lucky wheel's collected card, the hammer's tip and the split gate came into
-    // the flows that the check follows.
+    // Found once the upgrade cards and the lucky wheel's collected card came into the flows that the check follows.
     "overlaps button UpgradeMoves",
     "overlaps button UpgradeEarnings",
     "overlaps button UpgradeSpeed",
     "\"500\" overlaps \"60\"",
     "\"60\" overlaps \"100\"",
-    "in the scene overlaps \"Stuck? The hammer breaks the lock at once!\"",
-    "in the scene overlaps button SkipLock",
-    "\"SPLIT\" in the scene overlaps",
-    // The end room's stars come under the balance on a tall screen.
-    "in the scene overlaps the balance",
-    "\"WAVE\" in the scene overlaps \"75\"",
-    "\"75\" in the scene overlaps \"Goal\"",
 };
 
 class LayoutTest : public Testing::PlayTest, public testing::WithParamInterface<std::tuple<const char*, const char*>> {

@@ -78,6 +78,18 @@ TEST_F(LevelFlowTest, ThePromptToPlayGoesAtTheFirstFingerThoughTheGearTakesIt) {
     EXPECT_EQ(Phase(), "waiting");
 }
 
+TEST_F(LevelFlowTest, TheGoalCardPassesOverTheRoomIntoThePadlockWhenPlayIsStarted) {
+    Boot({.cohort = "mini_games_map_and_daily_chest", .level = 12});
+    GoOnward();
+    Wait(8);
+    Tap("Play");
+    // On its way up it crosses the gate across the room's middle, and ends in the lock's count.
+    for (int look = 0; look < 12; ++look) {
+        Wait(0.1f);
+        EXPECT_THAT(Do("layout")["faults"].As<std::vector<std::string>>(), testing::IsEmpty()) << look;
+    }
+}
+
 TEST_F(LevelFlowTest, RunningOutOfMovesLosesAndRetryStartsOver) {
     Boot({.config = R"({"Publisher": {"videos": "none"}, "QuickWinsV1": {"NumberOfMovesFactor": 0.1}})"});
     Wait(0.5f);

@@ -6,6 +6,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "engine/render/veil.h"
 #include "engine/text/world_text.h"
 #include "engine/ui/canvas/ui_system.h"
 #include "engine/ui/controls/control.h"
@@ -112,7 +113,8 @@ const Camera* ViewerOf(const Object& object, const Bounds& bounds) {
 
 void AddSceneBoxes(std::vector<Drawn>& boxes) {
     for (WorldText* text : FindAllInScene<WorldText>()) {
-        if (!text->IsVisible() || text->alpha * text->MaterialColor().a < FaintestVisibleAlpha) continue;
+        const float alpha = text->alpha * text->MaterialColor().a * Veil::OpacityOver(text->object);
+        if (!text->IsVisible() || alpha < FaintestVisibleAlpha) continue;
         std::string plain = text->PlainText();
         if (plain.empty()) continue;
         const Rect letters = text->Letters();
@@ -122,6 +124,7 @@ void AddSceneBoxes(std::vector<Drawn>& boxes) {
     }
     for (LaidOutFace* face : FindAllInScene<LaidOutFace>()) {
         if (!face->IsActiveAndEnabled() || face->object.Get<RectTransform>()) continue;
+        if (Veil::OpacityOver(face->object) < FaintestVisibleAlpha) continue;
         std::optional<Bounds> bounds;
         for (const Renderer* renderer : face->object.GetAllInChildren<Renderer>()) {
             if (!renderer->IsVisible()) continue;
@@ -216,10 +219,16 @@ bool MayMeet(const Box& a, const Box& b) {
     if (a.inScene && b.inScene) return true;
     if (a.inScene || b.inScene) {
         const Box& onCanvas = a.inScene ? b : a;
-        for (const Object* object = onCanvas.object.Get(); object; object = object->Parent())
-            for (const DeclaredOverlap* declared : object->GetAll<DeclaredOverlap>())
-                if (declared->Enabled() && (declared->overTheScene || declared->overAnything)) return true;
-        return false;
+        const Box& inScene = a.inScene ? a : b;
+        const auto declares = [](const Object& from, bool overTheScene) {
+            for (const Object* object = &from; object; object = object->Parent())
+                for (const DeclaredOverlap* declared : object->GetAll<DeclaredOverlap>())
+                    if (declared->Enabled() && ((overTheScene && declared->overTheScene) || declared->overAnything))
+                        return true;
+            return false;
+        };
+        // A mark in the scene that anything may lie over, as a watermark on a backdrop.
+        return declares(*onCanvas.object, true) || declares(*inScene.object, false);
     }
     // What is a button's or a face's own lies on it.
     if (a.kind != Box::Kind::Text && b.object->IsUnder(*a.object)) return true;

@@ -16,7 +16,8 @@ public:
     Ref<Object> over;
     /// It may also lie over what the cameras show, as a word of praise over the balloons does.
     bool overTheScene = false;
-    /// It may lie over anything at all, as a passing notice does.
+    /// It may lie over anything at all, as a passing notice does; in the scene, anything may lie over it, as over a
+    /// watermark on a backdrop.
     bool overAnything = false;
 
     /// Whether what is drawn under `a` may lie over what is drawn under `b`, or the other way round.

@@ -173,6 +173,8 @@ public:
     /// Writes a number without changing the value.
     void SetText(int value);
     void SetTextAlpha(float alpha);
+    /// Fades the number out, as it is no longer worth anything.
+    void FadeTextOut(float seconds);
     void DisableText();
     void DisableChild();
     void EnableChild();

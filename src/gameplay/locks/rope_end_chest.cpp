@@ -4,6 +4,8 @@
 #include "engine/text/world_text.h"
 #include "engine/tween/tweens.h"
 #include "framework/events/game_events.h"
+#include "gameplay/balloons/balloon.h"
+#include "gameplay/balloons/balloon_manager.h"
 #include "gameplay/flow/manager/game_manager.h"
 #include "gameplay/flow/score/current_level.h"
 #include "gameplay/obstacles/box.h"
@@ -20,6 +22,7 @@ constexpr int FirstLevelDrain = 2;
 constexpr int Drain = 30;
 constexpr float LidAngle = 120;
 constexpr float SuccessDelay = 1.5f;
+constexpr float NumbersFadeSeconds = 0.3f;
 
 void Succeed() {
     if (GameManager* game = GameManager::Instance()) game->OnSuccess();
@@ -93,6 +96,9 @@ void RopeEndChest::BreakRope() {
     if (topChest3D)
         Tweens::LocalRotate(topChest3D->transform, {LidAngle, 0, 0}, 1, Tweens::Turn::Whole).SetEase(Ease::InOutBounce);
     if (GameManager* game = GameManager::Instance()) game->StopCamera();
+    // The shelf is gone and the balloons float off past the top bar; what they were worth is paid.
+    if (const BalloonManager* balloons = BalloonManager::Instance())
+        for (Balloon* balloon : balloons->GetBalloons()) balloon->FadeTextOut(NumbersFadeSeconds);
 
     const bool coinsAreFlying = collectibleStar && collectibleStar->Collect(Succeed);
     Prefs::Increment(OpenedCountKey);

@@ -2,6 +2,7 @@
 
 #include "engine/text/world_text.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/layout_check.h"
 #include "framework/localization/qz_localization_manager.h"
 #include "framework/utility/scene/s_util.h"
 #include "gameplay/balloons/balloon_manager.h"
@@ -49,6 +50,8 @@ constexpr float PulseSeconds = 0.25f;
 WorldText& AddWatermark(Object& parent, std::string_view text, float y, float size) {
     Object& mark = parent.AddChild("Watermark");
     mark.transform.SetLocalPosition({0, y, RoomLayout::BackdropZ});
+    // Faint, on the backdrop: what is on the screen lies over it.
+    mark.Add<DeclaredOverlap>().overAnything = true;
     return mark.Add<WorldText>(text, Theme::Type::Plain(size, WatermarkColor), RoomLayout::BackdropOrder + 1);
 }
 

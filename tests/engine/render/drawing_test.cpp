@@ -72,6 +72,9 @@ TEST_F(DrawingTest, VeilsFadeSolidsTooAndMultiply) {
 
     ball.Add<Veil>().opacity = 0.5f;
     EXPECT_THAT(SeenAt({}), LooksLike(Color{1, 0.75f, 0.75f}));
+    // What the layout check takes to be seen of it.
+    EXPECT_FLOAT_EQ(Veil::OpacityOver(ball), 0.25f);
+    EXPECT_FLOAT_EQ(Veil::OpacityOver(room), 0.5f);
 }
 
 TEST_F(DrawingTest, ABallHasDepthAndIsAsWideAsItsScale) {

@@ -24,5 +24,17 @@ TEST_F(SurvivalWavesTest, RunningOutOfMovesLosesAndAReviveGoesOn) {
     EXPECT_EQ(Reached("Survival"), 0);
 }
 
+TEST_F(SurvivalWavesTest, WhatOpensOverTheBoardLiesOverTheWavesWatermark) {
+    Boot(WithMiniGame("Survival"));
+    Tap("MiniGames");
+    Tap("Survival");
+    Tap("Board 1");
+    // The instruction's bubble grows by the first enemy, across the faint "WAVE" on the backdrop.
+    for (int look = 0; look < 30; ++look) {
+        Wait(0.1f);
+        EXPECT_THAT(Do("layout")["faults"].As<std::vector<std::string>>(), testing::IsEmpty()) << look;
+    }
+}
+
 }  // namespace
 }  // namespace Testing

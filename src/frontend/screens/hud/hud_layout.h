@@ -22,8 +22,9 @@ inline constexpr float TopRowY = -92;
 inline constexpr float SecondRowY = -236;
 inline constexpr float ThirdRowY = -372;
 
-/// Where play is started. A share of the screen, because the room grows with its height.
-inline constexpr Engine::Vec2 StartAnchor{0.5f, 0.32f};
+/// Where play is started: in the lower half of the room, below the pieces that its middle holds. A share of the screen,
+/// because the room grows with its height.
+inline constexpr Engine::Vec2 StartAnchor{0.5f, 0.28f};
 
 /// These four belong in the top bar's `content`. The booster counters show on the home screen only.
 inline const Engine::Place Timer = Engine::Place::TopLeft(Margin + 140, SecondRowY + 6).Size(280, 116);

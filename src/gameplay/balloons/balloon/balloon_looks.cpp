@@ -2,6 +2,7 @@
 #include "engine/render/mesh/primitives.h"
 #include "engine/text/world_text.h"
 #include "engine/tween/animator.h"
+#include "engine/tween/tweens.h"
 #include "gameplay/balloons/balloon.h"
 #include "gameplay/flow/manager/game_manager.h"
 #include "startup/config/ab_test_handler.h"
@@ -74,6 +75,10 @@ void Balloon::SetTextAlpha(float alpha) {
     text->alpha = alpha;
 }
 
+void Balloon::FadeTextOut(float seconds) {
+    Tweens::Value(*text, text->alpha, 0, seconds, [&number = *text](float alpha) { number.alpha = alpha; });
+}
+
 void Balloon::DisableText() {
     text->object.SetActive(false);
 }
@@ -124,6 +129,7 @@ void Balloon::ResetLooks() {
     }
     textParent->transform.SetLocalPosition(TextParentPos);
     text->object.SetActive(true);
+    Tweens::Kill(*text);
     SetTextAlpha(1);
     shownValue = -1;
     if (trail) trail->SetActive(false);

@@ -48,6 +48,9 @@ void GameManager::PlayIntroPan() {
 
     const int rooms = GetRoomsCount();
     inOpeningPan = true;
+    // From the top room the end room's foot would stand under the top bar, and the pan only leaves it behind; it
+    // shows once the last room's lock breaks.
+    if (levelEnd && levelEnd->shell) levelEnd->shell->FadeTo(0, 0);
     const float panSeconds =
         SecondsPerRoom * float(std::max(rooms - GlobalVariables::Instance().replaySubSectionIndex, 1));
     const Vec3 home = rig->transform.Position();

@@ -1,6 +1,7 @@
 #include "gameplay/flow/moves/goal_panel.h"
 
 #include "engine/tween/tweens.h"
+#include "engine/ui/layout_check.h"
 #include "engine/ui/ui_tweens.h"
 #include "framework/localization/qz_localization_manager.h"
 #include "gameplay/flow/score/current_level.h"
@@ -28,6 +29,9 @@ GoalPanel& GoalPanel::Build(Object& root) {
 
     const auto card = Kit::Card(root, "Goal", CardSize).Hidden();
     panel.container = card.Root().Add<CanvasGroup>();
+    panel.leaving = card.Root().Add<DeclaredOverlap>();
+    panel.leaving->overTheScene = true;
+    panel.leaving->SetEnabled(false);
     Kit::Ribbon(card, "Title", Translate("Goal")).Size(300, 104).At(Anchor::Top);
     Kit::Icon(card, "Padlock", "icons/padlock", 136).At(Anchor::Center, -96, -14);
     panel.goalText = Kit::Text(card, "Value", "", Type::Plain(120)).Size(210, 150).At(Anchor::Center, 80, -18);
@@ -50,6 +54,7 @@ void GoalPanel::Leave() {
     ResetCard();
     container->object.SetActive(true);
     imageBackground->SetEnabled(false);
+    leaving->SetEnabled(true);
     Tweens::Fade(*container, 0, LeaveSeconds);
     Tweens::AnchoredMoveY(container->rect, (rect.Height() - CardSize.y) / 2, LeaveSeconds)
         .SetEase(Ease::InBack)
@@ -65,6 +70,7 @@ void GoalPanel::Dismiss() {
 void GoalPanel::ResetCard() {
     Tweens::Kill(*container);
     Tweens::Kill(container->rect);
+    leaving->SetEnabled(false);
     container->alpha = 1;
     container->rect.SetAnchoredPosition(CardPlace);
 }

@@ -4,6 +4,7 @@
 
 namespace Engine {
 class Box;
+class DeclaredOverlap;
 class Label;
 }  // namespace Engine
 
@@ -28,6 +29,8 @@ private:
 
     Engine::Ref<Engine::Box> imageBackground;
     Engine::Ref<Engine::CanvasGroup> container;
+    /// On while the card leaves, passing over the room and into the padlock.
+    Engine::Ref<Engine::DeclaredOverlap> leaving;
 };
 
 }  // namespace Gonflo
