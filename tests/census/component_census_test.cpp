@@ -31,11 +31,11 @@ const std::map<std::string, std::string> Unreached = {
     {"Gonflo::OpenChestPopup", "a chest popup that no flow opens"},
     // A size turned into a share of a lock of 100: nothing in the game reads that value.
     {"Gonflo::RemoveToLock100", "a value that nothing reads"},
-    // Every piece of the game collides in 2D: a rail keeps its 3D mesh collider switched off, and no solid of a room
-    // asks for a 3D body or a 3D box.
-    {"Engine::BoxCollider3D", "a 3D box, and every piece collides in 2D"},
-    {"Engine::Rigidbody3D", "a body for 3D colliders, which no room's solid asks for"},
-    // The inflated pieces are made by its static operations, which the extrusion calls; nothing holds the component.
+    // Every piece of the game collides in 2D, and a 3D collider is met only by a 3D ray, which only the arc bench
+    // casts: a room solid with a 3D body would stop no balloon.
+    {"Engine::Rigidbody3D", "a body for 3D colliders, which no room's solid can honestly have"},
+    // Its fields are the settings of its own generation, which nothing calls: the extrusion, its only user, inflates
+    // every piece through its static operations with settings of its own, so a placed one would make nothing.
     {"Gonflo::SmoothPolygonExtrusion", "its static operations make the inflated pieces, and no object holds it"},
     // A bench for trying the triangulation by hand.
     {"Gonflo::TriangulationNewTest", "a developer's bench, placed by hand"},
@@ -44,14 +44,9 @@ const std::map<std::string, std::string> Unreached = {
     {"Gonflo::ParabolaTest", "a developer's bench for 3D arcs, steered by the arrow keys"},
     {"Gonflo::ParabolaViewer", "the markers of that bench's arc"},
     {"Gonflo::Traj_Fling", "a developer's slingshot bench, placed by hand"},
-    // The delegate events are a family that the game raises none of: every game event is of the listed family.
-    {"Quillmere::Internal::SOEvent::QZGameEventListenerT",
-     "a listener of the delegate events, which the game has none of"},
-    // Every object that the game puts together after its scene is set up is instantiated, which injects it, and no
-    // scene offers services of its own: each scene's installer binds nothing.
-    {"Talvik::InjectionFramework::AutoInjector", "injects objects put together by hand, which the game has none of"},
-    {"Talvik::InjectionFramework::Binding", "offers a scene's own services, which no scene has"},
-    // The one pool of scene objects is the audio manager's, whose sounds go back as their clips end, through its books.
+    // The one pool of scene objects is the audio manager's: a one-shot goes back as its own clip ends, through the
+    // manager's books, and a loop when it is stopped. Every other pooled object of the game is in the game's own pools,
+    // which return theirs by their own rules.
     {"Talvik::ObjectPooling::PushToPoolAfterDelay",
      "returns a pooled object after a fixed time, which nothing pooled has"},
 };

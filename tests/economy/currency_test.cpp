@@ -8,7 +8,7 @@
 #include "engine/storage/prefs.h"
 #include "engine/tween/tweens.h"
 #include "framework/events/game_events.h"
-#include "framework/injection/project_context.h"
+#include "framework/injection/auto_injector.h"
 #include "framework/inventory/inventory_manager.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/game_test.h"
@@ -29,6 +29,7 @@ protected:
     static decltype(auto) AddWidget(Build build) {
         Object& canvas = Kit::Canvas(Object::Create("Canvas"));
         return Instantiate("Widget", &canvas, [&](Object& root) -> decltype(auto) {
+            root.Add<Framework::AutoInjector>();
             RectOf(root).SetPlace(Place::Center().Size(660, 180));
             return build(root);
         });

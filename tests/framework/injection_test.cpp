@@ -1,3 +1,4 @@
+#include "framework/injection/auto_injector.h"
 #include "framework/injection/binding.h"
 #include "framework_test.h"
 
@@ -64,28 +65,47 @@ TEST_F(InjectionTest, FindsAnObjectByItsTypeAndInterfacesButNotByItsBase) {
     EXPECT_THAT(container.GetAll<IPump>(), ElementsAre(&second));
 }
 
-TEST_F(InjectionTest, ASceneIsInjectedBeforeItWakesAndItsBindingsEndWithIt) {
+TEST_F(InjectionTest, ASceneIsInjectedBeforeItWakesItsBindingsEndWithItAndALaterCopyNeedsAnInjector) {
     ProjectContext::Instance().projectInstallerTemplate = [](Object& root) {
         root.Add<Testing::TestInstaller>([](Installer& project) { project.FromNew<Compressor>(); });
     };
     Engine::Ref<Player> player, sleeper;
+    Engine::Ref<Board> spare;
+    Engine::Ref<Installer> installer;
     LoadScene([&](SceneBuilder& scene) {
         player = scene.Add("Player").Add<Player>();
         sleeper = player->object.AddChild("Sleeper").Add<Player>();
         sleeper->object.SetActive(false);
         Object& board = scene.Add("Board");
         board.Add<Binding>().Bind(board.Add<Board>(notes));
-        scene.Add("Installer").Add<Testing::TestInstaller>();
+        spare = scene.Add("Spare").AddChild("Deep").Add<Board>(notes);
+        spare->object.Parent()->Add<Binding>("spare").Bind(*spare);
+        installer = scene.Add("Installer").Add<Testing::TestInstaller>();
     });
     EXPECT_TRUE(player->hadBoardAtWake);
     EXPECT_TRUE(sleeper->board);
-    EXPECT_TRUE(
-        Instantiate("Copy", nullptr, [](Object& root) -> Player& { return root.Add<Player>(); }).hadBoardAtWake);
-    EXPECT_THAT(TakeNotes(), ElementsAre("init"));
+    EXPECT_NE(player->board.Get(), spare.Get()) << "an id keeps a binding from whoever asks by type alone";
+    EXPECT_EQ(&installer->GetBinding<Board>("spare"), spare.Get());
+    EXPECT_THAT(TakeNotes(), ElementsAre("init", "init"));
+
+    // The scene was set up before these copies were made: only the one that carries an injector is served, and
+    // before any of it wakes, asleep parts too.
+    EXPECT_FALSE(
+        Instantiate("Bare", nullptr, [](Object& root) -> Player& { return root.Add<Player>(); }).hadBoardAtWake);
+    Player* asleep = nullptr;
+    EXPECT_TRUE(Instantiate("Carried", nullptr, [&](Object& root) -> Player& {
+                    asleep = &root.AddChild("Asleep").Add<Player>();
+                    asleep->object.SetActive(false);
+                    Player& awake = root.Add<Player>();
+                    root.Add<AutoInjector>();
+                    return awake;
+                }).hadBoardAtWake);
+    EXPECT_TRUE(asleep->board && asleep->valve);
 
     LoadScene();
-    EXPECT_THAT(TakeNotes(), ElementsAre("dispose"));
+    EXPECT_THAT(TakeNotes(), ElementsAre("dispose", "dispose"));
     EXPECT_FALSE(ProjectContext::Instance().GetDiContainer().Find<Board>());
+    EXPECT_FALSE(ProjectContext::Instance().GetDiContainer().Find<Board>("spare"));
     EXPECT_EQ(Resolve<IPump>().pressure, 3);
 }
 

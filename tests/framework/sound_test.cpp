@@ -7,6 +7,7 @@
 #include "framework/audio/button_on_clicked_sound.h"
 #include "framework/audio/qz_audio_source.h"
 #include "framework/audio/sound_manager_dico_sound_so.h"
+#include "framework/injection/auto_injector.h"
 #include "framework_test.h"
 
 using namespace Engine;
@@ -32,7 +33,10 @@ class SoundManagerTest : public SoundTest {
 protected:
     void Launch(float seconds = 1.5f) {
         Install([](Installer& project) { project.FromNewComponent<AudioManager>(); });
-        manager = Instantiate("SoundManager", nullptr, SoundManager::Build);
+        manager = Instantiate("SoundManager", nullptr, [](Object& root) -> SoundManager& {
+            root.Add<AutoInjector>();
+            return SoundManager::Build(root);
+        });
         RunSeconds(seconds);
     }
     AudioSource& SourceOf(const char* id) { return manager->object.Find(id)->Require<AudioSource>(); }

@@ -63,8 +63,10 @@ TEST_F(TrajectoryTest, AParabolaLandsAtItsRangeOrEndsAtAWall) {
     EXPECT_NEAR(free.Velocity, 10, 0.01f);
 
     Object& wall = Object::Create("Wall");
-    wall.transform.SetPosition({6, 0, 0});
-    wall.Add<BoxCollider3D>().size = {1, 20, 20};
+    wall.transform.SetPosition({5.5f, 0, 0});
+    auto& face = wall.Add<MeshCollider3D>();
+    face.vertices = {{0, -10, -10}, {0, 10, -10}, {0, 10, 10}, {0, -10, 10}};
+    face.triangles = {0, 1, 2, 0, 2, 3};
     const auto cut = parabola.GetParabolaWithRange(launcher.transform, 10, 11, true, false).WorldSpacePoints;
     EXPECT_EQ(cut.size(), 7u);
     EXPECT_NEAR(cut.back().x, 5.5f, 0.01f);

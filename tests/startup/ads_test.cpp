@@ -3,6 +3,7 @@
 #include "engine/platform/screen.h"
 #include "engine/ui/ui.h"
 #include "framework/audio/sound_manager.h"
+#include "framework/injection/auto_injector.h"
 #include "gameplay/flow/score/current_level.h"
 #include "startup/ads/bottom_banner_helper.h"
 #include "startup/ads/comeback_rewards.h"
@@ -123,7 +124,10 @@ TEST_F(AdsTest, WhatStandsOnTheBannerComesDownWhenItIsSwitchedOff) {
     Screen::SetSafeInsets(30, 60);
     BootServices(R"({"Publisher": {"banner": true}})");
     auto& helper = Instantiate(
-        "Bar", nullptr, [](Object & root) -> auto& { return root.Add<BottomBannerHelper>(40.f); });
+        "Bar", nullptr, [](Object & root) -> auto& {
+            root.Add<Framework::AutoInjector>();
+            return root.Add<BottomBannerHelper>(40.f);
+        });
     RunFrames();
     EXPECT_THAT(Reported("banner"), SizeIs(1));
     EXPECT_EQ(helper.rect.AnchoredPosition().y, 240);

@@ -5,6 +5,7 @@
 #include "economy/shop/shop_manager.h"
 #include "framework/audio/button_on_clicked_sound.h"
 #include "framework/audio/sound_manager.h"
+#include "framework/injection/binding.h"
 #include "framework/quality/frame_rate_limiter.h"
 #include "frontend/canvas_order.h"
 #include "frontend/screens/ui_loading_page.h"
@@ -27,7 +28,8 @@ namespace Gonflo {
 void BuildServicesScene(Engine::SceneBuilder& scene) {
     SO& startUp = scene.Add("SO").Add<SO>();
     startUp.listSosingleton = ListSettingsAssets();
-    scene.Add("Installer").Add<SoInstaller>(startUp);
+    startUp.object.Add<Framework::Binding>(std::string(SoInstaller::StartUpId)).Bind(startUp);
+    scene.Add("Installer").Add<SoInstaller>();
     LoadingScreen::BuildLasting(AddLasting(scene, "LoadingScreen"));
     LoadingScreen::Build(scene.Add("LoadingScreen"));
     UILoadingPage::Build(scene.Add("LoadingPage"));

@@ -13,7 +13,6 @@ Construction::~Construction() {
 }
 
 void Construction::Finish() {
-    World::Current().instantiated.Raise(root);
     finished = true;
     Use<ObjectTree>().Wake(std::array{&root});
 }

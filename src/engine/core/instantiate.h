@@ -22,7 +22,7 @@ public:
     ~Construction();
 
     Object& Root() const { return root; }
-    /// Raises `World::instantiated`, then wakes what is active.
+    /// Wakes what is active.
     void Finish();
 
 private:

@@ -34,8 +34,6 @@ enum class Phase {
 /// clean. As an owner of routines, tweens and subscriptions, the world lasts for the whole run.
 class World final : public Tracked {
 public:
-    /// Raised for each instantiated template, between its building and its waking.
-    Event<Object&> instantiated;
     /// Raised after the components' own notices; the place to flush.
     Event<bool> pauseChanged;
     Event<> quitting;

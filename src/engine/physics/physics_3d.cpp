@@ -1,7 +1,5 @@
 #include "engine/physics/physics_3d.h"
 
-#include <limits>
-
 namespace Engine {
 namespace {
 
@@ -29,24 +27,6 @@ void Collider3D::OnEnable() {
 
 void Collider3D::OnDisable() {
     std::erase(Use<EnabledColliders3D>().all, this);
-}
-
-std::optional<float> BoxCollider3D::Intersect(const Ray& ray) const {
-    const Bounds box = Bounds::Around(center, glm::abs(size));
-    float enter = -1;
-    float leave = std::numeric_limits<float>::infinity();
-    for (int axis = 0; axis < 3; ++axis) {
-        const float low = box.min[axis] - ray.origin[axis];
-        const float high = box.max[axis] - ray.origin[axis];
-        const float speed = ray.direction[axis];
-        if (speed == 0) {
-            if (low > 0 || high < 0) return std::nullopt;
-            continue;
-        }
-        enter = std::max(enter, std::min(low / speed, high / speed));
-        leave = std::min(leave, std::max(low / speed, high / speed));
-    }
-    return enter >= 0 && enter <= leave ? std::optional(enter) : std::nullopt;
 }
 
 std::optional<float> MeshCollider3D::Intersect(const Ray& ray) const {

@@ -22,15 +22,6 @@ private:
     void OnDisable() final;
 };
 
-class BoxCollider3D final : public Collider3D {
-public:
-    Vec3 center;
-    Vec3 size{1};
-
-    /// A ray that starts inside misses.
-    std::optional<float> Intersect(const Ray& ray) const override;
-};
-
 class MeshCollider3D final : public Collider3D {
 public:
     std::vector<Vec3> vertices;

@@ -4,10 +4,10 @@
 #include "engine/core/event.h"
 #include "framework/signals/signal.h"
 
-namespace Quillmere::Internal::SOEvent {
+namespace Quillmere::Internal {
 
-/// An event asset that keeps a signal's order: the first handler added hears it first, and changes made during a raise
-/// count from the next one.
+/// An event asset whose handlers are added in code, or by a listener component: the first one added hears it first, and
+/// changes made during a raise count from the next one. `CurrentLevel::onChangeCurrentLevel` is one.
 template <class... Args>
 class QZGameEventT : public Engine::Tracked {
 public:
@@ -37,4 +37,4 @@ private:
     Engine::Ref<QZGameEventT<Args...>> gameEvent;
 };
 
-}  // namespace Quillmere::Internal::SOEvent
+}  // namespace Quillmere::Internal

@@ -4,7 +4,9 @@
 
 namespace Talvik::InjectionFramework {
 
-/// Injects its object and all under it when it wakes. Only for objects put together by hand: `Instantiate` needs none.
+/// Injects its object and all under it, inactive ones too, when it wakes, before anything else of its template wakes.
+/// A template that is instantiated after its scene's installer has woken, and holds something that needs services,
+/// carries one on its root.
 class AutoInjector : public Engine::Component {
 public:
     int ExecutionOrder() const override { return Installer::WakeOrder + 1; }

@@ -4,7 +4,8 @@
 
 namespace Talvik::InjectionFramework {
 
-/// Whatever receives services. An installer injects its scene, and a template is injected when it is instantiated.
+/// Whatever receives services. An installer injects its scene as it wakes; a template instantiated later carries an
+/// `AutoInjector`, or is injected by whoever makes it.
 class Injectable {
 public:
     virtual ~Injectable() = default;

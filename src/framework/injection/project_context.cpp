@@ -8,11 +8,6 @@ namespace Talvik::InjectionFramework {
 using namespace Engine;
 using Framework::GameLog;
 
-ProjectContext::ProjectContext() {
-    World::Current().instantiated.Subscribe(
-        *this, [this](Object& copy) { Log::Guarded([&] { diContainer.InjectAllComponentsOn(copy); }); });
-}
-
 ProjectContext& ProjectContext::Instance() {
     return Use<ProjectContext>();
 }

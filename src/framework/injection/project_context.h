@@ -8,15 +8,14 @@
 
 namespace Talvik::InjectionFramework {
 
-/// Owns the run's one container, and injects every template that is instantiated, before any of it wakes.
+/// Owns the run's one container. Installers inject their scenes as they wake; a template instantiated later is
+/// injected only when it carries an `AutoInjector`, or by the code that makes it.
 class ProjectContext : public Engine::Tracked {
 public:
     static constexpr std::string_view ProjectInstallerFilename = "ProjectInstaller";
 
     /// Builds the installer of the services that last for the run. The app sets it before the first scene.
     std::function<void(Engine::Object&)> projectInstallerTemplate;
-
-    ProjectContext();
 
     static ProjectContext& Instance();
     /// Brings in the project installer, the first time it is called.

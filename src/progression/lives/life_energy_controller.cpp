@@ -35,7 +35,8 @@ void LifeEnergyController::Start() {
     BalloonManager::OnGameStart().Subscribe(*this, &LifeEnergyController::ReserveLife);
     GameManager::OnSuccessLevel().Subscribe(*this, &LifeEnergyController::UnreserveLife);
     TopBorderHandler::Instance()->onBackToMainMenu.Subscribe(*this, &LifeEnergyController::BackToMainMenu);
-    CurrentLevel::Instance().onChangeCurrentLevel.Subscribe(*this, &LifeEnergyController::RefreshActivity);
+    object.Add<Framework::QZGameEventListenerT<int>>(CurrentLevel::Instance().onChangeCurrentLevel)
+        .response.Subscribe(*this, &LifeEnergyController::RefreshActivity);
 }
 
 void LifeEnergyController::Initialize() {

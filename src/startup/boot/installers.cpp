@@ -8,15 +8,17 @@ using namespace Engine;
 
 namespace Gonflo {
 
-SoInstaller::SoInstaller(SO& startUp) : startUp(startUp) {}
-
 void SoInstaller::Setup() {
     StartRoutine(StartInitialization());
 }
 
+void SoInstaller::PostSetup() {
+    startUp = GetBinding<SO>(StartUpId);
+}
+
 Routine SoInstaller::StartInitialization() {
     Publisher::Instance().OnInitFinished(*this, [this] { publisherReady = true; });
-    co_await Until([this] { return publisherReady && startUp->IsInit(); });
+    co_await Until([this] { return publisherReady && startUp && startUp->IsInit(); });
     ABTestHandlerSO::Instance().UpdateZendralRemoteSettings();
     startUp->OnABTestHandlerInitialized();
 }

@@ -13,12 +13,15 @@ private:
 };
 
 /// The services scene's installer. Applies remote configuration once the start-up object and the publisher are ready.
+/// The scene offers its start-up object under `StartUpId`.
 class SoInstaller : public Framework::Installer {
 public:
-    explicit SoInstaller(SO& startUp);
+    static constexpr std::string_view StartUpId = "StartUp";
 
 private:
     void Setup() override;
+    /// The scene's bindings are in by now.
+    void PostSetup() override;
     Engine::Routine StartInitialization();
 
     Engine::Ref<SO> startUp;

@@ -14,7 +14,8 @@ using ScoreTest = Testing::WorldTest;
 
 TEST_F(ScoreTest, TheLevelAnnouncesOnlyChangesAndNeverReadsBelowOne) {
     std::vector<int> announced;
-    CurrentLevel::Instance().onChangeCurrentLevel.Subscribe(*this, [&](int level) { announced.push_back(level); });
+    CurrentLevel::Instance().onChangeCurrentLevel.action.AddListener(this,
+                                                                     [&](int level) { announced.push_back(level); });
     EXPECT_EQ(CurrentLevel::Get(), 1);
     for (int level : {1, 5, 5, 0}) CurrentLevel::Set(level);
     EXPECT_THAT(announced, testing::ElementsAre(5, 0));

@@ -60,6 +60,21 @@ TEST_F(LivesTest, OnlyAbandoningALevelCostsALife) {
     EXPECT_EQ(Lives(), 3) << "a win, and a reservation left by a kill";
 }
 
+TEST_F(LivesTest, LivesArriveWithTheLevelThatBringsThemWithoutARelaunch) {
+    Boot({.config = LivesOnClassicMap, .prefs = R"({"GlobalPlayerPrefsInt_CurrentLevel": 3})"});
+    WaitForScene(LevelScene);
+    Wait(1);
+    EXPECT_FALSE(Shows("Full"));
+    ASSERT_EQ(Play(), "won");
+    for (int step = 0; step < 10 && Scene() != ClassicMapScene; ++step) {
+        Wait(2);
+        for (const char* onward : {"Next", "Continue"})
+            if (HasButton(onward)) Tap(onward);
+    }
+    ASSERT_EQ(Scene(), ClassicMapScene);
+    EXPECT_TRUE(Shows("Full"));
+}
+
 TEST_F(LivesTest, LivesComeBackWhileClosedButOnlyOneFromTheBackground) {
     BootWith(0, LivesOnClassicMap);
     // Forty minutes after the first was due, in another zone.

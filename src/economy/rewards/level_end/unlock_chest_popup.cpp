@@ -11,6 +11,7 @@
 #include "economy/rewards/wheel/daily_reward_wheel_manager.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/ui.h"
+#include "framework/injection/auto_injector.h"
 #include "framework/injection/di_container.h"
 #include "framework/inventory/inventory_manager.h"
 #include "framework/localization/qz_localization_manager.h"
@@ -49,6 +50,8 @@ RectTransform& IconOf(Object& counter) {
 }  // namespace
 
 UnlockChestPopup& UnlockChestPopup::Build(Object& root) {
+    // The frame makes its screens at any time, and this one needs services.
+    root.Add<Framework::AutoInjector>();
     auto& popup = root.Add<UnlockChestPopup>();
     Object& safeArea = Kit::SafeArea(root);
     RewardDressing::AddCoinCounter(safeArea);

@@ -12,6 +12,7 @@
 #include "engine/storage/prefs.h"
 #include "engine/tween/tweens.h"
 #include "framework/audio/sound_fx.h"
+#include "framework/injection/auto_injector.h"
 #include "framework/injection/di_container.h"
 #include "framework/inventory/inventory_manager.h"
 #include "framework/localization/qz_localization_manager.h"
@@ -39,6 +40,8 @@ constexpr int VideoFactor = 2;
 }  // namespace
 
 WheelSystemScreen& WheelSystemScreen::Build(Object& root) {
+    // The frame makes its screens at any time, and this one needs services.
+    root.Add<Framework::AutoInjector>();
     auto& screen = root.Add<WheelSystemScreen>();
     screen.prizes = WheelPrize::LoadAll();
     screen.view = WheelStage::Build(root, "Prize wheel", int(screen.prizes.size()));

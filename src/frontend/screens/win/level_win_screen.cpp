@@ -7,6 +7,7 @@
 #include "economy/shop/progression/skin_progression_popup.h"
 #include "engine/tween/tweens.h"
 #include "framework/events/game_events.h"
+#include "framework/injection/auto_injector.h"
 #include "framework/injection/di_container.h"
 #include "framework/localization/qz_localization_manager.h"
 #include "framework/ui/ui_frame.h"
@@ -36,6 +37,8 @@ constexpr int FirstMiniGameProgressLevel = 2;
 }  // namespace
 
 LevelWinScreen& LevelWinScreen::Build(Object& root) {
+    // The frame makes its screens at any time, and this one needs services.
+    root.Add<Framework::AutoInjector>();
     auto& screen = root.Add<LevelWinScreen>();
 
     // Between the top bar and the leaderboard's ribbon, on the shortest screen too.

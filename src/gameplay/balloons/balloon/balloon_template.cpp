@@ -5,6 +5,7 @@
 #include "engine/tween/animator.h"
 #include "engine/tween/ease.h"
 #include "framework/components/follow_scale_of.h"
+#include "framework/injection/auto_injector.h"
 #include "gameplay/balloons/balloon.h"
 #include "gameplay/balloons/balloon/balloon_clips.h"
 #include "gameplay/balloons/balloon/balloon_halo.h"
@@ -75,6 +76,8 @@ void AddPointSpawner(Object& root) {
 }  // namespace
 
 Balloon& Balloon::Build(Object& root, Look look) {
+    // Pools and bombs make balloons all through a level, long after the scene was injected.
+    root.Add<Framework::AutoInjector>();
     Balloon& balloon = root.Add<Balloon>();
     balloon.look = look;
     balloon.body = root.Add<Rigidbody2D>();

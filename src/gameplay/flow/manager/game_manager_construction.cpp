@@ -3,6 +3,7 @@
 #include "engine/render/renderer.h"
 #include "engine/storage/prefs.h"
 #include "framework/events/game_events.h"
+#include "framework/injection/auto_injector.h"
 #include "framework/utility/scene/s_util.h"
 #include "frontend/screens/hud/incremental_ui.h"
 #include "frontend/screens/top_bar/top_border_handler.h"
@@ -128,6 +129,8 @@ void GameManager::InstantiateLevel() {
 
 Level& GameManager::SpawnRoom(const std::string& path, Vec3 position, const Template<Level>& linked) {
     return Instantiate(NameOf(path), object.Parent(), [&](Object& root) -> Level& {
+        // The scene's installer has woken before the rooms are built, and their pieces hear signals.
+        root.Add<Framework::AutoInjector>();
         root.transform.SetLocalPosition(position);
         Level& room = linked ? linked(root) : RoomLoader::BuildRoom(root, path);
         room.startEnemiesAtStart = levels.empty();
@@ -176,6 +179,7 @@ void GameManager::SpawnEndRoom(int levelNumber) {
     if (path.empty()) return;
 
     levelEnd = Instantiate(NameOf(path), &levels.back()->object, [&](Object& root) -> LevelEnd& {
+        root.Add<Framework::AutoInjector>();
         root.transform.SetLocalPosition({0, RoomLayout::Height, 0});
         return RoomLoader::BuildEndRoom(root, path);
     });

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/event.h"
+#include "framework/events/delegate_event.h"
 #include "framework/utility/so_singleton.h"
 
 namespace Gonflo {
@@ -11,7 +11,8 @@ public:
     /// A saved level above this is read as this: the map has a node for every level won.
     static constexpr int HighestSaved = 9999;
 
-    Engine::Event<int> onChangeCurrentLevel;
+    /// The new level, when it changes.
+    Framework::QZGameEventT<int> onChangeCurrentLevel;
 
     static int Get();
     /// Does not flush. A number below 1 is announced as it is, and reads as 1.
