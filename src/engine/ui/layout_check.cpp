@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <array>
+#include <cmath>
+
 #include "engine/core/world.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
@@ -42,6 +45,8 @@ constexpr float Tolerance = 2;
 constexpr float SolidAlpha = 0.95f;
 /// A dim over this much of the screen puts what is behind it out of play, even if it leaves a bar uncovered.
 constexpr float DimmedShare = 0.6f;
+/// Less than this, in radians, is upright.
+constexpr float LeastTurn = 0.001f;
 
 Rect WholeScreen() {
     return {{}, Screen::Size()};
@@ -61,13 +66,22 @@ bool Inside(const Rect& inner, const Rect& outer) {
            inner.max.x <= outer.max.x + Tolerance && inner.max.y <= outer.max.y + Tolerance;
 }
 
+using Corners = std::array<Vec2, 4>;
+
 /// A box with what the check needs to know of where it was drawn.
 struct Drawn {
     Box box;
     /// The clip of its node, for a canvas's box.
     Rect clip = WholeScreen();
     std::size_t node = 0;
+    /// Of a canvas's box before it was squared to the screen, which differs where it is turned.
+    Corners corners{};
 };
+
+Corners CornersOf(const RectTransform& rect, const Rect& local) {
+    return {rect.LocalToScreen(local.min), rect.LocalToScreen(Vec2(local.max.x, local.min.y)),
+            rect.LocalToScreen(local.max), rect.LocalToScreen(Vec2(local.min.x, local.max.y))};
+}
 
 const Graphic* SolidGraphicOf(const UiNode& node) {
     for (const Component* component : node.rect->object.Components())
@@ -144,16 +158,20 @@ void AddCanvasBoxes(const std::vector<UiNode>& nodes, std::size_t first, std::ve
         const UiNode& node = nodes[i];
         Object& object = node.rect->object;
         if (node.alpha < FaintestVisibleAlpha) continue;
+        const Corners own = CornersOf(*node.rect, node.rect->LocalRect());
         if (const auto* label = EnabledOn<Label>(object); label && !label->Text().empty()) {
             const Rect letters = node.rect->LocalToScreen(label->Letters());
             const bool faded = node.alpha * label->color.a * label->Style().color.a < FaintestVisibleAlpha;
             if (!faded && Overlap(Intersection(node.clip, letters), letters))
-                boxes.push_back({{object, Box::Kind::Text, label->PlainText(), letters}, node.clip, i});
+                boxes.push_back({{object, Box::Kind::Text, label->PlainText(), letters},
+                                 node.clip,
+                                 i,
+                                 CornersOf(*node.rect, label->Letters())});
         }
         if (object.Get<Control>() && node.Shows(node.rect->LocalRect()))
-            boxes.push_back({{object, Box::Kind::Button, object.name, node.rect->ScreenRect()}, node.clip, i});
+            boxes.push_back({{object, Box::Kind::Button, object.name, node.rect->ScreenRect()}, node.clip, i, own});
         if (const auto* face = EnabledOn<LaidOutFace>(object); face && node.Shows(node.rect->LocalRect()))
-            boxes.push_back({{object, Box::Kind::Face, face->what, node.rect->ScreenRect()}, node.clip, i});
+            boxes.push_back({{object, Box::Kind::Face, face->what, node.rect->ScreenRect()}, node.clip, i, own});
     }
 }
 
@@ -215,6 +233,44 @@ const Object* ScrolledIn(const Object& object) {
     return nullptr;
 }
 
+/// How far the object is turned on the screen, in radians anticlockwise; 0 for what is not on a canvas.
+float TurnOf(const Object& object) {
+    const auto* rect = object.Get<RectTransform>();
+    if (!rect || !Canvas::RootOf(object)) return 0;
+    const Vec2 along = rect->LocalToScreen(Vec2(100, 0)) - rect->LocalToScreen(Vec2(0, 0));
+    return std::atan2(along.y, along.x);
+}
+
+const Object& CommonAncestorOf(const Object& a, const Object& b) {
+    const Object* ancestor = &a;
+    while (!b.IsUnder(*ancestor) && ancestor->Parent()) ancestor = ancestor->Parent();
+    return *ancestor;
+}
+
+/// The box around the corners as seen by one turned that much with them.
+Rect Upright(const Corners& corners, float turn) {
+    const float cos = std::cos(-turn), sin = std::sin(-turn);
+    Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (const Vec2& corner : corners) {
+        const Vec2 turned{corner.x * cos - corner.y * sin, corner.x * sin + corner.y * cos};
+        bounds = {glm::min(bounds.min, turned), glm::max(bounds.max, turned)};
+    }
+    return bounds;
+}
+
+/// The two boxes, measured where they can be told apart best. What turns together, as the wedges of a spinning wheel
+/// or what lies on a card that wobbles, keeps its distances; boxes squared to the screen would grow into one another
+/// as it turns, so they are measured as the one that holds them both sees them. A clip is upright on the screen and
+/// cuts away what it does not show, so clipped boxes are measured there, by the part that shows.
+std::pair<Rect, Rect> Measured(const Drawn& a, const Drawn& b) {
+    const bool isWhole = Inside(a.box.rect, a.clip) && Inside(b.box.rect, b.clip);
+    if (isWhole && !a.box.inScene && !b.box.inScene) {
+        const float turn = TurnOf(CommonAncestorOf(*a.box.object, *b.box.object));
+        if (std::abs(turn) > LeastTurn) return {Upright(a.corners, turn), Upright(b.corners, turn)};
+    }
+    return {Intersection(a.clip, a.box.rect), Intersection(b.clip, b.box.rect)};
+}
+
 bool MayMeet(const Box& a, const Box& b) {
     if (a.inScene && b.inScene) return true;
     if (a.inScene || b.inScene) {
@@ -260,7 +316,8 @@ std::vector<std::string> Faults() {
         for (std::size_t j = i + 1; j < drawn.size(); ++j) {
             const Box& other = drawn[j].box;
             if (box.kind != Box::Kind::Text && other.kind != Box::Kind::Text) continue;
-            if (MayMeet(box, other) || !Overlap(box.rect, other.rect)) continue;
+            if (MayMeet(box, other)) continue;
+            if (const auto [one, two] = Measured(drawn[i], drawn[j]); !Overlap(one, two)) continue;
             const bool scrolls = !box.inScene && !other.inScene && ScrolledIn(*box.object) != ScrolledIn(*other.object);
             faults.push_back(
                 fmt::format("{} overlaps {}{}", Describe(box), Describe(other), scrolls ? " as it scrolls" : ""));

@@ -59,7 +59,8 @@ std::vector<Box> Boxes();
 /// One line for each fault: a text over another text or over a button or face that is not its own, a text cut by the
 /// edge of the screen or too long for its box, and a usable button whose middle something else takes. A line about
 /// the scene says "in the scene", and one about a scroll view's content and what lies over it ends "as it scrolls":
-/// the scene and the content move under what lies over them by design, and only a still view need keep clear.
+/// the scene and the content move under what lies over them by design, and only a still view need keep clear. A
+/// clipped box overlaps by the part that shows, and two boxes that turn together are measured as they turn.
 std::vector<std::string> Faults();
 
 }  // namespace Engine::LayoutCheck
