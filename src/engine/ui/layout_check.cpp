@@ -45,8 +45,6 @@ constexpr float Tolerance = 2;
 constexpr float SolidAlpha = 0.95f;
 /// A dim over this much of the screen puts what is behind it out of play, even if it leaves a bar uncovered.
 constexpr float DimmedShare = 0.6f;
-/// Less than this, in radians, is upright.
-constexpr float LeastTurn = 0.001f;
 
 Rect WholeScreen() {
     return {{}, Screen::Size()};
@@ -233,42 +231,40 @@ const Object* ScrolledIn(const Object& object) {
     return nullptr;
 }
 
-/// How far the object is turned on the screen, in radians anticlockwise; 0 for what is not on a canvas.
-float TurnOf(const Object& object) {
-    const auto* rect = object.Get<RectTransform>();
-    if (!rect || !Canvas::RootOf(object)) return 0;
-    const Vec2 along = rect->LocalToScreen(Vec2(100, 0)) - rect->LocalToScreen(Vec2(0, 0));
-    return std::atan2(along.y, along.x);
-}
-
-const Object& CommonAncestorOf(const Object& a, const Object& b) {
-    const Object* ancestor = &a;
-    while (!b.IsUnder(*ancestor) && ancestor->Parent()) ancestor = ancestor->Parent();
-    return *ancestor;
-}
-
-/// The box around the corners as seen by one turned that much with them.
-Rect Upright(const Corners& corners, float turn) {
-    const float cos = std::cos(-turn), sin = std::sin(-turn);
-    Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
+/// The least and the most of the corners along the axis.
+std::pair<float, float> Shadow(const Corners& corners, Vec2 axis) {
+    float least = INFINITY, most = -INFINITY;
     for (const Vec2& corner : corners) {
-        const Vec2 turned{corner.x * cos - corner.y * sin, corner.x * sin + corner.y * cos};
-        bounds = {glm::min(bounds.min, turned), glm::max(bounds.max, turned)};
+        least = std::min(least, glm::dot(corner, axis));
+        most = std::max(most, glm::dot(corner, axis));
     }
-    return bounds;
+    return {least, most};
 }
 
-/// The two boxes, measured where they can be told apart best. What turns together, as the wedges of a spinning wheel
-/// or what lies on a card that wobbles, keeps its distances; boxes squared to the screen would grow into one another
-/// as it turns, so they are measured as the one that holds them both sees them. A clip is upright on the screen and
-/// cuts away what it does not show, so clipped boxes are measured there, by the part that shows.
-std::pair<Rect, Rect> Measured(const Drawn& a, const Drawn& b) {
+/// How far two boxes, each turned as it may be, run into one another: the least overlap of their shadows across the
+/// sides of either. Zero or less where they are apart.
+float Depth(const Corners& a, const Corners& b) {
+    float depth = INFINITY;
+    for (const Corners* box : {&a, &b})
+        for (int side = 0; side < 2; ++side) {
+            const Vec2 edge = (*box)[side + 1] - (*box)[side];
+            // No deeper than the box is thin.
+            if (glm::length(edge) <= Tolerance) return 0;
+            const Vec2 across = glm::normalize(Vec2(-edge.y, edge.x));
+            const auto [aLeast, aMost] = Shadow(a, across);
+            const auto [bLeast, bMost] = Shadow(b, across);
+            depth = std::min(depth, std::min(aMost, bMost) - std::max(aLeast, bLeast));
+        }
+    return depth;
+}
+
+/// Whether the two boxes collide as they are drawn. A box squared to the screen grows as it turns, so what turns, as
+/// a wheel's wedges or a card that wobbles, is measured by its own turned outline. A clip is upright on the screen and
+/// cuts away what it does not show, so a clipped box is measured there, by the part that shows.
+bool Collide(const Drawn& a, const Drawn& b) {
     const bool isWhole = Inside(a.box.rect, a.clip) && Inside(b.box.rect, b.clip);
-    if (isWhole && !a.box.inScene && !b.box.inScene) {
-        const float turn = TurnOf(CommonAncestorOf(*a.box.object, *b.box.object));
-        if (std::abs(turn) > LeastTurn) return {Upright(a.corners, turn), Upright(b.corners, turn)};
-    }
-    return {Intersection(a.clip, a.box.rect), Intersection(b.clip, b.box.rect)};
+    if (isWhole && !a.box.inScene && !b.box.inScene) return Depth(a.corners, b.corners) > Tolerance;
+    return Overlap(Intersection(a.clip, a.box.rect), Intersection(b.clip, b.box.rect));
 }
 
 bool MayMeet(const Box& a, const Box& b) {
@@ -316,8 +312,7 @@ std::vector<std::string> Faults() {
         for (std::size_t j = i + 1; j < drawn.size(); ++j) {
             const Box& other = drawn[j].box;
             if (box.kind != Box::Kind::Text && other.kind != Box::Kind::Text) continue;
-            if (MayMeet(box, other)) continue;
-            if (const auto [one, two] = Measured(drawn[i], drawn[j]); !Overlap(one, two)) continue;
+            if (MayMeet(box, other) || !Collide(drawn[i], drawn[j])) continue;
             const bool scrolls = !box.inScene && !other.inScene && ScrolledIn(*box.object) != ScrolledIn(*other.object);
             faults.push_back(
                 fmt::format("{} overlaps {}{}", Describe(box), Describe(other), scrolls ? " as it scrolls" : ""));

@@ -55,7 +55,15 @@ TEST_F(LayoutCheckTest, WhatAClipCutsAwayOverlapsNothing) {
                 ElementsAre("button Play overlaps \"Level 3\"", "\"Play\" overlaps \"Level 3\""));
 }
 
-TEST_F(LayoutCheckTest, WhatTurnsTogetherIsMeasuredAsItTurns) {
+TEST_F(LayoutCheckTest, WhatIsTurnedIsMeasuredByItsTurnedOutline) {
+    // Words turned alike side by side, as those on a wheel's wedges, are as far apart as they look.
+    caption.transform.SetLocalAngle(45);
+    Label& twin = AddText(root, "Twin", Place::Center(60, -260).Size(600, 100), "Level 3");
+    twin.transform.SetLocalAngle(45);
+    EXPECT_THAT(LayoutCheck::Faults(), IsEmpty());
+    twin.object.SetActive(false);
+    caption.transform.SetLocalAngle(0);
+
     // A card whose caption lies close under its button, as the card wobbles.
     Object& card = AddUi(root, "Card", Place::Center().Size(700, 700));
     button.object.SetParent(&card);
@@ -65,7 +73,7 @@ TEST_F(LayoutCheckTest, WhatTurnsTogetherIsMeasuredAsItTurns) {
     card.transform.SetLocalAngle(-10);
     EXPECT_THAT(LayoutCheck::Faults(), IsEmpty());
 
-    // Turned on its own, the caption does reach under the button.
+    // Turned on its own, it does reach under the button.
     card.transform.SetLocalAngle(0);
     caption.transform.SetLocalAngle(30);
     EXPECT_THAT(LayoutCheck::Faults(), ElementsAre("button Play overlaps \"Level 3\""));
