@@ -12,6 +12,8 @@ inline constexpr Engine::Color SoftInk = Engine::Color::Hex(0x756fa3);
 /// Behind light text that floats over the game.
 inline constexpr Engine::Color Shade = Ink.WithAlpha(0.55f);
 inline constexpr Engine::Color Dim = Ink.WithAlpha(0.86f);
+/// The ground of the bar across the top of a screen.
+inline constexpr Engine::Color Header = Ink.WithAlpha(0.25f);
 inline constexpr Engine::Color Paper = Engine::Color::Hex(0xf6f4ff);
 /// A row or a well on paper.
 inline constexpr Engine::Color Lilac = Engine::Color::Hex(0xe6e2fa);

@@ -38,6 +38,15 @@ TEST_F(HomeTest, ALaunchOntoTheMapStartsAtTheLastWin) {
     WaitForButton("Level 40");
 }
 
+TEST_F(HomeTest, TheNodesPassBehindTheRowOfLivesAndEnergy) {
+    // The row hangs under the top bar of the classic map, where the nodes ahead of the player's come to rest.
+    Boot({.cohort = "lives_and_energy", .level = 6});
+    for (float waited = 0; waited < 3; waited += 0.5f) {
+        EXPECT_THAT(Do("layout")["faults"].As<std::vector<std::string>>(), testing::IsEmpty()) << waited << " s in";
+        Wait(0.5f);
+    }
+}
+
 TEST_F(HomeTest, AFreeSpinIsSpentAsItPaysAndOpensTheWheelAtTheNextDaysLaunch) {
     Options options{.config = R"({"ABTestList": {"NEW_DAILY_REWARDS": true, "NEW_SPINNING_WHEEL": true}})", .level = 4};
     Boot(options);

@@ -9,17 +9,7 @@ namespace {
 using Testing::Json;
 
 /// Collisions that are known and not yet mended, each as a part of the line that the check writes. Empty it as they go.
-const std::vector<std::string> NotYetMended = {
-    "\"Fill the Pits\" is cut by the edge of the screen",
-    "\" 750\" is cut by the edge of the screen",
-    "overlaps \"Speed\" as it scrolls",
-    // Found once the upgrade cards and the lucky wheel's collected card came into the flows that the check follows.
-    "overlaps button UpgradeMoves",
-    "overlaps button UpgradeEarnings",
-    "overlaps button UpgradeSpeed",
-    "\"500\" overlaps \"60\"",
-    "\"60\" overlaps \"100\"",
-};
+const std::vector<std::string> NotYetMended = {};
 
 class LayoutTest : public Testing::PlayTest, public testing::WithParamInterface<std::tuple<const char*, const char*>> {
 protected:

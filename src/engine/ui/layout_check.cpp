@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <array>
+#include <cmath>
+
 #include "engine/core/world.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
@@ -62,13 +65,22 @@ bool Inside(const Rect& inner, const Rect& outer) {
            inner.max.x <= outer.max.x + Tolerance && inner.max.y <= outer.max.y + Tolerance;
 }
 
+using Corners = std::array<Vec2, 4>;
+
 /// A box with what the check needs to know of where it was drawn.
 struct Drawn {
     Box box;
     /// The clip of its node, for a canvas's box.
     Rect clip = WholeScreen();
     std::size_t node = 0;
+    /// Of a canvas's box before it was squared to the screen, which differs where it is turned.
+    Corners corners{};
 };
+
+Corners CornersOf(const RectTransform& rect, const Rect& local) {
+    return {rect.LocalToScreen(local.min), rect.LocalToScreen(Vec2(local.max.x, local.min.y)),
+            rect.LocalToScreen(local.max), rect.LocalToScreen(Vec2(local.min.x, local.max.y))};
+}
 
 const Graphic* SolidGraphicOf(const UiNode& node) {
     for (const Component* component : node.rect->object.Components())
@@ -146,16 +158,20 @@ void AddCanvasBoxes(const std::vector<UiNode>& nodes, std::size_t first, std::ve
         const UiNode& node = nodes[i];
         Object& object = node.rect->object;
         if (node.alpha < FaintestVisibleAlpha) continue;
+        const Corners own = CornersOf(*node.rect, node.rect->LocalRect());
         if (const auto* label = EnabledOn<Label>(object); label && !label->Text().empty()) {
             const Rect letters = node.rect->LocalToScreen(label->Letters());
             const bool faded = node.alpha * label->color.a * label->Style().color.a < FaintestVisibleAlpha;
             if (!faded && Overlap(Intersection(node.clip, letters), letters))
-                boxes.push_back({{object, Box::Kind::Text, label->PlainText(), letters}, node.clip, i});
+                boxes.push_back({{object, Box::Kind::Text, label->PlainText(), letters},
+                                 node.clip,
+                                 i,
+                                 CornersOf(*node.rect, label->Letters())});
         }
         if (object.Get<Control>() && node.Shows(node.rect->LocalRect()))
-            boxes.push_back({{object, Box::Kind::Button, object.name, node.rect->ScreenRect()}, node.clip, i});
+            boxes.push_back({{object, Box::Kind::Button, object.name, node.rect->ScreenRect()}, node.clip, i, own});
         if (const auto* face = EnabledOn<LaidOutFace>(object); face && node.Shows(node.rect->LocalRect()))
-            boxes.push_back({{object, Box::Kind::Face, face->what, node.rect->ScreenRect()}, node.clip, i});
+            boxes.push_back({{object, Box::Kind::Face, face->what, node.rect->ScreenRect()}, node.clip, i, own});
     }
 }
 
@@ -217,6 +233,42 @@ const Object* ScrolledIn(const Object& object) {
     return nullptr;
 }
 
+/// The least and the most of the corners along the axis.
+std::pair<float, float> Shadow(const Corners& corners, Vec2 axis) {
+    float least = INFINITY, most = -INFINITY;
+    for (const Vec2& corner : corners) {
+        least = std::min(least, glm::dot(corner, axis));
+        most = std::max(most, glm::dot(corner, axis));
+    }
+    return {least, most};
+}
+
+/// How far two boxes, each turned as it may be, run into one another: the least overlap of their shadows across the
+/// sides of either. Zero or less where they are apart.
+float Depth(const Corners& a, const Corners& b) {
+    float depth = INFINITY;
+    for (const Corners* box : {&a, &b})
+        for (int side = 0; side < 2; ++side) {
+            const Vec2 edge = (*box)[side + 1] - (*box)[side];
+            // No deeper than the box is thin.
+            if (glm::length(edge) <= Tolerance) return 0;
+            const Vec2 across = glm::normalize(Vec2(-edge.y, edge.x));
+            const auto [aLeast, aMost] = Shadow(a, across);
+            const auto [bLeast, bMost] = Shadow(b, across);
+            depth = std::min(depth, std::min(aMost, bMost) - std::max(aLeast, bLeast));
+        }
+    return depth;
+}
+
+/// Whether the two boxes collide as they are drawn. A box squared to the screen grows as it turns, so what turns, as
+/// a wheel's wedges or a card that wobbles, is measured by its own turned outline. A clip is upright on the screen and
+/// cuts away what it does not show, so a clipped box is measured there, by the part that shows.
+bool Collide(const Drawn& a, const Drawn& b) {
+    const bool isWhole = Inside(a.box.rect, a.clip) && Inside(b.box.rect, b.clip);
+    if (isWhole && !a.box.inScene && !b.box.inScene) return Depth(a.corners, b.corners) > Tolerance;
+    return Overlap(Intersection(a.clip, a.box.rect), Intersection(b.clip, b.box.rect));
+}
+
 bool MayMeet(const Box& a, const Box& b) {
     if (a.inScene && b.inScene) return true;
     if (a.inScene || b.inScene) {
@@ -264,7 +316,7 @@ std::vector<std::string> Faults() {
             // Buttons may stand on a panel or a picture, and side by side; two pictures may not lie on each other.
             const bool bothFaces = box.kind == Box::Kind::Face && other.kind == Box::Kind::Face;
             if (box.kind != Box::Kind::Text && other.kind != Box::Kind::Text && !bothFaces) continue;
-            if (MayMeet(box, other) || !Overlap(box.rect, other.rect)) continue;
+            if (MayMeet(box, other) || !Collide(drawn[i], drawn[j])) continue;
             const bool scrolls = !box.inScene && !other.inScene && ScrolledIn(*box.object) != ScrolledIn(*other.object);
             faults.push_back(
                 fmt::format("{} overlaps {}{}", Describe(box), Describe(other), scrolls ? " as it scrolls" : ""));

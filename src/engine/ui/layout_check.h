@@ -60,7 +60,8 @@ std::vector<Box> Boxes();
 /// another face, a text cut by the edge of the screen or too long for its box, and a usable button whose middle
 /// something else takes. A line about the scene says "in the scene", and one about a scroll view's content and what
 /// lies over it ends "as it scrolls": the scene and the content move under what lies over them by design, and only a
-/// still view need keep clear.
+/// still view need keep clear. A clipped box overlaps by the part that shows, and a turned one by its own turned
+/// outline.
 std::vector<std::string> Faults();
 
 }  // namespace Engine::LayoutCheck

@@ -29,7 +29,7 @@ HomeScreen& HomeScreen::Build(Object& root) {
                                   Place::Fill({0, HudLayout::TopBarHeight, 0, NavigationBar::Height}));
     // The top bar may have no ground of its own, and the pages need an edge to slide under.
     const Place band = Place::TopBar(HudLayout::TopBarHeight).Inset({0, -Overhang, 0, 0});
-    AddUi<Box>(home.aboveBanner->object, "Header", band, Palette::Ink.WithAlpha(0.25f));
+    AddUi<Box>(home.aboveBanner->object, "Header", band, Palette::Header);
     return home;
 }
 

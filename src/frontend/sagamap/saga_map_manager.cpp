@@ -45,12 +45,16 @@ struct LastVisit {
     std::optional<int> level;
 };
 
-/// How far into the page its buttons and cards begin. Lives and energy hang from the top bar in a row of their own.
-float TopClearance() {
+/// Lives, energy and tickets hang from the top bar in rows of their own.
+int PillRows() {
     const ABTestHandlerSO& hub = ABTestHandlerSO::Instance();
     const int onTheRight = int(LifeEnergyController::IsEnabled()) + int(hub.skipItTest.isEnabled);
-    const int rows = std::max(int(hub.energy.ACTIVATED()), onTheRight);
-    return std::max(48.f, 32 + 94 * float(rows));
+    return std::max(int(hub.energy.ACTIVATED()), onTheRight);
+}
+
+/// How far into the page its buttons and cards begin.
+float TopClearance() {
+    return std::max(48.f, 32 + 94 * float(PillRows()));
 }
 
 }  // namespace
@@ -61,6 +65,11 @@ SagaMapManager& SagaMapManager::Build(Object& root) {
     SkinProgression::RestartIfFull();
     map.scroll = AddUi<ScrollView>(root, "Scroll", Place::Fill({0, 0, 0, CloudLine}));
     map.AddNodes();
+    if (PillRows() > 0) {
+        // The pills hang over a shelf of the header's ground, which the nodes pass behind, as they do the header.
+        AddUi<Box>(root, "Shelf", Place::TopBar(TopClearance()), Palette::Header);
+        map.scroll->rect.SetPlace(Place::Fill({0, TopClearance(), 0, CloudLine}));
+    }
 
     map.cloudWall = Kit::Add<Image>(root, "CloudWall", {1440, 480}, "map/cloud_wall").At(Anchor::Bottom, 0, 392).Root();
     Kit::Add<Image>(root, "Clouds", {1440, 400}, "map/cloud_bank").At(Anchor::Bottom, 0, 196);

@@ -22,6 +22,9 @@ constexpr float Full = 0.999f;
 /// A card that opens from this far up still shows the rest of the way.
 constexpr float NearlyFull = 0.79f;
 constexpr float FillSeconds = 1.5f;
+/// The price and the progress show whole this near the middle, in cards, and are gone this far from it.
+constexpr float DetailsWhole = 0.2f;
+constexpr float DetailsGone = 0.6f;
 
 bool ShowsProgression() {
     const GameManager* game = GameManager::Instance();
@@ -51,6 +54,8 @@ MiniGameCarouselItem& MiniGameCarouselItem::Build(Object& root, const MiniGameSl
                                      .OnClick(item, &MiniGameCarouselItem::OnButtonClicked)
                                      .Root();
     item.notificationNewIcon = Kit::Badge(card).Root();
+    for (Object* detail : {&item.unlockText->object, item.unlockWithCoinsButton.Get()})
+        item.details.emplace_back(detail->Add<CanvasGroup>());
     return item;
 }
 
@@ -104,6 +109,14 @@ void MiniGameCarouselItem::OnProgressShown() {
 void MiniGameCarouselItem::Unlock() {
     MiniGameProgress::UnlockEarly(*slot.game);
     UpdateItem(true, unlockProgression);
+}
+
+void MiniGameCarouselItem::FadeDetails(float cardsFromMiddle) {
+    const float alpha = Clamp01((DetailsGone - cardsFromMiddle) / (DetailsGone - DetailsWhole));
+    for (CanvasGroup* group : details) {
+        group->alpha = alpha;
+        group->interactable = group->blocksRaycasts = alpha > 0;
+    }
 }
 
 void MiniGameCarouselItem::OnButtonClicked() {

@@ -31,6 +31,9 @@ public:
     void UpdateItem(bool isUnlocked, float progression);
     /// Opens it for good.
     void Unlock();
+    /// Fades its price and its progress out as it leaves the middle, by that many cards: the middle card is the one
+    /// that they are about, and a side card peeks in from past the edge of the screen.
+    void FadeDetails(float cardsFromMiddle);
 
 private:
     void SetLockStatus(float progression);
@@ -49,6 +52,7 @@ private:
     Engine::Ref<Engine::Label> unlockText;
     Engine::Ref<Engine::Object> notificationNewIcon;
     Engine::Ref<Engine::Object> unlockWithCoinsButton;
+    std::vector<Engine::Ref<Engine::CanvasGroup>> details;
 };
 
 }  // namespace Gonflo

@@ -162,9 +162,12 @@ void MiniGamesCarouselManager::Hide() {
 
 void MiniGamesCarouselManager::Update() {
     if (!containerGo->ActiveSelf()) return;
-    for (int index = 0; index < std::ssize(carouselItems); ++index)
+    for (int index = 0; index < std::ssize(carouselItems); ++index) {
+        const float distance = scrollRectSnapped->DistanceOf(PositionOf(index));
         carouselItems[index]->container->transform.SetLocalScale(
-            std::max(LeastScale, std::pow(ScalePerUnit, scrollRectSnapped->DistanceOf(PositionOf(index)))));
+            std::max(LeastScale, std::pow(ScalePerUnit, distance)));
+        carouselItems[index]->FadeDetails(distance / scrollRectSnapped->rect.Width());
+    }
 }
 
 int MiniGamesCarouselManager::PositionOf(int index) const {

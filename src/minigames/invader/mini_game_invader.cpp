@@ -25,7 +25,8 @@ constexpr int FullMoves = 10;
 
 constexpr float HalfBlock = 0.8f;
 constexpr Vec2 ShipSize{12, 6};
-constexpr Vec3 ShipPlace{0, 10.7f, -1};
+/// Low enough that its portholes show under the top bar, not through its buttons and pills.
+constexpr Vec3 ShipPlace{0, 10, -1};
 
 void RefillMoves() {
     CanvasMove* counter = CanvasMove::Instance();

@@ -25,6 +25,8 @@ constexpr float TitleHeight = 210;
 constexpr float UnscrolledHeight = 1000;
 /// Paper under the last game.
 constexpr float ListEnd = 30;
+/// Paper under the list, so that a row it cuts is cut by the sheet and not by the edge of the screen.
+constexpr float ListMargin = 40;
 /// The sheet runs on behind a banner or a system bar.
 constexpr float Overhang = 500;
 
@@ -48,7 +50,7 @@ MiniGamesManager& MiniGamesManager::Build(Object& root) {
     Object& list = Kit::Group(sheet, "List");
     page.list = list;
     Kit::Ribbon(list, "Title", Translate("Mini-games"), Tone::Purple).Size(700, 150).At(Anchor::Top, 0, -110);
-    page.scroll = AddUi<ScrollView>(list, "Scroll", Place::Fill({0, TitleHeight, 0, 0}));
+    page.scroll = AddUi<ScrollView>(list, "Scroll", Place::Fill({0, TitleHeight, 0, ListMargin}));
     Object& column = page.scroll->content.object;
     page.column = column.Add<ColumnLayout>(0.f, Insets(0, 0, 0, ListEnd));
     page.column->FitContent();

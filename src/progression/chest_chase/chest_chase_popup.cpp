@@ -31,6 +31,9 @@ constexpr float RattleShare = 0.55f;
 constexpr float ChestY = -480;
 constexpr float OpenChestY = -390;
 constexpr float OpenChestScale = 1.3f;
+constexpr float RewardY = -870;
+/// The rewards rise with the chest, into the room that the countdown leaves, so that they grow clear of the button.
+constexpr float OpenRewardY = -800;
 
 const Place MainButton = Place::Bottom(0, 140).Size(580, 160);
 /// Under the card.
@@ -65,11 +68,15 @@ void ChestChasePopup::BuildChest() {
     chestFade = Kit::Icon(chest->object, "Fade", "icons/chest", 380, Palette::Ink.WithAlpha(0.6f)).Root();
     UiParticles& burst = RewardDressing::AddBurst(stage);
 
-    const auto pose = [&body = chest->transform, &stageRect = RectOf(stage)](float t) {
+    const auto pose = [this, &body = chest->transform, &stageRect = RectOf(stage)](float t) {
         // It moves up into the room that the title and the description leave.
         const float rise = Eased(Ease::OutQuad, t);
         stageRect.SetAnchoredPosition({0, Lerp(ChestY, OpenChestY, rise)});
         stageRect.transform.SetLocalScale(Lerp(1, OpenChestScale, rise));
+        for (const Reward& reward : rewards) {
+            RectTransform& tile = RectOf(reward.tile->object);
+            tile.SetAnchoredPosition({tile.AnchoredPosition().x, Lerp(RewardY, OpenRewardY, rise)});
+        }
         const float rattle = InverseLerp(0, RattleShare, t);
         body.SetLocalAngle(9 * rattle * std::sin(6 * Pi * rattle));
         body.SetLocalScale(1 + 0.18f * std::sin(Pi * InverseLerp(RattleShare, 1, t)));
@@ -88,7 +95,7 @@ void ChestChasePopup::BuildChest() {
 }
 
 ChestChasePopup::Reward ChestChasePopup::BuildReward(std::string name, std::string_view icon, int amount, float x) {
-    const auto tile = Kit::RewardTile(*card, std::move(name), icon, "").Size(180, 200).At(Anchor::Top, x, -870);
+    const auto tile = Kit::RewardTile(*card, std::move(name), icon, "").Size(180, 200).At(Anchor::Top, x, RewardY);
     return {amount, tile, Kit::Tag(tile, "X2", "x2", Palette::Pink).Size(84, 52).At(Anchor::TopRight, -24, -10).Root()};
 }
 

@@ -1,6 +1,7 @@
 #include "progression/energy/energy_counter_view.h"
 
 #include "engine/core/scenes.h"
+#include "engine/ui/layout_check.h"
 #include "engine/ui/ui.h"
 #include "progression/energy/energy_counter.h"
 #include "startup/config/ab_test_handler.h"
@@ -27,6 +28,8 @@ bool Belongs(EnergyCounterView::Where where, int scene) {
 EnergyCounterView& EnergyCounterView::Build(Object& slot, Where where) {
     auto& view = slot.Add<EnergyCounterView>();
     const auto pill = Kit::Pill(slot, "Pill", "icons/bolt", "").Fill();
+    // What the game shows under the top bar keeps clear of it.
+    pill->object.Add<LaidOutFace>().what = "the energy";
     pill->label->object.SetActive(false);
     view.currentEnergyCounter = Kit::Text(pill, "Amount", "", Type::Plain(48, Color::White));
     view.nextEnergyTimer = Kit::Text(pill, "Timer", "", Type::Plain(30, Palette::Yellow)).Fill(UnderAmount);

@@ -1,6 +1,7 @@
 #include "progression/lives/life_energy_counter.h"
 
 #include "engine/tween/tweens.h"
+#include "engine/ui/layout_check.h"
 #include "engine/ui/ui.h"
 #include "framework/localization/qz_localization_manager.h"
 #include "frontend/widgets/scenes/scene_number_helper.h"
@@ -24,6 +25,8 @@ constexpr const char* InfinityLifeSprite = "icons/heart_infinite";
 LifeEnergyCounter& LifeEnergyCounter::Build(Object& root) {
     auto& counter = root.Add<LifeEnergyCounter>();
     const auto pill = Kit::Pill(root, "Pill", LifeSprite, "").Fill();
+    // What the game shows under the top bar keeps clear of it.
+    pill->object.Add<LaidOutFace>().what = "the lives";
     counter.lifeIcon = pill->icon;
     counter.timeToRegen = pill->label;
     counter.lifeCounter = Kit::Text(pill->icon->object, "Count", "", Type::Outlined(50)).Fill({12, 8, 12, 16});

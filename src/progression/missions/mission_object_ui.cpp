@@ -1,6 +1,7 @@
 #include "progression/missions/mission_object_ui.h"
 
 #include "engine/tween/animator.h"
+#include "engine/ui/layout_check.h"
 #include "engine/ui/ui.h"
 #include "framework/localization/qz_localization_manager.h"
 #include "progression/missions/missions_manager.h"
@@ -81,6 +82,8 @@ MissionObjectUI& MissionObjectUI::BuildMini(Object& root) {
     // Beside the pill, where it covers none of the room.
     const auto hint = Kit::SpeechBubble(root, "Hint", "", Anchor::Right).Size(560, 130).At(Anchor::Left, -360, 0);
     widget.hintTxt = hint->label;
+    // Asked for with a tap, it passes in a few seconds over whatever of the room scrolls under the top bar.
+    hint.Root().Add<DeclaredOverlap>().overTheScene = true;
     auto& fade = hint.Root().Add<CanvasGroup>();
     fade.alpha = 0;
     fade.blocksRaycasts = false;

@@ -46,6 +46,43 @@ TEST_F(LayoutCheckTest, ATextCutByTheScreenOrTooLongForItsBoxIsAFault) {
     EXPECT_THAT(LayoutCheck::Faults(), ElementsAre("\"A caption far too long to fit\" does not fit its box"));
 }
 
+TEST_F(LayoutCheckTest, WhatAClipCutsAwayOverlapsNothing) {
+    // A window that the caption scrolls through, ending where the button begins.
+    Object& window = AddUi(root, "Window", Place::Center(0, -80).Size(600, 400));
+    window.Add<RectClip>();
+    caption.object.SetParent(&window);
+    caption.rect.SetPlace(Place::Center(0, 200).Size(600, 100));
+    EXPECT_THAT(LayoutCheck::Faults(), IsEmpty());
+
+    RectOf(window).SetPlace(Place::Center(0, 0).Size(600, 400));
+    EXPECT_THAT(LayoutCheck::Faults(),
+                ElementsAre("button Play overlaps \"Level 3\"", "\"Play\" overlaps \"Level 3\""));
+}
+
+TEST_F(LayoutCheckTest, WhatIsTurnedIsMeasuredByItsTurnedOutline) {
+    // Words turned alike side by side, as those on a wheel's wedges, are as far apart as they look.
+    caption.transform.SetLocalAngle(45);
+    Label& twin = AddText(root, "Twin", Place::Center(60, -260).Size(600, 100), "Level 3");
+    twin.transform.SetLocalAngle(45);
+    EXPECT_THAT(LayoutCheck::Faults(), IsEmpty());
+    twin.object.SetActive(false);
+    caption.transform.SetLocalAngle(0);
+
+    // A card whose caption lies close under its button, as the card wobbles.
+    Object& card = AddUi(root, "Card", Place::Center().Size(700, 700));
+    button.object.SetParent(&card);
+    caption.object.SetParent(&card);
+    caption.rect.SetPlace(Place::Center(0, 80).Size(600, 100));
+    EXPECT_THAT(LayoutCheck::Faults(), IsEmpty());
+    card.transform.SetLocalAngle(-10);
+    EXPECT_THAT(LayoutCheck::Faults(), IsEmpty());
+
+    // Turned on its own, it does reach under the button.
+    card.transform.SetLocalAngle(0);
+    caption.transform.SetLocalAngle(30);
+    EXPECT_THAT(LayoutCheck::Faults(), ElementsAre("button Play overlaps \"Level 3\""));
+}
+
 TEST_F(LayoutCheckTest, AButtonWhoseMiddleSomethingElseTakesIsCovered) {
     AddUi<Box>(root, "Sticker", Place::Center(0, 200).Size(100, 100)).Blocking();
     EXPECT_THAT(LayoutCheck::Faults(), ElementsAre("button Play is covered by Canvas/Sticker"));

@@ -209,9 +209,11 @@ TEST_F(MiniGameMenusTest, TheFirstGameIsOfferedForNoCoinsWhileItIsLocked) {
     WinAndGoOn();
     WaitForButton("Unlock");
     EXPECT_TRUE(Shows("Unlock after level 5"));
-    // The next card, further right, has its price.
-    EXPECT_TRUE(HasButton(" 500"));
     EXPECT_FALSE(HasButton(" 0"));
+    // The next card, further right, has its price, which shows and takes a finger once it is in the middle.
+    EXPECT_FALSE(HasButton(" 500"));
+    Swipe(-45);
+    EXPECT_TRUE(Shows("Unlock after level 10") && HasButton(" 500"));
 }
 
 TEST_F(MiniGameMenusTest, WinsFillTheNextCardWhichThenStaysOpen) {

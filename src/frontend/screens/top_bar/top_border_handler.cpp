@@ -53,9 +53,8 @@ TopBorderHandler& TopBorderHandler::Build(Object& root) {
     bar.content = content;
 
     // It reaches up behind a notch.
-    Object& band = AddUi<Box>(content, "Background", Place::TopBar(TopBarHeight).Inset({0, -300, 0, 0}),
-                              Palette::Ink.WithAlpha(0.25f))
-                       .object;
+    Object& band =
+        AddUi<Box>(content, "Background", Place::TopBar(TopBarHeight).Inset({0, -300, 0, 0}), Palette::Header).object;
 
     const Place corner = Place::TopLeft(Margin + 60, TopRowY).Size(120, 128);
     bar.button =
