@@ -28,7 +28,7 @@ constexpr float GapUnderRoom = 16;
 /// The foot of a room's frame, under its floor, in the room's own space.
 constexpr float RoomFootY = RoomLayout::FloorY - 2 * RoomLayout::WallThickness;
 
-/// The screen height of the foot of the room in play, if there is one.
+/// The screen height of the foot of the room in play, from the bottom of the screen, if there is one.
 std::optional<float> RoomFootOnScreen() {
     const GameManager* game = GameManager::Instance();
     const Camera* camera = Camera::Main();
@@ -62,13 +62,15 @@ void InGameTutorialPopup::LateUpdate() {
     if (const InGameModesController* modes = InGameModesController::Instance())
         if (const ModeBanner* banner = modes->ShownBanner()) keepAbove(banner->ScreenTop());
     float y = std::max(Properties().tutorialBubblePosition, floor + half);
-    if (const std::optional<float> foot = RoomFootOnScreen()) {
+    const std::optional<float> foot = RoomFootOnScreen();
+    if (foot) {
         const float ceiling = own.ScreenToLocal({0, *foot}).y - GapUnderRoom;
         if (ceiling - floor >= 2 * half) y = (ceiling + floor) / 2;
     }
     bubble->rect.SetAnchoredPosition({0, y});
-    // It lets the finger through, so it would lie over a popup that opens under the frame.
-    clearOverBalloons->hidden = PopupTurn::IsCoveredUnderTheFrame();
+    // It lets the finger through, so it would lie over a popup that opens under the frame. A play started while the
+    // opening pan still shows the rooms above keeps the tip back until its own room comes into view.
+    clearOverBalloons->hidden = PopupTurn::IsCoveredUnderTheFrame() || (foot && *foot < 0);
 }
 
 void InGameTutorialPopup::OnOpening() {
