@@ -69,7 +69,8 @@ def mini_game():
         for button in ("MiniGames", "QZ", "Board 1"):
             game.tap_when_shown(button)
         game.do("wait 3")
-        game.do("playfor 4")
+        # While the last pin waits to be shot, before the board is won.
+        game.do("playfor 1")
         shot(game, "mini_game.png")
 
 
