@@ -17,6 +17,7 @@ class LayoutElement;
 class PagedView;
 class RectTransform;
 class RowLayout;
+class ScrollView;
 class UiParticles;
 }  // namespace Engine
 

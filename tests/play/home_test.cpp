@@ -47,6 +47,27 @@ TEST_F(HomeTest, TheNodesPassBehindTheRowOfLivesAndEnergy) {
     }
 }
 
+TEST_F(HomeTest, AMiniGameEntryAtTheCloudLineWaitsInTheCloudsUntilTheMapLiftsItClear) {
+    // At level 12 the map comes to rest with node 10 sinking into the clouds over the upgrade cards.
+    Boot({.cohort = "testers", .level = 12});
+    Wait(3);
+    EXPECT_FALSE(HasButton("MiniGame 10"));
+
+    Do("down 270 560");
+    for (int y = 520; y >= 320; y -= 40) {
+        Do(fmt::format("move 270 {}", y));
+        Wait(0.05f);
+    }
+    Do("up");
+    Wait(1.5f);
+    Tap("MiniGame 10");
+    WaitUntil("the mini-game of node 10", [this] {
+        constexpr int MiniGameMode = 2;
+        const Json level = LevelState();
+        return !level.IsNull() && level["mode"] == MiniGameMode;
+    });
+}
+
 TEST_F(HomeTest, AFreeSpinIsSpentAsItPaysAndOpensTheWheelAtTheNextDaysLaunch) {
     Options options{.config = R"({"ABTestList": {"NEW_DAILY_REWARDS": true, "NEW_SPINNING_WHEEL": true}})", .level = 4};
     Boot(options);
