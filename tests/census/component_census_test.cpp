@@ -31,9 +31,9 @@ const std::map<std::string, std::string> Unreached = {
     {"Gonflo::OpenChestPopup", "a chest popup that no flow opens"},
     // A size turned into a share of a lock of 100: nothing in the game reads that value.
     {"Gonflo::RemoveToLock100", "a value that nothing reads"},
-    // Every piece of the game collides in 2D, and a 3D collider is met only by a 3D ray, which only the arc bench
-    // casts: a room solid with a 3D body would stop no balloon.
-    {"Engine::Rigidbody3D", "a body for 3D colliders, which no room's solid can honestly have"},
+    // The extrusion gives a ledge a 3D body only with 3D colliders, and those come in place of its 2D collider: such a
+    // ledge would stop no balloon, and nothing in play casts the 3D ray that alone meets it.
+    {"Engine::Rigidbody3D", "a body for 3D colliders, which come in place of an extruded solid's 2D one"},
     // Its fields are the settings of its own generation, which nothing calls: the extrusion, its only user, inflates
     // every piece through its static operations with settings of its own, so a placed one would make nothing.
     {"Gonflo::SmoothPolygonExtrusion", "its static operations make the inflated pieces, and no object holds it"},
@@ -44,11 +44,6 @@ const std::map<std::string, std::string> Unreached = {
     {"Gonflo::ParabolaTest", "a developer's bench for 3D arcs, steered by the arrow keys"},
     {"Gonflo::ParabolaViewer", "the markers of that bench's arc"},
     {"Gonflo::Traj_Fling", "a developer's slingshot bench, placed by hand"},
-    // The one pool of scene objects is the audio manager's: a one-shot goes back as its own clip ends, through the
-    // manager's books, and a loop when it is stopped. Every other pooled object of the game is in the game's own pools,
-    // which return theirs by their own rules.
-    {"Talvik::ObjectPooling::PushToPoolAfterDelay",
-     "returns a pooled object after a fixed time, which nothing pooled has"},
 };
 
 std::string ReadFile(const char* path) {

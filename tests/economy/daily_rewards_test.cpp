@@ -6,6 +6,7 @@
 #include "economy/rewards/calendar/daily_reward_widget.h"
 #include "economy/rewards/chest/daily_reward_manager.h"
 #include "economy/rewards/daily/daily_reward_button.h"
+#include "economy/rewards/daily/reward_dressing.h"
 #include "economy/rewards/daily/reward_popups.h"
 #include "economy/rewards/wheel/daily_reward_wheel.h"
 #include "economy/rewards/wheel/wheel_disc.h"
@@ -16,6 +17,7 @@
 #include "engine/core/scenes.h"
 #include "engine/platform/clock.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/graphics/ui_particles.h"
 #include "framework/injection/project_context.h"
 #include "framework/inventory/inventory_manager.h"
 #include "framework/ui/ui_frame.h"
@@ -358,6 +360,27 @@ TEST_F(DailyRewardsTest, RewardPopupsShowTheirPrizeUntilItIsTaken) {
     EXPECT_TRUE(Shows("75"));
     TapWhenReady("Claim");
     EXPECT_FALSE(Shows("75"));
+}
+
+TEST_F(DailyRewardsTest, ABurstSetOffAndForgottenLeavesOnceItHasPlayedAndIsTakenAgain) {
+    BootServices();
+    Object& stage = OnCanvas([](Object& root) -> Object& { return root; });
+    RewardDressing::PlayBurst(stage);
+    const Ref<UiParticles> burst = stage.GetInChildren<UiParticles>();
+    ASSERT_TRUE(burst);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(burst->IsAlive());
+    RunSeconds(0.5f);
+    EXPECT_EQ(burst->object.Parent(), &stage);
+
+    RunSeconds(0.2f);
+    EXPECT_FALSE(stage.GetInChildren<UiParticles>());
+    RewardDressing::PlayBurst(stage);
+    RewardDressing::PlayBurst(stage);
+    EXPECT_EQ(stage.GetInChildren<UiParticles>(), burst.Get());
+    EXPECT_THAT(stage.GetAllInChildren<UiParticles>(), testing::SizeIs(2));
+    RunSeconds(1.2f);
+    EXPECT_THAT(stage.GetAllInChildren<UiParticles>(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -51,13 +51,13 @@ TEST_F(SagaMapTest, OpensOnTheCurrentLevelAndCelebratesOnlyAStepUp) {
     EXPECT_THAT(NodesWith("Halo"), ElementsAre(10));
     EXPECT_TRUE(CanTap("Level 9") && CanTap("Level 10") && CanTap("Play"));
     EXPECT_TRUE(Shows("11") && !CanTap("Level 11"));
-    EXPECT_THAT(NodesWith("Burst"), IsEmpty());
+    EXPECT_THAT(NodesWith("RewardBurst"), IsEmpty());
 
     CurrentLevel::Set(11);
     Reopen();
-    EXPECT_THAT(NodesWith("Burst"), ElementsAre(11));
+    EXPECT_THAT(NodesWith("RewardBurst"), ElementsAre(11));
     Reopen();
-    EXPECT_THAT(NodesWith("Burst"), IsEmpty());
+    EXPECT_THAT(NodesWith("RewardBurst"), IsEmpty());
 }
 
 TEST_F(SagaMapTest, LevelOneCanBePlayed) {

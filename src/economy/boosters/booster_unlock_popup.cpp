@@ -47,7 +47,7 @@ void BoosterUnlockPopup::ShowUnlock(GenericBoosterConfig& config) {
         OnCollectClicked(config);
     });
     Kit::PopIn(card);
-    RewardDressing::AddBurst(object).Play();
+    RewardDressing::PlayBurst(object);
 }
 
 void BoosterUnlockPopup::OnCollectClicked(GenericBoosterConfig& config) {

@@ -91,7 +91,7 @@ void SagaMapElement::Setup(bool isCurrent, bool isUnlocked) {
 void SagaMapElement::Unlock(bool playFX) {
     if (playFX) {
         SoundManager::FORCEPlayFX(SoundFX::PUZZLE_Success_Guitar_2_Three_Note_Dry_stereo);
-        RewardDressing::AddBurst(object).Play();
+        RewardDressing::PlayBurst(object);
     } else {
         SoundManager::PlayFX(SoundFX::SOUND_TWO_NOTES_UI_KEY);
     }

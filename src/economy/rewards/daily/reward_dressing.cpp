@@ -2,6 +2,7 @@
 
 #include "economy/currency/currency_counters.h"
 #include "engine/ui/ui.h"
+#include "framework/pooling/scene_object_pool.h"
 #include "frontend/screens/hud/hud_layout.h"
 #include "theme/kit.h"
 
@@ -10,20 +11,49 @@ using namespace Theme;
 
 namespace Gonflo::RewardDressing {
 
+namespace {
+
+constexpr const char* PooledBurstName = "RewardBurst";
+constexpr float BurstEmitSeconds = 0.1f;
+constexpr float BurstLongestLife = 1;
+/// A burst is over once its last sparkle has lived out.
+constexpr float BurstSeconds = BurstEmitSeconds + BurstLongestLife;
+
+ParticleSettings BurstSettings(bool playOnEnable) {
+    return {.duration = BurstEmitSeconds,
+            .playOnEnable = playOnEnable,
+            .timeBase = TimeBase::Unscaled,
+            .bursts = {{0, 30}},
+            .radius = 70,
+            .lifetime = {0.6f, BurstLongestLife},
+            .speed = {450, 1000},
+            .size = {36, 80},
+            .spin = {-240, 240},
+            .palette = {Palette::Yellow, Color::White, Palette::Pink},
+            .drag = 3,
+            .sprite = Sprite("effects/sparkle")};
+}
+
+/// The bursts that a screen sets off once and forgets: each plays as it is taken, and goes back by itself.
+Framework::SceneObjectPool& PooledBursts() {
+    using Framework::SceneObjectPool;
+    if (SceneObjectPool* pool = SceneObjectPool::GetPoolOfTemplate(PooledBurstName)) return *pool;
+    return SceneObjectPool::CreatePool({PooledBurstName, [](Object& root) {
+                                            RectOf(root).SetPlace(Place::Center());
+                                            root.Add<UiParticles>(BurstSettings(true));
+                                            root.Add<Framework::PushToPoolAfterDelay>().despawnAfter = BurstSeconds;
+                                        }});
+}
+
+}  // namespace
+
 UiParticles& AddBurst(Object& parent) {
-    return *Kit::Add<UiParticles>(parent, "Burst", {},
-                                  ParticleSettings{.duration = 0.1f,
-                                                   .playOnEnable = false,
-                                                   .timeBase = TimeBase::Unscaled,
-                                                   .bursts = {{0, 30}},
-                                                   .radius = 70,
-                                                   .lifetime = {0.6f, 1},
-                                                   .speed = {450, 1000},
-                                                   .size = {36, 80},
-                                                   .spin = {-240, 240},
-                                                   .palette = {Palette::Yellow, Color::White, Palette::Pink},
-                                                   .drag = 3,
-                                                   .sprite = Sprite("effects/sparkle")});
+    return *Kit::Add<UiParticles>(parent, "Burst", {}, BurstSettings(false));
+}
+
+void PlayBurst(Object& parent) {
+    Object& burst = PooledBursts().Pop(parent.transform.Position(), parent.transform.Rotation(), &parent);
+    RectOf(burst).SetPlace(Place::Center());
 }
 
 void AddCoinCounter(Object& safeArea) {

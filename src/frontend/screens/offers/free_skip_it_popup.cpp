@@ -74,7 +74,7 @@ void FreeSkipItPopup::HandleClick(int amount) {
     Prefs::SetInt(FREE_SKIP_OPENED, 1);
     CurrencyManager::Instance()->AddSkipIt(amount, TransactionInfo::NotUsed);
     claimButton->SetText(Translate("Got it!"));
-    RewardDressing::AddBurst(object).Play();
+    RewardDressing::PlayBurst(object);
     CallAfter(
         *this, CelebrationSeconds, [this] { Hide(); }, TimeBase::Unscaled);
 }
