@@ -159,7 +159,10 @@ TEST_F(Obstacles, AMalformedPieceSaysWhereItIsWrong) {
         {R"({"kind": "gate", "buttons": []})", "buttons"},
         {R"({"kind": "pile", "rows": ["#x"]})", "rows[0]"},
         {R"({"kind": "path", "points": [[0, 0], [1, 0]], "riders": [{"kind": "peg"}]})", "riders[0]"},
-        {R"({"kind": "path", "points": [[0, 0], [1, 0]], "riders": [{"kind": "saw"}, {"kind": "saw"}]})", "riders"}};
+        {R"({"kind": "path", "points": [[0, 0], [1, 0]], "riders": [{"kind": "saw"}, {"kind": "saw"}]})", "riders"},
+        {R"({"kind": "cushion", "outline": [[0, 0], [1, 1], [2, 2]]})", "outline"},
+        {R"({"kind": "cushion", "outline": [[0, 0], [1, 0], [0, 1]], "profile": "wavy"})", "profile"},
+        {R"({"kind": "relief", "outline": [[0, 0], [1, 0], [0, 1]], "depth": 1.5})", "depth"}};
     Boot();
     for (const auto& [text, place] : cases) {
         const auto build = [entry = Json::Parse(text, "bad.json")](Object& root) { Pieces::Add(root, entry); };
