@@ -31,12 +31,6 @@ const std::map<std::string, std::string> Unreached = {
     {"Gonflo::OpenChestPopup", "a chest popup that no flow opens"},
     // A size turned into a share of a lock of 100: nothing in the game reads that value.
     {"Gonflo::RemoveToLock100", "a value that nothing reads"},
-    // The extrusion gives a ledge a 3D body only with 3D colliders, and those come in place of its 2D collider: such a
-    // ledge would stop no balloon, and nothing in play casts the 3D ray that alone meets it.
-    {"Engine::Rigidbody3D", "a body for 3D colliders, which come in place of an extruded solid's 2D one"},
-    // Its fields are the settings of its own generation, which nothing calls: the extrusion, its only user, inflates
-    // every piece through its static operations with settings of its own, so a placed one would make nothing.
-    {"Gonflo::SmoothPolygonExtrusion", "its static operations make the inflated pieces, and no object holds it"},
     // A bench for trying the triangulation by hand.
     {"Gonflo::TriangulationNewTest", "a developer's bench, placed by hand"},
     // Benches for trying throws out. No game throws along a 3D arc or flings a body by a drag: the peg game's aimed

@@ -39,6 +39,8 @@ const std::map<std::string_view, Builder> Kinds = {
     {"pulser", BuildPulser},
     {"mine", BuildMine},
     {"ledge", BuildLedge},
+    {"cushion", BuildCushion},
+    {"relief", BuildRelief},
     {"block", BuildBlock},
     {"peg", BuildPeg},
     {"forbidden", BuildForbidden},

@@ -6,9 +6,11 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "gameplay/obstacles/along_kinds.h"
 #include "gameplay/obstacles/disable_after_transition.h"
+#include "gameplay/obstacles/laid_out_at_start.h"
 #include "gameplay/obstacles/piece_art.h"
 #include "gameplay/rooms/piece_fields.h"
 #include "gameplay/rooms/piece_kinds.h"
+#include "gameplay/rooms/room_layout.h"
 #include "gameplay/surfaces/curve_line.h"
 #include "gameplay/surfaces/hole.h"
 #include "gameplay/surfaces/wall.h"
@@ -16,6 +18,7 @@
 #include "geometry/curves/curve_authoring.h"
 #include "geometry/extrusion/outline_authoring.h"
 #include "geometry/extrusion/polygon_extrusion_clone.h"
+#include "geometry/extrusion/smooth_polygon_extrusion.h"
 #include "startup/config/constants.h"
 #include "startup/config/global_variables.h"
 #include "theme/materials.h"
@@ -27,6 +30,15 @@ namespace {
 
 constexpr float LedgeDepth = 0.8f;
 constexpr float ZoneDepth = 0.01f;
+/// A relief is half sunk in the backdrop, so that only its front rises, and no deeper than this, so that it stays
+/// behind the balloons.
+constexpr float ReliefDepth = 0.6f;
+constexpr float DeepestRelief = 2 * (RoomLayout::BackdropZ - 0.05f);
+/// Over the backdrop and under its marks.
+constexpr int ReliefOrder = PieceArt::DecalOrder - 10;
+/// A cushion's height over its soft distance from the rim: a quarter circle, which stands up straight at the rim.
+const AnimationCurve RoundProfile = AnimationCurve::Linear(
+    {{0, 0}, {0.05f, 0.31f}, {0.15f, 0.53f}, {0.3f, 0.71f}, {0.5f, 0.87f}, {0.75f, 0.97f}, {1, 1}});
 
 struct ZoneLook {
     /// A tile that covers the zone, and its size.
@@ -53,6 +65,14 @@ Object& AddOutlineHolder(Object& piece, const Json& entry, float z) {
     Object& holder = pivot.AddChild("Outline");
     holder.transform.SetLocalPosition({-middle, z});
     return holder;
+}
+
+/// Straight edges through the points, which must enclose something.
+Polygons::Ring ReadRing(const Json& points) {
+    Polygons::Ring ring;
+    for (const CurveAuthoring::Point& point : CurveAuthoring::ReadPoints(points, true)) ring.push_back(point.position);
+    if (!Polygons::EnclosesArea(ring)) points.Fail("encloses nothing");
+    return ring;
 }
 
 void ReadWall(Wall& wall, Object& pivot, const Json& entry) {
@@ -166,6 +186,75 @@ void BuildLedge(Object& piece, const Json& entry) {
     auto& wall = piece.Add<Wall>();
     wall.wallType = entry.Get("corners", false) ? EWallType::SQUARE : EWallType::ROUND;
     ReadWall(wall, *holder.Parent(), entry);
+}
+
+void BuildCushion(Object& piece, const Json& entry) {
+    AllowFields(entry, {"outline", "holes", "height", "reach", "edge", "simplify", "clean", "minAngle", "maxArea",
+                        "profile", "fromLoop", "grow"});
+    piece.SetLayer(LayersInt::WALL);
+    Polygons::Shape shape{ReadRing(entry["outline"])};
+    if (const Json* holes = entry.Find("holes"))
+        for (const Json& hole : holes->Items()) shape.holes.push_back(ReadRing(hole));
+
+    Object& holder = AddOutlineHolder(piece, entry, 0);
+    auto& cushion = holder.Add<SmoothPolygonExtrusion>();
+    const std::optional<AnimationCurve> round = RoundProfile;
+    cushion.settings = {
+        .parentForMesh = holder,
+        .material = GlobalVariables::Instance().wallMat1,
+        .useClipper = entry.Get("clean", false),
+        .simplifyPath = entry.Get("simplify", 0.f),
+        .subdividePath = entry.Get("edge", 0.f),
+        .minimumAngle = entry.Get("minAngle", 25.f),
+        .maximumArea = Positive(entry, "maxArea", 1.f),
+        .inflation = {.inflate = -Positive(entry, "height", 1.5f),
+                      .maxSDF = entry.Get("reach", 3.f),
+                      .profile = entry.Has("profile") ? entry["profile"].OneOf<std::optional<AnimationCurve>>(
+                                                            {{"straight", std::nullopt}, {"round", round}})
+                                                      : std::nullopt},
+    };
+
+    // The rim that was really blown up is what balloons meet.
+    holder.Add<LaidOutAtStart>().layOut = [cushion = Ref<SmoothPolygonExtrusion>(cushion), shape] {
+        if (!cushion) return;
+        Polygons::Shape cleaned = shape;
+        MeshRenderer* pillow = cushion->GenerateMesh(cleaned);
+        if (!pillow) return;
+        std::vector<Polygons::Ring> rims = Polygons::RingsOf(Polygons::Untangle(cleaned));
+        Wall::FinishPillow(*pillow, rims);
+        pillow->object.SetLayer(LayersInt::WALL);
+        auto& rim = pillow->object.Add<PolygonCollider2D>();
+        rim.SetPaths(std::move(rims));
+        rim.SetMaterial({.friction = 0});
+    };
+
+    auto& wall = piece.Add<Wall>();
+    wall.wallType = EWallType::ROUND;
+    ReadWall(wall, *holder.Parent(), entry);
+}
+
+void BuildRelief(Object& piece, const Json& entry) {
+    AllowFields(entry, {"outline", "holes", "corners", "form", "depth"});
+    if (entry.Get("form", std::string()) == "flat") entry["form"].Fail("a flat relief would not stand out");
+    const float depth = Positive(entry, "depth", ReliefDepth);
+    if (depth > DeepestRelief)
+        entry["depth"].Fail(fmt::format("must be at most {}, behind the balloons", DeepestRelief));
+
+    Object& holder = AddOutlineHolder(piece, entry, RoomLayout::BackdropZ);
+    PolygonExtrusion& relief =
+        OutlineAuthoring::Read(holder, entry.Has("form") ? entry : Json(entry).Set("form", "inflated"), depth);
+    // 3D colliders take the place of the 2D one: balloons pass in front of it, and only a ray meets it.
+    relief.colliderType = COLLIDER_TYPE::COLLIDER_3d;
+    relief.addRigidBody = true;
+    relief.kinematicRigidbody = true;
+    relief.layer = SingleLayer(LayersInt::DEFAULT);
+    relief.polygonMaterial = GlobalVariables::Instance().reliefMat;
+    relief.SetCallback([](PolygonExtrusion& built) {
+        if (!built.newMeshFilter) return;
+        built.newMeshFilter->sortingOrder = ReliefOrder;
+        built.newMeshFilter->castShadows = false;
+    });
+    holder.Parent()->Add<DisableAfterTransition>();
 }
 
 void BuildBlock(Object& piece, const Json& entry) {

@@ -7,6 +7,8 @@
 namespace Gonflo::Pieces {
 
 void BuildLedge(Engine::Object& piece, const Engine::Json& entry);
+void BuildCushion(Engine::Object& piece, const Engine::Json& entry);
+void BuildRelief(Engine::Object& piece, const Engine::Json& entry);
 void BuildBlock(Engine::Object& piece, const Engine::Json& entry);
 void BuildPeg(Engine::Object& piece, const Engine::Json& entry);
 void BuildForbidden(Engine::Object& piece, const Engine::Json& entry);

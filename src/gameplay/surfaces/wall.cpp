@@ -1,6 +1,7 @@
 #include "gameplay/surfaces/wall.h"
 
 #include "engine/physics/colliders.h"
+#include "engine/polygon/polygon.h"
 #include "engine/render/render.h"
 #include "gameplay/flow/room/level.h"
 #include "startup/config/constants.h"
@@ -16,6 +17,9 @@ constexpr float Corner = 0.25f;
 constexpr Color Underside = Color::Hex(0xd9d2ff);
 constexpr Color Edge = Color::Hex(0x9c93d6);
 constexpr float EdgeWidth = 0.045f;
+/// A pillow swells over this width inside its rim, which is this light where it faces up.
+constexpr float PillowRim = 0.45f;
+constexpr float RimLight = 0.35f;
 
 }  // namespace
 
@@ -47,6 +51,24 @@ void Wall::Finish(MeshRenderer& renderer) {
     mesh->colors.clear();
     for (const Vec3& vertex : mesh->Vertices())
         mesh->colors.push_back(Lerp(Underside, Color::White, InverseLerp(bounds.min.y, bounds.max.y, vertex.y)));
+}
+
+void Wall::FinishPillow(MeshRenderer& renderer, std::span<const Polygons::Ring> rims) {
+    Finish(renderer);
+    Mesh* mesh = renderer.mesh.get();
+    if (!mesh || mesh->isBall) return;
+    const Bounds& bounds = mesh->GetBounds();
+    for (std::size_t i = 0; i < mesh->colors.size(); ++i) {
+        const Vec2 at(mesh->Vertices()[i]);
+        float nearest = PillowRim;
+        for (const Polygons::Ring& rim : rims)
+            for (std::size_t k = 0; k < rim.size(); ++k)
+                nearest = std::min(
+                    nearest, glm::distance(at, Polygons::ClosestOnSegment(rim[k], rim[(k + 1) % rim.size()], at)));
+        const float rise = std::sqrt(nearest / PillowRim);
+        const float height = InverseLerp(bounds.min.y, bounds.max.y, at.y);
+        mesh->colors[i] = Lerp(Underside, Color::White, std::min(rise, RimLight + height));
+    }
 }
 
 void Wall::Start() {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <span>
+
 #include "engine/core/core.h"
+#include "engine/polygon/polygon.h"
 
 namespace Engine {
 class MeshRenderer;
@@ -23,6 +26,8 @@ public:
     static Wall& BuildPeg(Engine::Object& root, float radius);
     /// Shades a wall's mesh from white down to lilac and edges it, so that it stands out from the backdrop.
     static void Finish(Engine::MeshRenderer& renderer);
+    /// The same for a pillow, which also sinks into the lilac along its rims, in its mesh's plane.
+    static void FinishPillow(Engine::MeshRenderer& renderer, std::span<const Engine::Polygons::Ring> rims);
 
 private:
     void Start() override;

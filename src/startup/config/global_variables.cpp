@@ -52,6 +52,7 @@ void GlobalVariables::MakeMaterials() {
 
     ground1Mat = Named("Ground1", Materials::Flat(Color::Hex(0xd6f1ff)));
     ground2Mat = Named("Ground2", Materials::Flat(Color::Hex(0xe4e9ff)));
+    reliefMat = Named("Relief", Materials::Matte(Color::Hex(0xb4dcf5)));
     wallMat1 = Named("Wall1", Materials::Wall());
     wallMat2 = Named("Wall2", Materials::Matte(Palette::Lilac));
     enemyMat1 = Named("Enemy1", Materials::Glossy(Color::Hex(0x4a3d85)));

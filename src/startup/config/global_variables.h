@@ -86,6 +86,8 @@ public:
     /// Shared by every room, so that recolouring one recolours the level.
     Material transparentBalloonMat, ground1Mat, ground2Mat, wallMat1, wallMat2, enemyMat1, enemyMat2, sawBladeMaterial,
         pathMaterial;
+    /// Shapes standing out of the backdrop: matt, in a deeper shade of the ground.
+    Material reliefMat;
 
     /// The level scene's sky, which its object publishes here as it wakes.
     Framework::GlobalSceneObject levelSky;

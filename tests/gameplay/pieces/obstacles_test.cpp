@@ -159,7 +159,10 @@ TEST_F(Obstacles, AMalformedPieceSaysWhereItIsWrong) {
         {R"({"kind": "gate", "buttons": []})", "buttons"},
         {R"({"kind": "pile", "rows": ["#x"]})", "rows[0]"},
         {R"({"kind": "path", "points": [[0, 0], [1, 0]], "riders": [{"kind": "peg"}]})", "riders[0]"},
-        {R"({"kind": "path", "points": [[0, 0], [1, 0]], "riders": [{"kind": "saw"}, {"kind": "saw"}]})", "riders"}};
+        {R"({"kind": "path", "points": [[0, 0], [1, 0]], "riders": [{"kind": "saw"}, {"kind": "saw"}]})", "riders"},
+        {R"({"kind": "cushion", "outline": [[0, 0], [1, 1], [2, 2]]})", "outline"},
+        {R"({"kind": "cushion", "outline": [[0, 0], [1, 0], [0, 1]], "profile": "wavy"})", "profile"},
+        {R"({"kind": "relief", "outline": [[0, 0], [1, 0], [0, 1]], "depth": 1.5})", "depth"}};
     Boot();
     for (const auto& [text, place] : cases) {
         const auto build = [entry = Json::Parse(text, "bad.json")](Object& root) { Pieces::Add(root, entry); };
@@ -172,9 +175,9 @@ TEST_F(Obstacles, AMalformedPieceSaysWhereItIsWrong) {
 // Upper rooms are built large and shrink into play, which joints, curves and meshes all have to survive.
 TEST_F(Obstacles, EverySampleRoomCanBeClimbedInto) {
     Boot(R"({"ABTestList": {"LEVEL_LIST_NAME": "LEVEL_LIST_SAMPLES"}})");
-    // The list's rooms, four to a level, after its first level's own.
-    const int lastLevel = 1 + int(LevelManager::Instance().SelectedList().levelsPath.size()) / 4;
-    ASSERT_GE(lastLevel, 12);
+    // The list's rooms, four to a level, after its first level's own; the last level may begin the list again.
+    const int lastLevel = 1 + (int(LevelManager::Instance().SelectedList().levelsPath.size()) + 3) / 4;
+    ASSERT_GE(lastLevel, 13);
     for (int level = 2; level <= lastLevel; ++level) {
         ReloadAt(level);
         StartPlay();

@@ -14,6 +14,9 @@ constexpr float SecondGroundStep = 0.1f;
 constexpr float LightestGroundToLighten = 0.9f;
 constexpr float LightestGroundForWhitePaths = 0.8f;
 constexpr float PathOpacity = 0.2f;
+/// A relief is the ground, richer and a little darker: a shape of the backdrop, far from a wall's white.
+constexpr float ReliefSaturation = 0.12f;
+constexpr float ReliefDarkening = 0.06f;
 
 std::vector<ColorManager::LevelColors> ReadSets(const Json& list) {
     std::vector<ColorManager::LevelColors> sets;
@@ -33,6 +36,9 @@ int SetIndex(int level) {
 
 void DeriveFromGround(GlobalVariables& globals) {
     Hsv ground = globals.ground1Mat->GetColor().ToHsv();
+    const Hsv relief{ground.hue, std::min(ground.saturation + ReliefSaturation, 1.f),
+                     std::max(ground.value - ReliefDarkening, 0.f)};
+    globals.reliefMat->SetColor(Color::FromHsv(relief));
     const Color path = ground.value < LightestGroundForWhitePaths ? Color::White : Color::Black;
     globals.pathMaterial->SetColor(Property::OverlayColor, path.WithAlpha(PathOpacity));
 
