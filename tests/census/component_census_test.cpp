@@ -29,8 +29,6 @@ const std::map<std::string, std::string> Unreached = {
     {"Gonflo::KeyCollectable", "a key of the chest room"},
     // A chest that pays the rewards its opener hands it: no flow opens it, as the level's chest has a popup of its own.
     {"Gonflo::OpenChestPopup", "a chest popup that no flow opens"},
-    // A size turned into a share of a lock of 100: nothing in the game reads that value.
-    {"Gonflo::RemoveToLock100", "a value that nothing reads"},
     // The extrusion gives a ledge a 3D body only with 3D colliders, and those come in place of its 2D collider: such a
     // ledge would stop no balloon, and nothing in play casts the 3D ray that alone meets it.
     {"Engine::Rigidbody3D", "a body for 3D colliders, which come in place of an extruded solid's 2D one"},

@@ -29,7 +29,7 @@ TEST_P(Campaign, LevelIsWonWithinThreeTries) {
 INSTANTIATE_TEST_SUITE_P(Levels, Campaign, testing::Range(1, LastLevel + 1), testing::PrintToStringParamName());
 
 /// The list of a room for each kind of piece, four rooms to a level after its first.
-constexpr int LastSampleLevel = 12;
+constexpr int LastSampleLevel = 13;
 
 class Samples : public PlayTest, public testing::WithParamInterface<int> {};
 

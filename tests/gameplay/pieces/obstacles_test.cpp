@@ -157,6 +157,8 @@ TEST_F(Obstacles, AMalformedPieceSaysWhereItIsWrong) {
         {R"({"kind": "peg", "radius": 0})", "radius"},
         {R"({"kind": "enemy", "speed": 3})", "speed"},
         {R"({"kind": "gate", "buttons": []})", "buttons"},
+        {R"({"kind": "enemyBlock", "value": 8, "valuePerScale": 8})", "valuePerScale"},
+        {R"({"kind": "enemyBlock", "scale": 0.1, "valuePerScale": 5})", "valuePerScale"},
         {R"({"kind": "pile", "rows": ["#x"]})", "rows[0]"},
         {R"({"kind": "path", "points": [[0, 0], [1, 0]], "riders": [{"kind": "peg"}]})", "riders[0]"},
         {R"({"kind": "path", "points": [[0, 0], [1, 0]], "riders": [{"kind": "saw"}, {"kind": "saw"}]})", "riders"}};
@@ -172,8 +174,8 @@ TEST_F(Obstacles, AMalformedPieceSaysWhereItIsWrong) {
 // Upper rooms are built large and shrink into play, which joints, curves and meshes all have to survive.
 TEST_F(Obstacles, EverySampleRoomCanBeClimbedInto) {
     Boot(R"({"ABTestList": {"LEVEL_LIST_NAME": "LEVEL_LIST_SAMPLES"}})");
-    // The list's rooms, four to a level, after its first level's own.
-    const int lastLevel = 1 + int(LevelManager::Instance().SelectedList().levelsPath.size()) / 4;
+    // The list's rooms, four to a level, after its first level's own; the last level may come round to the first rooms.
+    const int lastLevel = 1 + (int(LevelManager::Instance().SelectedList().levelsPath.size()) + 3) / 4;
     ASSERT_GE(lastLevel, 12);
     for (int level = 2; level <= lastLevel; ++level) {
         ReloadAt(level);
