@@ -29,8 +29,6 @@ const std::map<std::string, std::string> Unreached = {
     {"Gonflo::KeyCollectable", "a key of the chest room"},
     // A chest that pays the rewards its opener hands it: no flow opens it, as the level's chest has a popup of its own.
     {"Gonflo::OpenChestPopup", "a chest popup that no flow opens"},
-    // A size turned into a share of a lock of 100: nothing in the game reads that value.
-    {"Gonflo::RemoveToLock100", "a value that nothing reads"},
     // A bench for trying the triangulation by hand.
     {"Gonflo::TriangulationNewTest", "a developer's bench, placed by hand"},
     // Benches for trying throws out. No game throws along a 3D arc or flings a body by a drag: the peg game's aimed

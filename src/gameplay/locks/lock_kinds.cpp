@@ -1,5 +1,6 @@
 #include "gameplay/locks/lock_kinds.h"
 
+#include "framework/components/small_components.h"
 #include "gameplay/locks/collectible.h"
 #include "gameplay/locks/enemy_block.h"
 #include "gameplay/locks/rope_bar.h"
@@ -23,6 +24,18 @@ constexpr int BarDrain = 2;
 void ReadCounter(RopeBase& counter, const Json& entry) {
     AllowFields(entry, {});
     counter.forceValue = true;
+}
+
+/// The piece's "value", or with "valuePerScale" one that follows its size: the x of its scale times that, truncated.
+/// It is read here, where the scale is still the file's: a piece that pops in is shrunk to nothing when it wakes.
+int ValueOrValueBySize(Object& piece, const Json& entry) {
+    if (!entry.Has("valuePerScale")) return Positive<int>(entry, "value");
+    if (entry.Has("value")) entry["valuePerScale"].Fail("a piece takes \"value\" or \"valuePerScale\", not both");
+    RemoveToLock100& bySize = piece.Add<RemoveToLock100>();
+    bySize.value = Positive<int>(entry, "valuePerScale");
+    const int value = bySize.GetValue();
+    if (value <= 0) entry["valuePerScale"].Fail("gives no value at this scale");
+    return value;
 }
 
 /// A lock inside a room, which has to leave with it.
@@ -76,8 +89,9 @@ void BuildBar(Object& piece, const Json& entry) {
 }
 
 void BuildEnemyBlock(Object& piece, const Json& entry) {
-    AllowFields(entry, {"value", "size", "drain"});
-    ReadSideLock(EnemyBlock::Build(piece, Positive<int>(entry, "value"), Positive(entry, "size", Vec2(1.6f))), entry);
+    AllowFields(entry, {"value", "valuePerScale", "size", "drain"});
+    const int value = ValueOrValueBySize(piece, entry);
+    ReadSideLock(EnemyBlock::Build(piece, value, Positive(entry, "size", Vec2(1.6f))), entry);
 }
 
 void BuildChest(Object& piece, const Json& entry) {

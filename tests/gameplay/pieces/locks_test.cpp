@@ -12,6 +12,7 @@
 #include "gameplay/flow/moves/skip_rv_padlock.h"
 #include "gameplay/flow/room/level_end.h"
 #include "gameplay/locks/collectible.h"
+#include "gameplay/locks/enemy_block.h"
 #include "gameplay/locks/rope_bar.h"
 #include "gameplay/locks/rope_boss.h"
 #include "gameplay/locks/rope_counters.h"
@@ -226,6 +227,26 @@ TEST_F(Locks, ABarCrumblesAndLetsWhatIsLeftOfTheBalloonThrough) {
     RunSeconds(4);
     EXPECT_FALSE(Piece<RopeBar>().object.ActiveSelf());
     EXPECT_EQ(Piece<Rope>().value, 22);
+}
+
+TEST_F(Locks, ABlockSizedByItsScaleShowsAndTakesTheNumberThatItsSizeGives) {
+    Play(R"({"lock": 30, "pieces": [
+        {"kind": "enemyBlock", "at": [-2.5, 3], "scale": 0.257, "valuePerScale": 100},
+        {"kind": "enemyBlock", "at": [2, 0], "scale": 1.5, "valuePerScale": 9, "drain": 2},
+        {"kind": "delayed", "seconds": 0.1,
+         "piece": {"kind": "enemyBlock", "at": [-2.5, -3], "scale": 1.25, "valuePerScale": 8}}]})");
+    RunSeconds(1);
+    const std::pair<int, const char*> shown[] = {{25, "25"}, {13, "13"}, {10, "10"}};
+    for (int index = 0; index < 3; ++index) {
+        EXPECT_EQ(Piece<EnemyBlock>(index).value, shown[index].first) << index;
+        EXPECT_EQ(Piece<EnemyBlock>(index).text->Text(), shown[index].second) << index;
+    }
+
+    Float({2, -3}, 2, 6);
+    RunSeconds(3);
+    EXPECT_EQ(Piece<EnemyBlock>(1).value, 7);
+    EXPECT_EQ(Piece<EnemyBlock>(1).text->Text(), "7");
+    EXPECT_EQ(Piece<Rope>().value, 30) << "the balloon was used up on the block";
 }
 
 TEST_F(Locks, TheBossIsPaidAndThenSwallowsTheBalloon) {

@@ -157,6 +157,8 @@ TEST_F(Obstacles, AMalformedPieceSaysWhereItIsWrong) {
         {R"({"kind": "peg", "radius": 0})", "radius"},
         {R"({"kind": "enemy", "speed": 3})", "speed"},
         {R"({"kind": "gate", "buttons": []})", "buttons"},
+        {R"({"kind": "enemyBlock", "value": 8, "valuePerScale": 8})", "valuePerScale"},
+        {R"({"kind": "enemyBlock", "scale": 0.1, "valuePerScale": 5})", "valuePerScale"},
         {R"({"kind": "pile", "rows": ["#x"]})", "rows[0]"},
         {R"({"kind": "path", "points": [[0, 0], [1, 0]], "riders": [{"kind": "peg"}]})", "riders[0]"},
         {R"({"kind": "path", "points": [[0, 0], [1, 0]], "riders": [{"kind": "saw"}, {"kind": "saw"}]})", "riders"},
