@@ -178,6 +178,29 @@ TEST_F(DrawingTest, ACameraDrawsIntoATextureThatShowsUprightInTheSameFrame) {
     EXPECT_THAT(SeenAt({1, -1}), LooksLike(Color::White));
 }
 
+TEST_F(DrawingTest, ADrawnTextureLeavesItsPixelsToTheCardAndKeepsOnlyTheChangesItHasNotSeen) {
+    constexpr int Side = 32;
+    constexpr std::size_t Bytes = Side * Side * 4;
+    const auto filled = [](Color color) {
+        std::vector<std::uint8_t> pixels;
+        for (int i = 0; i < Side * Side; ++i)
+            pixels.insert(pixels.end(),
+                          {std::uint8_t(color.r * 255), std::uint8_t(color.g * 255), std::uint8_t(color.b * 255), 255});
+        return pixels;
+    };
+    const auto texture = Texture::Create(Side, Side, Texture::Format::Rgba, filled(Red));
+    Object::Create("Picture").Add<SpriteRenderer>(Sprite(texture), Vec2(4));
+    EXPECT_EQ(texture->BytesInMemory(), Bytes);
+
+    EXPECT_THAT(SeenAt({}), LooksLike(Red));
+    EXPECT_EQ(texture->BytesInMemory(), 0);
+
+    texture->Update(0, 0, Side, Side, filled(Blue));
+    EXPECT_EQ(texture->BytesInMemory(), Bytes);
+    EXPECT_THAT(SeenAt({}), LooksLike(Blue));
+    EXPECT_EQ(texture->BytesInMemory(), 0);
+}
+
 TEST_F(DrawingTest, ALaterCameraIsHiddenByNothingThatAnEarlierOneDrew) {
     constexpr int OverlayLayer = 5;
     Camera& over = Object::Create("Over").Add<Camera>();

@@ -61,8 +61,9 @@ Gpu::Resident Gpu::Allocate(const Texture& texture) {
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, axis, texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     if (texture.repeats && !texture.pixels.empty()) glGenerateMipmap(GL_TEXTURE_2D);
-    // On a software rasteriser the card's copy is in this process too: one is enough.
-    texture.pixels = {};
+    // On a software rasteriser the card's copy is in this process too: one is enough. Braces would only empty the
+    // vector and keep its storage; a new one frees it.
+    texture.pixels = std::vector<std::uint8_t>();
     texture.uploaded = true;
     return resident;
 }

@@ -19,6 +19,12 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, Format format, s
     return texture;
 }
 
+std::size_t Texture::BytesInMemory() const {
+    std::size_t bytes = pixels.capacity();
+    for (const Patch& patch : patches) bytes += patch.pixels.capacity();
+    return bytes;
+}
+
 void Texture::Update(int x, int y, int columns, int rows, std::span<const std::uint8_t> source) {
     const std::size_t rowBytes = std::size_t(columns) * BytesPerPixel();
     const bool inside = x >= 0 && y >= 0 && columns >= 0 && rows >= 0 && x + columns <= width && y + rows <= height;

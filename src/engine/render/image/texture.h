@@ -36,6 +36,9 @@ public:
     Format GetFormat() const { return format; }
     /// Empty once a frame has drawn it.
     std::span<const std::uint8_t> Pixels() const { return pixels; }
+    /// What its pixels take in memory: the whole image until a frame has drawn it, then only the changes that the
+    /// graphics card has not seen yet.
+    std::size_t BytesInMemory() const;
     /// Replaces a rectangle with tightly packed rows. Throws when it does not fit.
     void Update(int x, int y, int columns, int rows, std::span<const std::uint8_t> source);
     /// Takes the pixels as they are, with no copy.
