@@ -28,16 +28,6 @@ namespace {
 
 using AlongPieces = PieceTest;
 
-/// The wall that a point of the room lies in, if any.
-const Collider2D* WallAt(Vec2 at) {
-    return Physics2D::OverlapPoint(Vec2(GameManager::Instance()->currentGameLevel->transform.TransformPoint({at, 0})),
-                                   {.layers = LayerMask::Of(LayersInt::WALL)});
-}
-
-Vec2 InRoom(const Transform& transform) {
-    return Vec2(GameManager::Instance()->currentGameLevel->transform.InverseTransformPoint(transform.Position()));
-}
-
 TEST_F(AlongPieces, ARowLaysRealPiecesAlongItsCurveEachAGapOnAndStopsAtItsEnd) {
     Play(R"({"lock": 30, "pieces": [{"kind": "row", "points": [[-4, -1], [4, -1]], "gap": 1,
         "pieces": [{"kind": "peg"}, {"kind": "block", "size": [1, 0.5]}]}]})");

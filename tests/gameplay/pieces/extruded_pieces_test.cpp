@@ -15,15 +15,6 @@ namespace {
 
 using ExtrudedPieces = PieceTest;
 
-const Collider2D* WallAt(Vec2 at) {
-    return Physics2D::OverlapPoint(Vec2(GameManager::Instance()->currentGameLevel->transform.TransformPoint({at, 0})),
-                                   {.layers = LayerMask::Of(LayersInt::WALL)});
-}
-
-float HeightInRoom(const Transform& transform) {
-    return GameManager::Instance()->currentGameLevel->transform.InverseTransformPoint(transform.Position()).y;
-}
-
 TEST_F(ExtrudedPieces, ACushionIsBlownUpWithItsOwnSettingsAndBalloonsMeetTheRimItWasMadeFrom) {
     struct Case {
         const char* cushion;
@@ -81,7 +72,7 @@ TEST_F(ExtrudedPieces, ACushionAcrossTheRoomHoldsABalloonUnderIt) {
         "outline": [[-4.6, 1], [0, 0], [4.6, 1], [4.6, 2], [-4.6, 2]]}]})");
     Balloon& balloon = Float({1, -3}, 1.5f, 3);
     RunSeconds(3);
-    EXPECT_LT(HeightInRoom(balloon.transform), 1) << "held under the cushion";
+    EXPECT_LT(InRoom(balloon.transform).y, 1) << "held under the cushion";
 }
 
 TEST_F(ExtrudedPieces, AReliefStandsInTheBackdropOnAKinematic3DBodyAndBalloonsRiseInFrontOfIt) {
@@ -108,7 +99,7 @@ TEST_F(ExtrudedPieces, AReliefStandsInTheBackdropOnAKinematic3DBodyAndBalloonsRi
 
     Balloon& balloon = Float({1, -3}, 1.5f, 3);
     RunSeconds(3);
-    EXPECT_GT(HeightInRoom(balloon.transform), 1) << "it rose past the relief";
+    EXPECT_GT(InRoom(balloon.transform).y, 1) << "it rose past the relief";
 }
 
 }  // namespace

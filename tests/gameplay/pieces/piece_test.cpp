@@ -1,12 +1,14 @@
 #include "gameplay/pieces/piece_test.h"
 
 #include "engine/input/input.h"
+#include "engine/physics/physics_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/camera.h"
 #include "framework/utility/qz_resources.h"
 #include "gameplay/balloons/balloon_manager.h"
 #include "gameplay/balloons/qz_pool_manager.h"
 #include "gameplay/rooms/room_loader.h"
+#include "startup/config/constants.h"
 #include "startup/config/level_manager.h"
 
 using namespace Engine;
@@ -25,6 +27,15 @@ void PieceTest::Play(std::string_view room, std::string_view configuration) {
     ReloadAt(1);
     StartPlay();
     RunSeconds(0.2f);
+}
+
+const Collider2D* PieceTest::WallAt(Vec2 at) {
+    return Physics2D::OverlapPoint(Vec2(Room().transform.TransformPoint({at, 0})),
+                                   {.layers = LayerMask::Of(LayersInt::WALL)});
+}
+
+Vec2 PieceTest::InRoom(const Transform& transform) {
+    return Vec2(Room().transform.InverseTransformPoint(transform.Position()));
 }
 
 Balloon& PieceTest::Float(Vec2 at, float scale, int value) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/colliders.h"
 #include "gameplay/balloons/balloon.h"
 #include "gameplay/flow/level_test.h"
 #include "gameplay/flow/room/level.h"
@@ -17,6 +18,10 @@ protected:
     void Press(Engine::Vec2 at);
 
     static Gonflo::Level& Room() { return *Game().currentGameLevel; }
+    /// The wall that a point of the room lies in, if any.
+    static const Engine::Collider2D* WallAt(Engine::Vec2 at);
+    /// Where a transform stands in the room.
+    static Engine::Vec2 InRoom(const Engine::Transform& transform);
     template <class T>
     static T& Piece(int index = 0) {
         return *Room().object.GetAllInChildren<T>(Engine::Search::IncludeInactive).at(index);
