@@ -12,5 +12,6 @@
 #include "theme/format.h"
 #include "theme/kit/basics.h"
 #include "theme/kit/controls.h"
+#include "theme/kit/effects.h"
 #include "theme/kit/indicators.h"
 #include "theme/kit/surfaces.h"

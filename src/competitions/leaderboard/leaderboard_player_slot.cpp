@@ -15,21 +15,6 @@ constexpr float NameLeft = 232;
 constexpr int LongestName = 14;
 constexpr TextStyle RowText = Type::Plain(TypeSize::Body);
 
-ParticleSettings Sparkles() {
-    return {.duration = 0.1f,
-            .playOnEnable = false,
-            .timeBase = TimeBase::Unscaled,
-            .bursts = {{0, 26}},
-            .area = {760, 70},
-            .lifetime = {0.5f, 1},
-            .speed = {120, 420},
-            .size = {36, 76},
-            .spin = {-200, 200},
-            .palette = {Color::White, Palette::Yellow, Palette::Gold},
-            .drag = 3,
-            .sprite = Sprite("effects/sparkle")};
-}
-
 }  // namespace
 
 LeaderboardPlayerSlot& LeaderboardPlayerSlot::Build(Object& root, bool isPlayer) {
@@ -59,7 +44,14 @@ void LeaderboardPlayerSlot::AddPlayerParts() {
     flagIcon->rect.SetPlace(Place::Right(-270).Size(60));
     score = Kit::Text(object, "Score", "", RowText.Aligned(TextAlign::Right)).Size(150, Height).At(Anchor::Right, -180);
     Kit::Icon(object, "Trophy", "icons/trophy", 72).At(Anchor::Right, -60);
-    fxValidation = Kit::Add<UiParticles>(object, "Sparkles", {}, Sparkles());
+    fxValidation =
+        Kit::Add<UiParticles>(object, "Sparkles", {},
+                              Kit::SparkleBurst({.count = 26,
+                                                 .area = {760, 70},
+                                                 .lifetime = {0.5f, 1},
+                                                 .speed = {120, 420},
+                                                 .size = {36, 76},
+                                                 .palette = {Color::White, Palette::Yellow, Palette::Gold}}));
     // Over the row's background, under its words, which must stay readable while it sparkles.
     fxValidation->object.SetSiblingIndex(1);
 }

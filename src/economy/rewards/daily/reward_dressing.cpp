@@ -20,18 +20,10 @@ constexpr float BurstLongestLife = 1;
 constexpr float BurstSeconds = BurstEmitSeconds + BurstLongestLife;
 
 ParticleSettings BurstSettings(bool playOnEnable) {
-    return {.duration = BurstEmitSeconds,
-            .playOnEnable = playOnEnable,
-            .timeBase = TimeBase::Unscaled,
-            .bursts = {{0, 30}},
-            .radius = 70,
-            .lifetime = {0.6f, BurstLongestLife},
-            .speed = {450, 1000},
-            .size = {36, 80},
-            .spin = {-240, 240},
-            .palette = {Palette::Yellow, Color::White, Palette::Pink},
-            .drag = 3,
-            .sprite = Sprite("effects/sparkle")};
+    ParticleSettings burst = Kit::SparkleBurst({.radius = 70, .lifetime = {0.6f, BurstLongestLife}});
+    burst.duration = BurstEmitSeconds;
+    burst.playOnEnable = playOnEnable;
+    return burst;
 }
 
 /// The bursts that a screen sets off once and forgets: each plays as it is taken, and goes back by itself.
