@@ -102,7 +102,8 @@ TEST_F(AudioTest, SaysOnceThatItRunsSilentWhenThereIsNoDevice) {
     // which is in this test, as each test runs on its own.
     setenv("ALSOFT_DRIVERS", "none", 1);
     EXPECT_FALSE(mixer.OpenDevice());
-    EXPECT_THAT(TakeLog(Log::Level::Warning), testing::ElementsAre("There is no sound device, so the game runs silent"));
+    EXPECT_THAT(TakeLog(Log::Level::Warning),
+                testing::ElementsAre("There is no sound device, so the game runs silent"));
 
     source.PlayOneShot(tone);
     RunSeconds(0.5f);
