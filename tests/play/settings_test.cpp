@@ -30,21 +30,24 @@ TEST_F(Settings, SoundAndVibrationAreSwitchedAndRemembered) {
     EXPECT_EQ(feedbackOfPlay(), std::pair(false, true));
 }
 
-TEST_F(Settings, TheAboutPageAsksToOpenItsPolicyAndItsTermsAndNothingBesideTheLink) {
+TEST_F(Settings, ThePrivacyPolicyOpensFromItsButtonAndFromItsNameButNotFromBesideIt) {
     Boot();
     Tap("Settings");
     Wait(0.4f);
-    Tap("About");
-    WaitForScreen("AboutPopup");
-    Wait(0.5f);
     Tap("PrivacyPolicy");
-    // The words "By playing", then "terms of use", on the line below.
-    Hold(160, 525, 0.05f);
-    Hold(265, 555, 0.05f);
+    const Json state = State();
+    Json button;
+    for (const Json& each : state["buttons"].Items())
+        if (each["name"] == "PrivacyPolicy") button = each;
+    const float x = button["x"].As<float>();
+    const float y = button["y"].As<float>();
+    // The word "Privacy" beside the button, then the drawer to the right of "policy", on the line below.
+    Hold(x + 60, y - 12, 0.05f);
+    Hold(x + 112, y + 12, 0.05f);
     Wait(0.2f);
     std::vector<std::string> asked;
     for (const Json& event : TakeEvents("url")) asked.push_back(event["name"].As<std::string>());
-    EXPECT_THAT(asked, testing::ElementsAre("https://gonflo.example/privacy", "https://gonflo.example/terms"));
+    EXPECT_THAT(asked, testing::ElementsAre("https://gonflo.example/privacy", "https://gonflo.example/privacy"));
     EXPECT_EQ(Phase(), "waiting");
 }
 

@@ -9,7 +9,6 @@
 #include "economy/rewards/wheel/wheel_system_screen.h"
 #include "frontend/screens/hud/texts/moves_added_popup.h"
 #include "frontend/screens/offers/booster_tutorial_overlay.h"
-#include "frontend/screens/top_bar/about_popup.h"
 #include "frontend/screens/win/level_complete_popup.h"
 #include "frontend/screens/win/level_win_screen.h"
 #include "gameplay/tutorials/in_game_tutorial_popup.h"
@@ -73,7 +72,6 @@ Framework::UISettings ListScreens() {
     Add<FakeLeaderboard>(panels);
 
     // Settings
-    Add<AboutPopup>(popups, Dismissable);
 
     // Ads
     Add<RvNotAvailablePopup>(notices, Dismissable);

@@ -31,7 +31,7 @@ Mixer::~Mixer() = default;
 bool Mixer::OpenDevice() {
     output.reset();
     output = AudioOutput::OpenDevice();
-    if (!output) Log::Info("There is no sound device, so the game runs silent");
+    if (!output) Log::Warning("There is no sound device, so the game runs silent");
     return output != nullptr;
 }
 

@@ -157,7 +157,10 @@ void BuildRow(Object& piece, const Json& entry) {
     curve.forceNormals = true;
     curve.forceNormal = -Axis::Forward;
     curve.spawnTemplatesAtStart = true;
-    curve.shiftPosition = {0, 0, entry.Get("gap", 0.f)};
+    const float gap = entry.Get("gap", 0.f);
+    // Below 0 the pieces lie in one another, some hundred a unit at the shortest step.
+    if (gap < 0) entry["gap"].Fail("must be 0 or above");
+    curve.shiftPosition = {0, 0, gap};
 
     for (const Json& laid : entry["pieces"].Items()) {
         const std::string kind = laid["kind"].As<std::string>();

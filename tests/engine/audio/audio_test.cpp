@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <filesystem>
 #include <numeric>
 
@@ -94,6 +95,19 @@ TEST_F(AudioTest, PlayingFollowsRealTimeAndPitchWithoutADevice) {
     EXPECT_TRUE(source.IsPlaying());
     RunSeconds(0.1f);
     EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(AudioTest, SaysOnceThatItRunsSilentWhenThereIsNoDevice) {
+    // A sound library that knows no way out finds no device, on any machine. It reads this when it is first called,
+    // which is in this test, as each test runs on its own.
+    setenv("ALSOFT_DRIVERS", "none", 1);
+    EXPECT_FALSE(mixer.OpenDevice());
+    EXPECT_THAT(TakeLog(Log::Level::Warning),
+                testing::ElementsAre("There is no sound device, so the game runs silent"));
+
+    source.PlayOneShot(tone);
+    RunSeconds(0.5f);
+    EXPECT_THAT(TakeLog(Log::Level::Warning), testing::IsEmpty());
 }
 
 TEST_F(AudioTest, RefusesWhatIsNoWholeClip) {

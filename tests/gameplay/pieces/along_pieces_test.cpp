@@ -171,6 +171,7 @@ TEST_F(AlongPieces, AMalformedPieceAlongACurveSaysWhereItIsWrong) {
         {R"({"kind": "row", "points": [[0, 0], [1, 0]], "pieces": [{"kind": "peg", "at": [1, 1]}]})", "pieces[0].at"},
         {R"({"kind": "row", "points": [[0, 0], [1, 0]], "pieces": [{"kind": "peg", "radius": 0}]})", "radius"},
         {R"({"kind": "row", "points": [[0, 0], [1, 0]], "pieces": []})", "pieces"},
+        {R"({"kind": "row", "points": [[0, 0], [1, 0]], "gap": -0.5, "pieces": [{"kind": "peg"}]})", "gap"},
         {R"({"kind": "rail", "points": [[0, 0], [0, 0]]})", "points"},
         {R"({"kind": "chain", "points": [[0, 0]]})", "points"},
         {R"({"kind": "sown", "points": [[0, 0], [1, 0]], "picture": "tree"})", "picture"},

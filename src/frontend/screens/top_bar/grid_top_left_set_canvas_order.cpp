@@ -1,17 +1,19 @@
 #include "frontend/screens/top_bar/grid_top_left_set_canvas_order.h"
 
+#include <fmt/format.h>
+
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_tweens.h"
+#include "framework/components/hyper_link_opener.h"
+#include "framework/components/small_components.h"
 #include "framework/events/game_events.h"
-#include "framework/injection/project_context.h"
+#include "framework/localization/qz_localization_manager.h"
 #include "framework/settings_grid/button_gdpr.h"
 #include "framework/settings_grid/button_vibrate.h"
 #include "framework/settings_grid/gdpr_handler.h"
 #include "framework/tweens/mb_transform_tweens.h"
-#include "framework/ui/ui_frame.h"
 #include "frontend/canvas_order.h"
-#include "frontend/screens/top_bar/about_popup.h"
 #include "frontend/screens/top_bar/button_fx.h"
 #include "frontend/widgets/buttons/press_feedback.h"
 #include "publisher/publisher.h"
@@ -36,6 +38,10 @@ constexpr float DrawerMargin = 14;
 /// Below the top bar the drawer widens over the badges and pointing hands of the map's side buttons, and over the
 /// whole of the energy pill at the top left, which would otherwise stick out beside it.
 constexpr float DrawerReach = 190;
+/// Between a button and the words beside it.
+constexpr float LinkGap = 12;
+/// Light on the drawer, in the blue of the buttons' highlight.
+constexpr TextStyle LinkStyle = Type::Plain(TypeSize::Caption, Color::Hex(0x8fd8ff)).Wrapped().Aligned(TextAlign::Left);
 
 /// A setting that is on shows its glyph on green; one that is off lets the grey button show through.
 Object& AddOnFace(ChunkyButton& button, std::string_view glyph) {
@@ -71,14 +77,21 @@ void AddPrivacy(Object& grid) {
         [](const GDPRHandler::Answer& answer) { answer(Publisher::Instance().IsPrivacyApplicable()); });
 }
 
-void AddAbout(Object& grid, GridTopLeftSetCanvasOrder& menu) {
-    Kit::IconButton(grid, "About", "glyphs/info").OnClick(menu, [&menu] {
-        // The popup comes up in the drawer's place.
-        if (menu.IsOpen()) menu.OnClicked();
-        // A second tap can come while the popup is still on its way in or out.
-        auto& frame = Framework::Resolve<Framework::UIFrame>();
-        if (!frame.IsVisible<AboutPopup>()) frame.Open<AboutPopup>();
-    });
+/// The privacy policy, in the browser: from its button, or from its name beside it, which reads as a link.
+void AddPrivacyPolicy(Object& grid) {
+    Object& element = Kit::Group(grid, "PrivacyPolicyElement");
+    auto& policy = element.Add<OpenURL>();
+    policy.url = GridTopLeftSetCanvasOrder::PrivacyPolicyUrl;
+    Kit::IconButton(element, "PrivacyPolicy", "glyphs/policy").OnClick(policy, &OpenURL::OnClickedOpenURL);
+
+    // Over the drawer's widening below the top bar, short of its edge.
+    constexpr float Width = DrawerReach - DrawerMargin - LinkGap;
+    const std::string name = fmt::format("<link=\"{}\">{}</link>", policy.url, Translate("Privacy policy"));
+    Label& link = *Kit::Text(element, "PrivacyPolicyLink", name, LinkStyle)
+                       .At(Anchor::Right, LinkGap + Width / 2, 0)
+                       .Size(Width, Cell.y);
+    link.raycastTarget = true;
+    link.object.Add<HyperLinkOpener>();
 }
 
 /// Sets the open settings apart from the map's buttons, over which they slide.
@@ -111,7 +124,7 @@ GridTopLeftSetCanvasOrder& GridTopLeftSetCanvasOrder::Build(Object& root) {
     AddSound(grid);
     AddVibration(grid);
     AddPrivacy(grid);
-    AddAbout(grid, menu);
+    AddPrivacyPolicy(grid);
     AddDrawer(grid);
     for (Object* button : grid.Children()) {
         menu.canvases.emplace_back(button->Add<Canvas>());
