@@ -1,5 +1,6 @@
 #include <set>
 
+#include "play/layout_faults.h"
 #include "play/play_test.h"
 
 // What a new player sees at rest along the road of the first fifteen levels, by touches, under the shipped cohort and
@@ -21,31 +22,6 @@ constexpr int MostGlances = 2400;
 /// The most modest first, as the scripted player's own, and a reward taken as it is.
 const std::vector<std::string> WaysOn = {"Decline", "Close", "Continue", "Next", "Start", "Retry", "Play", "Claim"};
 
-/// Collisions that are known and not yet mended, each as a part of the line that the check writes. Empty it as they go.
-const std::vector<std::string> NotYetMended = {
-    // The mission chip's Claim over the HUD's Mission button, and the mission card over the nodes of the map.
-    "overlaps button ClaimMission",
-    "Missions/Display/ClaimMission",
-    "overlaps \"Claim\"",
-    "Missions/Display/Card as it scrolls",
-    "overlaps \"Break ",
-    "overlaps \"50\" as it scrolls",
-    // The upgrade cards, and the clouds that they stand on, over the level node that the map comes to.
-    "overlaps picture map/cloud_wall as it scrolls",
-    "overlaps picture icons/speed as it scrolls",
-    "overlaps picture icons/moves as it scrolls",
-    "overlaps picture icons/earnings as it scrolls",
-    // A room's tip over a balloon's number on a short phone.
-    "in the scene overlaps \"The bar drinks balloons until its number runs out\"",
-    // A balloon's number under the boosters' buttons and their counts, in level 13.
-    "in the scene overlaps button Freeze",
-    "in the scene overlaps picture icons/freeze",
-    "in the scene overlaps button Shrink",
-    "in the scene overlaps \"2\"",
-    // The map's pointing hand over the badge of a button beside the one that it points at.
-    "overlaps picture icons/hand",
-};
-
 class LayoutRoadTest : public Testing::PlayTest, public testing::WithParamInterface<const char*> {
 protected:
     std::string Size() const { return GetParam(); }
@@ -62,9 +38,7 @@ protected:
             if (!isStill && fault.find("in the scene") != std::string::npos) continue;
             lasting.insert(fault);
             if (!before.contains(fault)) continue;
-            const bool known = std::ranges::any_of(
-                NotYetMended, [&](const std::string& part) { return fault.find(part) != std::string::npos; });
-            if (known || !seen.insert(fault).second) continue;
+            if (Testing::IsNotYetMended(fault) || !seen.insert(fault).second) continue;
             ADD_FAILURE() << "at " << Size() << ", " << moment << " (level " << level << ", scene "
                           << state["scene"].Dump() << ", screens " << state["screens"].Dump() << "): " << fault;
         }
