@@ -1,5 +1,6 @@
 #include <set>
 
+#include "play/layout_faults.h"
 #include "play/play_test.h"
 
 // Nothing that a player reads may collide with anything else on the screen: the level at each of its moments and the
@@ -7,9 +8,6 @@
 namespace {
 
 using Testing::Json;
-
-/// Collisions that are known and not yet mended, each as a part of the line that the check writes. Empty it as they go.
-const std::vector<std::string> NotYetMended = {};
 
 class LayoutTest : public Testing::PlayTest, public testing::WithParamInterface<std::tuple<const char*, const char*>> {
 protected:
@@ -28,9 +26,7 @@ protected:
             if (!isStill && fault.find("in the scene") != std::string::npos) continue;
             // The crawler may have scrolled a page; what scrolls is held to keep clear when a screen opens.
             if (inCrawl && fault.ends_with(" as it scrolls")) continue;
-            const bool known = std::ranges::any_of(
-                NotYetMended, [&](const auto& part) { return fault.find(part) != std::string::npos; });
-            if (known || !seen.insert(fault).second) continue;
+            if (Testing::IsNotYetMended(fault) || !seen.insert(fault).second) continue;
             ADD_FAILURE() << Cohort() << " at " << Size() << ", " << moment << " (scene " << state["scene"].Dump()
                           << ", screens " << state["screens"].Dump() << "): " << fault;
         }

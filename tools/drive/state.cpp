@@ -39,6 +39,7 @@ const char* KindOf(const LayoutCheck::Box& box) {
         case LayoutCheck::Box::Kind::Text: return "text";
         case LayoutCheck::Box::Kind::Button: return "button";
         case LayoutCheck::Box::Kind::Face: return "face";
+        case LayoutCheck::Box::Kind::Picture: return "picture";
     }
     return "";
 }

@@ -31,6 +31,8 @@ CoinUI& CoinUI::Build(Object& root) {
     RectOf(root).SetPlace(Place::Center().Size(Size));
     auto& coin = root.Add<CoinUI>();
     coin.spriteCoin = Kit::Icon(root, "Coin", CoinArt, Size);
+    // It flies off to the balance within a second, as a passing notice, over whatever lies on its way.
+    root.Add<DeclaredOverlap>().overAnything = true;
     return coin;
 }
 

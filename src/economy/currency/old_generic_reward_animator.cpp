@@ -78,7 +78,11 @@ void OldGenericRewardAnimator::Animate(const Flight& flight) {
 }
 
 Image& OldGenericRewardAnimator::TakeIcon(const Flight& flight, Vec3 origin) {
-    if (readyItems.empty()) readyItems.push_back(Kit::Icon(object, "Icon", ""));
+    if (readyItems.empty()) {
+        readyItems.push_back(Kit::Icon(object, "Icon", ""));
+        // It flies off to its counter within a second or two, as a passing notice, over whatever lies on its way.
+        readyItems.back()->object.Add<DeclaredOverlap>().overAnything = true;
+    }
     Image& icon = *readyItems.back();
     readyItems.pop_back();
     icon.SetSprite(flight.icon ? flight.icon : Sprite("icons/coin"));

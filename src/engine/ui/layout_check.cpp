@@ -17,6 +17,7 @@
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/graphics/graphic.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/label.h"
 #include "engine/ui/pointer/pointer_router.h"
 
@@ -44,6 +45,8 @@ constexpr float FaintestVisibleAlpha = 0.02f;
 constexpr float Tolerance = 2;
 /// A graphic this solid hides what lies wholly behind it.
 constexpr float SolidAlpha = 0.95f;
+/// The share of a picture's area on each side that its art may leave clear.
+constexpr float PictureMargin = 0.25f;
 /// A dim over this much of the screen puts what is behind it out of play, even if it leaves a bar uncovered.
 constexpr float DimmedShare = 0.6f;
 
@@ -153,6 +156,17 @@ void AddSceneBoxes(std::vector<Drawn>& boxes) {
     }
 }
 
+/// Art that shows, as an icon or a drawing does, rather than a sliced panel, a glow, what a camera sees or a backdrop
+/// over most of the screen.
+bool IsPicture(const Image& image, const UiNode& node) {
+    const Sprite& sprite = image.GetSprite();
+    if (sprite.Name().empty() || sprite.HasBorder() || image.additive || !(image.fillAmount > 0)) return false;
+    if (node.alpha * image.color.a < FaintestVisibleAlpha) return false;
+    const Rect shown = Intersection(node.VisiblePart(image.PictureArea()), WholeScreen());
+    const Vec2 share = glm::max(shown.Size(), Vec2()) / Screen::Size();
+    return share.x * share.y < DimmedShare;
+}
+
 void AddCanvasBoxes(const std::vector<UiNode>& nodes, std::size_t first, std::vector<Drawn>& boxes) {
     for (std::size_t i = first; i < nodes.size(); ++i) {
         const UiNode& node = nodes[i];
@@ -172,6 +186,15 @@ void AddCanvasBoxes(const std::vector<UiNode>& nodes, std::size_t first, std::ve
             boxes.push_back({{object, Box::Kind::Button, object.name, node.rect->ScreenRect()}, node.clip, i, own});
         if (const auto* face = EnabledOn<LaidOutFace>(object); face && node.Shows(node.rect->LocalRect()))
             boxes.push_back({{object, Box::Kind::Face, face->what, node.rect->ScreenRect()}, node.clip, i, own});
+        if (const auto* picture = EnabledOn<Image>(object); picture && IsPicture(*picture, node)) {
+            const Rect area = picture->PictureArea();
+            if (node.Shows(area))
+                boxes.push_back(
+                    {{object, Box::Kind::Picture, picture->GetSprite().Name(), node.rect->LocalToScreen(area)},
+                     node.clip,
+                     i,
+                     CornersOf(*node.rect, area)});
+        }
     }
 }
 
@@ -209,6 +232,7 @@ std::string Describe(const Box& box) {
         case Box::Kind::Text: return fmt::format("\"{}\"{}", box.what, box.inScene ? " in the scene" : "");
         case Box::Kind::Button: return fmt::format("button {}", box.what);
         case Box::Kind::Face: return fmt::format("{}{}", box.what, box.inScene ? " in the scene" : "");
+        case Box::Kind::Picture: return fmt::format("picture {}", box.what);
     }
     return {};
 }
@@ -260,18 +284,77 @@ float Depth(const Corners& a, const Corners& b) {
     return depth;
 }
 
+/// What of a box is sure to be drawn on: for a picture the middle half across, as art in a square may be round and
+/// leave the corners clear; the whole box for anything else.
+Drawn ArtOf(const Drawn& drawn) {
+    if (drawn.box.kind != Box::Kind::Picture) return drawn;
+    Drawn middle = drawn;
+    const Vec2 margin = drawn.box.rect.Size() * PictureMargin;
+    middle.box.rect = {drawn.box.rect.min + margin, drawn.box.rect.max - margin};
+    const Vec2 center = (drawn.corners[0] + drawn.corners[2]) / 2.f;
+    for (Vec2& corner : middle.corners) corner = center + (corner - center) * (1 - 2 * PictureMargin);
+    return middle;
+}
+
 /// Whether the two boxes collide as they are drawn. A box squared to the screen grows as it turns, so what turns, as
 /// a wheel's wedges or a card that wobbles, is measured by its own turned outline. A clip is upright on the screen and
 /// cuts away what it does not show, so a clipped box is measured there, by the part that shows.
-bool Collide(const Drawn& a, const Drawn& b) {
+bool Collide(const Drawn& whole, const Drawn& other) {
+    const Drawn a = ArtOf(whole), b = ArtOf(other);
     const bool isWhole = Inside(a.box.rect, a.clip) && Inside(b.box.rect, b.clip);
     if (isWhole && !a.box.inScene && !b.box.inScene) return Depth(a.corners, b.corners) > Tolerance;
     return Overlap(Intersection(a.clip, a.box.rect), Intersection(b.clip, b.box.rect));
 }
 
+/// Whether the two are held to keeping clear of each other, whatever they belong to.
+bool AreCompared(const Box& a, const Box& b) {
+    using enum Box::Kind;
+    if (a.kind == Text || b.kind == Text) return true;
+    // Buttons and pictures may stand on a panel or a picture, and side by side; two faces may not lie on each other,
+    // and a button may not stand on a face in the scene.
+    if (a.kind == Face && b.kind == Face) return true;
+    return (a.kind == Face && a.inScene && b.kind == Button) || (b.kind == Face && b.inScene && a.kind == Button);
+}
+
+/// Whether something that holds the text, drawn after the picture, backs all of its letters solidly: a number on
+/// its ball, a word on its card. The text is then that backing's, and the backing may stand on the picture.
+bool IsBackedOver(const Drawn& text, const Drawn& picture, const std::vector<UiNode>& nodes) {
+    for (std::size_t i = text.node; i-- > picture.node + 1;) {
+        const UiNode& node = nodes[i];
+        if (!text.box.object->IsUnder(node.rect->object)) continue;
+        for (const Component* component : node.rect->object.Components()) {
+            const auto* backing = dynamic_cast<const Graphic*>(component);
+            if (backing && backing->Enabled() && !backing->additive && !dynamic_cast<const Label*>(backing) &&
+                backing->color.a * node.alpha >= SolidAlpha &&
+                Inside(text.box.rect, node.VisiblePart(backing->Extent())))
+                return true;
+        }
+    }
+    return false;
+}
+
+/// Whether one is a text that lies on a picture drawn before it, either wholly, as a word on its ribbon, or on a
+/// backing of its own. A picture drawn over a text hides it, and one that a text only partly covers is crossed by it.
+bool LiesOnItsPicture(const Drawn& a, const Drawn& b, const std::vector<UiNode>& nodes) {
+    const auto liesOn = [&](const Drawn& text, const Drawn& picture) {
+        return text.box.kind == Box::Kind::Text && picture.box.kind == Box::Kind::Picture && !text.box.inScene &&
+               picture.node < text.node &&
+               (Inside(text.box.rect, picture.box.rect) || IsBackedOver(text, picture, nodes));
+    };
+    return liesOn(a, b) || liesOn(b, a);
+}
+
+/// Whether it or what holds it declares that it moves among what the cameras show.
+bool MovesAmongTheScene(const Object& from) {
+    for (const Object* object = &from; object; object = object->Parent())
+        for (const DeclaredOverlap* declared : object->GetAll<DeclaredOverlap>())
+            if (declared->Enabled() && declared->amongTheScene) return true;
+    return false;
+}
+
 bool MayMeet(const Box& a, const Box& b) {
-    if (a.inScene && b.inScene) return true;
-    if (a.inScene || b.inScene) {
+    if (a.inScene && b.inScene && (MovesAmongTheScene(*a.object) || MovesAmongTheScene(*b.object))) return true;
+    if (a.inScene != b.inScene) {
         const Box& onCanvas = a.inScene ? b : a;
         const Box& inScene = a.inScene ? a : b;
         const auto declares = [](const Object& from, bool overTheScene) {
@@ -306,17 +389,18 @@ std::vector<std::string> Faults() {
     std::vector<std::string> faults;
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         const Box& box = drawn[i].box;
-        // The scene scrolls past the edges by design.
-        if (box.kind == Box::Kind::Text && !box.inScene && !Inside(box.rect, WholeScreen()))
+        // The scene scrolls past the edges by design, and balloons float off them; at rest, a piece of the room is
+        // seen whole or not at all.
+        const bool isEdged = box.inScene ? box.kind == Box::Kind::Face : box.kind == Box::Kind::Text;
+        if (isEdged && !Inside(box.rect, WholeScreen()))
             faults.push_back(Describe(box) + " is cut by the edge of the screen");
         else if (box.kind == Box::Kind::Text && !box.inScene && Overflows(drawn[i]))
             faults.push_back(Describe(box) + " does not fit its box");
         for (std::size_t j = i + 1; j < drawn.size(); ++j) {
             const Box& other = drawn[j].box;
-            // Buttons may stand on a panel or a picture, and side by side; two pictures may not lie on each other.
-            const bool bothFaces = box.kind == Box::Kind::Face && other.kind == Box::Kind::Face;
-            if (box.kind != Box::Kind::Text && other.kind != Box::Kind::Text && !bothFaces) continue;
-            if (MayMeet(box, other) || !Collide(drawn[i], drawn[j])) continue;
+            if (!AreCompared(box, other) || MayMeet(box, other) || LiesOnItsPicture(drawn[i], drawn[j], nodes) ||
+                !Collide(drawn[i], drawn[j]))
+                continue;
             const bool scrolls = !box.inScene && !other.inScene && ScrolledIn(*box.object) != ScrolledIn(*other.object);
             faults.push_back(
                 fmt::format("{} overlaps {}{}", Describe(box), Describe(other), scrolls ? " as it scrolls" : ""));

@@ -19,6 +19,9 @@ public:
     /// It may lie over anything at all, as a passing notice does; in the scene, anything may lie over it, as over a
     /// watermark on a backdrop.
     bool overAnything = false;
+    /// It moves among what the cameras show, as a balloon does through the gates and into its lock: in the scene,
+    /// anything may lie over it. What a canvas shows still keeps clear of it.
+    bool amongTheScene = false;
 
     /// Whether what is drawn under `a` may lie over what is drawn under `b`, or the other way round.
     static bool Allows(const Object& a, const Object& b);
@@ -39,13 +42,14 @@ public:
 namespace Engine::LayoutCheck {
 
 struct Box {
-    enum class Kind { Text, Button, Face };
+    enum class Kind { Text, Button, Face, Picture };
 
     Ref<Object> object;
     Kind kind;
-    /// The text, the button's name or the face's own word.
+    /// The text, the button's name, the face's own word or the picture's art.
     std::string what;
-    /// In screen pixels from the bottom left: a text's letters, a button's or a face's rectangle.
+    /// In screen pixels from the bottom left: a text's letters, a button's or a face's rectangle, the area that a
+    /// picture fills.
     Rect rect;
     /// Shown by a camera rather than drawn on a canvas.
     bool inScene = false;
@@ -56,12 +60,13 @@ struct Box {
 /// altogether is left out.
 std::vector<Box> Boxes();
 
-/// One line for each fault: a text over another text or over a button or face that is not its own, a face over
-/// another face, a text cut by the edge of the screen or too long for its box, and a usable button whose middle
-/// something else takes. A line about the scene says "in the scene", and one about a scroll view's content and what
-/// lies over it ends "as it scrolls": the scene and the content move under what lies over them by design, and only a
-/// still view need keep clear. A clipped box overlaps by the part that shows, and a turned one by its own turned
-/// outline.
+/// One line for each fault: a text over another text or over a button, face or picture that is not its own, a face
+/// over another face or under a button, a text on a canvas or a face in the scene cut by the edge of the screen, a
+/// text too long for its box, and a usable button whose middle something else takes. What the cameras show is held
+/// to keeping clear of itself as of the canvases. A picture is a canvas's art that is not sliced as a panel is. A line
+/// about the scene says "in the scene", and one about a scroll view's content and what lies over it ends "as it
+/// scrolls": the scene and the content move under what lies over them by design, and only a still view need keep
+/// clear. A clipped box overlaps by the part that shows, and a turned one by its own turned outline.
 std::vector<std::string> Faults();
 
 }  // namespace Engine::LayoutCheck

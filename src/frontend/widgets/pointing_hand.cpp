@@ -21,6 +21,8 @@ Object& AddPointingHand(Object& target) {
     Object& hand = Kit::Icon(target, "Hand", "icons/hand", 140);
     hand.transform.SetLocalAngle(20);
     hand.Add<Tapping>();
+    // It points at its target, badge and all.
+    hand.Add<DeclaredOverlap>();
     return hand;
 }
 

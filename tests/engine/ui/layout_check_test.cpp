@@ -3,6 +3,7 @@
 #include "engine/render/mesh/mesh_renderer.h"
 #include "engine/render/mesh/primitives.h"
 #include "engine/render/particles/particle_system.h"
+#include "engine/text/world_text.h"
 #include "ui_test.h"
 
 namespace Testing {
@@ -131,6 +132,78 @@ TEST_F(LayoutCheckTest, WhatADimPutsOutOfPlayIsNotLookedAt) {
     AddText(root, "Question", Place::Center().Size(600, 100), "Go on?");
     EXPECT_THAT(LayoutCheck::Faults(), IsEmpty());
     EXPECT_EQ(LayoutCheck::Boxes().size(), 1);
+}
+
+TEST_F(LayoutCheckTest, ATextOverAPictureThatIsNoFaceCounts) {
+    const auto addPicture = [this](std::string name, const Place& place) -> Image& {
+        auto& picture = AddUi<Image>(root, std::move(name), place, "icons/coin");
+        picture.preserveAspect = false;
+        return picture;
+    };
+    Image& coin = addPicture("Coin", Place::Center(0, -200).Size(100, 100));
+    EXPECT_THAT(LayoutCheck::Faults(), ElementsAre("\"Level 3\" overlaps picture icons/coin"));
+
+    // Round art leaves the corners of its square clear: a text there is apart from it.
+    Rect letters;
+    for (const LayoutCheck::Box& box : LayoutCheck::Boxes())
+        if (box.what == "Level 3") letters = box.rect;
+    const Vec2 corner = (letters.max + Vec2(30) - Middle) * 2.f;
+    coin.rect.SetPlace(Place::Center(corner.x, corner.y).Size(200, 200));
+    EXPECT_THAT(LayoutCheck::Faults(), IsEmpty());
+
+    // A title wholly on its ribbon lies on it; a sticker drawn over the title hides it, unless it is said to.
+    addPicture("Ribbon", Place::Center(0, -600).Size(800, 200));
+    AddText(root, "Title", Place::Center(0, -600).Size(600, 100), "Well done");
+    EXPECT_THAT(LayoutCheck::Faults(), IsEmpty());
+    Image& sticker = addPicture("Sticker", Place::Center(0, -600).Size(100, 100));
+    EXPECT_THAT(LayoutCheck::Faults(), ElementsAre("\"Well done\" overlaps picture icons/coin"));
+    sticker.object.Add<DeclaredOverlap>().overAnything = true;
+    EXPECT_THAT(LayoutCheck::Faults(), IsEmpty());
+}
+
+/// A camera that shows the world at 96 pixels a unit, its origin in the middle of the screen, and pieces of a room.
+class LayoutCheckSceneTest : public LayoutCheckTest {
+protected:
+    LayoutCheckSceneTest() {
+        camera.orthographic = true;
+        camera.transform.SetPosition({0, 0, -10});
+    }
+
+    Object& AddPiece(const std::string& what, Vec2 at) {
+        Object& piece = Object::Create(what);
+        piece.Add<LaidOutFace>().what = "the " + what;
+        piece.Add<MeshRenderer>(Primitives::Quad(), Material::Unlit("Plain", Color::White));
+        piece.transform.SetPosition({at, 0});
+        return piece;
+    }
+
+    Camera& camera = Object::Create("Camera").Add<Camera>();
+};
+
+TEST_F(LayoutCheckSceneTest, TheSceneKeepsClearOfItselfAndOfTheInterface) {
+    Object& padlock = AddPiece("padlock", {-2, -3});
+    Object& gate = AddPiece("gate", {-1.5f, -3});
+    RunFrames();
+    EXPECT_THAT(LayoutCheck::Faults(), ElementsAre("the padlock in the scene overlaps the gate in the scene"));
+
+    gate.transform.SetPosition({2, -3, 0});
+    Object& number = Object::Create("Number");
+    number.Add<WorldText>("12", TextStyle{.size = 0.5f});
+    number.transform.SetPosition({2, -3, 0});
+    RunFrames();
+    EXPECT_THAT(LayoutCheck::Faults(), ElementsAre("\"12\" in the scene overlaps the gate in the scene"));
+    // A balloon's number passes through the gates by design.
+    number.Add<DeclaredOverlap>().amongTheScene = true;
+    EXPECT_THAT(LayoutCheck::Faults(), IsEmpty());
+
+    // Under a button of the interface, and cut by the top of the screen.
+    padlock.transform.SetPosition({0, 1, 0});
+    RunFrames();
+    EXPECT_THAT(LayoutCheck::Faults(), ElementsAre("the padlock in the scene overlaps button Play",
+                                                   "the padlock in the scene overlaps \"Play\""));
+    padlock.transform.SetPosition({0, 5, 0});
+    RunFrames();
+    EXPECT_THAT(LayoutCheck::Faults(), ElementsAre("the padlock in the scene is cut by the edge of the screen"));
 }
 
 }  // namespace

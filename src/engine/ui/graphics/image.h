@@ -34,9 +34,10 @@ public:
 
     float PreferredLength(int axis) const override;
     void Draw(Batch& batch) const override;
+    /// The local area that the whole picture takes, fitted as `preserveAspect` says.
+    Rect PictureArea() const;
 
 private:
-    Rect PictureArea() const;
     void DrawBar(Batch& batch, const Rect& area) const;
     void DrawFan(Batch& batch, const Rect& area) const;
 

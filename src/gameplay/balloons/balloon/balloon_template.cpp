@@ -4,6 +4,7 @@
 #include "engine/text/world_text.h"
 #include "engine/tween/animator.h"
 #include "engine/tween/ease.h"
+#include "engine/ui/layout_check.h"
 #include "framework/components/follow_scale_of.h"
 #include "framework/injection/auto_injector.h"
 #include "gameplay/balloons/balloon.h"
@@ -98,6 +99,8 @@ Balloon& Balloon::Build(Object& root, Look look) {
     balloon.text = balloon.textParent->AddChild("Value").Add<WorldText>("", Theme::Type::Outlined(TextSize), TextOrder);
     balloon.text->lift = 0.51f;
     balloon.text->FitInto({TextWidth, 0});
+    // A balloon floats through the room's gates and into its lock: its number passes over the pieces by design.
+    balloon.textParent->Add<DeclaredOverlap>().amongTheScene = true;
 
     switch (look) {
         case Look::Pearl: AddDecal(skin, "balloons/pearl"); break;

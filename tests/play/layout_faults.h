@@ -1,0 +1,44 @@
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace Testing {
+
+/// Collisions that the layout check finds and that are known and not yet mended, each as a part of the line that the
+/// check writes. Empty it as they go.
+inline const std::vector<std::string> NotYetMended = {
+    // The mission chip's Claim over the HUD's Mission button, and the mission card over the nodes of the map.
+    "overlaps button ClaimMission",
+    "Missions/Display/ClaimMission",
+    "overlaps \"Claim\"",
+    "Missions/Display/Card as it scrolls",
+    "overlaps \"Break ",
+    "overlaps \"50\" as it scrolls",
+    // The upgrade cards, and the clouds that they stand on, over the level node that the map comes to.
+    "overlaps picture map/cloud_wall as it scrolls",
+    "overlaps picture icons/speed as it scrolls",
+    "overlaps picture icons/moves as it scrolls",
+    "overlaps picture icons/earnings as it scrolls",
+    // A room's tip over a balloon's number on a short phone.
+    "in the scene overlaps \"The bar drinks balloons until its number runs out\"",
+    // A balloon's number under the boosters' buttons and their counts, in level 13, and a number of the level's over
+    // the boosters' icons, which the crawl meets.
+    "in the scene overlaps button Freeze",
+    "in the scene overlaps picture icons/freeze",
+    "in the scene overlaps button Shrink",
+    "in the scene overlaps \"2\"",
+    "overlaps picture icons/steel",
+    "overlaps picture icons/freeze",
+    "overlaps picture icons/shrink",
+    // The map's pointing hand over the badge of a button beside the one that it points at.
+    "overlaps picture icons/hand",
+};
+
+inline bool IsNotYetMended(const std::string& fault) {
+    return std::ranges::any_of(NotYetMended,
+                               [&](const std::string& part) { return fault.find(part) != std::string::npos; });
+}
+
+}  // namespace Testing

@@ -1,0 +1,167 @@
+#include <set>
+
+#include "play/layout_faults.h"
+#include "play/play_test.h"
+
+// What a new player sees at rest along the road of the first fifteen levels, by touches, under the shipped cohort and
+// at five shapes of phone: each level's start once its pan ends, each room once its climb ends, play in progress, the
+// win screen as it settles, every screen between one level and the next, a loss, and the map with the popups of its
+// queue. Nothing that a player reads may collide with anything else, nor be cut by an edge.
+namespace {
+
+using Testing::Json;
+
+constexpr int LastLevel = 15;
+/// The level that is lost once on the way: the offer to go on, the lost screen and a retry.
+constexpr int LostLevel = 5;
+constexpr float GlanceSeconds = 0.25f;
+/// Glances at a screen that offers no way on before its only button is taken for one, as a tutorial's hand shows.
+constexpr int GlancesOfPatience = 8;
+constexpr int MostGlances = 2400;
+
+/// The most modest first, as the scripted player's own, and a reward taken as it is.
+const std::vector<std::string> WaysOn = {"Decline", "Close", "Continue", "Next", "Start", "Retry", "Play", "Claim"};
+
+class LayoutRoadTest : public Testing::PlayTest, public testing::WithParamInterface<const char*> {
+protected:
+    std::string Size() const { return GetParam(); }
+
+    /// Notes each new fault with the moment, the level and the screens that it was seen with. What a player sees at
+    /// rest lasts: a fault counts when the glance before saw it too, and one in the scene when the camera stood still
+    /// meanwhile, since while it pans or climbs the rooms scroll under the canvas by design.
+    Json Look(const std::string& moment) {
+        Json state = State();
+        const bool isStill = state["camera"] == lastCamera;
+        lastCamera = state["camera"];
+        std::set<std::string> lasting;
+        for (const std::string& fault : Do("layout")["faults"].As<std::vector<std::string>>()) {
+            if (!isStill && fault.find("in the scene") != std::string::npos) continue;
+            lasting.insert(fault);
+            if (!before.contains(fault)) continue;
+            if (Testing::IsNotYetMended(fault) || !seen.insert(fault).second) continue;
+            ADD_FAILURE() << "at " << Size() << ", " << moment << " (level " << level << ", scene "
+                          << state["scene"].Dump() << ", screens " << state["screens"].Dump() << "): " << fault;
+        }
+        before = std::move(lasting);
+        return state;
+    }
+
+    Json Glance(const std::string& moment) {
+        Wait(GlanceSeconds);
+        return Look(moment);
+    }
+
+    void Watch(const std::string& moment, float seconds) {
+        for (float waited = 0; waited < seconds; waited += GlanceSeconds) Glance(moment);
+    }
+
+    static std::string PhaseIn(const Json& state) {
+        return state["level"].IsNull() ? "" : state["level"]["phase"].As<std::string>();
+    }
+    static std::vector<std::string> ButtonsIn(const Json& state) {
+        std::vector<std::string> names;
+        for (const Json& button : state["buttons"].Items()) names.push_back(button["name"].As<std::string>());
+        return names;
+    }
+    static std::optional<std::string> WayOnIn(const std::vector<std::string>& buttons) {
+        for (const std::string& way : WaysOn)
+            if (std::ranges::count(buttons, way)) return way;
+        return std::nullopt;
+    }
+
+    /// Taps a way on once the screen's buttons have stood still for a glance, so that each screen is seen settled,
+    /// and the only button of a screen that offers none once it has waited a while. Whether to tap is asked of
+    /// `stop` first.
+    void PassScreens(const std::string& moment, const std::function<bool(const Json&)>& stop) {
+        std::vector<std::string> before;
+        int idle = 0;
+        for (int glance = 0; glance < MostGlances; ++glance) {
+            const Json state = Glance(moment);
+            if (stop(state)) return;
+            const std::vector<std::string> buttons = ButtonsIn(state);
+            const bool isSettled = buttons == before;
+            before = buttons;
+            if (!isSettled) continue;
+            if (const auto way = WayOnIn(buttons)) {
+                // It may have gone since the glance.
+                Try("tap " + *way);
+                before.clear();
+            } else if (!state["screens"].Items().empty() && buttons.size() == 1 && ++idle >= GlancesOfPatience) {
+                Try("tap " + buttons.front());
+                idle = 0;
+            }
+        }
+        throw std::runtime_error("Found no way on from " + moment + "\n" + State().Dump());
+    }
+
+    /// Through the screens that follow a level, to the next level's start once its pan has ended.
+    void ReachTheLevel() {
+        Json camera;
+        PassScreens(fmt::format("the way to level {}", level), [&](const Json& state) {
+            const bool isReady = PhaseIn(state) == "waiting" && !WayOnIn(ButtonsIn(state));
+            const bool isStill = isReady && state["camera"] == camera;
+            camera = state["camera"];
+            return isStill;
+        });
+        Watch(fmt::format("the start of level {}", level), 1);
+    }
+
+    /// The scripted player plays a quarter of a second at a time, and the screen is looked at after each.
+    std::string PlayOut() {
+        PassScreens(fmt::format("level {} in play", level), [&](const Json& state) {
+            const std::string phase = PhaseIn(state);
+            if (phase == "won" || phase == "lost" || phase.empty()) return true;
+            Do("playfor 0.25");
+            return false;
+        });
+        return Phase();
+    }
+
+    /// Spends every move on a balloon that is worth next to nothing, then declines to go on and tries again.
+    void Lose() {
+        for (int tap = 0; tap < 60 && Moves() > 0; ++tap) {
+            Hold(float(150 + tap % 6 * 48), 640, 0.1f);
+            Glance("squandering the moves");
+        }
+        PassScreens("the loss", [&](const Json& state) {
+            const std::vector<std::string> buttons = ButtonsIn(state);
+            if (std::ranges::count(buttons, "Retry")) sawTheLoss = true;
+            return PhaseIn(state) == "waiting";
+        });
+        EXPECT_TRUE(sawTheLoss) << "no lost screen";
+        ReachTheLevel();
+    }
+
+    std::set<std::string> seen;
+    /// What the glance before saw.
+    std::set<std::string> before;
+    Json lastCamera;
+    int level = 1;
+    bool sawTheLoss = false;
+};
+
+TEST_P(LayoutRoadTest, HoldsAlongTheRoadOfTheFirstLevels) {
+    Launch({.cohort = "default", .size = Size()});
+    WaitUntil("a level", [this] { return Phase() == "waiting"; });
+    for (; level <= LastLevel; ++level) {
+        ASSERT_NO_FATAL_FAILURE(ReachTheLevel());
+        ASSERT_EQ(LevelState()["number"].As<int>(), level);
+        if (level == LostLevel) {
+            ASSERT_NO_FATAL_FAILURE(Lose());
+        }
+        for (int tries = 0; PlayOut() != "won"; ++tries) {
+            ASSERT_LT(tries, 3) << "level " << level << " was lost again and again";
+            ASSERT_NO_FATAL_FAILURE(ReachTheLevel());
+        }
+        Watch(fmt::format("the win of level {}", level), 2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, LayoutRoadTest, testing::Values("540x960", "450x1050", "720x960", "414x896", "768x1024"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             std::string size = info.param;
+                             std::ranges::replace(size, 'x', '_');
+                             return size;
+                         });
+
+}  // namespace
