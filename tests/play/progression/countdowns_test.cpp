@@ -1,3 +1,4 @@
+#include "engine/platform/date_time.h"
 #include "play/play_test.h"
 
 namespace {
@@ -23,6 +24,12 @@ struct Countdown {
     /// The whole text of the countdown.
     const char* span;
 };
+
+std::string LivesRunningOut() {
+    const std::int64_t due = Engine::DateTime(2027, 1, 15, 10, 10).Ticks() + INT64_MIN;
+    return fmt::format(
+        R"({{"GlobalPlayerPrefsInt_CurrentLevel": 4, "CurrentLifeEnergy": 0, "LifeEnergyRegenTime": "{}"}})", due);
+}
 
 std::vector<Countdown> Countdowns() {
     const std::string atLevelFive = R"({"GlobalPlayerPrefsInt_CurrentLevel": 5})";
@@ -62,6 +69,15 @@ std::vector<Countdown> Countdowns() {
          {"tap UpgradeEarnings"},
          {},
          "01:00:00"},
+        // It counts down in game time from its whole span, as a relaunch finds it.
+        {"UnlimitedLives",
+         R"({"LifeEnergyConfig": {"isEnabled": true, "enableFromLevel": 4},
+             "BrassfoldMasterTest": {"isSagaRework": false}})",
+         LivesRunningOut(),
+         {"tap Play", "wait 2", "tap Collect", "wait 1", "down 270 640", "wait 0.2", "up", "wait 1", "tap AddGodMode",
+          "tap Continue", "wait 1", "tap Home", "tap Quit", "wait 2"},
+         {},
+         "(10:00|9:[0-5][0-9])"},
         {"Energy",
          R"({"Energy": {"ActivatedOnAndroid": true, "enableFromLevel": 4}})",
          R"({"GlobalPlayerPrefsInt_CurrentLevel": 4, "CurrentEnergy": 20})",
