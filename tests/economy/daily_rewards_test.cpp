@@ -13,7 +13,6 @@
 #include "economy/rewards/wheel/wheel_system_screen.h"
 #include "economy/shop/shop.h"
 #include "economy/upgrades/upgrades.h"
-#include "engine/core/math/random.h"
 #include "engine/core/scenes.h"
 #include "engine/platform/clock.h"
 #include "engine/storage/prefs.h"
@@ -113,7 +112,7 @@ TEST_F(DailyRewardsTest, ADrawPassesOverWhatCannotBeLooted) {
     EXPECT_EQ(WheelPrize::IndexAt(prizes, 10.01f), 2);
 }
 
-TEST_F(DailyRewardsTest, ADrawThatLandsOnNothingFallsBackToTheFirstPick) {
+TEST_F(DailyRewardsTest, ADrawThatLandsOnNothingKeepsTheLastDrawOrElseFallsBackToTheFirstPick) {
     std::vector entries{Entry(REWARD_TYPE::GOLD, 5, 0), Entry(REWARD_TYPE::GOLD, 5, 2), Entry(REWARD_TYPE::GOLD, 5, 3)};
     for (DailyRewardRewardInfo& entry : entries) entry.SetupAsCoins();
     EXPECT_EQ(DailyRewardRewardInfo::PickAt(entries, 0), 1);
@@ -122,16 +121,34 @@ TEST_F(DailyRewardsTest, ADrawThatLandsOnNothingFallsBackToTheFirstPick) {
     EXPECT_EQ(DailyRewardRewardInfo::PickAt(entries, 5.01f), std::nullopt);
     EXPECT_EQ(DailyRewardRewardInfo::FirstLootable(entries), 1);
 
-    // Both ends of the roll come up.
-    Random random(7);
-    float lowest = 1, highest = 0;
-    for (int roll = 0; roll < 1000; ++roll) {
-        const float value = random.Range(0.f, 1.f);
-        lowest = std::min(lowest, value);
-        highest = std::max(highest, value);
-    }
-    EXPECT_LT(lowest, 0.01f);
-    EXPECT_GT(highest, 0.99f);
+    // Six chests of 1 to 32 coins, the first never on offer. Without a reward that is certain, weights whose sum
+    // overflows put the roll past them all, and the walk lands on nothing.
+    const auto chestOf = [](std::optional<int> certain) {
+        std::vector<DailyRewardRewardInfo> chest;
+        for (int coins = 1; coins <= 32; coins *= 2)
+            chest.push_back(Entry(REWARD_TYPE::GOLD, coins, certain ? 0 : 3e38f));
+        chest.front().weight = 0;
+        if (certain) chest[*certain].weight = 1;
+        return chest;
+    };
+    BootAt(6, "{}", TutorialDone);
+    std::vector<DailyRewardRewardInfo>& rewards = DailyRewardManager::Instance()->defaultRewards;
+    rewards = chestOf(std::nullopt);
+    Tap("DailyReward");
+    Tap("Chest 1");
+    RunUntil([&] { return CanTap("PickVideo"); }, 15);
+    EXPECT_EQ(Coins(), 2) << "the first reward that can be looted";
+
+    rewards = chestOf(3);
+    TapWhenReady("PickVideo");
+    TapWhenReady("Chest 2");
+    RunUntil([&] { return CanTap("PickVideo"); }, 15);
+    ASSERT_EQ(Coins(), 2 + 8);
+    rewards = chestOf(std::nullopt);
+    TapWhenReady("PickVideo");
+    TapWhenReady("Chest 3");
+    RunUntil([&] { return CanTap("PickVideo"); }, 15);
+    EXPECT_EQ(Coins(), 2 + 8 + 8) << "the reward of the last draw";
 }
 
 TEST_F(DailyRewardsTest, ABoosterBelowItsLevelIsNeitherDrawnNorPaidEvenWithTheNewTutorials) {

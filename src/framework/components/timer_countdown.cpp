@@ -1,5 +1,7 @@
 #include "framework/components/timer_countdown.h"
 
+#include <algorithm>
+
 #include "engine/platform/clock.h"
 #include "engine/ui/graphics/label.h"
 
@@ -17,7 +19,8 @@ void TimerCountdown::OnEnable() {
 }
 
 void TimerCountdown::Update() {
-    const TimeSpan left = std::max(endTime - Clock::UtcNow(), TimeSpan());
+    // A clock set back would show the hours of its jump as well.
+    const TimeSpan left = std::clamp(endTime - Clock::UtcNow(), TimeSpan(), TimeSpan(0, 0, CountdownMinutes, 0));
     object.Require<Label>().SetText(fmt::format("{}:{:02}", left.Minutes(), left.Seconds()));
 }
 

@@ -13,7 +13,8 @@ ChestChaseTimerLabel::ChestChaseTimerLabel(Label& label) : timerLabel(label) {}
 Routine ChestChaseTimerLabel::TickTime() {
     const ChestChaseData& data = ChestChaseData::Instance();
     while (data.IsEventRunning()) {
-        timerLabel->SetText(TimerUtils::FormatTime(double(data.CurrentEventTimeLeft()), 2, true));
+        const double left = TimerUtils::SecondsWithinSpan(double(data.CurrentEventTimeLeft()), data.EventDuration);
+        timerLabel->SetText(TimerUtils::FormatTime(left, 2, true));
         co_await Seconds(1);
     }
     timerLabel->SetText("");

@@ -59,10 +59,6 @@ void LifeEnergyController::Update() {
     godModeModule.UpdateGodMode();
 }
 
-void LifeEnergyController::OnApplicationPause(bool paused) {
-    if (!paused && IsEnabled()) godModeModule.Resume();
-}
-
 int LifeEnergyController::CurrentLife() const {
     return Clamp(Prefs::GetInt(CURRENT_LIFE_ENERGY_KEY, maxLife), 0, maxLife);
 }

@@ -47,7 +47,6 @@ private:
     void Start() override;
     void Update() override;
     void OnApplicationQuit() override { TryTakeReservedLife(); }
-    void OnApplicationPause(bool paused) override;
     void Initialize();
     void RefreshActivity(int currentLevel);
     void ReserveLife();

@@ -65,13 +65,13 @@ void LifeEnergyCounter::Show() {
 
 void LifeEnergyCounter::UpdateVisual() {
     const LifeEnergyController& lives = *LifeEnergyController::Instance();
-    const bool isInfinite = lives.godModeModule.IsCountingDown();
+    const bool isInfinite = lives.godModeModule.IsGodModeActive();
     if (std::exchange(showsInfinity, isInfinite) != isInfinite)
         lifeIcon->SetArt(isInfinite ? InfinityLifeSprite : LifeSprite);
     lifeCounter->SetText(isInfinite ? "" : std::to_string(lives.CurrentLife()));
 
     if (isInfinite)
-        timeToRegen->SetText(Countdown(lives.godModeModule.CountdownSeconds()));
+        timeToRegen->SetText(Countdown(lives.godModeModule.SecondsLeft()));
     else if (lives.HasMaxLife())
         timeToRegen->SetText(Translate("Full"));
     else

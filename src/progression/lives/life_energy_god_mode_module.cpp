@@ -1,7 +1,10 @@
 #include "progression/lives/life_energy_god_mode_module.h"
 
+#include <algorithm>
+
 #include "engine/core/time/time.h"
 #include "engine/platform/clock.h"
+#include "framework/utility/time/timer_utils.h"
 #include "progression/packed_date_prefs.h"
 
 using namespace Engine;
@@ -10,6 +13,8 @@ namespace Gonflo {
 namespace {
 
 constexpr const char* GOD_MODE_LIFE_ENERGY_TIME_KEY = "GodModeLifeEnergyTime";
+/// When the period was last started or lengthened: its end less this is the most it was ever set to.
+constexpr const char* GOD_MODE_START_TIME_KEY = "GodModeLifeEnergyStartTime";
 constexpr float LastSeconds = 3;
 
 }  // namespace
@@ -18,30 +23,32 @@ float LifeEnergyGodModeModule::LeftGodModeTimeInSeconds() const {
     return PackedDatePrefs::SecondsUntil(GOD_MODE_LIFE_ENERGY_TIME_KEY);
 }
 
+// The countdown in game time would run on behind a paused time scale or through the background, while the wall clock
+// has already ended the period.
+float LifeEnergyGodModeModule::SecondsLeft() const {
+    return std::max(std::min(leftGodModeTimeInSeconds, LeftGodModeTimeInSeconds()), 0.f);
+}
+
 void LifeEnergyGodModeModule::Initialize() {
-    const float left = LeftGodModeTimeInSeconds();
+    const std::optional<DateTime> end = PackedDatePrefs::Get(GOD_MODE_LIFE_ENERGY_TIME_KEY);
+    const std::optional<DateTime> start = PackedDatePrefs::Get(GOD_MODE_START_TIME_KEY);
+    // A period saved before its start was kept is taken as it stands.
+    const double span = end && start ? (*end - *start).TotalSeconds() : LeftGodModeTimeInSeconds();
+    const float left = float(TimerUtils::SecondsWithinSpan(LeftGodModeTimeInSeconds(), span));
     if (left <= 0) return;
     leftGodModeTimeInSeconds = left;
     onGodModeStarted.Raise();
 }
 
 void LifeEnergyGodModeModule::UpdateGodMode() {
-    if (!IsCountingDown()) return;
-    leftGodModeTimeInSeconds -= Time::Delta();
+    if (leftGodModeTimeInSeconds <= 0) return;
+    leftGodModeTimeInSeconds = std::min(leftGodModeTimeInSeconds - Time::Delta(), LeftGodModeTimeInSeconds());
     // At exactly 0 the countdown would stop without ever saying so.
     if (leftGodModeTimeInSeconds <= 0) End();
 }
 
-// The background runs no frame, so the countdown would show a period that the wall clock has already ended, while
-// lives are charged again.
-void LifeEnergyGodModeModule::Resume() {
-    if (!IsCountingDown()) return;
-    leftGodModeTimeInSeconds = std::min(leftGodModeTimeInSeconds, LeftGodModeTimeInSeconds());
-    if (leftGodModeTimeInSeconds <= 0) End();
-}
-
 void LifeEnergyGodModeModule::AddTime(float additionalTimeInMinutes) {
-    EndIn(std::max(LeftGodModeTimeInSeconds(), 0.f) + additionalTimeInMinutes * 60);
+    EndIn(SecondsLeft() + additionalTimeInMinutes * 60);
 }
 
 void LifeEnergyGodModeModule::ResetTimer() {
@@ -49,8 +56,10 @@ void LifeEnergyGodModeModule::ResetTimer() {
 }
 
 void LifeEnergyGodModeModule::EndIn(float seconds) {
-    PackedDatePrefs::Set(GOD_MODE_LIFE_ENERGY_TIME_KEY, Clock::UtcNow().AddSeconds(seconds));
-    leftGodModeTimeInSeconds = LeftGodModeTimeInSeconds();
+    const DateTime now = Clock::UtcNow();
+    PackedDatePrefs::Set(GOD_MODE_START_TIME_KEY, now);
+    PackedDatePrefs::Set(GOD_MODE_LIFE_ENERGY_TIME_KEY, now.AddSeconds(seconds));
+    leftGodModeTimeInSeconds = seconds;
     onGodModeStarted.Raise();
 }
 

@@ -71,12 +71,12 @@ void LifeEnergyPopUp::Update() {
     if (!panel->ActiveSelf()) return;
     const LifeEnergyController& lives = *LifeEnergyController::Instance();
     const bool hasLife = lives.CurrentLife() > 0;
-    const bool isInfinite = lives.godModeModule.IsCountingDown();
+    const bool isInfinite = lives.godModeModule.IsGodModeActive();
     heart->SetArt(isInfinite ? "icons/heart_infinite" : "icons/heart");
     lifeCounter->SetText(isInfinite ? "" : std::to_string(lives.CurrentLife()));
     caption->SetText(Translate(isInfinite ? "Unlimited lives for" : "Next life in"));
     const float wait = hasLife ? 0 : lives.regenModule.NextRegenTimeInSeconds();
-    timeToRegenText->SetText(LifeEnergyCounter::Countdown(isInfinite ? lives.godModeModule.CountdownSeconds() : wait));
+    timeToRegenText->SetText(LifeEnergyCounter::Countdown(isInfinite ? lives.godModeModule.SecondsLeft() : wait));
     addLifeButton->SetActive(!hasLife);
     continueButton->SetActive(hasLife);
 }

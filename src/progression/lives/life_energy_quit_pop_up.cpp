@@ -46,12 +46,17 @@ void LifeEnergyQuitPopUp::Start() {
 }
 
 void LifeEnergyQuitPopUp::Show() {
+    panel->SetActive(true);
+    Update();
+    Kit::PopIn(*card);
+    Time::SetScale(0);
+}
+
+void LifeEnergyQuitPopUp::Update() {
+    if (!panel->ActiveSelf()) return;
     const bool isInfinite = LifeEnergyController::Instance()->godModeModule.IsGodModeActive();
     cost->SetActive(!isInfinite);
     free->SetActive(isInfinite);
-    panel->SetActive(true);
-    Kit::PopIn(*card);
-    Time::SetScale(0);
 }
 
 void LifeEnergyQuitPopUp::Continue() {

@@ -12,6 +12,8 @@ public:
 private:
     void Start() override;
     void Show();
+    /// The period of infinite lives may end while the popup is open.
+    void Update() override;
     void Continue();
     void Quit();
 

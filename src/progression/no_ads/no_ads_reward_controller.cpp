@@ -38,7 +38,8 @@ bool NoAdsRewardController::IsPopupDisplayed() const {
 }
 
 std::string NoAdsRewardController::GetRemainingTxt() const {
-    if (NoAdsRewardManager::IsActive()) return CountdownTo(NoAdsRewardManager::Instance()->noAdsEndTime);
+    const NoAdsRewardManager& manager = *NoAdsRewardManager::Instance();
+    if (NoAdsRewardManager::IsActive()) return CountdownTo(manager.noAdsStartTime, manager.noAdsEndTime);
     return "+" + TimerUtils::FormatTime(NoAdsRewardManager::NoAdsDuration().TotalSeconds(), 2, true);
 }
 
@@ -52,8 +53,8 @@ float NoAdsRewardController::ShareLeft(const DateTimePrefs& start, const DateTim
     return span > 0 ? Clamp01(float((end.Get() - Clock::Now()).TotalSeconds() / span)) : 0;
 }
 
-std::string NoAdsRewardController::CountdownTo(const DateTimePrefs& end) {
-    const std::string text = TimeLeftText(end.Get(), 3);
+std::string NoAdsRewardController::CountdownTo(const DateTimePrefs& start, const DateTimePrefs& end) {
+    const std::string text = TimeLeftText(end.Get(), (end.Get() - start.Get()).TotalSeconds(), 3);
     return text.empty() ? "0s" : text;
 }
 

@@ -29,7 +29,8 @@ protected:
 
     /// From 1 at `start` to 0 at `end`, and 0 when there is no time between them.
     static float ShareLeft(const DateTimePrefs& start, const DateTimePrefs& end);
-    static std::string CountdownTo(const DateTimePrefs& end);
+    /// No more than the time from `start` to `end`, however far back the clock was set.
+    static std::string CountdownTo(const DateTimePrefs& start, const DateTimePrefs& end);
 
 private:
     void Update() override;

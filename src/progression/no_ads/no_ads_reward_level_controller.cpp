@@ -29,7 +29,9 @@ NoAdsRewardLevelController& NoAdsRewardLevelController::Build(Object& root) {
 }
 
 std::string NoAdsRewardLevelController::GetRemainingTxt() const {
-    return CountdownTo(NoAdsRewardManager::IsActive() ? NoAdsRewardManager::Instance()->noAdsEndTime : endOffer);
+    const NoAdsRewardManager& manager = *NoAdsRewardManager::Instance();
+    return NoAdsRewardManager::IsActive() ? CountdownTo(manager.noAdsStartTime, manager.noAdsEndTime)
+                                          : CountdownTo(startOffer, endOffer);
 }
 
 void NoAdsRewardLevelController::OnEnable() {

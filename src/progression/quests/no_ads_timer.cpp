@@ -24,7 +24,7 @@ void NoAdsTimer::ShowIfActive() {
 
 Routine NoAdsTimer::CountDown() {
     for (const auto quests = StelmQuestsManager::Instance(); quests->NoAdsIsActive();) {
-        timer->SetText(TimeLeftText(quests->State().noAdsEndTime));
+        timer->SetText(TimeLeftText(quests->State().noAdsEndTime, quests->Settings().LongestNoAdsSeconds()));
         co_await Seconds(1);
     }
 }

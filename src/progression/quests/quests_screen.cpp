@@ -163,10 +163,10 @@ void QuestsScreen::UpdateBoosterState() {
 void QuestsScreen::UpdateTimer() {
     const QuestsState& state = Quests().State();
     const QuestsSettings& settings = Quests().Settings();
-    const std::string timeLeft = TimeLeftText(state.endTime, 2, settings.duration * 3600.0);
+    const std::string timeLeft = TimeLeftText(state.endTime, settings.duration * 3600.0);
     timerLabel->SetText(timeLeft);
     timerLabel->object.SetActive(state.active && !timeLeft.empty());
-    freeBoosterTimer->SetText(TimeLeftText(state.freeBoosterEndTime, 2, settings.freeBoosterDuration * 60.0));
+    freeBoosterTimer->SetText(TimeLeftText(state.freeBoosterEndTime, settings.freeBoosterDuration * 60.0));
     UpdateBoosterState();
 }
 

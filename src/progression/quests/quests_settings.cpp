@@ -1,5 +1,7 @@
 #include "progression/quests/quests_settings.h"
 
+#include <algorithm>
+
 #include "engine/core/json.h"
 #include "engine/storage/resources.h"
 #include "framework/utility/time/timer_utils.h"
@@ -25,6 +27,14 @@ std::string QuestReward::AmountText() const {
         case QuestRewardType::NoAds: return TimerUtils::FormatTime(TimeSpan::FromHours(amount).TotalSeconds(), 1, true);
     }
     return {};
+}
+
+double QuestsSettings::LongestNoAdsSeconds() const {
+    double longest = 0;
+    for (const Quest& quest : quests)
+        if (quest.reward.type == QuestRewardType::NoAds)
+            longest = std::max(longest, TimeSpan::FromHours(quest.reward.amount).TotalSeconds());
+    return longest;
 }
 
 QuestsSettings QuestsSettings::Load() {

@@ -35,6 +35,9 @@ struct QuestsSettings {
     /// In minutes.
     float freeBoosterDuration = 0;
 
+    /// The longest time without ads that a quest of the chain pays.
+    double LongestNoAdsSeconds() const;
+
     /// From content/tables/quests.json.
     static QuestsSettings Load();
 };

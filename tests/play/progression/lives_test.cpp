@@ -188,14 +188,15 @@ TEST_F(LivesTest, SkippingALostLevelCostsItsLifeOnceTheVideoIsWatched) {
     EXPECT_EQ(Pref("IsLifeEnergyReserved"), Json(0));
 }
 
-TEST_F(LivesTest, UnlimitedLivesRunOutInGameTimeButNoFurtherThanTheWallClockAfterTheBackground) {
+TEST_F(LivesTest, UnlimitedLivesShownAreUnlimitedLivesChargedBehindThePopupAndThroughTheBackground) {
     constexpr const char* Prefs =
         R"({{"GlobalPlayerPrefsInt_CurrentLevel": 4, "CurrentLifeEnergy": 5, "GodModeLifeEnergyTime": "{}"}})";
     const std::int64_t end = Engine::DateTime(2027, 1, 15, 10, 10).Ticks() + INT64_MIN;
-    Boot({.config = LivesOnClassicMap, .prefs = fmt::format(Prefs, end)});
+    const Options tenMinutesLeft{.config = LivesOnClassicMap, .prefs = fmt::format(Prefs, end)};
+    Boot(tenMinutesLeft);
     EXPECT_TRUE(Shows("9:5"));
 
-    // The level stands still behind the quit popup for two minutes, and so does the countdown.
+    // The level stands still behind the quit popup, and the period runs on by the wall clock.
     EnterAndTouch();
     Tap("Home");
     Wait(120);
@@ -204,15 +205,29 @@ TEST_F(LivesTest, UnlimitedLivesRunOutInGameTimeButNoFurtherThanTheWallClockAfte
     Tap("Quit");
     WaitForScene(ClassicMapScene);
     Wait(1);
-    EXPECT_TRUE(Shows("9:5")) << "two minutes later by the wall clock";
     EXPECT_EQ(Lives(), 5);
+    EXPECT_TRUE(Shows("7:")) << "two minutes later by the wall clock";
+    EXPECT_FALSE(Shows("9:"));
 
+    // Left behind the popup until the period is over: the life is charged, and the map says so.
+    EnterAndTouch();
+    Tap("Home");
+    EXPECT_TRUE(Shows("leaving is free"));
+    Wait(480);
+    EXPECT_TRUE(Shows("You will lose a life."));
+    Tap("Quit");
+    WaitForScene(ClassicMapScene);
+    Wait(1);
+    EXPECT_EQ(Lives(), 4);
+    EXPECT_TRUE(Shows("29:5"));
+
+    Boot(tenMinutesLeft);
     Do("pause");
     Do("skip 600");
     Do("resume");
     Wait(1);
     EXPECT_TRUE(Shows("Full"));
-    EXPECT_FALSE(Shows("7:"));
+    EXPECT_FALSE(Shows("9:5"));
 }
 
 }  // namespace

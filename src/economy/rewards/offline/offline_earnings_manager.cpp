@@ -10,7 +10,6 @@ using namespace Engine;
 namespace Gonflo {
 namespace {
 
-constexpr TimeSpan LeastTimeAway(0, 1, 0, 0);
 constexpr float MostPaidHours = 6;
 
 }  // namespace

@@ -10,6 +10,8 @@ namespace Gonflo {
 class OfflineEarningsManager : public Framework::SingletonMB<OfflineEarningsManager> {
 public:
     static constexpr const char* LAST_COLLECT = "ZendralOfflineDate";
+    /// Earnings can be collected after this long away.
+    static constexpr Engine::TimeSpan LeastTimeAway{0, 1, 0, 0};
 
     bool CanShowPopup() const;
     /// Negative once the time has come.

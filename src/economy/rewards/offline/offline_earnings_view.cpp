@@ -113,7 +113,8 @@ void OfflineEarningsButton::Refresh() {
     if (isDue)
         button->caption->SetText(Translate(button->Interactable() ? "CLAIM" : "Loading"));
     else
-        button->caption->SetText(TimerUtils::FormatTime(std::max(seconds, 0.0), 3, false));
+        button->caption->SetText(TimerUtils::FormatTime(
+            TimerUtils::SecondsWithinSpan(seconds, OfflineEarningsManager::LeastTimeAway.TotalSeconds()), 3, false));
 }
 
 }  // namespace Gonflo

@@ -1,5 +1,7 @@
 #include "framework/utility/time/timer_utils.h"
 
+#include <algorithm>
+
 #include "engine/platform/clock.h"
 
 namespace Gonflo::Utils::TimerUtils {
@@ -96,6 +98,11 @@ DateTime GetTime(double timestamp) {
 
 int GetSecondsUntilDay(DateTime currentDay, int amountOfDays) {
     return TruncateToInt((TimeSpan::FromDays(amountOfDays) - currentDay.TimeOfDay()).TotalSeconds());
+}
+
+double SecondsWithinSpan(double secondsLeft, double spanSeconds) {
+    // Written so that a NaN comes out as 0.
+    return secondsLeft > 0 ? std::min(secondsLeft, std::max(spanSeconds, 0.0)) : 0;
 }
 
 std::string FormatTime(double seconds, int maxTypesToShow, bool showLocalizedStrings) {

@@ -54,6 +54,9 @@ Engine::DateTime GetTime(double timestamp);
 /// Until the midnight that many days after the one that began `currentDay`.
 int GetSecondsUntilDay(Engine::DateTime currentDay, int amountOfDays);
 
+/// What a countdown shows of the seconds left on a timer that is never set to more than `spanSeconds`: none below 0,
+/// and no more than the whole span however far back the clock was set.
+double SecondsWithinSpan(double secondsLeft, double spanSeconds);
 /// "1h 2m" with unit letters and "01:02:05" without, in at most that many units; 0 is no limit.
 /// The seconds count in single precision, and exactly one day reads "24h".
 std::string FormatTime(double seconds, int maxTypesToShow, bool showLocalizedStrings);
