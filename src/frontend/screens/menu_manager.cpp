@@ -112,8 +112,10 @@ void MenuManager::OnSagaMode(bool open) {
     uiPanelGameOver->container->Hide();
 }
 
-void MenuManager::DOCongrats(std::string_view text, float power) {
-    if (!MenuManagerSettings::Instance().isOldDevice) chearingText->Show(text, power);
+void MenuManager::DOCongrats(std::string_view text, float power, bool underTheBalloons) {
+    using enum ChearingText::Spot;
+    if (!MenuManagerSettings::Instance().isOldDevice)
+        chearingText->Show(text, power, underTheBalloons ? UnderTheBalloons : OverTheBalloons);
 }
 
 void MenuManager::DOCongratsLONG(std::string_view text) {

@@ -19,19 +19,24 @@ constexpr float HideSeconds = 0.15f;
 /// The plain word is a little see-through from the start.
 constexpr float PlainAlpha = 0.75f;
 constexpr const char* BounceClip = "Bounce";
+/// Over the balloon that earned it, from the middle of the screen.
+constexpr Vec2 OverTheBalloons{0, 40};
+/// Low on the screen, above the moves banner and below the top of the room, where the balloons gather and ride up
+/// with the camera to the next room.
+constexpr Vec2 UnderTheBalloons{0.5f, 0.31f};
 
 /// Narrow enough to stay on the screen while it swells.
 Label& AddWord(Object& root, std::string name, float size, float width) {
     return *Kit::Text(root, std::move(name), "", Type::Reward.Sized(size))
                 .Width(width)
-                .At(Anchor::Center, 0, 40)
+                .At(Anchor::Center, OverTheBalloons.x, OverTheBalloons.y)
                 .Hidden();
 }
 
 /// Springs up with a wobble, then floats off. It plays whenever the word is activated.
-Label& AddBouncingWord(Object& root, std::string name, float size, float seconds) {
+Label& AddBouncingWord(Object& root, std::string name, float size, float seconds, const Vec2& rest) {
     Label& word = AddWord(root, std::move(name), size, 820);
-    const auto pose = [&word, rest = word.rect.AnchoredPosition()](float t) {
+    const auto pose = [&word, &rest](float t) {
         const float leaving = InverseLerp(0.7f, 1, t);
         word.transform.SetLocalScale(Eased(Ease::OutBack, InverseLerp(0, 0.25f, t), 3));
         word.transform.SetLocalAngle(9 * (1 - t) * (1 - t) * std::sin(5 * Pi * t));
@@ -51,13 +56,25 @@ ChearingText& ChearingText::Build(Object& root) {
     auto& praise = root.Add<ChearingText>();
     // A word of praise springs up over the balloons that earned it.
     root.Add<DeclaredOverlap>().overTheScene = true;
+    praise.rest = OverTheBalloons;
     praise.textComboCount = AddWord(root, "Plain", 100, 600);
-    praise.juicyTextComboCountSmall = AddBouncingWord(root, "Small", 92, 0.9f);
-    praise.juicyTextComboCountBig = AddBouncingWord(root, "Big", 132, 1.3f);
+    praise.juicyTextComboCountSmall = AddBouncingWord(root, "Small", 92, 0.9f, praise.rest);
+    praise.juicyTextComboCountBig = AddBouncingWord(root, "Big", 132, 1.3f, praise.rest);
     return praise;
 }
 
-void ChearingText::Show(std::string_view text, float power) {
+void ChearingText::MoveTo(Spot spot) {
+    const bool under = spot == Spot::UnderTheBalloons;
+    const Vec2 anchor = under ? UnderTheBalloons : Anchor::Center;
+    rest = under ? Vec2(0) : OverTheBalloons;
+    for (Label* word : {textComboCount, juicyTextComboCountSmall, juicyTextComboCountBig}) {
+        word->rect.SetAnchors(anchor, anchor);
+        word->rect.SetAnchoredPosition(rest);
+    }
+}
+
+void ChearingText::Show(std::string_view text, float power, Spot spot) {
+    MoveTo(spot);
     if (!IsJuicy())
         ShowPlain(text, {.scale = 1.1f, .seconds = 0.65f, .fadeDelay = 0.15f, .fadeSeconds = 0.5f});
     else if (power > SmallPower)
@@ -65,6 +82,7 @@ void ChearingText::Show(std::string_view text, float power) {
 }
 
 void ChearingText::ShowLong(std::string_view text) {
+    MoveTo(Spot::OverTheBalloons);
     if (IsJuicy()) return ShowJuicy(text, *juicyTextComboCountBig);
     ShowPlain(text, {.scale = 1.75f, .seconds = 2, .fadeDelay = 1, .fadeSeconds = 1});
 }

@@ -13,8 +13,9 @@ using namespace Theme;
 namespace Gonflo {
 namespace {
 
-/// Below the praise, and clear of the lock as it breaks.
-constexpr float BannerY = -150;
+/// Low on the screen, under the word that praises a cleared room: the balloons gather at the top of the room and ride
+/// up through the middle of the screen while the banner shows, and the broken lock comes to rest below it.
+constexpr Vec2 BannerAnchor{0.5f, 0.21f};
 constexpr float GrowSeconds = 0.5f;
 constexpr float HoldSeconds = 0.75f;
 constexpr float FadeSeconds = 0.5f;
@@ -25,7 +26,7 @@ MovesAddedPopup& MovesAddedPopup::Build(Object& root) {
     auto& popup = root.Add<MovesAddedPopup>();
     // The text that stays when a timed level counts no moves.
     auto ribbon =
-        Kit::Ribbon(root, "Banner", Translate("MORE TIME!"), Tone::Green).Size(700, 170).At(Anchor::Center, 0, BannerY);
+        Kit::Ribbon(root, "Banner", Translate("MORE TIME!"), Tone::Green).Size(700, 170).At(BannerAnchor);
     popup.container = ribbon.Root();
     popup.text = ribbon->label;
     popup.canvasGroup = popup.container->Add<CanvasGroup>();
