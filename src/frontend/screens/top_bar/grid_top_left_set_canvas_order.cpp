@@ -127,6 +127,10 @@ void GridTopLeftSetCanvasOrder::Awake() {
     Publisher& publisher = Publisher::Instance();
     publisher.privacyOpened.Subscribe(*this, [this] { grid->object.SetActive(false); });
     publisher.privacyClosed.Subscribe(*this, [this] { grid->object.SetActive(true); });
+    // The back key folds the open drawer away, as the gear does.
+    Framework::Resolve<Framework::UIFrame>().backWithoutPopup.Subscribe(*this, [this](Framework::BackPress& press) {
+        if (isOpen && grid->object.ActiveInTree()) press.Offer(CanvasOrder::UIRoot + OpenOrder, [this] { OnClicked(); });
+    });
 }
 
 void GridTopLeftSetCanvasOrder::ShowClosed() {
