@@ -1,6 +1,7 @@
 #include "frontend/screens/top_bar/grid_top_left_set_canvas_order.h"
 
 #include "engine/tween/tweens.h"
+#include "engine/ui/layout_check.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_tweens.h"
 #include "framework/events/game_events.h"
@@ -9,6 +10,7 @@
 #include "framework/settings_grid/button_vibrate.h"
 #include "framework/settings_grid/gdpr_handler.h"
 #include "framework/tweens/mb_transform_tweens.h"
+#include "framework/ui/popup_background_blocker.h"
 #include "framework/ui/ui_frame.h"
 #include "frontend/canvas_order.h"
 #include "frontend/screens/top_bar/about_popup.h"
@@ -33,9 +35,8 @@ constexpr float TurnSeconds = 0.3f;
 constexpr float GlyphSize = 72;
 /// Short of the gap between the gear and the counter beside it.
 constexpr float DrawerMargin = 14;
-/// Below the top bar the drawer widens over the badges and pointing hands of the map's side buttons, and over the
-/// whole of the energy pill at the top left, which would otherwise stick out beside it.
-constexpr float DrawerReach = 190;
+/// Far enough past every edge of the screen, from the corner, for the dim behind the open drawer.
+constexpr float DimReach = 4000;
 
 /// A setting that is on shows its glyph on green; one that is off lets the grey button show through.
 Object& AddOnFace(ChunkyButton& button, std::string_view glyph) {
@@ -81,14 +82,19 @@ void AddAbout(Object& grid, GridTopLeftSetCanvasOrder& menu) {
     });
 }
 
-/// Sets the open settings apart from the map's buttons, over which they slide.
-void AddDrawer(Object& grid) {
+/// Sets the open settings apart from the map's buttons, over which they slide, in a drawer as wide as they are. The
+/// rest of the screen is dimmed behind it, and a touch there folds it away.
+void AddDrawer(Object& grid, GridTopLeftSetCanvasOrder& menu) {
     auto drawer = Kit::Panel(grid, "Drawer", {}, Palette::Ink, 48).Fill({-100, -100, -DrawerMargin, -DrawerMargin});
     drawer->Blocking();
     drawer.Root().Add<LayoutElement>().ignoreLayout = true;
-    auto below =
-        Kit::Panel(drawer, "Below", {}, Palette::Ink, 48).Fill({0, 100 + Cell.y, DrawerMargin - DrawerReach, 0});
-    below->Blocking();
+    drawer.Root().Add<LaidOutFace>().what = "the settings drawer";
+
+    auto dim = Kit::Dim(grid).Fill(Insets(-DimReach));
+    dim.Root().Add<LayoutElement>().ignoreLayout = true;
+    dim.Root().Add<Framework::PopupBackgroundBlocker>().onBackgroundBlockerClick.Subscribe(menu, [&menu] {
+        if (menu.IsOpen()) menu.OnClicked();
+    });
 }
 
 }  // namespace
@@ -112,7 +118,7 @@ GridTopLeftSetCanvasOrder& GridTopLeftSetCanvasOrder::Build(Object& root) {
     AddVibration(grid);
     AddPrivacy(grid);
     AddAbout(grid, menu);
-    AddDrawer(grid);
+    AddDrawer(grid, menu);
     for (Object* button : grid.Children()) {
         menu.canvases.emplace_back(button->Add<Canvas>());
         if (button != &gear.Root()) menu.canvaGroups.emplace_back(button->Add<CanvasGroup>());
