@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/core/component.h"
+#include "engine/core/time/routine.h"
 #include "frontend/forward.h"
 
 namespace Gonflo {
@@ -14,8 +15,9 @@ public:
     enum class Spot {
         /// The middle of the room, over the balloon that earned it.
         OverTheBalloons,
-        /// Low on the screen, under the top of the room where the balloons gather, as when a room is cleared.
-        UnderTheBalloons,
+        /// High on the screen, once the balloons that gathered there have passed below it: as the camera climbs to the
+        /// next room, the room that they leave carries them down.
+        BetweenRooms,
     };
 
     static ChearingText& Build(Engine::Object& root);
@@ -42,12 +44,18 @@ private:
     void ShowJuicy(std::string_view text, Engine::Label& label);
     void FadePlain(float seconds, float delay);
     void MoveTo(Spot spot);
+    /// Leaves a word that waits to show.
+    void HideWords();
+    void ShowNow(std::string_view text, float power);
+    Engine::Routine ShowBetweenRooms(std::string text, float power);
 
     Engine::Ref<Engine::Label> textComboCount;
     Engine::Ref<Engine::Label> juicyTextComboCountSmall;
     Engine::Ref<Engine::Label> juicyTextComboCountBig;
     /// Where the words rest, from their anchor; the bouncing ones float off from it.
     Engine::Vec2 rest;
+    /// A word that waits for the balloons to pass.
+    Engine::RoutineHandle waiting;
 };
 
 }  // namespace Gonflo
