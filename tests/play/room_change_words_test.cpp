@@ -39,9 +39,8 @@ TEST_P(RoomChangeWordsTest, KeepOffTheBalloons) {
             const Box rect{box["x"].As<float>(), box["y"].As<float>(), box["width"].As<float>(),
                            box["height"].As<float>()};
             for (const Json& balloon : state["level"]["balloons"].Items())
-                EXPECT_FALSE(Covers(rect, balloon))
-                    << '"' << what << "\" " << box.Dump() << " lies on the balloon " << balloon.Dump() << " in room "
-                    << state["level"]["room"].Dump();
+                EXPECT_FALSE(Covers(rect, balloon)) << '"' << what << "\" " << box.Dump() << " lies on the balloon "
+                                                    << balloon.Dump() << " in room " << state["level"]["room"].Dump();
         }
     }
     EXPECT_EQ(seen, (std::set<std::string>{"STEP CLEARED", "+ 4 MOVES!"}));

@@ -68,7 +68,9 @@ TEST_F(MissionsTest, TheListRepeatsAndABadNumberIsTheFirstMission) {
 // shows, at a narrow, a tall and a wide screen.
 TEST_F(MissionsTest, TheClaimInALevelLeavesThePillToBeRead) {
     for (const char* size : {"540x960", "450x1050", "720x960"}) {
-        Boot({.config = MissionsOn, .level = 8, .prefs = R"({"MissionLevel": 6, "Zendral.Currency.Current": 9000})",
+        Boot({.config = MissionsOn,
+              .level = 8,
+              .prefs = R"({"MissionLevel": 6, "Zendral.Currency.Current": 9000})",
               .size = size});
         if (Scene() != LevelScene) GoOnward();
         Tap("UpgradeMoves");

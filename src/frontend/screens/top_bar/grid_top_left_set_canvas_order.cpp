@@ -135,7 +135,8 @@ void GridTopLeftSetCanvasOrder::Awake() {
     publisher.privacyClosed.Subscribe(*this, [this] { grid->object.SetActive(true); });
     // The back key folds the open drawer away, as the gear does.
     Framework::Resolve<Framework::UIFrame>().backWithoutPopup.Subscribe(*this, [this](Framework::BackPress& press) {
-        if (isOpen && grid->object.ActiveInTree()) press.Offer(CanvasOrder::UIRoot + OpenOrder, [this] { OnClicked(); });
+        if (isOpen && grid->object.ActiveInTree())
+            press.Offer(CanvasOrder::UIRoot + OpenOrder, [this] { OnClicked(); });
     });
 }
 

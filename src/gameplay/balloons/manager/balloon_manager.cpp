@@ -138,7 +138,8 @@ float BalloonManager::HighestOnScreen() const {
         const Vec3 center = balloon->transform.Position();
         const Vec2 middle = camera->WorldToScreenPoint(center);
         // Its scale is its width.
-        const float radius = std::abs(camera->WorldToScreenPoint(center + Axis::Right * balloon->Scale()).x - middle.x) / 2;
+        const float radius =
+            std::abs(camera->WorldToScreenPoint(center + Axis::Right * balloon->Scale()).x - middle.x) / 2;
         highest = std::max(highest, (middle.y + radius) / Screen::Size().y);
     }
     return highest;

@@ -1,9 +1,9 @@
 #include "frontend/screens/hud/texts/chearing_text.h"
 
+#include "engine/platform/screen.h"
 #include "engine/tween/animator.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_tweens.h"
-#include "engine/platform/screen.h"
 #include "framework/utility/scene/s_util.h"
 #include "gameplay/balloons/balloon_manager.h"
 #include "startup/config/juiciness.h"

@@ -1,9 +1,9 @@
 #include "frontend/screens/hud/texts/moves_added_popup.h"
 
+#include "engine/platform/screen.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_tweens.h"
-#include "engine/platform/screen.h"
 #include "framework/localization/qz_localization_manager.h"
 #include "gameplay/balloons/balloon_manager.h"
 #include "gameplay/timed/time_level_counter.h"
@@ -36,8 +36,9 @@ constexpr float FadeSeconds = 0.5f;
 MovesAddedPopup& MovesAddedPopup::Build(Object& root) {
     auto& popup = root.Add<MovesAddedPopup>();
     // The text that stays when a timed level counts no moves.
-    auto ribbon =
-        Kit::Ribbon(root, "Banner", Translate("MORE TIME!"), Tone::Green).Size(700, 170).At(Anchor::Center, InPlay.x, InPlay.y);
+    auto ribbon = Kit::Ribbon(root, "Banner", Translate("MORE TIME!"), Tone::Green)
+                      .Size(700, 170)
+                      .At(Anchor::Center, InPlay.x, InPlay.y);
     popup.container = ribbon.Root();
     popup.text = ribbon->label;
     popup.canvasGroup = popup.container->Add<CanvasGroup>();
