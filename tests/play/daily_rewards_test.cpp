@@ -150,4 +150,25 @@ TEST_F(DailyClockTest, TheCalendarSpotlightAnswersOnlyATapInItsHoleAndOnlyOnce) 
     EXPECT_FALSE(Shows("A gift waits"));
 }
 
+using DailyRewardsLook = Testing::PlayTest;
+
+// The calendar's close button stands on the card's corner well apart from the title ribbon, at every screen.
+TEST_F(DailyRewardsLook, TheCloseButtonStandsApartFromTheRibbon) {
+    for (const char* size : {"540x960", "450x1050", "720x960", "414x896", "768x1024"}) {
+        Boot({.cohort = "default", .level = 12, .size = size});
+        WaitForText("Daily rewards");
+        Wait(1);
+        const Json layout = Do("layout");
+        const auto box = [&](const std::string& what) {
+            const auto found =
+                std::ranges::find(layout["boxes"].Items(), Json(what), [](const Json& box) { return box["what"]; });
+            if (found == layout["boxes"].Items().end()) throw std::runtime_error("no " + what + " at " + size);
+            return *found;
+        };
+        const Json close = box("Close"), ribbon = box("the title ribbon");
+        const float gap = close["x"].As<float>() - (ribbon["x"].As<float>() + ribbon["width"].As<float>());
+        EXPECT_GE(gap, close["width"].As<float>() / 3) << size << ": " << close.Dump() << " " << ribbon.Dump();
+    }
+}
+
 }  // namespace

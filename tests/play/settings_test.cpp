@@ -51,4 +51,27 @@ TEST_F(Settings, ThePrivacyPolicyOpensFromItsButtonAndFromItsNameButNotFromBesid
     EXPECT_EQ(Phase(), "waiting");
 }
 
+// The open drawer is as wide as its buttons and lies over nothing that the player reads; the rest of the screen is
+// dimmed behind it, and a touch beside it folds it away.
+TEST_F(Settings, TheOpenDrawerKeepsToItsButtons) {
+    for (const char* size : {"540x960", "450x1050", "720x960", "414x896"}) {
+        for (const char* page : {"Ranks", "Home"}) {
+            Boot({.level = 12, .size = size});
+            WaitForButton("Level 12");
+            if (page != std::string("Home")) Tap(page);
+            Tap("Settings");
+            Wait(0.5f);
+            const Json state = State();
+            for (const std::string& fault : Do("layout")["faults"].As<std::vector<std::string>>())
+                ADD_FAILURE() << size << ", " << page << ": " << fault;
+            // Just beside the column of buttons, below the top bar.
+            const Json sound = *std::ranges::find(state["buttons"].Items(), Json("Sound"),
+                                                  [](const Json& button) { return button["name"]; });
+            Hold(sound["x"].As<float>() * 2.5f, sound["y"].As<float>() * 2, 0.05f);
+            Wait(0.5f);
+            EXPECT_FALSE(HasButton("Sound")) << size << ", " << page;
+        }
+    }
+}
+
 }  // namespace

@@ -110,6 +110,19 @@ void UIFrame::Update() {
     for (const Ref<UILayer>& layer : layers | std::views::reverse)
         if (layer->IsPopupLayer() && layer->IsAnyScreenVisible())
             return layer->CloseTopScreenIf(&ScreenOptions::closeWithEscape);
+    BackPress press;
+    backWithoutPopup.Raise(press);
+    press.Take();
+}
+
+void BackPress::Offer(int sortingOrder, std::function<void()> action) {
+    if (close && sortingOrder < order) return;
+    order = sortingOrder;
+    close = std::move(action);
+}
+
+void BackPress::Take() {
+    if (close) std::exchange(close, nullptr)();
 }
 
 UILayer& UIFrame::CreateLayer(LayerInfo info) {

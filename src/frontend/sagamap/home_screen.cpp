@@ -2,6 +2,8 @@
 
 #include "engine/ui/ui.h"
 #include "framework/injection/di_container.h"
+#include "framework/injection/project_context.h"
+#include "framework/ui/ui_frame.h"
 #include "frontend/canvas_order.h"
 #include "frontend/screens/hud/hud_layout.h"
 #include "frontend/widgets/tabs/navigation_buttons_handler.h"
@@ -77,6 +79,11 @@ void HomeScreen::Inject(Framework::Injector& in) {
 void HomeScreen::Awake() {
     KeepClearOfBanner(QZKelda::Instance()->BannerHeight());
     signalHub->Get<BottomBannerHeight>().AddListener(*this, &HomeScreen::KeepClearOfBanner);
+    // From any other page the back key leads home to the first one shown, as its tab would.
+    Framework::Resolve<Framework::UIFrame>().backWithoutPopup.Subscribe(*this, [this](Framework::BackPress& press) {
+        if (pages->CurrentPage() != pages->defaultPage)
+            press.Offer(CanvasOrder::Scene, [this] { pages->ChangePage(pages->defaultPage); });
+    });
 }
 
 void HomeScreen::KeepClearOfBanner(float height) {

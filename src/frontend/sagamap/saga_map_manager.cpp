@@ -106,8 +106,8 @@ void SagaMapManager::AddNodes() {
 
 Object& SagaMapManager::AddTopCard(std::string name) {
     const float middle = TopClearance() + TopCardSize.y / 2;
-    // The card is as wide as the trail, so the nodes pass out of sight behind it.
-    scroll->rect.SetPlace(Place::Fill({0, middle, 0, CloudLine}));
+    // The card is as wide as the trail, and the nodes pass out of sight at its lower edge, not under its words.
+    scroll->rect.SetPlace(Place::Fill({0, middle + TopCardSize.y / 2, 0, CloudLine}));
     return AddUi(object, std::move(name), Place::Top(0, -middle).Size(TopCardSize));
 }
 

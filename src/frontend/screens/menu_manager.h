@@ -26,8 +26,9 @@ public:
     static MenuManager& Build(Engine::Object& root);
     static Engine::Canvas& CANVAS();
 
-    /// `power` is the balloon's size, as a share of the largest.
-    void DOCongrats(std::string_view text, float power);
+    /// `power` is the balloon's size, as a share of the largest. Between two rooms the word waits for the balloons to
+    /// pass below it.
+    void DOCongrats(std::string_view text, float power, bool betweenRooms = false);
     void DOCongratsLONG(std::string_view text);
     void AnimOutTextComboCount(float duration, float delay);
 

@@ -66,6 +66,11 @@ public:
     int BallsCount() const;
     /// The oldest first.
     std::vector<Balloon*> GetBalloons() const;
+    /// How far up the screen the balloons in play reach: the top of the highest, as a share of the screen's height
+    /// from its bottom; 0 when there is none.
+    float HighestOnScreen() const;
+    /// Whether a balloon in play reaches that high on the screen, given as in `HighestOnScreen`; false outside a level.
+    static bool AnyReaches(float share);
     /// Adds those that are not in the list yet.
     void AddBalloons(const std::vector<Balloon*>& added);
     /// Takes it out of the list and says so, but leaves its object alone.

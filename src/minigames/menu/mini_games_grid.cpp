@@ -16,6 +16,8 @@ namespace {
 
 constexpr int Columns = 5;
 constexpr float HeaderHeight = 440;
+constexpr float TileY = -160;
+constexpr float TitleY = -350;
 constexpr float GreetingDelay = 0.25f;
 constexpr float PulseSeconds = 0.2f;
 /// The share of the screen at which the pulse has died down.
@@ -25,9 +27,10 @@ constexpr float PulseReach = 0.5f;
 
 MiniGamesGrid& MiniGamesGrid::Build(Object& root) {
     auto& grid = root.Add<MiniGamesGrid>();
-    Object& tile = Kit::Panel(root, "Tile", Vec2(250), Palette::Lilac, 64).At(Anchor::Top, 0, -160);
+    Object& tile = Kit::Panel(root, "Tile", Vec2(250), Palette::Lilac, 64).At(Anchor::Top, 0, TileY);
+    grid.tile = RectOf(tile);
     grid.miniGameNewIcon = Kit::Icon(tile, "Icon", "", 210);
-    grid.header = Kit::Ribbon(root, "Title", "").Size(860, 150).At(Anchor::Top, 0, -350);
+    grid.header = Kit::Ribbon(root, "Title", "").Size(860, 150).At(Anchor::Top, 0, TitleY);
     grid.scroll = AddUi<ScrollView>(root, "Scroll", Place::Fill({0, HeaderHeight, 0, 0}));
     auto& layout = grid.scroll->content.object.Add<GridLayout>(MinigameCell::Size, Vec2(24), Columns);
     layout.padding = {0, 36};
@@ -50,9 +53,19 @@ void MiniGamesGrid::SetUp(const MiniGameSlot& slot) {
         }));
 
     const MinigameCell& current = *minigameCells[std::min(reached, count - 1)];
-    RebuildLayout(object);
+    CentreInPage();
     scroll->SetOffset(scroll->OffsetCentering(RectOf(current.object)));
     Greet(current);
+}
+
+void MiniGamesGrid::CentreInPage() {
+    scroll->rect.SetPlace(Place::Fill({0, HeaderHeight, 0, 0}));
+    RebuildLayout(object);
+    const float drop = std::max(0.f, scroll->rect.Height() - scroll->content.Height()) / 2;
+    tile->SetAnchoredPosition({0, TileY - drop});
+    header->rect.SetAnchoredPosition({0, TitleY - drop});
+    scroll->rect.SetPlace(Place::Fill({0, HeaderHeight + drop, 0, 0}));
+    RebuildLayout(object);
 }
 
 void MiniGamesGrid::Greet(const MinigameCell& current) const {

@@ -23,9 +23,12 @@ public:
 
 private:
     void ClearPage();
+    /// Moves the block of the tile, the title and the boards down into the middle of a page that is taller than it.
+    void CentreInPage();
     /// A wave through the open cells, outwards from the one to play next.
     void Greet(const MinigameCell& current) const;
 
+    Engine::Ref<Engine::RectTransform> tile;
     Engine::Ref<Theme::Ribbon> header;
     Engine::Ref<Engine::Image> miniGameNewIcon;
     Engine::Ref<Engine::ScrollView> scroll;

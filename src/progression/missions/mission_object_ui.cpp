@@ -20,6 +20,10 @@ constexpr float PopupSwell = 0.1f;
 constexpr float HintSeconds = 3;
 /// The share of its time that the hint takes to fade in, and out.
 constexpr float HintFade = 0.06f;
+/// The compact chip's claim, under the pill's words, right of its icon.
+constexpr Vec2 ClaimSize{220, 76};
+constexpr float ClaimShift = 40;
+constexpr float ClaimGap = 10;
 
 void ClaimReward() {
     MissionsManager::Instance()->GetReward();
@@ -74,8 +78,10 @@ MissionObjectUI& MissionObjectUI::BuildMini(Object& root) {
     widget.titleTxt =
         Kit::Text(pill, "Title", "", Type::Plain(26, Palette::Yellow)).Placed(Place::Fill({84, 4, 20, 44}));
     widget.infoTxt = Kit::Text(pill, "Info", "", Type::Plain(38, Color::White)).Placed(Place::Fill({84, 28, 20, 2}));
+    // Hung under the pill, which still names the mission and opens its hint.
     widget.claimButton = Kit::Button(*widget.display, "ClaimMission", Translate("Claim"))
-                             .Fill({80, -4, 0, -6})
+                             .Size(ClaimSize.x, ClaimSize.y)
+                             .At(Anchor::Bottom, ClaimShift, -ClaimSize.y / 2 - ClaimGap)
                              .OnClick(widget, ClaimReward)
                              .Root();
 

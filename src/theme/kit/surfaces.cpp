@@ -1,5 +1,7 @@
 #include "theme/kit/surfaces.h"
 
+#include "engine/ui/layout_check.h"
+
 #include "theme/kit/basics.h"
 
 using namespace Engine;
@@ -36,6 +38,7 @@ Piece<PopupCard> Popup(Object& parent, std::string_view title, Vec2 size, Tone t
     auto& popup = card.Add<PopupCard>();
     const Place place = Place::TopBar(RibbonSize.y).Pivot(Anchor::Center).Inset({RibbonInset, 0}).Offset(0, RibbonRise);
     popup.ribbon = Ribbon(card, "Ribbon", title, tone).Placed(place);
+    popup.ribbon->object.Add<LaidOutFace>().what = "the title ribbon";
     popup.title = popup.ribbon->label;
     return popup;
 }

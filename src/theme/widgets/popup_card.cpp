@@ -12,7 +12,8 @@ void Ribbon::SetTone(Tone newTone) {
 }
 
 ChunkyButton& PopupCard::AddClose() {
-    ribbon->rect.SetPlace(ribbon->rect.GetPlace().Inset({56, 0}));
+    // Short enough at both ends, so that it stays in the middle, to stand well apart from the button on the corner.
+    ribbon->rect.SetPlace(ribbon->rect.GetPlace().Inset({RibbonShortening, 0}));
     return *Kit::CloseButton(object).At(Anchor::TopRight, -24, -14);
 }
 

@@ -22,6 +22,9 @@ public:
     Engine::Ref<Ribbon> ribbon;
     Engine::Ref<Engine::Label> title;
 
+    /// How much shorter the ribbon is at each end beside a close button.
+    static constexpr float RibbonShortening = 96;
+
     /// Puts a button named "Close" on the top right corner, and shortens the ribbon to make room for it.
     ChunkyButton& AddClose();
 };

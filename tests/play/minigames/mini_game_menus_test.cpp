@@ -260,5 +260,31 @@ TEST_F(MiniGameMenusTest, ARemoteBonusFrequencyOfNoneOffersABonusAfterEveryLevel
     WaitForMiniGame();
 }
 
+// On a tall screen the page of boards shares its spare height above and below its block: the first and the last
+// row are as far from the page's foot as the game's tile is from its head.
+TEST_F(MiniGameMenusTest, TheBoardsStandInTheMiddleOfATallPage) {
+    for (const char* size : {"540x960", "450x1050", "414x896", "1080x2400"}) {
+        Boot(WithMiniGame("Merge", 0, {.size = size}));
+        Tap("MiniGames");
+        Tap("Merge");
+        Wait(1);
+        const Json layout = Do("layout");
+        float top = INFINITY, bottom = 0, back = 0;
+        for (const Json& box : layout["boxes"].Items()) {
+            const std::string what = box["what"].As<std::string>();
+            const float y = box["y"].As<float>(), height = box["height"].As<float>();
+            if (what == "Back") back = y + height;
+            if (what.starts_with("Board ") || what == "Merge Balloons") {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y + height);
+            }
+        }
+        const float screen = std::stof(std::string(size).substr(std::string(size).find('x') + 1));
+        ASSERT_GT(bottom, 0) << size;
+        // Above: the top bar with the back button, the game's tile; below: the page alone.
+        EXPECT_LT(screen - bottom, (top - back) * 1.5f) << size << ": the boards end at " << bottom;
+    }
+}
+
 }  // namespace
 }  // namespace Testing

@@ -62,4 +62,35 @@ TEST_F(MissionsTest, TheListRepeatsAndABadNumberIsTheFirstMission) {
     }
 }
 
+// In a level the compact chip keeps its pill, which opens the mission's hint, clear of the claim that a done mission
+// shows, at a narrow, a tall and a wide screen.
+TEST_F(MissionsTest, TheClaimInALevelLeavesThePillToBeRead) {
+    for (const char* size : {"540x960", "450x1050", "720x960"}) {
+        Boot({.config = MissionsOn,
+              .level = 8,
+              .prefs = R"({"MissionLevel": 6, "Zendral.Currency.Current": 9000})",
+              .size = size});
+        if (Scene() != LevelScene) GoOnward();
+        Tap("UpgradeMoves");
+        WaitForButton("ClaimMission");
+        for (const std::string& fault : Do("layout")["faults"].As<std::vector<std::string>>())
+            EXPECT_EQ(fault.find("Mission"), std::string::npos) << size << ": " << fault;
+        EXPECT_TRUE(HasButton("Mission")) << size;
+        EXPECT_TRUE(Shows("1/1")) << size;
+    }
+}
+
+// On the map the trail's nodes pass out of sight at the mission card's lower edge, and none lies under its words, at
+// any level and screen.
+TEST_F(MissionsTest, TheMapsNodesStayClearOfTheMissionCard) {
+    for (const char* size : {"540x960", "450x1050", "414x896", "768x1024"})
+        for (const int level : {13, 14, 15, 16}) {
+            Boot({.config = MissionsOn, .level = level, .size = size});
+            WaitForButton(fmt::format("Level {}", level));
+            ASSERT_TRUE(Shows("Mission "));
+            for (const std::string& fault : Do("layout")["faults"].As<std::vector<std::string>>())
+                ADD_FAILURE() << size << ", level " << level << ": " << fault;
+        }
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/tween/tweens.h"
+#include "engine/ui/layout_check.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_tweens.h"
 #include "framework/components/hyper_link_opener.h"
@@ -13,6 +14,8 @@
 #include "framework/settings_grid/button_vibrate.h"
 #include "framework/settings_grid/gdpr_handler.h"
 #include "framework/tweens/mb_transform_tweens.h"
+#include "framework/ui/popup_background_blocker.h"
+#include "framework/ui/ui_frame.h"
 #include "frontend/canvas_order.h"
 #include "frontend/screens/top_bar/button_fx.h"
 #include "frontend/widgets/buttons/press_feedback.h"
@@ -35,9 +38,10 @@ constexpr float TurnSeconds = 0.3f;
 constexpr float GlyphSize = 72;
 /// Short of the gap between the gear and the counter beside it.
 constexpr float DrawerMargin = 14;
-/// Below the top bar the drawer widens over the badges and pointing hands of the map's side buttons, and over the
-/// whole of the energy pill at the top left, which would otherwise stick out beside it.
-constexpr float DrawerReach = 190;
+/// Far enough past every edge of the screen, from the corner, for the dim behind the open drawer.
+constexpr float DimReach = 4000;
+/// How far the privacy policy's name reaches beside its button, over a tab of the drawer's own.
+constexpr float LinkReach = 190;
 /// Between a button and the words beside it.
 constexpr float LinkGap = 12;
 /// Light on the drawer, in the blue of the buttons' highlight.
@@ -82,10 +86,11 @@ void AddPrivacyPolicy(Object& grid) {
     Object& element = Kit::Group(grid, "PrivacyPolicyElement");
     auto& policy = element.Add<OpenURL>();
     policy.url = GridTopLeftSetCanvasOrder::PrivacyPolicyUrl;
+    // A tab of the drawer's ink reaches out behind the button and under its name, which never lies on the dimmed map.
+    Kit::Panel(element, "PrivacyPolicyTab", {}, Palette::Ink, 48).Fill({Cell.x / 2, 0, -LinkReach, 0})->Blocking();
     Kit::IconButton(element, "PrivacyPolicy", "glyphs/policy").OnClick(policy, &OpenURL::OnClickedOpenURL);
 
-    // Over the drawer's widening below the top bar, short of its edge.
-    constexpr float Width = DrawerReach - DrawerMargin - LinkGap;
+    constexpr float Width = LinkReach - DrawerMargin - LinkGap;
     const std::string name = fmt::format("<link=\"{}\">{}</link>", policy.url, Translate("Privacy policy"));
     Label& link = *Kit::Text(element, "PrivacyPolicyLink", name, LinkStyle)
                        .At(Anchor::Right, LinkGap + Width / 2, 0)
@@ -94,14 +99,19 @@ void AddPrivacyPolicy(Object& grid) {
     link.object.Add<HyperLinkOpener>();
 }
 
-/// Sets the open settings apart from the map's buttons, over which they slide.
-void AddDrawer(Object& grid) {
+/// Sets the open settings apart from the map's buttons, over which they slide, in a drawer as wide as they are. The
+/// rest of the screen is dimmed behind it, and a touch there folds it away.
+void AddDrawer(Object& grid, GridTopLeftSetCanvasOrder& menu) {
     auto drawer = Kit::Panel(grid, "Drawer", {}, Palette::Ink, 48).Fill({-100, -100, -DrawerMargin, -DrawerMargin});
     drawer->Blocking();
     drawer.Root().Add<LayoutElement>().ignoreLayout = true;
-    auto below =
-        Kit::Panel(drawer, "Below", {}, Palette::Ink, 48).Fill({0, 100 + Cell.y, DrawerMargin - DrawerReach, 0});
-    below->Blocking();
+    drawer.Root().Add<LaidOutFace>().what = "the settings drawer";
+
+    auto dim = Kit::Dim(grid).Fill(Insets(-DimReach));
+    dim.Root().Add<LayoutElement>().ignoreLayout = true;
+    dim.Root().Add<Framework::PopupBackgroundBlocker>().onBackgroundBlockerClick.Subscribe(menu, [&menu] {
+        if (menu.IsOpen()) menu.OnClicked();
+    });
 }
 
 }  // namespace
@@ -125,7 +135,7 @@ GridTopLeftSetCanvasOrder& GridTopLeftSetCanvasOrder::Build(Object& root) {
     AddVibration(grid);
     AddPrivacy(grid);
     AddPrivacyPolicy(grid);
-    AddDrawer(grid);
+    AddDrawer(grid, menu);
     for (Object* button : grid.Children()) {
         menu.canvases.emplace_back(button->Add<Canvas>());
         if (button != &gear.Root()) menu.canvaGroups.emplace_back(button->Add<CanvasGroup>());
@@ -140,6 +150,11 @@ void GridTopLeftSetCanvasOrder::Awake() {
     Publisher& publisher = Publisher::Instance();
     publisher.privacyOpened.Subscribe(*this, [this] { grid->object.SetActive(false); });
     publisher.privacyClosed.Subscribe(*this, [this] { grid->object.SetActive(true); });
+    // The back key folds the open drawer away, as the gear does.
+    Framework::Resolve<Framework::UIFrame>().backWithoutPopup.Subscribe(*this, [this](Framework::BackPress& press) {
+        if (isOpen && grid->object.ActiveInTree())
+            press.Offer(CanvasOrder::UIRoot + OpenOrder, [this] { OnClicked(); });
+    });
 }
 
 void GridTopLeftSetCanvasOrder::ShowClosed() {

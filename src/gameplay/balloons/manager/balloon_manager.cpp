@@ -1,5 +1,6 @@
 #include "gameplay/balloons/balloon_manager.h"
 
+#include "engine/platform/screen.h"
 #include "framework/events/game_events.h"
 #include "framework/injection/di_container.h"
 #include "framework/signals/signal_hub.h"
@@ -127,6 +128,26 @@ std::vector<Balloon*> BalloonManager::GetBalloons() const {
     std::vector<Balloon*> live(balloons.begin(), balloons.end());
     std::erase(live, nullptr);
     return live;
+}
+
+float BalloonManager::HighestOnScreen() const {
+    const Camera* camera = Camera::Main();
+    if (!camera) return 0;
+    float highest = 0;
+    for (const Balloon* balloon : GetBalloons()) {
+        const Vec3 center = balloon->transform.Position();
+        const Vec2 middle = camera->WorldToScreenPoint(center);
+        // Its scale is its width.
+        const float radius =
+            std::abs(camera->WorldToScreenPoint(center + Axis::Right * balloon->Scale()).x - middle.x) / 2;
+        highest = std::max(highest, (middle.y + radius) / Screen::Size().y);
+    }
+    return highest;
+}
+
+bool BalloonManager::AnyReaches(float share) {
+    const BalloonManager* manager = Instance();
+    return manager && manager->HighestOnScreen() >= share;
 }
 
 void BalloonManager::AddBalloons(const std::vector<Balloon*>& added) {

@@ -68,7 +68,7 @@ void BalloonManager::UpdateLevel(std::function<void()> onStart) {
 void BalloonManager::GrantRoomMoves() {
     const int count = MovesBetweenRooms();
     if (count > 0) GameStats::AddMoveBetweenRooms(count, CanvasMove::Instance()->NumberOfMove());
-    GrantMoves(count);
+    GrantMoves(count, 1, true);
     if (TimeLevelCounter* timer = TimeLevelCounter::Instance())
         timer->AddTime(TimeLevelCounter::SecondsBetweenRooms, false);
 }

@@ -88,7 +88,7 @@ bool GameManager::OnTransitionStepSuccess() {
     currentGameLevel = levels[currentLevelIndex];
     if (currentLevelIndex + 1 < GetRoomsCount()) levels[currentLevelIndex + 1]->object.SetActive(true);
     StartClimb();
-    if (MenuManager* menus = MenuManager::Instance()) menus->DOCongrats(Translate("STEP CLEARED"), 1);
+    if (MenuManager* menus = MenuManager::Instance()) menus->DOCongrats(Translate("STEP CLEARED"), 1, true);
     return true;
 }
 

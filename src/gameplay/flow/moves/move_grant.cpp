@@ -27,10 +27,11 @@ void AddMoves(CanvasMove& moves, int count) {
 
 }  // namespace
 
-void GrantMoves(int count, float bannerSpeed) {
+void GrantMoves(int count, float bannerSpeed, bool betweenRooms) {
     MovesAddedProperties banner;
     banner.movesCount = count;
     banner.speedFactor = bannerSpeed;
+    banner.betweenRooms = betweenRooms;
     GameManager::Instance()->UIFrame().Open<MovesAddedPopup>(banner);
     CountMovesIn(count, FirstMoveDelay);
 }

@@ -1,9 +1,11 @@
 #include "frontend/screens/hud/texts/chearing_text.h"
 
+#include "engine/platform/screen.h"
 #include "engine/tween/animator.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_tweens.h"
 #include "framework/utility/scene/s_util.h"
+#include "gameplay/balloons/balloon_manager.h"
 #include "startup/config/juiciness.h"
 #include "theme/kit.h"
 
@@ -19,19 +21,34 @@ constexpr float HideSeconds = 0.15f;
 /// The plain word is a little see-through from the start.
 constexpr float PlainAlpha = 0.75f;
 constexpr const char* BounceClip = "Bounce";
+/// Over the balloon that earned it, from the middle of the screen.
+constexpr Vec2 OverTheBalloons{0, 40};
+/// Between two rooms, as a share of the screen from its bottom left: just under the top bar, over the banner of the
+/// moves that the next room adds, and narrow enough to pass between the counters on either side.
+constexpr Vec2 BetweenRooms{0.5f, 0.822f};
+constexpr float BetweenRoomsWidth = 480;
+constexpr float PlainWidth = 600;
+constexpr float BouncingWidth = 820;
+/// Enough for the largest word, whose middle is at its spot.
+constexpr float WordHalfHeight = 70;
+/// A word between rooms waits no longer than this for the balloons to pass, and then shows no more.
+constexpr float MostWaitSeconds = 1.2f;
+/// How far below the word the balloons stay while it shows, as a share of the screen's height: they rise back fast
+/// as the climb ends.
+constexpr float GiveWayShare = 0.03f;
 
 /// Narrow enough to stay on the screen while it swells.
 Label& AddWord(Object& root, std::string name, float size, float width) {
     return *Kit::Text(root, std::move(name), "", Type::Reward.Sized(size))
                 .Width(width)
-                .At(Anchor::Center, 0, 40)
+                .At(Anchor::Center, OverTheBalloons.x, OverTheBalloons.y)
                 .Hidden();
 }
 
 /// Springs up with a wobble, then floats off. It plays whenever the word is activated.
-Label& AddBouncingWord(Object& root, std::string name, float size, float seconds) {
-    Label& word = AddWord(root, std::move(name), size, 820);
-    const auto pose = [&word, rest = word.rect.AnchoredPosition()](float t) {
+Label& AddBouncingWord(Object& root, std::string name, float size, float seconds, const Vec2& rest) {
+    Label& word = AddWord(root, std::move(name), size, BouncingWidth);
+    const auto pose = [&word, &rest](float t) {
         const float leaving = InverseLerp(0.7f, 1, t);
         word.transform.SetLocalScale(Eased(Ease::OutBack, InverseLerp(0, 0.25f, t), 3));
         word.transform.SetLocalAngle(9 * (1 - t) * (1 - t) * std::sin(5 * Pi * t));
@@ -51,13 +68,52 @@ ChearingText& ChearingText::Build(Object& root) {
     auto& praise = root.Add<ChearingText>();
     // A word of praise springs up over the balloons that earned it.
     root.Add<DeclaredOverlap>().overTheScene = true;
-    praise.textComboCount = AddWord(root, "Plain", 100, 600);
-    praise.juicyTextComboCountSmall = AddBouncingWord(root, "Small", 92, 0.9f);
-    praise.juicyTextComboCountBig = AddBouncingWord(root, "Big", 132, 1.3f);
+    praise.rest = OverTheBalloons;
+    praise.textComboCount = AddWord(root, "Plain", 100, PlainWidth);
+    praise.juicyTextComboCountSmall = AddBouncingWord(root, "Small", 92, 0.9f, praise.rest);
+    praise.juicyTextComboCountBig = AddBouncingWord(root, "Big", 132, 1.3f, praise.rest);
     return praise;
 }
 
-void ChearingText::Show(std::string_view text, float power) {
+void ChearingText::MoveTo(Spot spot) {
+    const bool between = spot == Spot::BetweenRooms;
+    const Vec2 anchor = between ? BetweenRooms : Anchor::Center;
+    rest = between ? Vec2(0) : OverTheBalloons;
+    for (Label* word : {textComboCount, juicyTextComboCountSmall, juicyTextComboCountBig}) {
+        word->rect.SetAnchors(anchor, anchor);
+        word->rect.SetAnchoredPosition(rest);
+        word->rect.SetWidth(between ? BetweenRoomsWidth : word == textComboCount ? PlainWidth : BouncingWidth);
+    }
+}
+
+void ChearingText::Show(std::string_view text, float power, Spot spot) {
+    waiting.Stop();
+    if (spot == Spot::BetweenRooms) {
+        waiting = StartRoutine(ShowBetweenRooms(std::string(text), power));
+        return;
+    }
+    MoveTo(spot);
+    ShowNow(text, power);
+}
+
+Routine ChearingText::ShowBetweenRooms(std::string text, float power) {
+    MoveTo(Spot::BetweenRooms);
+    const float halfHeight = WordHalfHeight * Canvas::RootOf(object)->ScaleFactor() / Screen::Size().y;
+    const float clear = BetweenRooms.y - halfHeight - GiveWayShare;
+    const float latest = Time::UnscaledNow() + MostWaitSeconds;
+    co_await Until([clear, latest] { return !BalloonManager::AnyReaches(clear) || Time::UnscaledNow() >= latest; });
+    if (BalloonManager::AnyReaches(clear)) co_return;
+    ShowNow(text, power);
+    // The balloons rise into the next room at the end of the climb, and it gives way to them.
+    const auto shows = [this] {
+        return textComboCount->object.ActiveSelf() || juicyTextComboCountSmall->object.ActiveSelf() ||
+               juicyTextComboCountBig->object.ActiveSelf();
+    };
+    co_await Until([&shows, clear] { return !shows() || BalloonManager::AnyReaches(clear); });
+    if (shows()) IsJuicy() ? HideWords() : FadePlain(HideSeconds, 0);
+}
+
+void ChearingText::ShowNow(std::string_view text, float power) {
     if (!IsJuicy())
         ShowPlain(text, {.scale = 1.1f, .seconds = 0.65f, .fadeDelay = 0.15f, .fadeSeconds = 0.5f});
     else if (power > SmallPower)
@@ -65,6 +121,8 @@ void ChearingText::Show(std::string_view text, float power) {
 }
 
 void ChearingText::ShowLong(std::string_view text) {
+    waiting.Stop();
+    MoveTo(Spot::OverTheBalloons);
     if (IsJuicy()) return ShowJuicy(text, *juicyTextComboCountBig);
     ShowPlain(text, {.scale = 1.75f, .seconds = 2, .fadeDelay = 1, .fadeSeconds = 1});
 }
@@ -78,7 +136,7 @@ void ChearingText::ShowPlain(std::string_view text, const Swell& swell) {
 }
 
 void ChearingText::ShowJuicy(std::string_view text, Label& label) {
-    Disable();
+    HideWords();
     label.SetText(text);
     label.object.SetActive(true);
 }
@@ -90,20 +148,27 @@ void ChearingText::FadePlain(float seconds, float delay) {
         .SetEase(Ease::InCubic)
         .SetDelay(delay)
         .Unscaled()
-        .OnComplete(*this, [this] { Disable(); });
+        .OnComplete(*this, [this] { HideWords(); });
 }
 
 void ChearingText::Hide() {
-    IsJuicy() ? Disable() : FadePlain(HideSeconds, 0);
+    waiting.Stop();
+    IsJuicy() ? HideWords() : FadePlain(HideSeconds, 0);
 }
 
 void ChearingText::DoFade(float duration, float delay) {
-    if (IsJuicy()) return Disable();
+    waiting.Stop();
+    if (IsJuicy()) return HideWords();
     Tweens::Kill(textComboCount->transform);
     Tweens::Scale(textComboCount->transform, 0, duration).SetDelay(delay).Unscaled();
 }
 
 void ChearingText::Disable() {
+    waiting.Stop();
+    HideWords();
+}
+
+void ChearingText::HideWords() {
     for (Label* word : {textComboCount, juicyTextComboCountSmall, juicyTextComboCountBig})
         word->object.SetActive(false);
 }

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/core/component.h"
+#include "engine/core/time/routine.h"
 #include "frontend/forward.h"
 
 namespace Gonflo {
@@ -10,10 +11,19 @@ namespace Gonflo {
 /// A word of praise over the room: plain, or bouncing when the cohort has richer effects. It runs in real time.
 class ChearingText : public Engine::Component {
 public:
+    /// Where the word springs up.
+    enum class Spot {
+        /// The middle of the room, over the balloon that earned it.
+        OverTheBalloons,
+        /// High on the screen, once the balloons that gathered there have passed below it: as the camera climbs to the
+        /// next room, the room that they leave carries them down.
+        BetweenRooms,
+    };
+
     static ChearingText& Build(Engine::Object& root);
 
     /// The bouncing style goes by `power`, and says nothing of a small balloon.
-    void Show(std::string_view text, float power);
+    void Show(std::string_view text, float power, Spot spot = Spot::OverTheBalloons);
     void ShowLong(std::string_view text);
     /// Fades out.
     void Hide();
@@ -33,10 +43,19 @@ private:
     void ShowPlain(std::string_view text, const Swell& swell);
     void ShowJuicy(std::string_view text, Engine::Label& label);
     void FadePlain(float seconds, float delay);
+    void MoveTo(Spot spot);
+    /// Leaves a word that waits to show.
+    void HideWords();
+    void ShowNow(std::string_view text, float power);
+    Engine::Routine ShowBetweenRooms(std::string text, float power);
 
     Engine::Ref<Engine::Label> textComboCount;
     Engine::Ref<Engine::Label> juicyTextComboCountSmall;
     Engine::Ref<Engine::Label> juicyTextComboCountBig;
+    /// Where the words rest, from their anchor; the bouncing ones float off from it.
+    Engine::Vec2 rest;
+    /// A word that waits for the balloons to pass.
+    Engine::RoutineHandle waiting;
 };
 
 }  // namespace Gonflo

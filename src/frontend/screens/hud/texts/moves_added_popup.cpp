@@ -1,9 +1,11 @@
 #include "frontend/screens/hud/texts/moves_added_popup.h"
 
+#include "engine/platform/screen.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_tweens.h"
 #include "framework/localization/qz_localization_manager.h"
+#include "gameplay/balloons/balloon_manager.h"
 #include "gameplay/timed/time_level_counter.h"
 #include "theme/kit.h"
 
@@ -14,7 +16,17 @@ namespace Gonflo {
 namespace {
 
 /// Below the praise, and clear of the lock as it breaks.
-constexpr float BannerY = -150;
+constexpr Vec2 InPlay{0, -150};
+/// The banner's middle between two rooms, as a share of the screen from its bottom left: under the top bar, where
+/// the balloons gathered before the room that they leave carries them down.
+constexpr Vec2 BetweenRooms{0.5f, 0.75f};
+/// It waits no longer than this for the balloons to pass, and then shows no more.
+constexpr float MostWaitSeconds = 1.2f;
+/// It fades this fast when the balloons come back up to it.
+constexpr float GiveWaySeconds = 0.15f;
+/// How far below the banner the balloons stay while it shows, as a share of the screen's height: they rise back fast
+/// as the climb ends.
+constexpr float GiveWayShare = 0.03f;
 constexpr float GrowSeconds = 0.5f;
 constexpr float HoldSeconds = 0.75f;
 constexpr float FadeSeconds = 0.5f;
@@ -24,8 +36,9 @@ constexpr float FadeSeconds = 0.5f;
 MovesAddedPopup& MovesAddedPopup::Build(Object& root) {
     auto& popup = root.Add<MovesAddedPopup>();
     // The text that stays when a timed level counts no moves.
-    auto ribbon =
-        Kit::Ribbon(root, "Banner", Translate("MORE TIME!"), Tone::Green).Size(700, 170).At(Anchor::Center, 0, BannerY);
+    auto ribbon = Kit::Ribbon(root, "Banner", Translate("MORE TIME!"), Tone::Green)
+                      .Size(700, 170)
+                      .At(Anchor::Center, InPlay.x, InPlay.y);
     popup.container = ribbon.Root();
     popup.text = ribbon->label;
     popup.canvasGroup = popup.container->Add<CanvasGroup>();
@@ -39,19 +52,41 @@ void MovesAddedPopup::OnOpened() {
 
     if (!TimeLevelCounter::ReplacesMoves())
         text->SetText(fmt::format(fmt::runtime(Translate("+ {0} MOVES!")), added.movesCount));
-    StartRoutine(Show(added.speedFactor));
+    StartRoutine(Show(added.speedFactor, added.betweenRooms));
 }
 
 // It closes also when its tweens are killed, as leaving the level does.
-Routine MovesAddedPopup::Show(float speedFactor) {
+Routine MovesAddedPopup::Show(float speedFactor, bool betweenRooms) {
+    RectTransform& place = RectOf(*container);
+    place.SetAnchors(betweenRooms ? BetweenRooms : Anchor::Center, betweenRooms ? BetweenRooms : Anchor::Center);
+    place.SetAnchoredPosition(betweenRooms ? Vec2(0) : InPlay);
     canvasGroup->alpha = 1;
     container->transform.SetLocalScale({1, 0, 1});
     Tweens::Kill(*this);
-    co_await Finished(Tweens::Sequence(*this)
-                          .Append(Tweens::ScaleY(container->transform, 1, GrowSeconds).SetEase(Ease::OutBack))
-                          .AppendInterval(HoldSeconds)
-                          .Append(Tweens::Fade(*canvasGroup, 0, FadeSeconds))
-                          .SetTimeScale(speedFactor));
+    const auto show = [this, speedFactor] {
+        return Tweens::Sequence(*this)
+            .Append(Tweens::ScaleY(container->transform, 1, GrowSeconds).SetEase(Ease::OutBack))
+            .AppendInterval(HoldSeconds)
+            .Append(Tweens::Fade(*canvasGroup, 0, FadeSeconds))
+            .SetTimeScale(speedFactor);
+    };
+    if (!betweenRooms) {
+        co_await Finished(show());
+        co_return UI_Close();
+    }
+    const float halfHeight = place.Height() / 2 * Canvas::RootOf(*container)->ScaleFactor() / Screen::Size().y;
+    const float clear = BetweenRooms.y - halfHeight - GiveWayShare;
+    const float latest = Time::UnscaledNow() + MostWaitSeconds;
+    co_await Until([clear, latest] { return !BalloonManager::AnyReaches(clear) || Time::UnscaledNow() >= latest; });
+    // With no room this time, the moves counter alone tells of them.
+    if (BalloonManager::AnyReaches(clear)) co_return UI_Close();
+    Tween shown = show();
+    // The balloons rise into the next room at the end of the climb, and it gives way to them.
+    co_await Until([&shown, clear] { return !shown.IsPlaying() || BalloonManager::AnyReaches(clear); });
+    if (shown.IsPlaying()) {
+        shown.Kill();
+        co_await Finished(Tweens::Fade(*canvasGroup, 0, GiveWaySeconds));
+    }
     UI_Close();
 }
 

@@ -11,6 +11,9 @@ struct MovesAddedProperties : Framework::IScreenProperties {
     int movesCount = 0;
     /// Divides every duration of the banner.
     float speedFactor = 1;
+    /// As the camera climbs to the next room: the banner then waits high on the screen for the balloons, which the
+    /// room that they leave carries down, to pass below it.
+    bool betweenRooms = false;
 };
 
 /// A banner that tells how many moves were just added, and closes by itself. It never stops the finger.
@@ -21,7 +24,7 @@ public:
 private:
     void OnOpened() override;
 
-    Engine::Routine Show(float speedFactor);
+    Engine::Routine Show(float speedFactor, bool betweenRooms);
 
     Engine::Ref<Engine::CanvasGroup> canvasGroup;
     Engine::Ref<Engine::Object> container;
