@@ -1,3 +1,7 @@
+#include <filesystem>
+#include <sstream>
+
+#include "engine/storage/resources.h"
 #include "play/play_test.h"
 
 namespace Testing {
@@ -5,6 +9,8 @@ namespace {
 
 /// The room of the first level, in a copy of the game.
 constexpr const char* FirstRoom = "rooms/first.json";
+/// The second of the four rooms of level 2.
+constexpr const char* UpperRoom = "rooms/campaign/02_2.json";
 
 /// A piece of each kind that a room's pieces may hold, as the samples lay them. The locks, the end rooms' chests and
 /// stars and the survival rounds' spawner have rooms of their own.
@@ -71,11 +77,81 @@ std::string ANestOfEachKind() {
     return Json::Object({{"lock", 30}, {"pieces", pieces}}).Dump();
 }
 
+/// The lines of the errors and exceptions that the game wrote.
+std::vector<std::string> Complaints(const std::string& output) {
+    std::vector<std::string> complaints;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with("error: ") || line.starts_with("exception: ")) complaints.push_back(line);
+    return complaints;
+}
+
 class RoomFiles : public PlayTest {};
 
 TEST_F(RoomFiles, ARoomWithANestOfEachKindPlaysThrough) {
     Boot({.content = {{FirstRoom, ANestOfEachKind()}}});
     EXPECT_NE(Play(), "stuck");
+    EXPECT_THAT(Complaints(ErrorOutput()), testing::IsEmpty());
+}
+
+struct Damage {
+    const char* name;
+    const char* room;
+    int level;
+    const char* text;
+    /// What the one line of the error says after the file's name.
+    const char* error;
+};
+
+std::ostream& operator<<(std::ostream& out, const Damage& damage) {
+    return out << damage.name;
+}
+
+class DamagedRoom : public RoomFiles, public testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedRoom, EndsTheGameWithItsErrorAlone) {
+    const Damage& damage = GetParam();
+    Launch({.level = damage.level, .content = {{damage.room, damage.text}}});
+    EXPECT_EQ(AwaitEnd(), 1) << "the game failed, and said so";
+    EXPECT_THAT(Complaints(ErrorOutput()),
+                testing::ElementsAre(fmt::format("error: {}: {}", damage.room, damage.error)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedRoom,
+    testing::Values(
+        Damage{"BadJson", FirstRoom, 1, R"({"lock": 30, "pieces": [)",
+               "parse error at line 1, column 25: syntax error while parsing value - unexpected end of input; expected "
+               "'[', '{', or a literal"},
+        Damage{"UnknownKind", FirstRoom, 1, R"({"lock": 30, "pieces": [{"kind": "wibble"}]})",
+               R"(pieces[0].kind: unknown kind "wibble")"},
+        Damage{"WrongType", FirstRoom, 1, R"({"lock": "thirty"})", "lock: expected a number"},
+        Damage{"AnUpperRoomsNest", UpperRoom, 2,
+               R"({"lock": 30, "pieces": [{"kind": "nest", "piece": {"kind": "peg", "radius": "wide"}}]})",
+               "pieces[0].piece.radius: expected a number"}),
+    testing::PrintToStringParamName());
+
+TEST_F(RoomFiles, ADamagedRoomLosesNothingThatWasSaved) {
+    // What winning the first level leaves, with every room sound.
+    const std::string room = Engine::Resources::Text(UpperRoom);
+    Boot({.content = {{UpperRoom, room}}});
+    ASSERT_EQ(Play(), "won");
+    GoOnward();
+    const int coins = Coins();
+    ASSERT_GT(coins, 0);
+    Quit();
+    std::filesystem::remove_all(DataPath());
+
+    Boot({.content = {{UpperRoom, R"({"lock": 30, "pieces": [{"kind": "wibble"}]})"}}});
+    ASSERT_EQ(Play(), "won");
+    // On to level 2, whose second room cannot be read.
+    Try("onward");
+    EXPECT_EQ(AwaitEnd(), 1);
+
+    Boot({.content = {{UpperRoom, room}}});
+    EXPECT_EQ(Pref(LevelKey), 2);
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(LevelState()["rooms"], 4);
 }
 
 }  // namespace
