@@ -13,7 +13,8 @@ namespace {
 
 constexpr Color BarColor = Color::Hex(0x2b2350);
 
-void Play(const LaunchOptions& options) {
+/// Whether the run ended as it should.
+bool Play(const LaunchOptions& options) {
     const ScreenSize size = options.size.value_or(ScreenSize());
     Platform::Window window({"Gonflo", size.width, size.height, BarColor});
     World world(std::random_device{}());
@@ -21,14 +22,15 @@ void Play(const LaunchOptions& options) {
     Launch(options);
     Use<Mixer>().OpenDevice();
     window.Run();
+    return !world.HasFailed();
 }
 
 }  // namespace
 
 int main(int count, char** arguments) try {
     const CommandLine commandLine{.description = "Gonflo: hold to inflate a balloon, let go, and climb."};
-    if (const auto options = commandLine.Parse(count, arguments)) Play(*options);
-    return EXIT_SUCCESS;
+    const auto options = commandLine.Parse(count, arguments);
+    return !options || Play(*options) ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& failure) {
     fmt::print(stderr, "gonflo: {}\n", failure.what());
     return EXIT_FAILURE;

@@ -12,7 +12,7 @@ using Engine::Json;
 
 namespace {
 
-/// Component types that no flow of the game reaches, each with the reason. A type that the play tests come to make,
+/// Component types that no flow of the game wakes, each with the reason. A type that the play tests come to wake,
 /// or that is no longer defined, must leave this list.
 const std::map<std::string, std::string> Unreached = {
     // The multiplier wheel under a swinging arrow, with its two claim buttons: the win screen pays its coins through
@@ -29,6 +29,8 @@ const std::map<std::string, std::string> Unreached = {
     {"Gonflo::KeyCollectable", "a key of the chest room"},
     // A chest that pays the rewards its opener hands it: no flow opens it, as the level's chest has a popup of its own.
     {"Gonflo::OpenChestPopup", "a chest popup that no flow opens"},
+    // The shop's table gives each category one page, and the dots under the shop's card show only for several.
+    {"Gonflo::ShopDots", "the page dots of a shop category of several pages, which the shop's table never makes"},
     // A bench for trying the triangulation by hand.
     {"Gonflo::TriangulationNewTest", "a developer's bench, placed by hand"},
     // Benches for trying throws out. No game throws along a 3D arc or flings a body by a drag: the peg game's aimed
@@ -104,7 +106,7 @@ TEST(ComponentCensus, EveryComponentTypeIsMadeInPlay) {
     std::string missing;
     for (const auto& [type, file] : defined.files)
         if (!reached.contains(type) && !Unreached.contains(type)) missing += "\n  " + type + " (" + file + ")";
-    EXPECT_TRUE(missing.empty()) << "No play test makes these; place each where its players meet it:" << missing;
+    EXPECT_TRUE(missing.empty()) << "No play test wakes these; place each where its players meet it:" << missing;
 
     for (const auto& [type, reason] : Unreached) {
         EXPECT_TRUE(defined.bases.contains(type)) << type << " is no longer defined";

@@ -10,9 +10,10 @@
 
 namespace Testing {
 
-DriverProcess::DriverProcess(const std::vector<std::string>& arguments, const std::string& timeZone) {
-    std::string program = Engine::Files::ExecutableFolder() + "/gonflo-drive";
-    std::vector<char*> words{program.data()};
+DriverProcess::DriverProcess(const std::vector<std::string>& arguments, const std::string& timeZone,
+                             const std::string& program, const std::string& errors) {
+    std::string path = program.empty() ? Engine::Files::ExecutableFolder() + "/gonflo-drive" : program;
+    std::vector<char*> words{path.data()};
     for (const std::string& argument : arguments) words.push_back(const_cast<char*>(argument.c_str()));
     words.push_back(nullptr);
 
@@ -23,6 +24,11 @@ DriverProcess::DriverProcess(const std::vector<std::string>& arguments, const st
     if (process == 0) {
         dup2(input[0], STDIN_FILENO);
         dup2(output[1], STDOUT_FILENO);
+        if (!errors.empty()) {
+            const int file = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (file < 0) _exit(127);
+            dup2(file, STDERR_FILENO);
+        }
         setenv("TZ", timeZone.c_str(), true);
         execv(words[0], words.data());
         _exit(127);

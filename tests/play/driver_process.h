@@ -14,7 +14,10 @@ namespace Testing {
 /// A running `gonflo-drive`, spoken to over pipes.
 class DriverProcess {
 public:
-    DriverProcess(const std::vector<std::string>& arguments, const std::string& timeZone);
+    /// Runs `program`, the build's own driver when it is empty. What it writes to standard error goes to the file
+    /// `errors` when one is named.
+    DriverProcess(const std::vector<std::string>& arguments, const std::string& timeZone,
+                  const std::string& program = {}, const std::string& errors = {});
     DriverProcess(const DriverProcess&) = delete;
     ~DriverProcess();
 

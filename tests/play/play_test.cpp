@@ -29,10 +29,12 @@ void PlayTest::Launch(const Options& options) {
                                                       : Engine::Resources::Text("cohorts/" + options.cohort + ".json");
     const std::string prefs =
         options.level ? Json::Parse(options.prefs).Set(LevelKey, options.level).Dump() : options.prefs;
+    if (!options.content.empty() && !copy) copy.emplace();
+    for (const auto& [path, text] : options.content) copy->Write(path, text);
     game.emplace(std::vector<std::string>{"--data", DataPath(), "--config", WriteFile("config.json", config), "--prefs",
                                           WriteFile("prefs.json", prefs), "--seed", std::to_string(options.seed),
                                           "--clock", options.clock, "--size", options.size},
-                 options.timeZone);
+                 options.timeZone, copy ? copy->Driver() : "", copy ? folder.Path() + "/errors.txt" : "");
 }
 
 void PlayTest::Boot(const Options& options) {
@@ -46,6 +48,22 @@ void PlayTest::Quit() {
         if (entry["level"] != "warning" && !IsRoutine(entry["name"].As<std::string>()))
             ADD_FAILURE() << "The game logged " << entry.Dump();
     EXPECT_EQ(game->Finish(), 0);
+}
+
+int PlayTest::AwaitEnd(float seconds) {
+    for (; Game().IsRunning(); seconds -= PollSeconds) {
+        if (seconds <= 0) throw std::runtime_error("The game is still running\n" + State().Dump());
+        try {
+            Try(fmt::format("wait {}", PollSeconds));
+        } catch (const std::runtime_error&) {
+            // It has gone, and that is what it was meant to do.
+        }
+    }
+    return Game().Finish();
+}
+
+std::string PlayTest::ErrorOutput() const {
+    return Engine::Files::Read(folder.Path() + "/errors.txt").value_or("");
 }
 
 void PlayTest::Kill() {

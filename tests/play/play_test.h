@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 #include "engine/storage/files.h"
+#include "play/copied_game.h"
 #include "play/driver_process.h"
 #include "support/saved_keys.h"
 
@@ -37,6 +39,10 @@ protected:
         std::string clock = "2027-01-15T10:00:00Z";
         std::string timeZone = "UTC";
         std::string size = "540x960";
+        /// Files laid over the content of a copy of the game, by their paths there: {{"rooms/first.json", "{...}"}}.
+        /// The copy is installed for the test at its first launch with any, and runs every launch after it, keeping
+        /// the files. What it writes to standard error is kept for `ErrorOutput`.
+        std::map<std::string, std::string> content;
     };
 
     void TearDown() override { Quit(); }
@@ -48,6 +54,11 @@ protected:
     void Boot() { Boot({}); }
     void Quit();
     void Kill();
+    /// Lets a game that is to quit by itself run on until it does, and gives its exit status: 128 and more for a
+    /// signal. Throws when it is still running after that many seconds.
+    int AwaitEnd(float seconds = Patience);
+    /// What a copy of the game has written to standard error.
+    std::string ErrorOutput() const;
 
     /// Sends a command that must not fail.
     Json Do(const std::string& command);
@@ -99,6 +110,7 @@ private:
     std::string WriteFile(const std::string& name, const std::string& contents) const;
 
     Engine::Files::TemporaryFolder folder;
+    std::optional<CopiedGame> copy;
     std::optional<DriverProcess> game;
     std::vector<Json> events;
 };

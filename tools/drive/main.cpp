@@ -13,7 +13,8 @@ using namespace Engine;
 
 namespace {
 
-constexpr int SawException = 1;
+/// An exception was logged, or the game could not go on.
+constexpr int Failed = 1;
 constexpr int CouldNotStart = 2;
 
 std::uint64_t ParseSeed(std::string_view text) {
@@ -68,7 +69,7 @@ int main(int count, char** arguments) try {
     std::FILE* answers = ClaimStandardOutput();
     Drive::Driver driver(*options, ParseSeed(seed), ParseClock(clock));
     Serve(driver, answers);
-    return driver.events.SawException() ? SawException : EXIT_SUCCESS;
+    return driver.events.SawException() || driver.world.HasFailed() ? Failed : EXIT_SUCCESS;
 } catch (const std::exception& failure) {
     fmt::print(stderr, "gonflo-drive: {}\n", failure.what());
     return CouldNotStart;

@@ -1,5 +1,6 @@
 #include "engine/core/component.h"
 
+#include "engine/core/component_census.h"
 #include "engine/core/log.h"
 #include "engine/core/object_tree.h"
 #include "engine/core/world.h"
@@ -45,6 +46,8 @@ void Component::LateUpdate() {
 void Component::RefreshState() {
     if (!awake && !destroyed && object.ActiveInTree()) {
         awake = true;
+        // Counted as it wakes: a build that is only measured or checked, and thrown away asleep, plays no part.
+        Use<ComponentCensus>().Count(*this);
         Log::Guarded([&] { Awake(); });
     }
     const bool shouldRun = enabled && !destroyed && object.ActiveInTree();

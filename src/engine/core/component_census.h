@@ -7,8 +7,8 @@ namespace Engine {
 
 class Component;
 
-/// How many components of each type the run has made, counted by the type that each was made as. It is a service of
-/// the world, so that each run counts its own.
+/// How many components of each type have woken in the run, counted by the type that each was made as. One that is
+/// built and never wakes is not counted. It is a service of the world, so that each run counts its own.
 class ComponentCensus {
 public:
     void Count(const Component& component);

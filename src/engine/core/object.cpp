@@ -1,6 +1,5 @@
 #include "engine/core/object.h"
 
-#include "engine/core/component_census.h"
 #include "engine/core/log.h"
 #include "engine/core/object_tree.h"
 #include "engine/core/world.h"
@@ -122,7 +121,6 @@ std::vector<Object*>& Object::Siblings() const {
 }
 
 void Object::Attach(Component* component) {
-    Use<ComponentCensus>().Count(*component);
     components.push_back(component);
     component->RefreshState();
 }

@@ -59,7 +59,10 @@ public:
     bool IsPaused() const { return paused; }
     /// Asks whoever runs the frames to stop and call `Quit`.
     void RequestQuit() { quitRequested = true; }
+    /// The same for a run that cannot go on, whose process then ends with a failure. The caller has said why.
+    void RequestQuitAsFailed() { quitRequested = failed = true; }
     bool IsQuitRequested() const { return quitRequested; }
+    bool HasFailed() const { return failed; }
     /// Sends the quit notices, once.
     void Quit();
 
@@ -116,6 +119,7 @@ private:
     std::array<std::vector<std::unique_ptr<ScheduledWork>>, std::size_t(Phase::Draw) + 1> schedule;
     bool paused = false;
     bool quitRequested = false;
+    bool failed = false;
     bool hasQuit = false;
 };
 

@@ -175,7 +175,7 @@ void BuildRow(Object& piece, const Json& entry) {
         curve.spawnTemplateList.push_back([laid](Object& root) -> Object& {
             Object& upright = root.AddChild("Upright");
             upright.transform.SetLocalRotation(RowUpright);
-            Add(upright, laid);
+            AddLate(upright, laid);
             return root;
         });
     }

@@ -83,6 +83,8 @@ void ElementsSpawner::SpawnElement() {
         part->transform.SetLocalScale(0);
         Tweens::Scale(part->transform, scale, GrowSeconds).SetEase(Ease::InCubic);
     }
+    // It comes into a room in play, whose start it missed.
+    parentLevel->StartPieces(spawned, false);
     // The enemy owns the call, so that it sets off even if the nest is switched off while it grows.
     if (Enemy* enemy = spawned.GetInChildren<Enemy>()) CallAfter(*enemy, GrowSeconds, [enemy] { enemy->StartEnemy(); });
 }

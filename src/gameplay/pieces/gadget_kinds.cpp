@@ -85,7 +85,7 @@ void BuildBomb(Object& piece, const Json& entry) {
 void BuildNest(Object& piece, const Json& entry) {
     AllowFields(entry, {"piece", "count", "every", "after", "by"});
     ElementsSpawner& nest = ElementsSpawner::Build(piece);
-    nest.element = [element = entry["piece"]](Object& root) { Add(root, element); };
+    nest.element = [element = entry["piece"]](Object& root) { AddLate(root, element); };
     // A fault in the element is the file's, and should show when the file is read.
     nest.element(Construction("Checked", nullptr).Root());
 

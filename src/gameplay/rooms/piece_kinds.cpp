@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "framework/injection/auto_injector.h"
 #include "gameplay/balloons/balloon_destroyer.h"
 #include "gameplay/enemies/enemy_kinds.h"
 #include "gameplay/locks/lock_kinds.h"
@@ -99,6 +100,13 @@ Object& Add(Object& parent, const Json& entry) {
 
     Object& piece = Place(parent, entry);
     found->second(piece, entry);
+    return piece;
+}
+
+Object& AddLate(Object& parent, const Json& entry) {
+    Object& piece = Add(parent, entry);
+    // It wakes before the piece's own components, whatever their order.
+    piece.Add<Framework::AutoInjector>();
     return piece;
 }
 

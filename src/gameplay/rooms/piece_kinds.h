@@ -25,4 +25,9 @@ Engine::Object& Place(Engine::Object& parent, const Engine::Json& entry);
 /// Builds one entry under `parent`; a builder may call it for the pieces that it carries. Throws `JsonError`.
 Engine::Object& Add(Engine::Object& parent, const Engine::Json& entry);
 
+/// The same for a piece made once its room is set up, as a nest's or a row's are. The room handed out its services
+/// as it woke, to the pieces that it had then, so this one carries its own way to them: build it inside an
+/// `Instantiate`, whose end wakes it. Every maker of late pieces builds them with this.
+Engine::Object& AddLate(Engine::Object& parent, const Engine::Json& entry);
+
 }  // namespace Gonflo::Pieces

@@ -5,6 +5,7 @@
 #include "framework/signals/signal_hub.h"
 #include "framework/ui/ui_frame.h"
 #include "gameplay/balloons/gameplay_signals.h"
+#include "gameplay/flow/manager/game_manager.h"
 #include "gameplay/flow/room/level.h"
 #include "gameplay/tutorials/in_game_tutorial_popup.h"
 
@@ -40,6 +41,13 @@ void GameplayTutorialTrigger::OnEnable() {
         isGameStarted = true;
         TryShowTutor();
     });
+    // A tip that a nest brings in, or that comes late, has missed both notices.
+    if (room.activated) {
+        isLevelActivated = true;
+        const Ref<GameManager> game = GameManager::Instance();
+        isGameStarted |= room.transform.Position().y > FirstRoomTop || (game && game->GameHasStarted());
+        TryShowTutor();
+    }
 }
 
 void GameplayTutorialTrigger::TryShowTutor() {

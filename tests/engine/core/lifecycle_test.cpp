@@ -161,7 +161,7 @@ TEST_F(LifecycleTest, SubscriptionsEndWithTheirOwnerAndMayChangeDuringARaise) {
     EXPECT_THAT(journal, ElementsAre("first", "late"));
 }
 
-TEST_F(LifecycleTest, TheCensusCountsEveryComponentMadeByItsOwnType) {
+TEST_F(LifecycleTest, TheCensusCountsEachComponentThatWokeByItsOwnType) {
     const auto count = [](std::type_index type) {
         const auto& counts = Use<ComponentCensus>().Counts();
         const auto found = counts.find(type);
@@ -169,16 +169,28 @@ TEST_F(LifecycleTest, TheCensusCountsEveryComponentMadeByItsOwnType) {
     };
     const int probesBefore = count(typeid(Probe));
     Object::Create("Awake").Add<Probe>(journal);
-    // One that never wakes, and is gone before the frame ends, was made all the same.
+    // One that sleeps until it is gone, and a build that is only looked at and thrown away, play no part.
     Object& sleeping = Object::Create("Sleeping");
     sleeping.SetActive(false);
     sleeping.Add<Probe>(journal);
     sleeping.Add<Thrower>();
     sleeping.Destroy();
+    {
+        const Construction checked("Checked", nullptr);
+        checked.Root().AddChild("Part").Add<Probe>(journal);
+    }
+    // One that wakes late is counted when it does.
+    Object& late = Object::Create("Late");
+    late.SetActive(false);
+    late.Add<Probe>(journal);
     RunFrames(1);
+    EXPECT_EQ(count(typeid(Probe)) - probesBefore, 1);
+    late.SetActive(true);
+    late.SetActive(false);
+    late.SetActive(true);
 
     EXPECT_EQ(count(typeid(Probe)) - probesBefore, 2);
-    EXPECT_EQ(count(typeid(Thrower)), 1);
+    EXPECT_EQ(count(typeid(Thrower)), 0);
     EXPECT_EQ(count(typeid(Component)), 0) << "a component is counted as what it is, not as its base";
 }
 

@@ -2,6 +2,7 @@
 #include "engine/input/gestures.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/storage/prefs.h"
+#include "engine/storage/resources.h"
 #include "framework/audio/sound_manager.h"
 #include "framework/events/game_events.h"
 #include "framework/localization/qz_localization_manager.h"
@@ -86,6 +87,13 @@ bool WaitsForStartButton() {
            hub.miniGamesBadgeInGame.ACTIVATED() && button && button->IsButtonShown();
 }
 
+/// A room or a board that cannot be read leaves no level to play. Its error, which names the file and the place, is
+/// all that is said: the game then quits as it does when it is closed, keeping whatever was saved.
+void GiveUp(const std::exception& failure) {
+    Log::Error("{}", failure.what());
+    World::Current().RequestQuitAsFailed();
+}
+
 void TrackSurvivalButton(std::string name) {
     QZAnalytics::TrackCustomEvent(std::move(name), Json::Object({{"level", CurrentLevel::Get()}}), "custom");
 }
@@ -110,10 +118,18 @@ void GameManager::Awake() {
     if (QZKelda* ads = QZKelda::Instance()) ads->canShowPopupContinue = true;
 
     BecomeInstance();
-    InstantiateLevel();
+    try {
+        InstantiateLevel();
+    } catch (const JsonError& failure) {
+        GiveUp(failure);
+    } catch (const ResourceNotFound& failure) {
+        GiveUp(failure);
+    }
 }
 
 void GameManager::Start() {
+    // The level could not be built, and the run is ending.
+    if (!currentGameLevel) return;
     UpdateBanner();
     LowEndOptimizer::DoTransitionLogic();
     SoundManager::SetShowingAds(false);

@@ -42,13 +42,18 @@ void Level::ActivateLevel() {
     if (auto* spawner = object.GetInChildren<EnemySpawner>()) spawner->Init();
 
     activated = true;
-    for (Enemy* enemy : object.GetAllInChildren<Enemy>()) enemy->StartEnemy();
-    StartPaths(object);
-    for (Button3D* button : object.GetAllInChildren<Button3D>()) button->ActivateButton();
-    for (RopeBase* lock : object.GetAllInChildren<RopeBase>()) lock->active = true;
+    StartPieces(object);
     if (Level* below = game ? game->GetPreviousLevel() : nullptr) below->object.SetActive(false);
-    for (DelayedEnable* late : object.GetAllInChildren<DelayedEnable>(Search::IncludeInactive)) late->Show();
     OnLevelActivated.Raise();
+}
+
+void Level::StartPieces(Object& pieces, bool withEnemies) {
+    if (withEnemies)
+        for (Enemy* enemy : pieces.GetAllInChildren<Enemy>()) enemy->StartEnemy();
+    StartPaths(pieces);
+    for (Button3D* button : pieces.GetAllInChildren<Button3D>()) button->ActivateButton();
+    for (RopeBase* lock : pieces.GetAllInChildren<RopeBase>()) lock->active = true;
+    for (DelayedEnable* late : pieces.GetAllInChildren<DelayedEnable>(Search::IncludeInactive)) late->Show();
 }
 
 void Level::ActivateLevelBeforeCameraEnds() {

@@ -34,6 +34,9 @@ public:
     Engine::Event<> OnLevelDeactivated;
 
     void ActivateLevel();
+    /// Sets going what lies under `pieces` as the room's coming into play does for all of its own: paths, buttons,
+    /// locks, late pieces and, unless told not to, enemies. For a piece that comes once the room is in play.
+    void StartPieces(Engine::Object& pieces, bool withEnemies = true);
     /// Starts only what must already move while the camera climbs.
     void ActivateLevelBeforeCameraEnds();
     void DeActivateLevel();
