@@ -1,10 +1,12 @@
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/platform/display_loss.h"
 #include "engine/storage/data_folder.h"
@@ -147,6 +149,98 @@ TEST_F(Storage, AFailedWriteIsReportedAndLosesNothing) {
     EXPECT_EQ(Prefs::GetInt("count"), 1);
 }
 
+TEST_F(Storage, AWriteThatFailedIsTriedAgainAtTheNextFlush) {
+    Launch();
+    DataFolder::Write("shop/items", "old");
+    rlimit usual;
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{0, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    const bool wrote = DataFolder::Write("shop/items", "new");
+    Prefs::Flush();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    EXPECT_FALSE(wrote);
+    EXPECT_EQ(DataFolder::Read("shop/items"), "old");
+
+    EXPECT_TRUE(Prefs::Flush());
+    EXPECT_EQ(DataFolder::Read("shop/items"), "new");
+    EXPECT_THAT(complaints, testing::ElementsAre(Log::Level::Error)) << "the write's failure, and nothing more";
+    EXPECT_TRUE(DataFolder::Write("shop/items", "newer"));
+    EXPECT_TRUE(Prefs::Flush());
+    EXPECT_EQ(DataFolder::Read("shop/items"), "newer") << "a later write wins";
+}
+
+TEST_F(Storage, OnlyARegularFileWithinTheBoundIsRead) {
+    Launch();
+    const std::string path = folder.Path() + "/odd";
+    const struct {
+        const char* name;
+        std::function<void()> make;
+    } cases[] = {
+        {"a folder", [&] { fs::create_directory(path); }},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }},
+        {"a link to an endless device", [&] { fs::create_symlink("/dev/zero", path); }},
+        {"a file beyond the bound", [&] { fs::resize_file((std::ofstream(path), path), DataFolder::MostBytes + 1); }},
+    };
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        fs::remove_all(path);
+        make();
+        const Files::Reading reading = DataFolder::ReadRegular("odd");
+        EXPECT_FALSE(reading.contents);
+        EXPECT_FALSE(reading.refusal.empty());
+        EXPECT_EQ(DataFolder::KeepAside("odd"), "odd.unreadable-1") << "moved, as it cannot be copied";
+        EXPECT_FALSE(fs::exists(fs::symlink_status(path)));
+        fs::remove_all(path + ".unreadable-1");
+    }
+    EXPECT_THAT(complaints, testing::Each(Log::Level::Warning));
+    EXPECT_TRUE(DataFolder::ReadRegular("odd").IsMissing());
+    DataFolder::Write("odd", std::string(DataFolder::MostBytes, 'x'));
+    EXPECT_EQ(DataFolder::Read("odd")->size(), DataFolder::MostBytes);
+}
+
+TEST_F(Storage, AStoreThatSQLiteWouldReadWronglyOrWaitOnIsSetAside) {
+    const std::string store = folder.Path() + "/prefs.db";
+    const struct {
+        const char* name;
+        std::function<void()> spoil;
+    } cases[] = {
+        {"cut by a byte", [&] { fs::resize_file(store, fs::file_size(store) - 1); }},
+        {"cut by a page", [&] { fs::resize_file(store, fs::file_size(store) - 4096); }},
+        {"a table without its key",
+         [this] {
+             Tamper(
+                 "CREATE TABLE keyless (name TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+                 "INSERT INTO keyless SELECT key, value FROM prefs; DROP TABLE prefs;"
+                 "ALTER TABLE keyless RENAME TO prefs");
+         }},
+        {"a pipe",
+         [&] {
+             fs::remove(store);
+             ASSERT_EQ(mkfifo(store.c_str(), 0644), 0);
+         }},
+    };
+    for (const auto& [name, spoil] : cases) {
+        SCOPED_TRACE(name);
+        fs::remove_all(folder.Path());
+        fs::create_directories(folder.Path());
+        Launch();
+        Prefs::SetInt("level", 12);
+        Prefs::Flush();
+        world.reset();
+        spoil();
+
+        Launch();
+        EXPECT_FALSE(Prefs::HasKey("level"));
+        EXPECT_THAT(StorageNotices::Take(), testing::ElementsAre(StorageNotices::Notice::SavedGameSetAside));
+        EXPECT_THAT(complaints, testing::ElementsAre(Log::Level::Warning));
+        EXPECT_TRUE(Names().contains("prefs.db.unreadable-1"));
+        Prefs::SetInt("level", 2);
+        EXPECT_TRUE(Prefs::Flush()) << "a new one begins";
+    }
+}
+
 TEST_F(Storage, AStoreThatCanBeReadButNotWrittenIsReadAndLeftAsItIs) {
     const struct {
         const char* name;
@@ -154,6 +248,7 @@ TEST_F(Storage, AStoreThatCanBeReadButNotWrittenIsReadAndLeftAsItIs) {
     } cases[] = {
         {"its journal a folder", [this] { fs::create_directory(folder.Path() + "/prefs.db-wal"); }},
         {"its shared memory a folder", [this] { fs::create_directory(folder.Path() + "/prefs.db-shm"); }},
+        {"its journal a pipe", [this] { mkfifo((folder.Path() + "/prefs.db-wal").c_str(), 0644); }},
         {"a table of another shape",
          [this] {
              Tamper(
