@@ -48,6 +48,8 @@ protected:
     void Boot() { Boot({}); }
     void Quit();
     void Kill();
+    /// See `DriverProcess::LimitFileSize`.
+    void LimitFileSize(unsigned long bytes) { Game().LimitFileSize(bytes); }
 
     /// Sends a command that must not fail.
     Json Do(const std::string& command);
