@@ -315,6 +315,25 @@ TEST_F(Storage, AWindowLostToTheWindowSystemQuitsAndSavesBeforeTheProcessEnds) {
     EXPECT_EQ(Prefs::GetInt("saved on quitting"), 1);
 }
 
+TEST_F(Storage, OnlyAnErrorOfTheWindowSystemThatSaysTheWindowIsGoneQuits) {
+    Launch();
+    int quits = 0;
+    World::Current().quitting.Subscribe(*world, [&] { ++quits; });
+    Prefs::SetInt("unflushed", 7);
+    constexpr unsigned long Window = 0x2a00007;
+    constexpr int NoSuchValue = 2;
+    EXPECT_FALSE(Platform::AnswerWindowSystemError(NoSuchValue, Window, Window));
+    EXPECT_FALSE(Platform::AnswerWindowSystemError(Platform::NoSuchWindowError, Window + 1, Window))
+        << "another program's window";
+    EXPECT_EQ(quits, 0);
+    EXPECT_FALSE(World::Current().IsQuitRequested());
+    EXPECT_TRUE(Platform::AnswerWindowSystemError(Platform::NoSuchDrawableError, Window, Window));
+    EXPECT_EQ(quits, 1);
+
+    Launch();
+    EXPECT_EQ(Prefs::GetInt("unflushed"), 7);
+}
+
 TEST_F(Storage, NoPathLeavesItsFolder) {
     Launch();
     EXPECT_TRUE(Resources::Exists("cohorts/default.json"));
