@@ -113,17 +113,23 @@ bool Pay(const Page& page, double quantity) {
     // What a payment buys is saved before it is paid for: coins are never gone without the skin, whatever the disk
     // does and whenever the game ends.
     ShopRuntimeData& data = Data();
-    const Item* const promised = std::exchange(data.promisedItem, GetPreSelectedItem(page.identifier));
-    if (Use<State>().savesItself && !SaveProgression()) {
+    const Item* const promised = data.promisedItem;
+    const auto takeBack = [&] {
         data.promisedItem = promised;
+        // Or a later try would save it as bought after all.
         SaveChange();
-        Log::Warning("The skin is not bought, as the shop's files cannot be written");
-        StorageNotices::Report(StorageNotices::Notice::CannotSave);
-        return false;
+    };
+    if (Use<State>().savesItself) {
+        data.promisedItem = GetPreSelectedItem(page.identifier);
+        if (!SaveProgression()) {
+            takeBack();
+            Log::Warning("The skin is not sold, as the shop's files cannot be written");
+            StorageNotices::Report(StorageNotices::Notice::CannotSave);
+            return false;
+        }
     }
     if (!Events().askToPay(page.payment.paymentType, quantity)) {
-        data.promisedItem = promised;
-        SaveChange();
+        takeBack();
         return false;
     }
     Events().paymentSucceeded.Raise(page);
