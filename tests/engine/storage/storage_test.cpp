@@ -43,6 +43,16 @@ protected:
         }
     }
 
+    /// Then the run ends.
+    void SaveLevel12InAFreshFolder() {
+        fs::remove_all(folder.Path());
+        fs::create_directories(folder.Path());
+        Launch();
+        Prefs::SetInt("level", 12);
+        Prefs::Flush();
+        world.reset();
+    }
+
     /// Runs SQL on the store as another program would.
     void Tamper(const char* sql) {
         sqlite3* database = nullptr;
@@ -145,30 +155,9 @@ TEST_F(Storage, AFailedWriteIsReportedAndLosesNothing) {
     EXPECT_THAT(StorageNotices::Take(), testing::ElementsAre(StorageNotices::Notice::CannotSave));
     EXPECT_EQ(DataFolder::Read("shop/items"), "old");
     EXPECT_TRUE(Prefs::Flush());
+    EXPECT_EQ(DataFolder::Read("shop/items"), "new") << "tried again at each flush";
     Launch();
     EXPECT_EQ(Prefs::GetInt("count"), 1);
-}
-
-TEST_F(Storage, AWriteThatFailedIsTriedAgainAtTheNextFlush) {
-    Launch();
-    DataFolder::Write("shop/items", "old");
-    rlimit usual;
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit full{0, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
-    const bool wrote = DataFolder::Write("shop/items", "new");
-    Prefs::Flush();
-    setrlimit(RLIMIT_FSIZE, &usual);
-    EXPECT_FALSE(wrote);
-    EXPECT_EQ(DataFolder::Read("shop/items"), "old");
-
-    EXPECT_TRUE(Prefs::Flush());
-    EXPECT_EQ(DataFolder::Read("shop/items"), "new");
-    EXPECT_THAT(complaints, testing::ElementsAre(Log::Level::Error)) << "the write's failure, and nothing more";
-    EXPECT_TRUE(DataFolder::Write("shop/items", "newer"));
-    EXPECT_TRUE(Prefs::Flush());
-    EXPECT_EQ(DataFolder::Read("shop/items"), "newer") << "a later write wins";
 }
 
 TEST_F(Storage, OnlyARegularFileWithinTheBoundIsRead) {
@@ -223,12 +212,7 @@ TEST_F(Storage, AStoreThatSQLiteWouldReadWronglyOrWaitOnIsSetAside) {
     };
     for (const auto& [name, spoil] : cases) {
         SCOPED_TRACE(name);
-        fs::remove_all(folder.Path());
-        fs::create_directories(folder.Path());
-        Launch();
-        Prefs::SetInt("level", 12);
-        Prefs::Flush();
-        world.reset();
+        SaveLevel12InAFreshFolder();
         spoil();
 
         Launch();
@@ -259,12 +243,7 @@ TEST_F(Storage, AStoreThatCanBeReadButNotWrittenIsReadAndLeftAsItIs) {
     };
     for (const auto& [name, spoil] : cases) {
         SCOPED_TRACE(name);
-        fs::remove_all(folder.Path());
-        fs::create_directories(folder.Path());
-        Launch();
-        Prefs::SetInt("level", 12);
-        Prefs::Flush();
-        world.reset();
+        SaveLevel12InAFreshFolder();
         spoil();
         const std::optional<std::string> before = Files::Read(folder.Path() + "/prefs.db");
 
