@@ -25,6 +25,9 @@ public:
         if (process != 0) return;
         setenv("SDL_VIDEODRIVER", "offscreen", true);
         setenv("ALSOFT_DRIVERS", "null", true);
+        // The libraries behind a window keep some memory to the end, which a sanitized build would report as it exits.
+        const char* sanitizer = std::getenv("ASAN_OPTIONS");
+        setenv("ASAN_OPTIONS", (std::string(sanitizer ? sanitizer : "") + ":detect_leaks=0").c_str(), true);
         for (const int signal : {SIGHUP, SIGTERM}) std::signal(signal, SIG_DFL);
         freopen("/dev/null", "w", stdout);
         freopen("/dev/null", "w", stderr);
