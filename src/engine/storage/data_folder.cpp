@@ -123,6 +123,9 @@ bool WriteAgain() {
 }
 
 bool Append(std::string_view name, std::string_view contents) {
+    // The file on the disk is behind a write that failed, which what is added follows.
+    if (const auto unwritten = Use<Folder>().unwritten.find(name); unwritten != Use<Folder>().unwritten.end())
+        return Write(name, unwritten->second + std::string(contents));
     return Apply(name, [&](const std::string& path) {
         const std::error_code error = MakeParent(path);
         return error ? error : Files::Append(path, contents);
@@ -130,6 +133,7 @@ bool Append(std::string_view name, std::string_view contents) {
 }
 
 bool Delete(std::string_view name) {
+    Use<Folder>().unwritten.erase(std::string(name));
     return Apply(name, [](const std::string& path) {
         std::error_code error;
         fs::remove(path, error);

@@ -156,6 +156,14 @@ TEST_F(Storage, AFailedWriteIsReportedAndLosesNothing) {
     EXPECT_EQ(DataFolder::Read("shop/items"), "old");
     EXPECT_TRUE(Prefs::Flush());
     EXPECT_EQ(DataFolder::Read("shop/items"), "new") << "tried again at each flush";
+
+    DataFolder::Write("log", "old\n");
+    setrlimit(RLIMIT_FSIZE, &full);
+    DataFolder::Write("log", "trimmed\n");
+    setrlimit(RLIMIT_FSIZE, &usual);
+    DataFolder::Append("log", "later\n");
+    Prefs::Flush();
+    EXPECT_EQ(DataFolder::Read("log"), "trimmed\nlater\n") << "what is added follows the write that failed";
     Launch();
     EXPECT_EQ(Prefs::GetInt("count"), 1);
 }
