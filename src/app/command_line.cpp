@@ -63,14 +63,14 @@ ScreenSize ParseScreenSize(const std::string& text) {
 }
 
 Json ReadJsonObject(const std::string& path, std::vector<std::string>* repeatedKeys) {
-    const auto text = Files::ReadPrefix(path, MostJsonBytes + 1);
-    if (!text) throw std::runtime_error("Cannot read " + path);
-    if (text->size() > MostJsonBytes)
+    const Files::Reading reading = Files::ReadRegular(path, MostJsonBytes);
+    if (!reading.contents)
         throw std::runtime_error(
-            fmt::format("{} is larger than {} MB, which no JSON file here is", path, MostJsonBytes >> 20));
-    const Json json = Json::Parse(*text, path);
+            fmt::format("Cannot read {}: {}", path, reading.IsMissing() ? "it is missing" : reading.refusal));
+    const std::string& text = *reading.contents;
+    const Json json = Json::Parse(text, path);
     if (!json.IsObject()) json.Fail("expected an object");
-    if (repeatedKeys) *repeatedKeys = Json::RepeatedKeys(*text);
+    if (repeatedKeys) *repeatedKeys = Json::RepeatedKeys(text);
     return json;
 }
 

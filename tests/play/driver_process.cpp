@@ -1,6 +1,7 @@
 #include "play/driver_process.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -59,6 +60,13 @@ int DriverProcess::Finish() {
     waitpid(process, &outcome, 0);
     std::fclose(answers);
     return status.emplace(WIFEXITED(outcome) ? WEXITSTATUS(outcome) : 128 + WTERMSIG(outcome));
+}
+
+void DriverProcess::LimitFileSize(unsigned long bytes) {
+    rlimit limit;
+    if (prlimit(process, RLIMIT_FSIZE, nullptr, &limit) != 0) throw std::system_error(errno, std::generic_category());
+    limit.rlim_cur = bytes;
+    if (prlimit(process, RLIMIT_FSIZE, &limit, nullptr) != 0) throw std::system_error(errno, std::generic_category());
 }
 
 void DriverProcess::Kill() {

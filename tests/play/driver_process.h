@@ -27,6 +27,9 @@ public:
     int Finish();
     /// Gives it no chance to save.
     void Kill();
+    /// Lets it write no file past `bytes`, as when the disk is full; `RLIM_INFINITY` lifts the bound again. It must
+    /// have been started with SIGXFSZ ignored.
+    void LimitFileSize(unsigned long bytes);
     bool IsRunning() const { return !status; }
 
 private:

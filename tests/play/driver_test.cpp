@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "play/play_test.h"
@@ -49,8 +51,12 @@ TEST(DriverRuns, EndAtOnceOnAConfigurationThatIsMissingOrNoObject) {
         EXPECT_NE(DriverProcess({"--data", folder.Path(), "--config", file}, "UTC").Finish(), 0);
     }
     EXPECT_NE(DriverProcess({"--data", folder.Path(), "--config", folder.Path() + "/none.json"}, "UTC").Finish(), 0);
-    // An endless one is refused after a bounded read.
+    // Neither an endless one nor a pipe that nobody writes is waited on.
     EXPECT_NE(DriverProcess({"--data", folder.Path(), "--config", "/dev/zero"}, "UTC").Finish(), 0);
+    const std::string pipe = folder.Path() + "/pipe.json";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    EXPECT_NE(DriverProcess({"--data", folder.Path(), "--config", pipe}, "UTC").Finish(), 0);
+    EXPECT_NE(DriverProcess({"--data", folder.Path(), "--prefs", pipe}, "UTC").Finish(), 0);
 }
 
 TEST(DriverRuns, EndAtOnceOnAnEmptyDataFolder) {

@@ -59,6 +59,8 @@ protected:
     int AwaitEnd(float seconds = Patience);
     /// What a copy of the game has written to standard error.
     std::string ErrorOutput() const;
+    /// See `DriverProcess::LimitFileSize`.
+    void LimitFileSize(unsigned long bytes) { Game().LimitFileSize(bytes); }
 
     /// Sends a command that must not fail.
     Json Do(const std::string& command);

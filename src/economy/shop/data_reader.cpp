@@ -32,12 +32,15 @@ std::string WithSuffix(std::string_view fileName) {
 }  // namespace
 
 std::string ReadFile(std::string_view fileName) {
-    return DataFolder::Read(WithSuffix(fileName)).value_or("");
+    const Files::Reading reading = DataFolder::ReadRegular(WithSuffix(fileName));
+    // Defaults written over a file that could not be opened would lose all that it holds.
+    if (!reading.refusal.empty()) KeepAside(fileName);
+    return reading.contents.value_or("");
 }
 
-void WriteFile(std::string_view content, std::string_view fileName) {
-    if (Use<UnwritableFiles>().names.contains(WithSuffix(fileName))) return;
-    DataFolder::Write(WithSuffix(fileName), content);
+bool WriteFile(std::string_view content, std::string_view fileName) {
+    if (Use<UnwritableFiles>().names.contains(WithSuffix(fileName))) return false;
+    return DataFolder::Write(WithSuffix(fileName), content);
 }
 
 bool IsWhole(std::string_view document, std::string_view listName) {

@@ -10,9 +10,11 @@
 /// A write that fails is logged, and leaves the file as it was.
 namespace Gonflo::DataReader {
 
-/// Both add ".json" to a name that lacks it. A missing file reads as empty.
+/// Both add ".json" to a name that lacks it. A missing file reads as empty, and so does one that is there but cannot
+/// be read, which is kept aside first.
 std::string ReadFile(std::string_view fileName);
-void WriteFile(std::string_view content, std::string_view fileName);
+/// False when the file could not be written, or must not be in this run.
+bool WriteFile(std::string_view content, std::string_view fileName);
 
 std::string ToJson(const std::vector<Engine::Json>& records, std::string_view listName);
 /// Hands `read` each element of a list document. One that is damaged, or that `read` refuses with a `JsonError`, is
@@ -55,10 +57,10 @@ std::vector<Record> ReadJsonListFromFile(std::string_view fileName, std::string_
 }
 
 template <class Record>
-void WriteJsonListToFile(const std::vector<Record>& records, std::string_view listName, std::string_view fileName) {
+bool WriteJsonListToFile(const std::vector<Record>& records, std::string_view listName, std::string_view fileName) {
     std::vector<Engine::Json> elements;
     for (const Record& record : records) elements.push_back(record.ToJson());
-    WriteFile(ToJson(elements, listName), fileName);
+    return WriteFile(ToJson(elements, listName), fileName);
 }
 
 /// The XML form is for records of numbers, texts and switches: an element for each field, under one named `rootName`.

@@ -2,6 +2,8 @@
 
 #include "economy/shop/data_reader.h"
 #include "economy/shop/shop_runtime_data.h"
+#include "engine/core/log.h"
+#include "engine/storage/storage_notices.h"
 
 using namespace Engine;
 
@@ -72,8 +74,8 @@ bool IsInit() {
     return Use<State>().data != nullptr;
 }
 
-void SaveProgression() {
-    Data().SaveProgression();
+bool SaveProgression() {
+    return Data().SaveProgression();
 }
 
 void Show(const Category* category) {
@@ -106,9 +108,32 @@ double GetCurrencyAmount(PaymentType type) {
     return Events().askForCurrency ? Events().askForCurrency(type) : -1;
 }
 
-void Pay(const Page& page, double quantity) {
-    if (Events().askToPay && Events().askToPay(page.payment.paymentType, quantity))
-        Events().paymentSucceeded.Raise(page);
+bool Pay(const Page& page, double quantity) {
+    if (!Events().askToPay) return false;
+    // What a payment buys is saved before it is paid for: coins are never gone without the skin, whatever the disk
+    // does and whenever the game ends.
+    ShopRuntimeData& data = Data();
+    const Item* const promised = data.promisedItem;
+    const auto takeBack = [&] {
+        data.promisedItem = promised;
+        // Or a later try would save it as bought after all.
+        SaveChange();
+    };
+    if (Use<State>().savesItself) {
+        data.promisedItem = GetPreSelectedItem(page.identifier);
+        if (!SaveProgression()) {
+            takeBack();
+            Log::Warning("The skin is not sold, as the shop's files cannot be written");
+            StorageNotices::Report(StorageNotices::Notice::CannotSave);
+            return false;
+        }
+    }
+    if (!Events().askToPay(page.payment.paymentType, quantity)) {
+        takeBack();
+        return false;
+    }
+    Events().paymentSucceeded.Raise(page);
+    return true;
 }
 
 void Reward(const Page& page, double quantity) {

@@ -51,7 +51,8 @@ void Initialize(const ShopStructure& structure, const ItemConfigLinks& links);
 /// With items as they stand: no progress is loaded, and nothing is saved unless asked.
 void Initialize(const ShopStructure& structure, ItemLinks links);
 bool IsInit();
-void SaveProgression();
+/// False when a file could not be written. It is tried again at each flush of the preferences.
+bool SaveProgression();
 
 void Show(const Category* category = nullptr);
 void Hide();
@@ -63,8 +64,9 @@ void LaunchRewardAnimation(Engine::Transform& source, double amount, RewardType 
 
 /// -1 when nobody answers.
 double GetCurrencyAmount(PaymentType type);
-/// These two ask the game, and announce a success. Neither unlocks anything.
-void Pay(const Page& page, double quantity);
+/// These two ask the game, and announce a success. Neither unlocks anything. A payment buys the page's pre-selected
+/// item, which the saved files count before it is paid for; it is refused while they cannot be written.
+bool Pay(const Page& page, double quantity);
 void Reward(const Page& page, double quantity);
 /// Of the next colour; 0 when all are unlocked.
 int NextSkinPrice();

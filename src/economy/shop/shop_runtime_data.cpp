@@ -48,7 +48,7 @@ ItemLinks ShopRuntimeData::LoadItems(const ItemConfigLinks& configs) {
     return loaded;
 }
 
-void ShopRuntimeData::SaveProgression() const {
+bool ShopRuntimeData::SaveProgression() const {
     // A purchase that completes is worn at once, so one that a crash cuts short is saved as worn too.
     const ItemInfo* promised = promisedItem ? InfoOf(*promisedItem) : nullptr;
     const bool wearsPromised = promised && promisedItem->Amount() + 1 >= promisedItem->config->maxValue;
@@ -61,12 +61,12 @@ void ShopRuntimeData::SaveProgression() const {
             if (info && info->categoryIndex == promised->categoryIndex) saved.isUsed = &item == promisedItem;
         }
     }
-    DataReader::WriteJsonListToFile(progresses, "itemProgresses", ItemFileName);
+    const bool savedItems = DataReader::WriteJsonListToFile(progresses, "itemProgresses", ItemFileName);
 
     std::vector<PreSelectedItemData> choices;
     for (const auto& [pageId, entry] : preSelectedItems)
         if (entry.item) choices.push_back({pageId, entry.item->Id()});
-    DataReader::WriteJsonListToFile(choices, "preSelectedItemDataList", PreSelectedItemFileName);
+    return DataReader::WriteJsonListToFile(choices, "preSelectedItemDataList", PreSelectedItemFileName) && savedItems;
 }
 
 void ShopRuntimeData::RemoveDisabledItems() {

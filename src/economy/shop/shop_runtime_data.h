@@ -29,7 +29,8 @@ public:
 
     /// An item for each configuration with an id of its own, with its saved progress if it has any.
     static ItemLinks LoadItems(const ItemConfigLinks& configs);
-    void SaveProgression() const;
+    /// False when a file could not be written.
+    bool SaveProgression() const;
 
     const std::vector<Category>& Categories() const { return categories; }
     /// Throws for an unknown page.

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 #include "engine/core/log.h"
@@ -53,6 +54,23 @@ private:
     Timer::time_point due = last;
 };
 
+volatile std::sig_atomic_t hungUp = 0;
+
+void OnHangUp(int) {
+    hungUp = 1;
+}
+
+/// SDL turns SIGTERM and SIGINT into a quit. A hang-up, as when the terminal or the session that started the game
+/// ends, asks as much; left alone it would end the process with nothing saved. One that is ignored stays so.
+void QuitOnHangUp() {
+    struct sigaction current {};
+    if (sigaction(SIGHUP, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) return;
+    struct sigaction hangUp {};
+    hangUp.sa_handler = OnHangUp;
+    sigemptyset(&hangUp.sa_mask);
+    sigaction(SIGHUP, &hangUp, nullptr);
+}
+
 /// Left to itself SDL would fall back on a driver that shows nothing, and the game would run unseen.
 void ChooseVideoDriver() {
     if (SDL_getenv("SDL_VIDEODRIVER")) return;
@@ -84,7 +102,8 @@ Window::Window(const Settings& settings) : barColor(settings.barColor) {
     if (!sized) FitToDisplay(window->Handle());
     SDL_GL_SetSwapInterval(1);
     rumble = std::make_unique<Rumble>();
-    CatchDisplayLoss();
+    CatchDisplayLoss(window->Handle());
+    QuitOnHangUp();
 }
 
 Window::~Window() = default;
@@ -104,6 +123,10 @@ void Window::Run() {
     SDL_ShowWindow(window->Handle());
     FramePacer pacer;
     while (!world.IsQuitRequested()) {
+        if (hungUp) {
+            world.RequestQuit();
+            continue;
+        }
         SDL_Event event;
         if (world.IsPaused()) {
             if (SDL_WaitEventTimeout(&event, PausedPollMilliseconds)) Handle(event);

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <map>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -21,6 +22,8 @@ struct Folder {
     std::optional<Files::TemporaryFolder> temporary;
     /// Holds the lock. The system lets go of it however the run ends, so none is ever left stale.
     int claim = -1;
+    /// The contents of each write that failed, by name.
+    std::map<std::string, std::string, std::less<>> unwritten;
 
     ~Folder() { Release(); }
     void Release() {
@@ -45,6 +48,24 @@ std::error_code MakeParent(const std::string& path) {
     std::error_code error;
     fs::create_directories(fs::path(path).parent_path(), error);
     return error;
+}
+
+std::error_code Replace(const std::string& path, std::string_view contents) {
+    const std::error_code error = MakeParent(path);
+    return error ? error : Files::Replace(path, contents);
+}
+
+Files::Reading ReadQuietly(std::string_view name) {
+    return Files::StaysInside(name) ? Files::ReadRegular(PathOf(name), MostBytes) : Files::Reading();
+}
+
+std::string FreeNameBeside(std::string_view name) {
+    std::string aside;
+    std::error_code ignored;
+    int attempt = 0;
+    do aside = fmt::format("{}.unreadable-{}", name, ++attempt);
+    while (fs::exists(fs::symlink_status(PathOf(aside), ignored)));
+    return aside;
 }
 
 }  // namespace
@@ -76,17 +97,35 @@ bool Exists(std::string_view name) {
 }
 
 std::optional<std::string> Read(std::string_view name) {
-    return Files::StaysInside(name) ? Files::Read(PathOf(name)) : std::nullopt;
+    return ReadRegular(name).contents;
+}
+
+Files::Reading ReadRegular(std::string_view name) {
+    Files::Reading reading = ReadQuietly(name);
+    if (!reading.refusal.empty()) Log::Warning("{} in the data folder is not read: {}", name, reading.refusal);
+    return reading;
 }
 
 bool Write(std::string_view name, std::string_view contents) {
-    return Apply(name, [&](const std::string& path) {
-        const std::error_code error = MakeParent(path);
-        return error ? error : Files::Replace(path, contents);
-    });
+    auto& unwritten = Use<Folder>().unwritten;
+    const bool wrote = Apply(name, [&](const std::string& path) { return Replace(path, contents); });
+    if (wrote)
+        unwritten.erase(std::string(name));
+    else if (Files::StaysInside(name))
+        unwritten.insert_or_assign(std::string(name), contents);
+    return wrote;
+}
+
+bool WriteAgain() {
+    auto& unwritten = Use<Folder>().unwritten;
+    std::erase_if(unwritten, [](const auto& write) { return !Replace(PathOf(write.first), write.second); });
+    return unwritten.empty();
 }
 
 bool Append(std::string_view name, std::string_view contents) {
+    // The file on the disk is behind a write that failed, which what is added follows.
+    if (const auto unwritten = Use<Folder>().unwritten.find(name); unwritten != Use<Folder>().unwritten.end())
+        return Write(name, unwritten->second + std::string(contents));
     return Apply(name, [&](const std::string& path) {
         const std::error_code error = MakeParent(path);
         return error ? error : Files::Append(path, contents);
@@ -94,6 +133,7 @@ bool Append(std::string_view name, std::string_view contents) {
 }
 
 bool Delete(std::string_view name) {
+    Use<Folder>().unwritten.erase(std::string(name));
     return Apply(name, [](const std::string& path) {
         std::error_code error;
         fs::remove(path, error);
@@ -102,14 +142,17 @@ bool Delete(std::string_view name) {
 }
 
 std::optional<std::string> KeepAside(std::string_view name) {
-    const std::optional<std::string> contents = Read(name);
-    if (!contents) return std::nullopt;
-    std::string aside;
-    int attempt = 0;
-    do aside = fmt::format("{}.unreadable-{}", name, ++attempt);
-    while (Exists(aside));
-    if (!Write(aside, *contents)) return std::nullopt;
-    return aside;
+    const Files::Reading reading = ReadQuietly(name);
+    if (reading.IsMissing()) return std::nullopt;
+    const std::string aside = FreeNameBeside(name);
+    if (reading.contents) return Write(aside, *reading.contents) ? std::optional(aside) : std::nullopt;
+    // What cannot be read cannot be copied either, and moving it loses nothing.
+    const bool moved = Apply(aside, [&](const std::string& path) {
+        std::error_code error;
+        fs::rename(PathOf(name), path, error);
+        return error;
+    });
+    return moved ? std::optional(aside) : std::nullopt;
 }
 
 }  // namespace Engine::DataFolder

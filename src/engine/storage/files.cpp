@@ -1,6 +1,8 @@
 #include "engine/storage/files.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -41,15 +43,8 @@ std::error_code WriteAll(const OpenFile& file, std::string_view contents) {
     return {};
 }
 
-}  // namespace
-
-std::optional<std::string> Read(const std::string& path) {
-    return ReadPrefix(path, std::string().max_size());
-}
-
-std::optional<std::string> ReadPrefix(const std::string& path, std::size_t mostBytes) {
-    const OpenFile file(path, O_RDONLY);
-    if (!file.IsOpen()) return std::nullopt;
+/// Up to `mostBytes`, and nothing on an error.
+std::optional<std::string> ReadUpTo(const OpenFile& file, std::size_t mostBytes) {
     std::string contents;
     char block[16384];
     while (contents.size() < mostBytes) {
@@ -59,6 +54,33 @@ std::optional<std::string> ReadPrefix(const std::string& path, std::size_t mostB
         if (count > 0) contents.append(block, count);
     }
     return contents;
+}
+
+Reading Refused(std::string why) {
+    return {std::nullopt, std::move(why)};
+}
+
+}  // namespace
+
+std::optional<std::string> Read(const std::string& path) {
+    const OpenFile file(path, O_RDONLY);
+    return file.IsOpen() ? ReadUpTo(file, std::string().max_size()) : std::nullopt;
+}
+
+Reading ReadRegular(const std::string& path, std::size_t mostBytes) {
+    // Looking first opens no device, and the open cannot wait for the writer of a pipe put there since.
+    struct stat status;
+    if (stat(path.c_str(), &status) != 0) return errno == ENOENT ? Reading() : Refused(LastError().message());
+    const OpenFile file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    if (!file.IsOpen()) return Refused(LastError().message());
+    if (fstat(file.descriptor, &status) != 0) return Refused(LastError().message());
+    if (!S_ISREG(status.st_mode)) return Refused("it is not a regular file");
+    const std::string tooLarge = fmt::format("it is larger than {} bytes", mostBytes);
+    if (std::size_t(status.st_size) > mostBytes) return Refused(tooLarge);
+    std::optional<std::string> contents = ReadUpTo(file, mostBytes + 1);
+    if (!contents) return Refused(LastError().message());
+    if (contents->size() > mostBytes) return Refused(tooLarge);
+    return {std::move(contents), {}};
 }
 
 std::error_code Replace(const std::string& path, std::string_view contents) {

@@ -8,10 +8,22 @@
 /// Whole files by their path on the disk. The game itself goes through `Resources` and `DataFolder`.
 namespace Engine::Files {
 
-/// Nothing for a file that is missing, unreadable or a folder.
+/// Nothing for a file that is missing, unreadable or a folder. For files of the game's own, such as its content.
 std::optional<std::string> Read(const std::string& path);
-/// The same, but reads no more than `mostBytes`: for a path from outside, which may name an endless device.
-std::optional<std::string> ReadPrefix(const std::string& path, std::size_t mostBytes);
+
+/// What came of reading a file that anyone may have put in its place.
+struct Reading {
+    /// The whole file, when it could be read.
+    std::optional<std::string> contents;
+    /// Why a file that is there was not read, fit for a log line; empty when it was read or is missing.
+    std::string refusal;
+
+    bool IsMissing() const { return !contents && refusal.empty(); }
+};
+
+/// Reads a regular file of at most `mostBytes`. Anything else (a folder, a pipe, a device, a larger file, one that
+/// cannot be opened) is refused without waiting on it or reading past the bound.
+Reading ReadRegular(const std::string& path, std::size_t mostBytes);
 /// Writes aside and renames. The result is empty on success.
 [[nodiscard]] std::error_code Replace(const std::string& path, std::string_view contents);
 [[nodiscard]] std::error_code Append(const std::string& path, std::string_view contents);

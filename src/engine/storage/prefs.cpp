@@ -154,6 +154,8 @@ void DeleteKey(std::string_view key) {
 }
 
 bool Flush() {
+    // A file of the data folder that a full disk refused is as much part of the saved game.
+    DataFolder::WriteAgain();
     Store& store = Use<Store>();
     if (!store.writable) return false;
     try {

@@ -28,8 +28,9 @@ void Increment(std::string_view key);
 bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
 
-/// Writes all changes or none. On failure it returns false and keeps the changes for the next flush; the first
-/// failure is logged as an error and reported to `StorageNotices`. A store that was opened read-only returns false.
+/// Writes all changes or none, after trying again the writes to the data folder that failed. On failure it returns
+/// false and keeps the changes for the next flush; the first failure is logged as an error and reported to
+/// `StorageNotices`. A store that was opened read-only returns false.
 bool Flush();
 /// False once the store was found at launch to be one that cannot be written.
 bool IsWritable();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 
 namespace Engine {
@@ -20,6 +21,57 @@ std::string Escaped(const std::string& path) {
             escaped += c;
     }
     return escaped;
+}
+
+/// The store begins with a header of this size, which gives the size of a page and the number of pages.
+constexpr std::size_t HeaderBytes = 100;
+constexpr std::string_view HeaderStart("SQLite format 3\0", 16);
+
+std::uint32_t BigEndian(const unsigned char* bytes, int count) {
+    std::uint32_t value = 0;
+    for (int index = 0; index < count; ++index) value = value << 8 | bytes[index];
+    return value;
+}
+
+bool IsThereAnythingBut(const std::string& path, bool (*kind)(std::filesystem::file_status)) {
+    std::error_code ignored;
+    const auto status = std::filesystem::status(path, ignored);
+    return std::filesystem::exists(status) && !kind(status);
+}
+
+bool IsRegularOrFolder(std::filesystem::file_status status) {
+    return std::filesystem::is_regular_file(status) || std::filesystem::is_directory(status);
+}
+
+bool IsRegular(std::filesystem::file_status status) {
+    return std::filesystem::is_regular_file(status);
+}
+
+/// Refuses what SQLite would wait on or read wrongly. A pipe would hang the launch, and a file that was cut short
+/// passes SQLite's checks and reads as one with fewer rows, which the next flush would then make true.
+void CheckFile(const std::string& path, PrefsDatabase::Access access) {
+    if (IsThereAnythingBut(path, IsRegular)) throw PrefsDatabase::Unreadable("it is not a regular file");
+    const bool withJournal = access != PrefsDatabase::Access::FileOnly;
+    // A folder in a journal's place only keeps the store from being written, which SQLite finds out by itself.
+    for (const char* journal : {"-wal", "-shm"})
+        if (withJournal && IsThereAnythingBut(path + journal, IsRegularOrFolder))
+            throw StorageError(fmt::format("its journal {} is not a regular file", path + journal));
+
+    // A journal that holds pages makes the file alone no measure of the store.
+    std::error_code missing;
+    if (withJournal && std::filesystem::file_size(path + "-wal", missing) > 0 && !missing) return;
+    std::ifstream file(path, std::ios::binary);
+    unsigned char header[HeaderBytes];
+    if (!file.read(reinterpret_cast<char*>(header), HeaderBytes) ||
+        std::string_view(reinterpret_cast<const char*>(header), HeaderStart.size()) != HeaderStart)
+        return;
+    const std::uint32_t pageBytes = BigEndian(header + 16, 2) == 1 ? 65536 : BigEndian(header + 16, 2);
+    const std::uintmax_t fileBytes = std::filesystem::file_size(path, missing);
+    if (missing || pageBytes == 0) return;
+    // The count of pages holds only while the change counter beside it agrees with the one that it was written with.
+    const bool pagesKnown = std::equal(header + 24, header + 28, header + 92);
+    if (fileBytes % pageBytes != 0 || (pagesKnown && std::uintmax_t(BigEndian(header + 28, 4)) * pageBytes > fileBytes))
+        throw PrefsDatabase::Unreadable("the file is cut short");
 }
 
 }  // namespace
@@ -68,6 +120,7 @@ private:
 };
 
 PrefsDatabase::PrefsDatabase(const std::string& path, Access access) : connection(nullptr, sqlite3_close) {
+    CheckFile(path, access);
     sqlite3* opened = nullptr;
     const std::string uri = "file:" + Escaped(path) +
                             (access == Access::ReadOnly   ? "?mode=ro"
@@ -96,6 +149,10 @@ PrefsDatabase::Values PrefsDatabase::Load() {
     Values values;
     // A file opened only to be read may be new and empty.
     if (Statement table(*this, "SELECT 1 FROM sqlite_master WHERE name = 'prefs'"); !table.NextRow()) return values;
+    // Without them nothing can be read, nor would anything be written; other columns may be those of a later version.
+    if (Statement columns(*this, "SELECT count(*) FROM pragma_table_info('prefs') WHERE name IN ('key', 'value')");
+        columns.NextRow() && columns.Text(0) != "2")
+        throw Unreadable("its table of preferences lacks a key or a value");
     Statement select(*this, "SELECT key, value FROM prefs");
     while (select.NextRow()) values.emplace(select.Text(0), select.Read(1));
     return values;

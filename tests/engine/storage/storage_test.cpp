@@ -1,10 +1,12 @@
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/platform/display_loss.h"
 #include "engine/storage/data_folder.h"
@@ -39,6 +41,16 @@ protected:
             Prefs::SetString("twin", std::to_string(count));
             if (!Prefs::Flush() || write(reports, &count, sizeof count) < 0) _exit(1);
         }
+    }
+
+    /// Then the run ends.
+    void SaveLevel12InAFreshFolder() {
+        fs::remove_all(folder.Path());
+        fs::create_directories(folder.Path());
+        Launch();
+        Prefs::SetInt("level", 12);
+        Prefs::Flush();
+        world.reset();
     }
 
     /// Runs SQL on the store as another program would.
@@ -143,8 +155,82 @@ TEST_F(Storage, AFailedWriteIsReportedAndLosesNothing) {
     EXPECT_THAT(StorageNotices::Take(), testing::ElementsAre(StorageNotices::Notice::CannotSave));
     EXPECT_EQ(DataFolder::Read("shop/items"), "old");
     EXPECT_TRUE(Prefs::Flush());
+    EXPECT_EQ(DataFolder::Read("shop/items"), "new") << "tried again at each flush";
+
+    DataFolder::Write("log", "old\n");
+    setrlimit(RLIMIT_FSIZE, &full);
+    DataFolder::Write("log", "trimmed\n");
+    setrlimit(RLIMIT_FSIZE, &usual);
+    DataFolder::Append("log", "later\n");
+    Prefs::Flush();
+    EXPECT_EQ(DataFolder::Read("log"), "trimmed\nlater\n") << "what is added follows the write that failed";
     Launch();
     EXPECT_EQ(Prefs::GetInt("count"), 1);
+}
+
+TEST_F(Storage, OnlyARegularFileWithinTheBoundIsRead) {
+    Launch();
+    const std::string path = folder.Path() + "/odd";
+    const struct {
+        const char* name;
+        std::function<void()> make;
+    } cases[] = {
+        {"a folder", [&] { fs::create_directory(path); }},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }},
+        {"a link to an endless device", [&] { fs::create_symlink("/dev/zero", path); }},
+        {"a file beyond the bound", [&] { fs::resize_file((std::ofstream(path), path), DataFolder::MostBytes + 1); }},
+    };
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        fs::remove_all(path);
+        make();
+        const Files::Reading reading = DataFolder::ReadRegular("odd");
+        EXPECT_FALSE(reading.contents);
+        EXPECT_FALSE(reading.refusal.empty());
+        EXPECT_EQ(DataFolder::KeepAside("odd"), "odd.unreadable-1") << "moved, as it cannot be copied";
+        EXPECT_FALSE(fs::exists(fs::symlink_status(path)));
+        fs::remove_all(path + ".unreadable-1");
+    }
+    EXPECT_THAT(complaints, testing::Each(Log::Level::Warning));
+    EXPECT_TRUE(DataFolder::ReadRegular("odd").IsMissing());
+    DataFolder::Write("odd", std::string(DataFolder::MostBytes, 'x'));
+    EXPECT_EQ(DataFolder::Read("odd")->size(), DataFolder::MostBytes);
+}
+
+TEST_F(Storage, AStoreThatSQLiteWouldReadWronglyOrWaitOnIsSetAside) {
+    const std::string store = folder.Path() + "/prefs.db";
+    const struct {
+        const char* name;
+        std::function<void()> spoil;
+    } cases[] = {
+        {"cut by a byte", [&] { fs::resize_file(store, fs::file_size(store) - 1); }},
+        {"cut by a page", [&] { fs::resize_file(store, fs::file_size(store) - 4096); }},
+        {"a table without its key",
+         [this] {
+             Tamper(
+                 "CREATE TABLE keyless (name TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+                 "INSERT INTO keyless SELECT key, value FROM prefs; DROP TABLE prefs;"
+                 "ALTER TABLE keyless RENAME TO prefs");
+         }},
+        {"a pipe",
+         [&] {
+             fs::remove(store);
+             ASSERT_EQ(mkfifo(store.c_str(), 0644), 0);
+         }},
+    };
+    for (const auto& [name, spoil] : cases) {
+        SCOPED_TRACE(name);
+        SaveLevel12InAFreshFolder();
+        spoil();
+
+        Launch();
+        EXPECT_FALSE(Prefs::HasKey("level"));
+        EXPECT_THAT(StorageNotices::Take(), testing::ElementsAre(StorageNotices::Notice::SavedGameSetAside));
+        EXPECT_THAT(complaints, testing::ElementsAre(Log::Level::Warning));
+        EXPECT_TRUE(Names().contains("prefs.db.unreadable-1"));
+        Prefs::SetInt("level", 2);
+        EXPECT_TRUE(Prefs::Flush()) << "a new one begins";
+    }
 }
 
 TEST_F(Storage, AStoreThatCanBeReadButNotWrittenIsReadAndLeftAsItIs) {
@@ -154,6 +240,7 @@ TEST_F(Storage, AStoreThatCanBeReadButNotWrittenIsReadAndLeftAsItIs) {
     } cases[] = {
         {"its journal a folder", [this] { fs::create_directory(folder.Path() + "/prefs.db-wal"); }},
         {"its shared memory a folder", [this] { fs::create_directory(folder.Path() + "/prefs.db-shm"); }},
+        {"its journal a pipe", [this] { mkfifo((folder.Path() + "/prefs.db-wal").c_str(), 0644); }},
         {"a table of another shape",
          [this] {
              Tamper(
@@ -164,12 +251,7 @@ TEST_F(Storage, AStoreThatCanBeReadButNotWrittenIsReadAndLeftAsItIs) {
     };
     for (const auto& [name, spoil] : cases) {
         SCOPED_TRACE(name);
-        fs::remove_all(folder.Path());
-        fs::create_directories(folder.Path());
-        Launch();
-        Prefs::SetInt("level", 12);
-        Prefs::Flush();
-        world.reset();
+        SaveLevel12InAFreshFolder();
         spoil();
         const std::optional<std::string> before = Files::Read(folder.Path() + "/prefs.db");
 
@@ -218,6 +300,25 @@ TEST_F(Storage, AWindowLostToTheWindowSystemQuitsAndSavesBeforeTheProcessEnds) {
     Launch();
     EXPECT_EQ(Prefs::GetInt("unflushed"), 7);
     EXPECT_EQ(Prefs::GetInt("saved on quitting"), 1);
+}
+
+TEST_F(Storage, OnlyAnErrorOfTheWindowSystemThatSaysTheWindowIsGoneQuits) {
+    Launch();
+    int quits = 0;
+    World::Current().quitting.Subscribe(*world, [&] { ++quits; });
+    Prefs::SetInt("unflushed", 7);
+    constexpr unsigned long Window = 0x2a00007;
+    constexpr int NoSuchValue = 2;
+    EXPECT_FALSE(Platform::AnswerWindowSystemError(NoSuchValue, Window, Window));
+    EXPECT_FALSE(Platform::AnswerWindowSystemError(Platform::NoSuchWindowError, Window + 1, Window))
+        << "another program's window";
+    EXPECT_EQ(quits, 0);
+    EXPECT_FALSE(World::Current().IsQuitRequested());
+    EXPECT_TRUE(Platform::AnswerWindowSystemError(Platform::NoSuchDrawableError, Window, Window));
+    EXPECT_EQ(quits, 1);
+
+    Launch();
+    EXPECT_EQ(Prefs::GetInt("unflushed"), 7);
 }
 
 TEST_F(Storage, NoPathLeavesItsFolder) {

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <thread>
+
+#include "engine/storage/files.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+/// The game as a player starts it, with its window on SDL's offscreen driver, and what it left in its data folder.
+class RealGame {
+public:
+    RealGame() {
+        std::ofstream(folder.Path() + "/config.json") << R"({"QuickWinsV2": {"AirplaneMode": false}})";
+        std::string program = Engine::Files::ExecutableFolder() + "/gonflo";
+        std::string data = DataPath();
+        std::string config = folder.Path() + "/config.json";
+        process = fork();
+        if (process != 0) return;
+        setenv("SDL_VIDEODRIVER", "offscreen", true);
+        setenv("ALSOFT_DRIVERS", "null", true);
+        // The libraries behind a window keep some memory to the end, which a sanitized build would report as it exits.
+        const char* sanitizer = std::getenv("ASAN_OPTIONS");
+        setenv("ASAN_OPTIONS", (std::string(sanitizer ? sanitizer : "") + ":detect_leaks=0").c_str(), true);
+        for (const int signal : {SIGHUP, SIGTERM}) std::signal(signal, SIG_DFL);
+        freopen("/dev/null", "w", stdout);
+        freopen("/dev/null", "w", stderr);
+        char data_[] = "--data", config_[] = "--config";
+        char* words[] = {program.data(), data_, data.data(), config_, config.data(), nullptr};
+        execv(words[0], words);
+        _exit(127);
+    }
+    RealGame(const RealGame&) = delete;
+    ~RealGame() {
+        if (!status) End(SIGKILL);
+    }
+
+    std::string DataPath() const { return folder.Path() + "/data"; }
+    std::string Analytics() const { return Engine::Files::Read(DataPath() + "/analytics.jsonl").value_or(""); }
+
+    /// Waits until the first level has begun.
+    bool Started() {
+        for (auto waited = 0ms; waited < 60s; waited += 100ms) {
+            if (Analytics().find("\"progression\"") != std::string::npos) return true;
+            std::this_thread::sleep_for(100ms);
+        }
+        return false;
+    }
+
+    /// The exit status, or 128 plus the signal that ended it; -1 when it did not end within a while.
+    int End(int signal) {
+        kill(process, signal);
+        for (auto waited = 0ms; waited < 30s; waited += 50ms) {
+            int outcome = 0;
+            if (waitpid(process, &outcome, WNOHANG) == process)
+                return *(status = WIFEXITED(outcome) ? WEXITSTATUS(outcome) : 128 + WTERMSIG(outcome));
+            std::this_thread::sleep_for(50ms);
+        }
+        kill(process, SIGKILL);
+        waitpid(process, nullptr, 0);
+        return *(status = -1);
+    }
+
+private:
+    Engine::Files::TemporaryFolder folder;
+    pid_t process = 0;
+    std::optional<int> status;
+};
+
+TEST(RealGameSignals, AHangUpQuitsAndSavesAsATerminationDoes) {
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal));
+        RealGame game;
+        ASSERT_TRUE(game.Started());
+        EXPECT_EQ(game.End(signal), 0);
+        EXPECT_NE(game.Analytics().find("\"ClosureRanking\""), std::string::npos) << "sent as the game quits";
+    }
+}
+
+}  // namespace
