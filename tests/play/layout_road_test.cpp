@@ -70,23 +70,30 @@ protected:
     }
 
     /// Taps a way on once the screen's buttons have stood still for a glance, so that each screen is seen settled,
-    /// and the only button of a screen that offers none once it has waited a while. Whether to tap is asked of
-    /// `stop` first.
+    /// and the only button of a screen that offers none once that screen has waited a while with it. Whether to tap is
+    /// asked of `stop` first.
     void PassScreens(const std::string& moment, const std::function<bool(const Json&)>& stop) {
         std::vector<std::string> before;
+        Json screensBefore;
         int idle = 0;
         for (int glance = 0; glance < MostGlances; ++glance) {
             const Json state = Glance(moment);
             if (stop(state)) return;
             const std::vector<std::string> buttons = ButtonsIn(state);
-            const bool isSettled = buttons == before;
+            const bool isSettled = buttons == before && state["screens"] == screensBefore;
             before = buttons;
-            if (!isSettled) continue;
+            screensBefore = state["screens"];
+            if (!isSettled) {
+                idle = 0;
+                continue;
+            }
             if (const auto way = WayOnIn(buttons)) {
                 // It may have gone since the glance.
                 Try("tap " + *way);
                 before.clear();
-            } else if (!state["screens"].Items().empty() && buttons.size() == 1 && ++idle >= GlancesOfPatience) {
+            } else if (!state["screens"].Items().empty() && buttons.size() == 1 && buttons.front() != "Home" &&
+                       ++idle >= GlancesOfPatience) {
+                // The level's own way out is no screen's way on: a banner that waits offers no button at all.
                 Try("tap " + buttons.front());
                 idle = 0;
             }

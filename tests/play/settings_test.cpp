@@ -52,24 +52,37 @@ TEST_F(Settings, ThePrivacyPolicyOpensFromItsButtonAndFromItsNameButNotFromBesid
 }
 
 // The open drawer is as wide as its buttons and lies over nothing that the player reads; the rest of the screen is
-// dimmed behind it, and a touch beside it folds it away.
+// dimmed behind it, and a touch beside it folds it away: beside the column of buttons, and beside the tab that holds
+// the privacy policy's name.
 TEST_F(Settings, TheOpenDrawerKeepsToItsButtons) {
+    const auto find = [](const Json& state, const char* name) {
+        for (const Json& button : state["buttons"].Items())
+            if (button["name"] == name) return button;
+        return Json();
+    };
     for (const char* size : {"540x960", "450x1050", "720x960", "414x896"}) {
+        const float width = float(std::stoi(size));
         for (const char* page : {"Ranks", "Home"}) {
             Boot({.level = 12, .size = size});
             WaitForButton("Level 12");
             if (page != std::string("Home")) Tap(page);
-            Tap("Settings");
-            Wait(0.5f);
-            const Json state = State();
-            for (const std::string& fault : Do("layout")["faults"].As<std::vector<std::string>>())
-                ADD_FAILURE() << size << ", " << page << ": " << fault;
-            // Just beside the column of buttons, below the top bar.
-            const Json sound = *std::ranges::find(state["buttons"].Items(), Json("Sound"),
-                                                  [](const Json& button) { return button["name"]; });
-            Hold(sound["x"].As<float>() * 2.5f, sound["y"].As<float>() * 2, 0.05f);
-            Wait(0.5f);
-            EXPECT_FALSE(HasButton("Sound")) << size << ", " << page;
+            for (const char* row : {"Sound", "PrivacyPolicy"}) {
+                Tap("Settings");
+                Wait(0.5f);
+                const Json state = State();
+                for (const std::string& fault : Do("layout")["faults"].As<std::vector<std::string>>())
+                    ADD_FAILURE() << size << ", " << page << ": " << fault;
+                // Level with the button: just right of the column beside the sound, and in the middle of the screen
+                // beside the privacy policy, past the tab under its name. The touch that lands on the tab is the
+                // tab's, as one on the drawer is the drawer's.
+                const Json button = find(state, row);
+                ASSERT_FALSE(button.IsNull()) << size << ", " << page << ": the drawer shows no " << row;
+                const float x = row == std::string("Sound") ? button["x"].As<float>() * 2.5f : width / 2;
+                Hold(x, button["y"].As<float>(), 0.05f);
+                Wait(0.5f);
+                ASSERT_FALSE(HasButton("Sound")) << size << ", " << page << ", beside " << row;
+                EXPECT_TRUE(TakeEvents("url").empty()) << size << ", " << page << ", beside " << row;
+            }
         }
     }
 }

@@ -87,7 +87,11 @@ void AddPrivacyPolicy(Object& grid) {
     auto& policy = element.Add<OpenURL>();
     policy.url = GridTopLeftSetCanvasOrder::PrivacyPolicyUrl;
     // A tab of the drawer's ink reaches out behind the button and under its name, which never lies on the dimmed map.
-    Kit::Panel(element, "PrivacyPolicyTab", {}, Palette::Ink, 48).Fill({Cell.x / 2, 0, -LinkReach, 0})->Blocking();
+    // It is as deep as the drawer below the button, so that the two make one shape, and a touch beside it folds the
+    // drawer as one beside the other buttons does.
+    Kit::Panel(element, "PrivacyPolicyTab", {}, Palette::Ink, 48)
+        .Fill({Cell.x / 2, -DrawerMargin, -LinkReach, -DrawerMargin})
+        ->Blocking();
     Kit::IconButton(element, "PrivacyPolicy", "glyphs/policy").OnClick(policy, &OpenURL::OnClickedOpenURL);
 
     constexpr float Width = LinkReach - DrawerMargin - LinkGap;
