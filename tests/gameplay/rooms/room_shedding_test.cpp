@@ -104,16 +104,14 @@ std::vector<RoomFile> ShippedRooms() {
 /// Rooms that still keep a balloon of some size for good, and wait for a mend. Each fails once it no longer does, and
 /// leaves the list then.
 const std::set<std::string, std::less<>> KeepingRooms = {
-    "rooms/campaign/03_4",  "rooms/campaign/04_2",    "rooms/campaign/04_4",   "rooms/campaign/05_2",
-    "rooms/campaign/06_3",  "rooms/campaign/07_1",    "rooms/campaign/07_2",   "rooms/campaign/07_4",
-    "rooms/campaign/09_3",  "rooms/campaign/10_3",    "rooms/campaign/11_2",   "rooms/campaign/12_2",
-    "rooms/campaign/12_4",  "rooms/campaign/13_2",    "rooms/campaign/13_3",   "rooms/campaign/13_4",
-    "rooms/campaign/14_1",  "rooms/campaign/14_3",    "rooms/campaign/16_3",   "rooms/campaign/16_4",
-    "rooms/campaign/17_3",  "rooms/campaign/18_1",    "rooms/campaign/19_3",   "rooms/campaign/19_4",
-    "rooms/campaign/20_4",  "rooms/campaign/21_4",    "rooms/samples/boulder", "rooms/samples/cactus",
-    "rooms/samples/crates", "rooms/samples/gate",     "rooms/samples/holes",   "rooms/samples/mine",
-    "rooms/samples/orbit",  "rooms/samples/platform", "rooms/samples/spinner", "rooms/samples/swing_gate",
-    "rooms/samples/urchin",
+    "rooms/campaign/03_4",    "rooms/campaign/05_2",      "rooms/campaign/06_3",  "rooms/campaign/07_1",
+    "rooms/campaign/07_2",    "rooms/campaign/07_4",      "rooms/campaign/09_3",  "rooms/campaign/11_2",
+    "rooms/campaign/12_2",    "rooms/campaign/12_4",      "rooms/campaign/13_2",  "rooms/campaign/13_3",
+    "rooms/campaign/13_4",    "rooms/campaign/14_1",      "rooms/campaign/14_3",  "rooms/campaign/16_4",
+    "rooms/campaign/17_3",    "rooms/campaign/18_1",      "rooms/campaign/19_3",  "rooms/campaign/19_4",
+    "rooms/campaign/21_4",    "rooms/samples/boulder",    "rooms/samples/cactus", "rooms/samples/crates",
+    "rooms/samples/gate",     "rooms/samples/holes",      "rooms/samples/mine",   "rooms/samples/orbit",
+    "rooms/samples/platform", "rooms/samples/swing_gate", "rooms/samples/urchin",
 };
 
 /// Whether this collider is part of a gate that waits for its buttons: the player opens it with other balloons, and
