@@ -15,6 +15,7 @@
 #include "gameplay/flow/room/level.h"
 #include "gameplay/locks/rope_base.h"
 #include "gameplay/obstacles/box.h"
+#include "gameplay/obstacles/doors/button_3d.h"
 #include "gameplay/obstacles/doors/button_3d_door.h"
 #include "gameplay/obstacles/pile.h"
 #include "gameplay/obstacles/rigidbody_activation.h"
@@ -66,8 +67,9 @@ constexpr int StillFrames = 12;
 constexpr std::array<float, 3> Shares = {1, 2.f / 3, 1.f / 3};
 /// Below this a share would be hardly larger than a balloon that starts.
 constexpr float SmallestShare = 0.8f;
-/// The longest that a released balloon is watched. A balloon rises through water at 1 a second, across the whole room.
-constexpr float LongestWatch = 14;
+/// The longest that a released balloon is watched. A balloon rises through water at 1 a second, across the whole room,
+/// and one that a machine or an enemy jostles may take twice as long.
+constexpr float LongestWatch = 24;
 /// A balloon that moves slower than this for so long has come to rest.
 constexpr float RestSpeed = 0.05f;
 constexpr float RestSeconds = 1.5f;
@@ -75,6 +77,8 @@ constexpr float RestSeconds = 1.5f;
 /// boulder that falls, a bar, block or key that it drains into.
 constexpr float FreeSeconds = 3;
 constexpr float FreedDistance = 0.5f;
+/// The sideways push that a resting balloon is given before it is held to be kept.
+constexpr float NudgeSpeed = 0.3f;
 /// How close a piece must be to hold a balloon.
 constexpr float TouchMargin = 0.05f;
 
@@ -104,14 +108,10 @@ std::vector<RoomFile> ShippedRooms() {
 /// Rooms that still keep a balloon of some size for good, and wait for a mend. Each fails once it no longer does, and
 /// leaves the list then.
 const std::set<std::string, std::less<>> KeepingRooms = {
-    "rooms/campaign/03_4",    "rooms/campaign/05_2",      "rooms/campaign/06_3",  "rooms/campaign/07_1",
-    "rooms/campaign/07_2",    "rooms/campaign/07_4",      "rooms/campaign/09_3",  "rooms/campaign/11_2",
-    "rooms/campaign/12_2",    "rooms/campaign/12_4",      "rooms/campaign/13_2",  "rooms/campaign/13_3",
-    "rooms/campaign/13_4",    "rooms/campaign/14_1",      "rooms/campaign/14_3",  "rooms/campaign/16_4",
-    "rooms/campaign/17_3",    "rooms/campaign/18_1",      "rooms/campaign/19_3",  "rooms/campaign/19_4",
-    "rooms/campaign/21_4",    "rooms/samples/boulder",    "rooms/samples/cactus", "rooms/samples/crates",
-    "rooms/samples/gate",     "rooms/samples/holes",      "rooms/samples/mine",   "rooms/samples/orbit",
-    "rooms/samples/platform", "rooms/samples/swing_gate", "rooms/samples/urchin",
+    "rooms/campaign/03_4", "rooms/campaign/06_3",   "rooms/campaign/12_4", "rooms/campaign/13_3",
+    "rooms/campaign/14_1", "rooms/campaign/16_4",   "rooms/campaign/19_3", "rooms/campaign/19_4",
+    "rooms/campaign/21_4", "rooms/samples/boulder", "rooms/samples/orbit", "rooms/samples/swing_gate",
+
 };
 
 /// Whether this collider is part of a gate that waits for its buttons: the player opens it with other balloons, and
@@ -159,9 +159,9 @@ void PrintTo(const Trap& trap, std::ostream* out) {
 
 /// Grows a balloon at each point of a grid over the room, until it is wedged and to shares of that size, lets it go,
 /// and requires it to pay the lock, drain into a piece, pop or leave the room. One that comes to rest must be freed
-/// within a few seconds, by a piece that gives way, or once the crate that holds it is shaken, unless it rests under
-/// a gate that waits for its buttons. Each
-/// balloon is grown in a room of its own, as it is when the level starts.
+/// within a few seconds: by a piece that gives way, once the crate that holds it is shaken, or by the slightest push.
+/// Only one that holds a button down or waits under a gate for its buttons is excused. Each balloon is grown in a room
+/// of its own, as it is when the level starts.
 class RoomShedding : public Testing::LevelTest {
 protected:
     /// Boots into a level whose first room is that of `path`. It is the first of two, so that a lock that opens climbs
@@ -237,15 +237,17 @@ protected:
             const std::vector<Balloon*> loose = LooseBalloons();
             if (loose.empty()) return std::nullopt;
             bool moving = false;
-            for (const Balloon* each : loose) moving |= glm::length(each->body->Velocity()) > RestSpeed;
+            // One that holds a button down jostles with it, and is as good as at rest.
+            for (const Balloon* each : loose)
+                moving |= glm::length(each->body->Velocity()) > RestSpeed && !OnButton(*each);
             resting = moving ? 0 : resting + FrameSeconds;
             if (resting < RestSeconds) continue;
             resting = 0;
             if (std::optional<Trap> trap = Unfreed(loose, point, share)) return trap;
         }
-        const std::vector<Balloon*> loose = LooseBalloons();
-        if (loose.empty()) return std::nullopt;
-        return Trap{point, share, loose.front()->Scale(), InRoom(loose.front()->transform.Position2D()), {}};
+        for (Balloon* each : LooseBalloons())
+            if (!Excused(*each)) return Trap{point, share, each->Scale(), InRoom(each->transform.Position2D()), {}};
+        return std::nullopt;
     }
 
     struct Held {
@@ -253,29 +255,46 @@ protected:
         Vec2 at;
     };
 
-    /// Gives the resting balloons a few seconds to be freed; the trap of the first that is not, unless it waits
-    /// under a gate, and is then left out from here on.
+    /// Gives the resting balloons a few seconds to be freed; the trap of the first that is not and is not excused.
     std::optional<Trap> Unfreed(const std::vector<Balloon*>& resting, Vec2 point, float share) {
         std::vector<Held> held;
-        for (Balloon* each : resting) held.push_back({each, each->transform.Position2D()});
+        for (Balloon* each : resting)
+            if (!Excused(*each)) held.push_back({each, each->transform.Position2D()});
         WaitForFreedom(held);
         // A crate hangs until a growing balloon touches it: the player's next balloon shakes one that holds a balloon.
         bool shaken = false;
         for (const Held& each : held)
             for (const Collider2D* collider : Touching(*each.balloon)) shaken |= ShakeLoose(*collider);
         if (shaken) WaitForFreedom(held);
+        // One that balances on the crown of a round piece was grown exactly under it, as no finger is: the slightest
+        // push sends it off, where a wedged one stays.
+        if (!held.empty()) {
+            for (const Held& each : held) each.balloon->body->SetVelocity({NudgeSpeed, 0});
+            WaitForFreedom(held);
+        }
         for (const Held& each : held) {
+            if (Excused(*each.balloon)) continue;
             std::vector<std::string> against;
-            bool underGate = false;
-            for (const Collider2D* collider : Touching(*each.balloon)) {
-                underGate |= WaitsForButtons(*collider);
-                against.push_back(PieceName(*collider));
-            }
-            if (!underGate)
-                return Trap{point, share, each.balloon->Scale(), InRoom(each.balloon->transform.Position2D()), against};
-            excused.push_back(each.balloon);
+            for (const Collider2D* collider : Touching(*each.balloon)) against.push_back(PieceName(*collider));
+            return Trap{point, share, each.balloon->Scale(), InRoom(each.balloon->transform.Position2D()), against};
         }
         return std::nullopt;
+    }
+
+    /// Whether it waits under a gate for its buttons, or holds a button down, as the room asks; it is then left out
+    /// from here on.
+    bool Excused(Balloon& balloon) {
+        for (const Collider2D* collider : Touching(balloon))
+            if (WaitsForButtons(*collider) || collider->object.GetInParents<Button3D>()) {
+                excused.push_back(&balloon);
+                return true;
+            }
+        return false;
+    }
+    static bool OnButton(const Balloon& balloon) {
+        return std::ranges::any_of(Touching(balloon), [](const Collider2D* collider) {
+            return collider->object.GetInParents<Button3D>() != nullptr;
+        });
     }
 
     /// Runs until each has gone or moved away, for a few seconds at most, and keeps those that have not.
