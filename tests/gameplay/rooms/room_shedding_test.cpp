@@ -108,8 +108,9 @@ std::vector<RoomFile> ShippedRooms() {
 /// Rooms that still keep a balloon of some size for good, and wait for a mend. Each fails once it no longer does, and
 /// leaves the list then.
 const std::set<std::string, std::less<>> KeepingRooms = {
-    "rooms/campaign/06_3", "rooms/campaign/12_4", "rooms/campaign/13_3", "rooms/campaign/16_4",
-    "rooms/campaign/19_3", "rooms/campaign/19_4", "rooms/campaign/21_4",
+    "rooms/campaign/12_4",
+    "rooms/campaign/19_3",
+    "rooms/campaign/19_4",
 };
 
 /// Whether this collider is part of a gate that waits for its buttons: the player opens it with other balloons, and
