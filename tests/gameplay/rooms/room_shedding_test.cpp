@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <set>
+#include <span>
+
 #include "economy/boosters/boosters.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics_2d.h"
@@ -12,6 +15,7 @@
 #include "gameplay/flow/room/level.h"
 #include "gameplay/locks/rope_base.h"
 #include "gameplay/obstacles/box.h"
+#include "gameplay/obstacles/doors/button_3d.h"
 #include "gameplay/obstacles/doors/button_3d_door.h"
 #include "gameplay/obstacles/pile.h"
 #include "gameplay/obstacles/rigidbody_activation.h"
@@ -58,11 +62,23 @@ constexpr float LongestGrowth = 3.6f;
 /// The growth has stopped when the size has not changed by this much in that many frames.
 constexpr float GrowthNoise = 0.002f;
 constexpr int StillFrames = 12;
-/// The longest that a released balloon is watched. A balloon rises through water at 1 a second, across the whole room.
-constexpr float LongestWatch = 14;
+/// At each point a player holds the finger until the balloon is wedged, and for shorter times, until it has grown to
+/// these shares of that size. The full one comes first, as the others are measured from it.
+constexpr std::array<float, 3> Shares = {1, 2.f / 3, 1.f / 3};
+/// Below this a share would be hardly larger than a balloon that starts.
+constexpr float SmallestShare = 0.8f;
+/// The longest that a released balloon is watched. A balloon rises through water at 1 a second, across the whole room,
+/// and one that a machine or an enemy jostles may take twice as long.
+constexpr float LongestWatch = 24;
 /// A balloon that moves slower than this for so long has come to rest.
 constexpr float RestSpeed = 0.05f;
 constexpr float RestSeconds = 1.5f;
+/// A resting balloon is freed if within so long it goes, or moves that far: a plank that it pushes round, a crate or
+/// boulder that falls, a bar, block or key that it drains into.
+constexpr float FreeSeconds = 3;
+constexpr float FreedDistance = 0.5f;
+/// The sideways push that a resting balloon is given before it is held to be kept.
+constexpr float NudgeSpeed = 0.3f;
 /// How close a piece must be to hold a balloon.
 constexpr float TouchMargin = 0.05f;
 
@@ -89,28 +105,37 @@ std::vector<RoomFile> ShippedRooms() {
     return rooms;
 }
 
-/// Whether the room itself takes this collider out of a balloon's way in a while: a gate that its buttons open, a
-/// crate or boulder that falls, a bar, block or key that the balloon drains into, or anything that moves.
-bool GivesWay(const Collider2D& collider) {
-    // The walls and the floor stay, though the floor moves when the level climbs.
+/// Rooms that still keep a balloon of some size for good, and wait for a mend. Each fails once it no longer does, and
+/// leaves the list then.
+const std::set<std::string, std::less<>> KeepingRooms = {"rooms/campaign/12_4", "rooms/campaign/19_4"};
+
+/// Whether this collider is part of a gate that waits for its buttons: the player opens it with other balloons, and
+/// what rests under it goes on up then.
+bool WaitsForButtons(const Collider2D& collider) {
     for (const Object* piece = &collider.object; piece; piece = piece->Parent())
-        if (piece->Get<RoomShell>()) return false;
-    const Rigidbody2D* body = collider.AttachedBody();
-    if (body && body->Type() != BodyType::Static) return true;
-    for (const Object* piece = &collider.object; piece; piece = piece->Parent())
-        if (piece->Get<Button3DDoor>() || piece->Get<Box>() || piece->Get<Pile>() ||
-            piece->Get<RigidbodyActivation>() || piece->Get<RopeBase>())
-            return true;
+        if (const Button3DDoor* gate = piece->Get<Button3DDoor>()) return !gate->opened;
     return false;
 }
 
 /// Where a balloon is left for good.
 struct Trap {
     Vec2 grownAt;
-    Vec2 restsAt;
+    /// Of the size at which it is wedged there.
+    float share;
+    /// As it rests, which may be less than it was grown to.
     float diameter;
-    /// The objects that it touches.
+    Vec2 restsAt;
+    /// The objects that it touches. It still moves when there are none: it never came to rest.
     std::vector<std::string> against;
+};
+
+/// A balloon let go at a point.
+struct Outcome {
+    /// False when no balloon could start there, inside a piece.
+    bool grown = false;
+    /// When it was let go.
+    float diameter = 0;
+    std::optional<Trap> trap;
 };
 
 void PrintTo(const RoomFile& room, std::ostream* out) {
@@ -118,14 +143,20 @@ void PrintTo(const RoomFile& room, std::ostream* out) {
 }
 
 void PrintTo(const Trap& trap, std::ostream* out) {
-    *out << fmt::format("\n  grown at ({:.1f}, {:.1f}), {:.2f} across, rests at ({:.2f}, {:.2f}) against {}",
-                        trap.grownAt.x, trap.grownAt.y, trap.diameter, trap.restsAt.x, trap.restsAt.y,
-                        fmt::join(trap.against, ", "));
+    *out << fmt::format("\n  grown at ({:.1f}, {:.1f}) to {:.0f}% of its full size, {:.2f} across, ", trap.grownAt.x,
+                        trap.grownAt.y, trap.share * 100, trap.diameter);
+    if (trap.against.empty())
+        *out << "never comes to rest";
+    else
+        *out << fmt::format("rests at ({:.2f}, {:.2f}) against {}", trap.restsAt.x, trap.restsAt.y,
+                            fmt::join(trap.against, ", "));
 }
 
-/// Grows a balloon at each point of a grid over the room until it is wedged, lets it go, and requires it to pay the
-/// lock, drain into a piece, pop, leave the room, or rest against a piece that will give way. Each point is tried in a
-/// room of its own, as it is when the level starts.
+/// Grows a balloon at each point of a grid over the room, until it is wedged and to shares of that size, lets it go,
+/// and requires it to pay the lock, drain into a piece, pop or leave the room. One that comes to rest must be freed
+/// within a few seconds: by a piece that gives way, once the crate that holds it is shaken, or by the slightest push.
+/// Only one that holds a button down or waits under a gate for its buttons is excused. Each balloon is grown in a room
+/// of its own, as it is when the level starts.
 class RoomShedding : public Testing::LevelTest {
 protected:
     /// Boots into a level whose first room is that of `path`. It is the first of two, so that a lock that opens climbs
@@ -155,9 +186,9 @@ protected:
         return Vec2(Game().currentGameLevel->transform.InverseTransformPoint({world, 0}));
     }
 
-    /// Grows a balloon at that point and lets it go; the trap that holds it, if one does. `grown` is false when no
-    /// balloon could start there, inside a piece.
-    std::optional<Trap> TryPoint(Vec2 point, bool& grown) {
+    /// Grows a balloon at that point until it is wedged, or until it is `diameter` across, and lets it go. `share` is
+    /// what that is of the wedged size.
+    Outcome TryPoint(Vec2 point, float diameter = 0, float share = 1) {
         // A touch that started nothing left the room as it was, a few frames on.
         if (std::exchange(dirty, true)) {
             ReloadAt(TestedLevel);
@@ -169,51 +200,128 @@ protected:
         Input::PressFinger(
             Camera::Main()->WorldToScreenPoint(Game().currentGameLevel->transform.TransformPoint({point, 0})));
         RunFrames(2);
-        Ref<Balloon> balloon = Manager().CurrentBalloon();
-        grown = bool(balloon);
-        if (!grown) {
+        Outcome outcome;
+        BalloonHandle balloon = Manager().CurrentBalloon();
+        outcome.grown = balloon;
+        if (!outcome.grown) {
             Input::LiftFinger();
             RunFrames(2);
             dirty = Moves().NumberOfMove() != SpareMoves;
-            return std::nullopt;
+            return outcome;
         }
-        float lastScale = balloon->Scale();
+        outcome.diameter = balloon->Scale();
         int still = 0;
         for (int frame = 0; frame < int(LongestGrowth * 60) && still < StillFrames; ++frame) {
+            if (diameter > 0 && outcome.diameter >= diameter) break;
             RunFrames();
             if (!balloon || balloon->IsPopped()) break;
-            still = std::abs(balloon->Scale() - lastScale) < GrowthNoise ? still + 1 : 0;
-            lastScale = balloon->Scale();
+            still = std::abs(balloon->Scale() - outcome.diameter) < GrowthNoise ? still + 1 : 0;
+            outcome.diameter = balloon->Scale();
         }
         Input::LiftFinger();
+        outcome.trap = Watch(point, share);
+        return outcome;
+    }
 
+    /// Follows the balloons in play until none is left loose; the trap of the first that is not freed.
+    std::optional<Trap> Watch(Vec2 point, float share) {
+        excused.clear();
         float resting = 0;
         for (int frame = 0; frame < int(LongestWatch * 60); ++frame) {
             RunFrames();
             const std::vector<Balloon*> loose = LooseBalloons();
             if (loose.empty()) return std::nullopt;
             bool moving = false;
-            for (const Balloon* each : loose) moving |= glm::length(each->body->Velocity()) > RestSpeed;
+            // One that holds a button down jostles with it, and is as good as at rest.
+            for (const Balloon* each : loose)
+                moving |= glm::length(each->body->Velocity()) > RestSpeed && !OnButton(*each);
             resting = moving ? 0 : resting + FrameSeconds;
-            if (resting >= RestSeconds) break;
+            if (resting < RestSeconds) continue;
+            resting = 0;
+            if (std::optional<Trap> trap = Unfreed(loose, point, share)) return trap;
         }
-        for (Balloon* each : LooseBalloons()) {
+        for (Balloon* each : LooseBalloons())
+            if (!Excused(*each)) return Trap{point, share, each->Scale(), InRoom(each->transform.Position2D()), {}};
+        return std::nullopt;
+    }
+
+    struct Held {
+        BalloonHandle balloon;
+        Vec2 at;
+    };
+
+    /// Gives the resting balloons a few seconds to be freed; the trap of the first that is not and is not excused.
+    std::optional<Trap> Unfreed(const std::vector<Balloon*>& resting, Vec2 point, float share) {
+        std::vector<Held> held;
+        for (Balloon* each : resting)
+            if (!Excused(*each)) held.push_back({each, each->transform.Position2D()});
+        WaitForFreedom(held);
+        // A crate hangs until a growing balloon touches it: the player's next balloon shakes one that holds a balloon.
+        bool shaken = false;
+        for (const Held& each : held)
+            for (const Collider2D* collider : Touching(*each.balloon)) shaken |= ShakeLoose(*collider);
+        if (shaken) WaitForFreedom(held);
+        // One that balances on the crown of a round piece was grown exactly under it, as no finger is: the slightest
+        // push sends it off, where a wedged one stays.
+        if (!held.empty()) {
+            for (const Held& each : held) each.balloon->body->SetVelocity({NudgeSpeed, 0});
+            WaitForFreedom(held);
+        }
+        for (const Held& each : held) {
+            if (Excused(*each.balloon)) continue;
             std::vector<std::string> against;
-            bool givesWay = false;
-            for (const Collider2D* collider : Touching(*each)) {
-                givesWay |= GivesWay(*collider);
-                against.push_back(PieceName(*collider));
-            }
-            if (!givesWay) return Trap{point, InRoom(each->transform.Position2D()), each->Scale(), against};
+            for (const Collider2D* collider : Touching(*each.balloon)) against.push_back(PieceName(*collider));
+            return Trap{point, share, each.balloon->Scale(), InRoom(each.balloon->transform.Position2D()), against};
         }
         return std::nullopt;
     }
 
-    /// Those in play that have not reached the lock.
-    static std::vector<Balloon*> LooseBalloons() {
+    /// Whether it waits under a gate for its buttons, or holds a button down, as the room asks; it is then left out
+    /// from here on.
+    bool Excused(Balloon& balloon) {
+        for (const Collider2D* collider : Touching(balloon))
+            if (WaitsForButtons(*collider) || collider->object.GetInParents<Button3D>()) {
+                excused.push_back(&balloon);
+                return true;
+            }
+        return false;
+    }
+    static bool OnButton(const Balloon& balloon) {
+        return std::ranges::any_of(Touching(balloon), [](const Collider2D* collider) {
+            return collider->object.GetInParents<Button3D>() != nullptr;
+        });
+    }
+
+    /// Runs until each has gone or moved away, for a few seconds at most, and keeps those that have not.
+    void WaitForFreedom(std::vector<Held>& held) {
+        for (int frame = 0; frame < int(FreeSeconds * 60) && !held.empty(); ++frame) {
+            RunFrames();
+            std::erase_if(held, [](const Held& each) {
+                const Balloon* balloon = each.balloon;
+                return !balloon || !Loose(*balloon) ||
+                       glm::distance(balloon->transform.Position2D(), each.at) > FreedDistance;
+            });
+        }
+    }
+
+    /// Shakes the crate of that collider, with its pile, if it still hangs.
+    static bool ShakeLoose(const Collider2D& collider) {
+        Box* box = collider.object.GetInParents<Box>();
+        if (!box || box->shakeEnabled || box->rigidbody2D->Type() == BodyType::Dynamic) return false;
+        if (Pile* pile = box->object.GetInParents<Pile>())
+            for (Box* each : pile->object.GetAllInChildren<Box>()) each->Shake(true);
+        else
+            box->Shake(true);
+        return true;
+    }
+
+    static bool Loose(const Balloon& balloon) { return !balloon.IsPopped() && !balloon.hasTouchedTheRope; }
+    /// Those in play that have not reached the lock, and do not wait under a gate.
+    std::vector<Balloon*> LooseBalloons() const {
         std::vector<Balloon*> loose;
         for (Balloon* each : Manager().GetBalloons())
-            if (!each->IsPopped() && !each->hasTouchedTheRope) loose.push_back(each);
+            if (Loose(*each) && std::ranges::find(excused, each, &BalloonHandle::Get) == excused.end())
+                loose.push_back(each);
         return loose;
     }
 
@@ -222,6 +330,7 @@ protected:
     bool dirty = true;
     bool booted = false;
     int fixtures = 0;
+    std::vector<BalloonHandle> excused;
 
     static std::vector<Collider2D*> Touching(const Balloon& balloon) {
         const QueryFilter solid{.triggers = false, .ignore = &balloon.object};
@@ -246,19 +355,40 @@ protected:
 TEST_F(RoomShedding, ABalloonWedgedUnderAPieceIsKeptButOneUnderAClosedGateIsNot) {
     // A diamond in the middle, with gaps beside it narrower than the full balloon that grows under it.
     PrepareRoom(R"({"lock": 30, "pieces": [{"kind": "block", "at": [0, 1.5], "size": [1.5, 1.5], "angle": 45}]})");
-    bool grown = false;
-    const std::optional<Trap> trap = TryPoint({0, -3}, grown);
-    ASSERT_TRUE(grown && trap);
-    EXPECT_GT(trap->diameter, 6.5f);
-    EXPECT_LT(trap->restsAt.y, 0);
-    EXPECT_THAT(trap->against, testing::Contains("block"));
-    EXPECT_FALSE(TryPoint({0, 3.5f}, grown)) << "above it";
+    const Outcome full = TryPoint({0.5f, -3});
+    ASSERT_TRUE(full.grown && full.trap);
+    EXPECT_GT(full.trap->diameter, 6.5f);
+    EXPECT_LT(full.trap->restsAt.y, 0);
+    EXPECT_THAT(full.trap->against, testing::Contains("block"));
+    EXPECT_FALSE(TryPoint({0, 3.5f}).trap) << "above it";
+    const Outcome smaller = TryPoint({0.5f, -3}, full.diameter / 2, 0.5f);
+    EXPECT_NEAR(smaller.diameter, full.diameter / 2, 0.1f);
+    EXPECT_FALSE(smaller.trap) << "it passes beside the diamond";
 
     // A gate across the room opens once its button, out of reach above it, is pressed.
     PrepareRoom(R"({"lock": 30, "pieces": [{"kind": "gate", "at": [0, 1.5], "buttons": [0]},
                                            {"kind": "button", "at": [3, 3.5], "id": 0}]})");
-    EXPECT_FALSE(TryPoint({0, -3}, grown));
-    EXPECT_TRUE(grown);
+    const Outcome gated = TryPoint({0, -3});
+    EXPECT_TRUE(gated.grown);
+    EXPECT_FALSE(gated.trap);
+}
+
+TEST_F(RoomShedding, ABalloonAgainstAPieceThatMovesIsKeptUnlessItIsFreed) {
+    // A plank that turns about the middle of the room: a balloon wider than the gap between its pivot and a wall
+    // pushes it round until it stands up, and stays there.
+    PrepareRoom(R"({"lock": 30, "pieces": [{"kind": "spinner", "at": [0, 1], "length": 4, "angle": 15}]})");
+    const Outcome full = TryPoint({-2.4f, -3.2f});
+    ASSERT_TRUE(full.grown);
+    const Outcome wide = TryPoint({-2.4f, -3.2f}, full.diameter * 2 / 3, 2.f / 3);
+    ASSERT_TRUE(wide.trap);
+    EXPECT_GT(wide.trap->diameter, 4.5f);
+    EXPECT_THAT(wide.trap->against, testing::Contains("spinner"));
+
+    // A small balloon rests under a crate, which falls once the player's next balloon shakes it.
+    PrepareRoom(R"({"lock": 30, "pieces": [{"kind": "crate", "at": [0, 1], "size": [1.5, 1.5]}]})");
+    const Outcome crated = TryPoint({0, -3}, 1.2f, 0.2f);
+    EXPECT_TRUE(crated.grown);
+    EXPECT_FALSE(crated.trap);
 }
 
 TEST_P(RoomSheddingTest, ShedsEveryBalloon) {
@@ -266,11 +396,20 @@ TEST_P(RoomSheddingTest, ShedsEveryBalloon) {
     const std::vector<Vec2> points = GridPoints();
     int grown = 0;
     for (const Vec2& point : points) {
-        bool started = false;
-        if (std::optional<Trap> trap = TryPoint(point, started)) traps.push_back(*trap);
-        grown += started;
+        const Outcome full = TryPoint(point);
+        if (!full.grown) continue;
+        ++grown;
+        if (full.trap) traps.push_back(*full.trap);
+        for (const float share : std::span(Shares).subspan(1))
+            if (share * full.diameter >= SmallestShare)
+                if (const Outcome release = TryPoint(point, share * full.diameter, share); release.trap)
+                    traps.push_back(*release.trap);
     }
-    EXPECT_THAT(traps, testing::IsEmpty()) << "content/" << roomPath << ".json keeps balloons for good";
+    if (!KeepingRooms.contains(roomPath)) {
+        EXPECT_THAT(traps, testing::IsEmpty()) << "content/" << roomPath << ".json keeps balloons for good";
+    } else if (PointStride == 1) {
+        EXPECT_THAT(traps, testing::Not(testing::IsEmpty())) << "content/" << roomPath << ".json sheds them now";
+    }
     // A room that is mostly wall is a mistake too, or the touches went astray.
     EXPECT_GE(grown, int(points.size()) / 3) << "content/" << roomPath << ".json";
 }
