@@ -23,17 +23,6 @@ inline const std::vector<std::string> NotYetMended = {
     "overlaps picture icons/earnings as it scrolls",
     // A room's tip over a balloon's number on a short phone.
     "in the scene overlaps \"The bar drinks balloons until its number runs out\"",
-    // A balloon's number under the boosters' buttons and their counts, in level 13, and a number of the level's over
-    // the boosters' icons, which the crawl meets.
-    "in the scene overlaps button Freeze",
-    "in the scene overlaps picture icons/freeze",
-    "in the scene overlaps button Shrink",
-    "in the scene overlaps \"2\"",
-    "overlaps picture icons/steel",
-    "overlaps picture icons/freeze",
-    "overlaps picture icons/shrink",
-    // The map's pointing hand over the badge of a button beside the one that it points at.
-    "overlaps picture icons/hand",
 };
 
 inline bool IsNotYetMended(const std::string& fault) {

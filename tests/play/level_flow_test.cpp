@@ -5,6 +5,9 @@ using Engine::Json;
 namespace {
 
 constexpr const char* ChestKey = "ZOOM_CHEST_VALUE";
+constexpr const char* OpenedChestsKey = "OPENED_CHESTS_COUNT";
+/// What a chest costs before anything is paid into it.
+constexpr int ChestPrice = 2000;
 
 using LevelFlowTest = Testing::PlayTest;
 
@@ -49,8 +52,11 @@ TEST_F(LevelFlowTest, ANewPlayerWinsFiveLevelsLosesOneAndKeepsItAllAfterACrash) 
     }
     const Json coins = Pref(CoinsKey);
     const Json chest = Pref(ChestKey);
+    const Json opened = Pref(OpenedChestsKey);
     EXPECT_GT(coins.As<int>(), 0);
-    EXPECT_THAT(chest.As<int>(), testing::AllOf(testing::Gt(0), testing::Lt(2000)));
+    // The balloons have paid into the chest: it is partly paid, or one has been opened and the next one begun.
+    EXPECT_THAT(chest.As<int>(), testing::AllOf(testing::Gt(0), testing::Le(ChestPrice)));
+    EXPECT_TRUE(chest.As<int>() < ChestPrice || (!opened.IsNull() && opened.As<int>() > 0)) << chest.Dump();
 
     Kill();
     Boot();
@@ -58,6 +64,7 @@ TEST_F(LevelFlowTest, ANewPlayerWinsFiveLevelsLosesOneAndKeepsItAllAfterACrash) 
     EXPECT_EQ(LevelState()["number"], 6);
     EXPECT_EQ(Pref(CoinsKey), coins);
     EXPECT_EQ(Pref(ChestKey), chest);
+    EXPECT_EQ(Pref(OpenedChestsKey), opened);
 
     WaitUntil(
         "a loss",

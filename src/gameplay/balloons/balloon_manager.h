@@ -154,6 +154,7 @@ private:
     void GrantRoomMoves();
     void RaiseFloor();
     void OnClimbFinished();
+    void LiftWhatTheFloorLeftBelow();
     void RunLastBalloonCheck();
 
     // Fever and bomb shots.

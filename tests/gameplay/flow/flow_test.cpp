@@ -13,6 +13,7 @@
 #include "gameplay/flow/score/current_level.h"
 #include "gameplay/flow/score/forced_level.h"
 #include "gameplay/locks/rope_base.h"
+#include "gameplay/rooms/room_layout.h"
 #include "publisher/publisher.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/constants.h"
@@ -65,6 +66,27 @@ TEST_F(FlowTest, AClimbCarriesTheOldBalloonsUpWithoutAJumpAndTheyPayAgain) {
     EXPECT_EQ(Moves().NumberOfMove(), moves + 4);
 
     RunSeconds(2);
+    EXPECT_EQ(LockValues()[1], 90 - balloon.balloonValue);
+}
+
+TEST_F(FlowTest, ABalloonThatTheRisingFloorPushedOutUnderItselfIsSetDownInTheRoom) {
+    EnterLevel(2);
+    StartPlay();
+    Hold({0, 0}, 2.2f);
+    Balloon& balloon = *BalloonManager::Instance()->GetBalloons().at(0);
+    RunUntil([] { return Game().InTransition(); });
+    // Squeezed between the floor and a piece on it, it is pushed out through the floor as the climb ends.
+    const Transform& room = Game().currentGameLevel->transform;
+    while (Game().InTransition()) {
+        balloon.transform.SetPosition(room.TransformPoint({1, RoomLayout::FloorY - 3, 0}));
+        RunFrames();
+    }
+
+    const Vec3 at = room.InverseTransformPoint(balloon.transform.Position());
+    const float radius = balloon.Scale() / 2;
+    EXPECT_GE(at.y, RoomLayout::FloorY + radius);
+    EXPECT_LE(std::abs(at.x), RoomLayout::HalfWidth - radius);
+    RunSeconds(3);
     EXPECT_EQ(LockValues()[1], 90 - balloon.balloonValue);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/storage/prefs.h"
 #include "engine/ui/canvas/rect_transform.h"
 #include "engine/ui/controls/control.h"
+#include "engine/ui/layout_check.h"
 #include "frontend/widgets/pointing_hand.h"
 #include "gameplay/flow/score/current_level.h"
 #include "startup/config/ab_test_handler.h"
@@ -26,7 +27,8 @@ void SurvivalButtonTutorialUIRoot::AddTo(Control& button, int levelCap) {
     auto& pointer = button.object.AddChild("Pointer").Add<SurvivalButtonTutorialUIRoot>();
     // The button is a tab on the bottom edge, so the hand comes from above.
     RectOf(pointer.object).transform.SetLocalAngle(HandTurn);
-    AddPointingHand(pointer.object);
+    // It points at the whole tab, whose badge is the tab's own as well.
+    AddPointingHand(pointer.object).Require<DeclaredOverlap>().over = button.object;
     button.released.Subscribe(pointer, [&pointer] { pointer.object.Destroy(); });
 }
 

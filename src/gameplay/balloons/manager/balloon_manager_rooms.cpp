@@ -1,7 +1,12 @@
+#include <optional>
+
 #include "economy/upgrades/incremental_config.h"
 #include "engine/physics/collider_2d.h"
+#include "engine/physics/physics_2d.h"
 #include "engine/tween/tweens.h"
 #include "framework/tweens/mb_transform_tweens.h"
+#include "gameplay/balloons/balloon.h"
+#include "gameplay/balloons/balloon/balloon_layers.h"
 #include "gameplay/balloons/balloon_manager.h"
 #include "gameplay/enemies/enemy.h"
 #include "gameplay/flow/manager/game_manager.h"
@@ -11,6 +16,7 @@
 #include "gameplay/locks/rope_base.h"
 #include "gameplay/obstacles/disable_after_transition.h"
 #include "gameplay/obstacles/doors/door.h"
+#include "gameplay/rooms/room_layout.h"
 #include "gameplay/timed/time_level_counter.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/global_variables.h"
@@ -20,6 +26,10 @@ using namespace Engine;
 
 namespace Gonflo {
 namespace {
+
+/// Between the floor and a balloon set down on it, and between the places tried for it, in a room's units.
+constexpr float LiftMargin = 0.05f;
+constexpr float LiftStep = 0.25f;
 
 int MovesBetweenRooms() {
     const ABTestHandlerSO& remote = ABTestHandlerSO::Instance();
@@ -89,8 +99,42 @@ void BalloonManager::RaiseFloor() {
         rise.onEndStateSet.Subscribe(*previous, [previous] { DeactivateAllColliders(previous->object); });
 }
 
+// A balloon squeezed between the rising floor and a piece that stands on it can be pushed out under the floor, where
+// it could never reach the lock and would lie under the boosters' row for the rest of the level. The floor is there to
+// lift every balloon of the old room, so such a balloon is set down in the room, in the free place nearest to where it
+// was, from the floor up.
+void BalloonManager::LiftWhatTheFloorLeftBelow() {
+    const Level* room = GameManager::Instance()->currentGameLevel;
+    if (!room || !room->Floor()) return;
+    const Transform& space = room->transform;
+    const float scale = space.WorldScale().x;
+    for (Balloon* balloon : GetBalloons()) {
+        const Vec3 at = space.InverseTransformPoint(balloon->transform.Position());
+        const float radius = balloon->transform.WorldScale().x / scale / 2;
+        if (at.y >= RoomLayout::FloorY) continue;
+        const QueryFilter solids{.layers = BalloonLayers::Solid, .triggers = false, .ignore = &balloon->object};
+        // One wider than the room goes in the middle.
+        const float most = std::max(RoomLayout::HalfWidth - radius, 0.f), least = -most;
+        const float from = std::clamp(at.x, least, most);
+        std::optional<Vec3> spot;
+        for (float y = RoomLayout::FloorY + radius + LiftMargin; !spot && y < RoomLayout::RopeY - radius; y += LiftStep)
+            for (float aside = 0; !spot && (from - aside >= least || from + aside <= most); aside += LiftStep)
+                for (const float x : {from - aside, from + aside}) {
+                    const Vec3 place = space.TransformPoint({std::clamp(x, least, most), y, at.z});
+                    if (!Physics2D::OverlapCircle(place, radius * scale, solids)) {
+                        spot = place;
+                        break;
+                    }
+                }
+        balloon->transform.SetPosition(
+            spot.value_or(space.TransformPoint({from, RoomLayout::FloorY + radius + LiftMargin, at.z})));
+        if (balloon->body) balloon->body->SetVelocity({});
+    }
+}
+
 // A room that opens with no moves has no last balloon to arm the check, and could be neither played nor lost.
 void BalloonManager::OnClimbFinished() {
+    LiftWhatTheFloorLeftBelow();
     const CanvasMove* moves = CanvasMove::Instance();
     if (moves && moves->NumberOfMove() <= 0 && !GameManager::Instance()->isLastLevelPortion)
         CheckGameOverOnLastBalloon();
