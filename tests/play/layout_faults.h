@@ -9,13 +9,6 @@ namespace Testing {
 /// Collisions that the layout check finds and that are known and not yet mended, each as a part of the line that the
 /// check writes. Empty it as they go.
 inline const std::vector<std::string> NotYetMended = {
-    // The mission chip's Claim over the HUD's Mission button, and the mission card over the nodes of the map.
-    "overlaps button ClaimMission",
-    "Missions/Display/ClaimMission",
-    "overlaps \"Claim\"",
-    "Missions/Display/Card as it scrolls",
-    "overlaps \"Break ",
-    "overlaps \"50\" as it scrolls",
     // The upgrade cards, and the clouds that they stand on, over the level node that the map comes to.
     "overlaps picture map/cloud_wall as it scrolls",
     "overlaps picture icons/speed as it scrolls",
