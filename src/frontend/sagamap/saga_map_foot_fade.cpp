@@ -25,6 +25,7 @@ void SagaMapFootFade::LateUpdate() {
     const Ref<SagaMapManager> map = SagaMapManager::Instance();
     const bool isShown = !map || face->ScreenRect().min.y >= map->FootLine();
     fade->blocksRaycasts = isShown;
+    fade->interactable = isShown;
     // The map opens on its resting view, with the node already standing where that view puts it.
     const float step = std::exchange(hasLooked, true) ? Time::UnscaledDelta() / FadeSeconds : 1;
     fade->alpha = MoveTowards(fade->alpha, isShown ? 1 : 0, step);
