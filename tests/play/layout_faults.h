@@ -9,11 +9,6 @@ namespace Testing {
 /// Collisions that the layout check finds and that are known and not yet mended, each as a part of the line that the
 /// check writes. Empty it as they go.
 inline const std::vector<std::string> NotYetMended = {
-    // The upgrade cards, and the clouds that they stand on, over the level node that the map comes to.
-    "overlaps picture map/cloud_wall as it scrolls",
-    "overlaps picture icons/speed as it scrolls",
-    "overlaps picture icons/moves as it scrolls",
-    "overlaps picture icons/earnings as it scrolls",
     // A room's tip over a balloon's number on a short phone.
     "in the scene overlaps \"The bar drinks balloons until its number runs out\"",
 };

@@ -7,6 +7,7 @@
 #include "engine/ui/ui.h"
 #include "framework/audio/sound_manager.h"
 #include "framework/components/rotate.h"
+#include "frontend/sagamap/saga_map_foot_fade.h"
 #include "frontend/sagamap/saga_map_layout.h"
 #include "frontend/sagamap/saga_map_manager.h"
 #include "frontend/sagamap/saga_map_mini_game_entry.h"
@@ -62,6 +63,8 @@ SagaMapElement& SagaMapElement::Build(Object& root, int level) {
     button->hitPadding = 16;
     element.button = button;
     element.balloon = button.Root();
+    // The whole node, its island, flags and trail with it, is in plain sight above the upgrade cards or out of sight.
+    SagaMapFootFade::Build(root, button.Rect());
     element.dock = button->body->Add<Image>();
     Kit::Text(*button->body, "Text", std::to_string(level), Type::Outlined(60)).Width(BalloonSize * 0.8f);
     if (IsBoss(level)) {

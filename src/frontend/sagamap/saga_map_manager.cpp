@@ -39,6 +39,10 @@ constexpr float ColumnWidth = 212;
 constexpr Vec2 TopCardSize{640, 176};
 /// The nodes sink into the clouds at this height, over the upgrades and the play button.
 constexpr float CloudLine = 500;
+constexpr float UpgradesMiddle = 380;
+constexpr Vec2 UpgradesSize{680, 252};
+/// How far the medals on the upgrade cards stand up out of the row.
+constexpr float MedalRise = 56;
 
 /// The player's level when a map last opened in this run.
 struct LastVisit {
@@ -77,7 +81,7 @@ SagaMapManager& SagaMapManager::Build(Object& root) {
     const Insets ends(0, TopClearance(), 0, 0);
     map.leftColumn = SideColumn::Build(AddUi(root, "LeftColumn", Place::LeftBar(ColumnWidth).Inset(ends)));
     map.rightColumn = SideColumn::Build(AddUi(root, "RightColumn", Place::RightBar(ColumnWidth).Inset(ends)));
-    map.upgradesRoot = AddUi(root, "Upgrades", Place::Bottom(0, 380).Size(680, 252));
+    map.upgradesRoot = AddUi(root, "Upgrades", Place::Bottom(0, UpgradesMiddle).Size(UpgradesSize));
 
     Object& startButton = AddUi(root, "StartButton", Place::Bottom(0, 122).Size(560, 180));
     StartGameButton::Build(startButton, map);
@@ -193,6 +197,13 @@ void SagaMapManager::ToggleChestChaseDestination(int index, bool active) {
 void SagaMapManager::HideLevels() {
     scroll->object.SetActive(false);
     cloudWall->SetActive(false);
+}
+
+float SagaMapManager::FootLine() const {
+    const float viewFoot = scroll->rect.ScreenRect().min.y;
+    if (!upgradesRoot->ActiveInTree()) return viewFoot;
+    const Rect upgrades = RectOf(*upgradesRoot).ScreenRect();
+    return std::max(viewFoot, upgrades.max.y + MedalRise * upgrades.Size().y / UpgradesSize.y);
 }
 
 void SagaMapManager::ShowMiniGamePage() {

@@ -49,6 +49,9 @@ public:
     void HideLevels();
 
     void ShowMiniGamePage();
+    /// In pixels from the bottom of the screen, the line under which the nodes and what stands beside them pass out of
+    /// sight: the view's lower edge, or the top of the upgrade cards' medals where they stand higher.
+    float FootLine() const;
 
 private:
     void Start() override;

@@ -1,8 +1,8 @@
 #include "frontend/sagamap/saga_map_mini_game_entry.h"
 
-#include "engine/core/time/time.h"
 #include "engine/ui/ui.h"
 #include "framework/localization/qz_localization_manager.h"
+#include "frontend/sagamap/saga_map_foot_fade.h"
 #include "frontend/sagamap/saga_map_manager.h"
 #include "frontend/widgets/pointing_hand.h"
 #include "minigames/base/mini_game_info.h"
@@ -20,8 +20,6 @@ namespace Gonflo {
 namespace {
 
 constexpr const char* Placement = "minigames";
-/// How long the button takes to fade into the clouds, or out of them.
-constexpr float FadeSeconds = 0.2f;
 
 bool VideoOpensLockedGames() {
     return ABTestHandlerSO::Instance().rvForMiniGames.ACTIVATED();
@@ -48,26 +46,8 @@ SagaMapMiniGameEntry& SagaMapMiniGameEntry::Build(Object& root, int level, bool 
         AddPointingHand(button);
     }
     if (game && !isUnlocked) Kit::Icon(*button->body, "Video", "icons/video", 72).At(Anchor::TopRight, -8, -8);
-    entry.face = button.Rect();
-    entry.fade = button.Root().Add<CanvasGroup>();
+    SagaMapFootFade::Build(button.Root(), button.Rect());
     return entry;
-}
-
-void SagaMapMiniGameEntry::Start() {
-    view = object.GetInParents<ScrollView>();
-}
-
-void SagaMapMiniGameEntry::LateUpdate() {
-    const bool shown = IsClearOfClouds();
-    fade->blocksRaycasts = shown;
-    // The map opens on its resting view, with the button already standing where that view puts it.
-    const float step = std::exchange(hasLooked, true) ? Time::UnscaledDelta() / FadeSeconds : 1;
-    fade->alpha = MoveTowards(fade->alpha, shown ? 1 : 0, step);
-}
-
-bool SagaMapMiniGameEntry::IsClearOfClouds() const {
-    // Only the foot of the view is the cloud line; across the top the header hides whatever slides under it.
-    return !view || face->ScreenRect().min.y >= view->rect.ScreenRect().min.y;
 }
 
 void SagaMapMiniGameEntry::OnMiniGameClicked() {

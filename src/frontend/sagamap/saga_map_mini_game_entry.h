@@ -6,8 +6,8 @@
 
 namespace Gonflo {
 
-/// The button beside a node that starts the mini-game of its level. It stands wholly above the clouds at the foot of
-/// the map or fades into them: cut across by the cloud line, a stray strip of it would show between the upgrade cards.
+/// The button beside a node that starts the mini-game of its level. Like the node, it stands wholly above the foot of
+/// the map or fades out of sight.
 class SagaMapMiniGameEntry : public Engine::Component {
 public:
     static bool StandsAt(int level);
@@ -15,22 +15,12 @@ public:
 
     void OnMiniGameClicked();
 
-protected:
-    void Start() override;
-    void LateUpdate() override;
-
 private:
     void StartMiniGame();
-    /// Whether the whole button is inside the map's view, above the cloud line.
-    bool IsClearOfClouds() const;
 
     int level = 0;
     bool isUnlocked = false;
     bool isClicked = false;
-    bool hasLooked = false;
-    Engine::Ref<Engine::RectTransform> face;
-    Engine::Ref<Engine::CanvasGroup> fade;
-    Engine::Ref<Engine::ScrollView> view;
 };
 
 }  // namespace Gonflo
