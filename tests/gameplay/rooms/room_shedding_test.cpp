@@ -107,7 +107,7 @@ std::vector<RoomFile> ShippedRooms() {
 
 /// Rooms that still keep a balloon of some size for good, and wait for a mend. Each fails once it no longer does, and
 /// leaves the list then.
-const std::set<std::string, std::less<>> KeepingRooms = {"rooms/campaign/19_4"};
+const std::set<std::string, std::less<>> KeepingRooms = {};
 
 /// Whether this collider is part of a gate that waits for its buttons: the player opens it with other balloons, and
 /// what rests under it goes on up then.
