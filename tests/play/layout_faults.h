@@ -14,8 +14,6 @@ inline const std::vector<std::string> NotYetMended = {
     "overlaps picture icons/speed as it scrolls",
     "overlaps picture icons/moves as it scrolls",
     "overlaps picture icons/earnings as it scrolls",
-    // A room's tip over a balloon's number on a short phone.
-    "in the scene overlaps \"The bar drinks balloons until its number runs out\"",
 };
 
 inline bool IsNotYetMended(const std::string& fault) {
