@@ -8,10 +8,7 @@ namespace Testing {
 
 /// Collisions that the layout check finds and that are known and not yet mended, each as a part of the line that the
 /// check writes. Empty it as they go.
-inline const std::vector<std::string> NotYetMended = {
-    // A room's tip over a balloon's number on a short phone.
-    "in the scene overlaps \"The bar drinks balloons until its number runs out\"",
-};
+inline const std::vector<std::string> NotYetMended = {};
 
 inline bool IsNotYetMended(const std::string& fault) {
     return std::ranges::any_of(NotYetMended,

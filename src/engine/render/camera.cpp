@@ -47,6 +47,17 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
     return WorldToViewportPoint(world) * Vec3(PixelSize(), 1);
 }
 
+Rect Camera::WorldToScreenRect(const Bounds& world) const {
+    Rect rect{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point{corner & 1 ? world.max.x : world.min.x, corner & 2 ? world.max.y : world.min.y,
+                         corner & 4 ? world.max.z : world.min.z};
+        const Vec2 screen(WorldToScreenPoint(point));
+        rect = {glm::min(rect.min, screen), glm::max(rect.max, screen)};
+    }
+    return rect;
+}
+
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
     return ViewportToWorldPoint(screen / Vec3(PixelSize(), 1));
 }

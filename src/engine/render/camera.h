@@ -44,6 +44,8 @@ public:
     Vec3 WorldToViewportPoint(Vec3 world) const;
     Vec3 ViewportToWorldPoint(Vec3 viewport) const;
     Vec3 WorldToScreenPoint(Vec3 world) const;
+    /// The box on the screen around the corners of a box of the world.
+    Rect WorldToScreenRect(const Bounds& world) const;
     Vec3 ScreenToWorldPoint(Vec3 screen) const;
     /// Starts on the near plane.
     Ray ScreenPointToRay(Vec2 screen) const;

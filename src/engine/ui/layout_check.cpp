@@ -109,17 +109,6 @@ bool CoversScreen(const UiNode& node) {
     return false;
 }
 
-Rect Project(const Camera& camera, const Bounds& bounds) {
-    Rect rect{Vec2(INFINITY), Vec2(-INFINITY)};
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 point{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
-                         corner & 4 ? bounds.max.z : bounds.min.z};
-        const Vec2 screen(camera.WorldToScreenPoint(point));
-        rect = {glm::min(rect.min, screen), glm::max(rect.max, screen)};
-    }
-    return rect;
-}
-
 /// The camera that draws the bounds on the screen, or null.
 const Camera* ViewerOf(const Object& object, const Bounds& bounds) {
     for (const Camera* camera : Use<Graphics>().Cameras())
@@ -136,7 +125,8 @@ void AddSceneBoxes(std::vector<Drawn>& boxes) {
         const Rect letters = text->Letters();
         const Bounds bounds = Bounds{{letters.min, 0}, {letters.max, 0}}.Transformed(text->transform.LocalToWorld());
         if (const Camera* camera = ViewerOf(text->object, bounds))
-            boxes.push_back({.box = {text->object, Box::Kind::Text, std::move(plain), Project(*camera, bounds), true}});
+            boxes.push_back(
+                {.box = {text->object, Box::Kind::Text, std::move(plain), camera->WorldToScreenRect(bounds), true}});
     }
     for (LaidOutFace* face : FindAllInScene<LaidOutFace>()) {
         if (!face->IsActiveAndEnabled() || face->object.Get<RectTransform>()) continue;
@@ -152,7 +142,8 @@ void AddSceneBoxes(std::vector<Drawn>& boxes) {
         }
         if (!bounds) continue;
         if (const Camera* camera = ViewerOf(face->object, *bounds))
-            boxes.push_back({.box = {face->object, Box::Kind::Face, face->what, Project(*camera, *bounds), true}});
+            boxes.push_back(
+                {.box = {face->object, Box::Kind::Face, face->what, camera->WorldToScreenRect(*bounds), true}});
     }
 }
 

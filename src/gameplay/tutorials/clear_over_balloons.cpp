@@ -14,7 +14,9 @@ namespace {
 constexpr float SeeThroughAlpha = 0.3f;
 constexpr float FadesPerSecond = 5;
 
-bool IsOverABalloon(const Rect& bubble) {
+}  // namespace
+
+bool ClearOverBalloons::IsOverABalloon(const Rect& bubble) {
     const BalloonManager* balloons = BalloonManager::Instance();
     const Camera* camera = Camera::Main();
     if (!balloons || !camera) return false;
@@ -25,8 +27,6 @@ bool IsOverABalloon(const Rect& bubble) {
         return Rect::Around(onScreen, Vec2(across)).Overlaps(bubble);
     });
 }
-
-}  // namespace
 
 ClearOverBalloons& ClearOverBalloons::AddTo(Object& bubble) {
     auto& clear = bubble.Add<ClearOverBalloons>();

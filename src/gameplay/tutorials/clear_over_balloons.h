@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/math/math.h"
 #include "engine/core/ref.h"
 
 namespace Engine {
@@ -20,6 +21,9 @@ public:
 
     /// Out of sight altogether, for as long as it is set.
     bool hidden = false;
+
+    /// Whether a balloon lies under that rectangle of the screen, in pixels.
+    static bool IsOverABalloon(const Engine::Rect& screenRect);
 
 private:
     void LateUpdate() override;

@@ -3,8 +3,11 @@
 #include <optional>
 
 #include "engine/render/camera.h"
+#include "engine/text/world_text.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/layout_check.h"
 #include "framework/localization/qz_localization_manager.h"
+#include "frontend/screens/hud/texts/chearing_text.h"
 #include "frontend/screens/hud/ui_panel_only_during_play.h"
 #include "frontend/widgets/popup_turn.h"
 #include "gameplay/balloons/modes/in_game_modes_controller.h"
@@ -27,14 +30,37 @@ constexpr float GapOverBoosters = 40;
 constexpr float GapUnderRoom = 16;
 /// The foot of a room's frame, under its floor, in the room's own space.
 constexpr float RoomFootY = RoomLayout::FloorY - 2 * RoomLayout::WallThickness;
+/// The places that the bubble may take in a room are this share of its height apart.
+constexpr float PlaceStep = 0.5f;
+/// It springs up from this scale as it goes to another place.
+constexpr float MovedScale = 0.6f;
+constexpr float MoveSeconds = 0.25f;
 
-/// The screen height of the foot of the room in play, from the bottom of the screen, if there is one.
-std::optional<float> RoomFootOnScreen() {
+/// The screen height of that height in the room in play, from the bottom of the screen, if there is a room.
+std::optional<float> RoomOnScreen(float y) {
     const GameManager* game = GameManager::Instance();
     const Camera* camera = Camera::Main();
     const Level* room = game ? game->GetCurrentLevel() : nullptr;
     if (!room || !camera) return std::nullopt;
-    return camera->WorldToScreenPoint(room->transform.TransformPoint({0, RoomFootY, 0})).y;
+    return camera->WorldToScreenPoint(room->transform.TransformPoint({0, y, 0})).y;
+}
+
+/// Whether a number that the room shows, a piece that it holds up to be seen or the place of the words of praise lies
+/// under that rectangle of the screen; and a balloon, when `balloons` is set.
+bool IsOverThePlay(const Rect& area, bool balloons) {
+    if (balloons && ClearOverBalloons::IsOverABalloon(area)) return true;
+    for (const ChearingText* praise : FindAllInScene<ChearingText>())
+        if (praise->PlaceOverTheBalloons().Overlaps(area)) return true;
+    const Camera* camera = Camera::Main();
+    if (!camera) return false;
+    for (const WorldText* text : FindAllInScene<WorldText>())
+        if (text->IsVisible() && camera->WorldToScreenRect(text->WorldBounds()).Overlaps(area)) return true;
+    for (const LaidOutFace* face : FindAllInScene<LaidOutFace>()) {
+        if (face->object.Get<RectTransform>()) continue;
+        for (const Renderer* renderer : face->object.GetAllInChildren<Renderer>())
+            if (renderer->IsVisible() && camera->WorldToScreenRect(renderer->WorldBounds()).Overlaps(area)) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -47,9 +73,29 @@ InGameTutorialPopup& InGameTutorialPopup::Build(Object& root) {
     return popup;
 }
 
+float InGameTutorialPopup::PlaceInTheRoom(float low, float high) const {
+    const RectTransform& own = RectOf(object);
+    const Vec2 size = bubble->rect.Size();
+    const float across = bubble->rect.ScreenRect().Center().x;
+    const auto isClear = [&](float y, bool ofBalloons) {
+        const Rect area = own.LocalToScreen(Rect::Around({0, y}, size));
+        return !IsOverThePlay(Rect::Around({across, area.Center().y}, area.Size()), ofBalloons);
+    };
+    const float step = PlaceStep * size.y;
+    // A room full of balloons leaves none clear of them: there the bubble fades over them, but not over a number.
+    for (const bool ofBalloons : {true, false}) {
+        if (isPlaced && place >= low && place <= high && isClear(place, ofBalloons)) return place;
+        for (float y = low; y <= high; y += step)
+            if (isClear(y, ofBalloons)) return y;
+    }
+    return isPlaced ? std::clamp(place, low, std::max(low, high)) : low;
+}
+
 // A banner lifts the boosters into the bubble's usual place, and may do so after it has opened; so may the banner of a
 // fever or a bomb, which comes and goes. Where the screen leaves a band between the room and the boosters, as a tall
-// one does, the bubble stands there, clear of the balloons that fill the room.
+// one does, the bubble stands there, clear of the balloons that fill the room. Where it leaves none, the bubble stands
+// in the room, and goes elsewhere in it when a balloon comes under it, as one does under the finger: it would hide the
+// balloon's number, and the balloon its text.
 void InGameTutorialPopup::LateUpdate() {
     const RectTransform& own = RectOf(object);
     const float half = bubble->rect.Height() / 2;
@@ -62,11 +108,23 @@ void InGameTutorialPopup::LateUpdate() {
     if (const InGameModesController* modes = InGameModesController::Instance())
         if (const ModeBanner* banner = modes->ShownBanner()) keepAbove(banner->ScreenTop());
     float y = std::max(Properties().tutorialBubblePosition, floor + half);
-    const std::optional<float> foot = RoomFootOnScreen();
+    const std::optional<float> foot = RoomOnScreen(RoomFootY);
     if (foot) {
         const float ceiling = own.ScreenToLocal({0, *foot}).y - GapUnderRoom;
-        if (ceiling - floor >= 2 * half) y = (ceiling + floor) / 2;
+        if (ceiling - floor >= 2 * half) {
+            y = (ceiling + floor) / 2;
+        } else if (const std::optional<float> top = RoomOnScreen(RoomLayout::RopeY)) {
+            y = PlaceInTheRoom(y, own.ScreenToLocal({0, *top}).y - half);
+        }
     }
+    // It springs up again where it goes rather than sliding there over what it leaves clear of.
+    if (isPlaced && std::abs(y - place) > half) {
+        Tweens::Kill(bubble->transform);
+        bubble->transform.SetLocalScale(MovedScale);
+        Tweens::Scale(bubble->transform, 1, MoveSeconds).SetEase(Ease::OutBack);
+    }
+    place = y;
+    isPlaced = true;
     bubble->rect.SetAnchoredPosition({0, y});
     // It lets the finger through, so it would lie over a popup that opens under the frame. A play started while the
     // opening pan still shows the rooms above keeps the tip back until its own room comes into view.
@@ -76,6 +134,7 @@ void InGameTutorialPopup::LateUpdate() {
 void InGameTutorialPopup::OnOpening() {
     bubble->label->SetText(Translate(Properties().descriptionKey));
     clearOverBalloons->Restore();
+    isPlaced = false;
     Tweens::Kill(bubble->transform);
     bubble->transform.SetLocalScale(0);
     Tweens::Scale(bubble->transform, 1, GrowSeconds).SetEase(Ease::OutBack);

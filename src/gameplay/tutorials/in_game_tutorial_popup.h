@@ -26,9 +26,15 @@ public:
 private:
     void OnOpening() override;
     void LateUpdate() override;
+    /// Where in the room the bubble stands, between `low` and `high`: where it stood while nothing came under it,
+    /// else the place nearest `low` that is clear of the balloons and of what the room shows.
+    float PlaceInTheRoom(float low, float high) const;
 
     Engine::Ref<Theme::SpeechBubble> bubble;
     Engine::Ref<ClearOverBalloons> clearOverBalloons;
+    /// The anchored y that the bubble goes to, and whether it has one yet since it opened.
+    float place = 0;
+    bool isPlaced = false;
 };
 
 }  // namespace Gonflo

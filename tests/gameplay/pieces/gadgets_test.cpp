@@ -189,16 +189,19 @@ TEST_F(Gadgets, ATipStaysUntilItsLessonIsLearnt) {
     EXPECT_FALSE(Shows("Bigger!"));
 }
 
-TEST_F(Gadgets, ATipLetsTheBalloonUnderItShowThrough) {
+// A balloon that grows under the tip sends it elsewhere in the room, where it can still be read in full.
+TEST_F(Gadgets, ATipMakesWayForTheBalloonUnderIt) {
     PlayWith(R"({"kind": "tip", "text": "Shake them!", "until": "crates"})");
     RunSeconds(1);
     Object& bubble = *FindInScene<InGameTutorialPopup>()->object.Find("Bubble");
     const float& alpha = bubble.Require<CanvasGroup>().alpha;
     EXPECT_EQ(alpha, 1);
 
-    Input::PressFinger(RectOf(bubble).ScreenRect().Center());
+    const Vec2 finger = RectOf(bubble).ScreenRect().Center();
+    Input::PressFinger(finger);
     RunSeconds(1);
-    EXPECT_LT(alpha, 0.5f);
+    EXPECT_FALSE(RectOf(bubble).ScreenRect().Contains(finger));
+    EXPECT_EQ(alpha, 1);
     Input::LiftFinger();
     RunSeconds(3);
     EXPECT_EQ(alpha, 1);

@@ -75,6 +75,12 @@ ChearingText& ChearingText::Build(Object& root) {
     return praise;
 }
 
+Rect ChearingText::PlaceOverTheBalloons() const {
+    const RectTransform& own = RectOf(object);
+    const Vec2 middle = own.LocalRect().Center() + OverTheBalloons;
+    return own.LocalToScreen(Rect::Around(middle, {BouncingWidth, 2 * WordHalfHeight}));
+}
+
 void ChearingText::MoveTo(Spot spot) {
     const bool between = spot == Spot::BetweenRooms;
     const Vec2 anchor = between ? BetweenRooms : Anchor::Center;

@@ -31,6 +31,8 @@ public:
     void DoFade(float duration, float delay);
     /// Goes at once.
     void Disable();
+    /// Where a word over the balloons springs up, in screen pixels, whether one shows or not: a hint keeps clear of it.
+    Engine::Rect PlaceOverTheBalloons() const;
 
 private:
     struct Swell {
