@@ -60,7 +60,7 @@ void OnHangUp(int) {
     hungUp = 1;
 }
 
-/// SDL turns SIGTERM and SIGINT into a quit. A hang-up, as when the terminal or the session that started the game
+/// SDL turns SIGTERM and SIGINT into a quit. A hang-up, as when the terminal or the login that started the game
 /// ends, asks as much; left alone it would end the process with nothing saved. One that is ignored stays so.
 void QuitOnHangUp() {
     struct sigaction current {};
