@@ -1,5 +1,6 @@
 #include "frontend/screens/hud/aside_while_travelling.h"
 
+#include "engine/core/math/math.h"
 #include "engine/core/time/time.h"
 #include "engine/ui/ui.h"
 #include "gameplay/flow/manager/game_manager.h"
@@ -22,8 +23,7 @@ AsideWhileTravelling& AsideWhileTravelling::AddTo(Object& object) {
 void AsideWhileTravelling::Update() {
     const GameManager* game = GameManager::Instance();
     const bool travelling = game && (game->InOpeningPan() || game->InTransition());
-    const float step = Time::UnscaledDelta() / FadeSeconds;
-    group->alpha = travelling ? std::max(0.f, group->alpha - step) : std::min(1.f, group->alpha + step);
+    group->alpha = MoveTowards(group->alpha, travelling ? 0 : 1, Time::UnscaledDelta() / FadeSeconds);
 }
 
 }  // namespace Gonflo

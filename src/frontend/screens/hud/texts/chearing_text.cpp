@@ -1,11 +1,10 @@
 #include "frontend/screens/hud/texts/chearing_text.h"
 
-#include "engine/platform/screen.h"
 #include "engine/tween/animator.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_tweens.h"
 #include "framework/utility/scene/s_util.h"
-#include "gameplay/balloons/balloon_manager.h"
+#include "frontend/screens/hud/texts/balloons_below.h"
 #include "startup/config/juiciness.h"
 #include "theme/kit.h"
 
@@ -31,11 +30,6 @@ constexpr float PlainWidth = 600;
 constexpr float BouncingWidth = 820;
 /// Enough for the largest word, whose middle is at its spot.
 constexpr float WordHalfHeight = 70;
-/// A word between rooms waits no longer than this for the balloons to pass, and then shows no more.
-constexpr float MostWaitSeconds = 1.2f;
-/// How far below the word the balloons stay while it shows, as a share of the screen's height: they rise back fast
-/// as the climb ends.
-constexpr float GiveWayShare = 0.03f;
 
 /// Narrow enough to stay on the screen while it swells.
 Label& AddWord(Object& root, std::string name, float size, float width) {
@@ -104,18 +98,16 @@ void ChearingText::Show(std::string_view text, float power, Spot spot) {
 
 Routine ChearingText::ShowBetweenRooms(std::string text, float power) {
     MoveTo(Spot::BetweenRooms);
-    const float halfHeight = WordHalfHeight * Canvas::RootOf(object)->ScaleFactor() / Screen::Size().y;
-    const float clear = BetweenRooms.y - halfHeight - GiveWayShare;
-    const float latest = Time::UnscaledNow() + MostWaitSeconds;
-    co_await Until([clear, latest] { return !BalloonManager::AnyReaches(clear) || Time::UnscaledNow() >= latest; });
-    if (BalloonManager::AnyReaches(clear)) co_return;
+    const BalloonsBelow balloons(object, BetweenRooms.y, WordHalfHeight);
+    co_await balloons.Passed();
+    if (balloons.Reached()) co_return;
     ShowNow(text, power);
     // The balloons rise into the next room at the end of the climb, and it gives way to them.
     const auto shows = [this] {
         return textComboCount->object.ActiveSelf() || juicyTextComboCountSmall->object.ActiveSelf() ||
                juicyTextComboCountBig->object.ActiveSelf();
     };
-    co_await Until([&shows, clear] { return !shows() || BalloonManager::AnyReaches(clear); });
+    co_await Until([&shows, &balloons] { return !shows() || balloons.Reached(); });
     if (shows()) IsJuicy() ? HideWords() : FadePlain(HideSeconds, 0);
 }
 

@@ -1,11 +1,10 @@
 #include "frontend/screens/hud/texts/moves_added_popup.h"
 
-#include "engine/platform/screen.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_tweens.h"
 #include "framework/localization/qz_localization_manager.h"
-#include "gameplay/balloons/balloon_manager.h"
+#include "frontend/screens/hud/texts/balloons_below.h"
 #include "gameplay/timed/time_level_counter.h"
 #include "theme/kit.h"
 
@@ -20,13 +19,8 @@ constexpr Vec2 InPlay{0, -150};
 /// The banner's middle between two rooms, as a share of the screen from its bottom left: under the top bar, where
 /// the balloons gathered before the room that they leave carries them down.
 constexpr Vec2 BetweenRooms{0.5f, 0.75f};
-/// It waits no longer than this for the balloons to pass, and then shows no more.
-constexpr float MostWaitSeconds = 1.2f;
 /// It fades this fast when the balloons come back up to it.
 constexpr float GiveWaySeconds = 0.15f;
-/// How far below the banner the balloons stay while it shows, as a share of the screen's height: they rise back fast
-/// as the climb ends.
-constexpr float GiveWayShare = 0.03f;
 constexpr float GrowSeconds = 0.5f;
 constexpr float HoldSeconds = 0.75f;
 constexpr float FadeSeconds = 0.5f;
@@ -74,15 +68,13 @@ Routine MovesAddedPopup::Show(float speedFactor, bool betweenRooms) {
         co_await Finished(show());
         co_return UI_Close();
     }
-    const float halfHeight = place.Height() / 2 * Canvas::RootOf(*container)->ScaleFactor() / Screen::Size().y;
-    const float clear = BetweenRooms.y - halfHeight - GiveWayShare;
-    const float latest = Time::UnscaledNow() + MostWaitSeconds;
-    co_await Until([clear, latest] { return !BalloonManager::AnyReaches(clear) || Time::UnscaledNow() >= latest; });
+    const BalloonsBelow balloons(*container, BetweenRooms.y, place.Height() / 2);
+    co_await balloons.Passed();
     // With no room this time, the moves counter alone tells of them.
-    if (BalloonManager::AnyReaches(clear)) co_return UI_Close();
+    if (balloons.Reached()) co_return UI_Close();
     Tween shown = show();
     // The balloons rise into the next room at the end of the climb, and it gives way to them.
-    co_await Until([&shown, clear] { return !shown.IsPlaying() || BalloonManager::AnyReaches(clear); });
+    co_await Until([&shown, &balloons] { return !shown.IsPlaying() || balloons.Reached(); });
     if (shown.IsPlaying()) {
         shown.Kill();
         co_await Finished(Tweens::Fade(*canvasGroup, 0, GiveWaySeconds));
