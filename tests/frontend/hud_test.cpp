@@ -26,6 +26,9 @@ using namespace Gonflo;
 
 namespace {
 
+/// A level of four rooms: the pan waits a second, takes three, and closes in on the first room.
+constexpr float AfterTheOpeningPan = 5;
+
 class Hud : public Testing::LevelUiTest {
 protected:
     void ReloadLevel() {
@@ -126,11 +129,13 @@ TEST_F(Hud, ATouchStartsPlayWhenTheBadgeHidesThePlayButton) {
 TEST_F(Hud, TheMiniGamesButtonHasNewsUntilTheLatestOneIsOpened) {
     OpenLevel(7, R"({"ABTestList": {"SAGAMAP_MINIGAMES": true, "MINIGAMES_BUTTON_INGAME": true},
                      "MiniGamesBadgeInGame": {"ActivatedOnAndroid": false}})");
-    RunSeconds(0.6f);
+    // The buttons step aside while the opening pan shows the rooms.
+    EXPECT_FALSE(CanTap("MiniGames"));
+    RunSeconds(AfterTheOpeningPan);
     EXPECT_TRUE(CanTap("MiniGames") && Shows("!"));
     Prefs::SetInt("MINIGAME_LEVEL", 5);
     ReloadLevel();
-    RunSeconds(0.6f);
+    RunSeconds(AfterTheOpeningPan);
     EXPECT_FALSE(Shows("!"));
     Tap("Play");
     EXPECT_TRUE(GameManager::Instance()->GameHasStarted());

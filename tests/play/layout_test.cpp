@@ -9,6 +9,9 @@ namespace {
 
 using Testing::Json;
 
+/// The top of a room's floor, in the room's own space, as the rooms' files give it.
+constexpr float RoomFloorY = -6.25f;
+
 class LayoutTest : public Testing::PlayTest, public testing::WithParamInterface<std::tuple<const char*, const char*>> {
 protected:
     std::string Cohort() const { return std::get<0>(GetParam()); }
@@ -106,18 +109,53 @@ TEST_P(LayoutTest, TheScreensThatTheCrawlerMeets) {
     }
 }
 
+// Before the first touch the upgrade cards stand under the room, and what stands on its floor is not hidden by them,
+// their medals included, at the top of a highlight too; nor do their prices leave the screen.
+class UpgradeCardsTest : public LayoutTest {};
+
+TEST_P(UpgradeCardsTest, KeepBelowTheFloorOfTheFirstRoom) {
+    Start(6);
+    GoOnward();
+    // The pan waits a second before it sets off.
+    Wait(1.5f);
+    Json camera;
+    WaitUntil("the end of the opening pan", [&] {
+        Wait(0.25f);
+        const Json seen = State()["camera"];
+        return std::exchange(camera, seen) == seen;
+    });
+    const float height = std::stof(Size().substr(Size().find('x') + 1));
+    const float floor = height * (0.5f - (RoomFloorY - camera["y"].As<float>()) / camera["height"].As<float>());
+    int medals = 0;
+    const Json layout = Do("layout");
+    for (const Json& box : layout["boxes"].Items()) {
+        const float top = box["y"].As<float>();
+        if (box["what"] == "the upgrade's medal") {
+            ++medals;
+            EXPECT_GE(top, floor - 1) << "a medal stands over the floor";
+        }
+        if (box["what"].As<std::string>().starts_with("Upgrade")) {
+            EXPECT_LE(top + box["height"].As<float>(), height) << "a price is cut";
+        }
+    }
+    EXPECT_EQ(medals, 3);
+}
+
 std::string NameOf(const testing::TestParamInfo<LayoutTest::ParamType>& info) {
     std::string size = std::get<1>(info.param);
     std::ranges::replace(size, 'x', '_');
     return std::string(std::get<0>(info.param)) + "_" + size;
 }
 
-INSTANTIATE_TEST_SUITE_P(, LayoutTest,
-                         testing::Combine(testing::Values("default", "ads_and_offers", "lives_and_energy",
-                                                          "carousel_and_lucky_wheel", "mini_games_map_and_daily_chest",
-                                                          "fever_and_dioramas", "bombs_and_lessons", "timed",
-                                                          "testers"),
-                                          testing::Values("540x960", "450x1050", "720x960")),
+const auto Cohorts =
+    testing::Values("default", "ads_and_offers", "lives_and_energy", "carousel_and_lucky_wheel",
+                    "mini_games_map_and_daily_chest", "fever_and_dioramas", "bombs_and_lessons", "timed", "testers");
+
+INSTANTIATE_TEST_SUITE_P(, LayoutTest, testing::Combine(Cohorts, testing::Values("540x960", "450x1050", "720x960")),
+                         NameOf);
+INSTANTIATE_TEST_SUITE_P(, UpgradeCardsTest,
+                         testing::Combine(Cohorts,
+                                          testing::Values("540x960", "450x1050", "720x960", "414x896", "768x1024")),
                          NameOf);
 
 }  // namespace

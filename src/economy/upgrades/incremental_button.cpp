@@ -5,6 +5,7 @@
 #include "economy/upgrades/incremental_manager.h"
 #include "economy/upgrades/upgrades.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/layout_check.h"
 #include "framework/audio/sound_manager.h"
 #include "framework/haptics/haptic_helper.h"
 #include "framework/localization/qz_localization_manager.h"
@@ -27,6 +28,7 @@ constexpr int FirstLevel = 2;
 constexpr float WobbleInterval = 5;
 constexpr float CardSpacing = 14;
 constexpr float CardMargin = 12;
+constexpr float MedalSize = 108;
 
 bool IsReworked() {
     const BrassfoldMasterTest& master = ABTestHandlerSO::Instance().brassfoldMaster;
@@ -39,8 +41,8 @@ std::string Described(const IncrementalConfig& config, float amount) {
 
 }  // namespace
 
-void IncrementalButton::BuildRow(Object& root) {
-    Object& rows = AddUi(root, "Upgrades");
+Object& IncrementalButton::BuildRow(Object& root) {
+    Object& rows = AddUi(root, "Upgrades", Place::Fill().Pivot(Anchor::Bottom));
     auto& gate = root.Add<MinLevelValidator>();
     gate.level = FirstLevel;
     gate.rootsToDisable = {rows};
@@ -51,6 +53,7 @@ void IncrementalButton::BuildRow(Object& root) {
         looks.variants.emplace_back(row);
         for (IncrementalConfig& config : Upgrades::Instance().Active()) Build(AddUi(row, config.id), config, tone);
     }
+    return rows;
 }
 
 void IncrementalButton::Build(Object& root, IncrementalConfig& config, const Tone& tone) {
@@ -78,8 +81,10 @@ void IncrementalButton::AddLabels(const Tone& tone) {
     const Color gain = isPaper ? Palette::Green : Palette::Yellow;
     const auto line = [](float fromTop) { return Place::TopBar(48).Inset({CardMargin, 0}).Offset(0, -fromTop); };
 
-    Object& medal = Kit::Panel(object, "Medal", Vec2(108), Palette::Lilac, Box::Round).At(Anchor::Top, 0, -2);
+    Object& medal = Kit::Panel(object, "Medal", Vec2(MedalSize), Palette::Lilac, Box::Round)
+                        .At(Anchor::Top, 0, MedalRise - MedalSize / 2);
     medal.Require<Box>().Border(6, Color::White);
+    medal.Add<LaidOutFace>().what = "the upgrade's medal";
     const Ref<Image> icon = Kit::Icon(medal, "Icon", config->icon.Name(), 84);
     level = Kit::Tag(medal, "Level", "", Palette::Pink).Size(62, 48).At(Anchor::Right, 14, -14);
     title = Kit::Text(object, "Title", "", style).Placed(line(52));
@@ -164,7 +169,7 @@ void IncrementalButton::TryCheckLevelIndexRequirenmentEnableButton() {
     if (highlight && scaleTween.IsAlive()) return;
     scaleTween.Kill();
     transform.SetLocalScale(1);
-    if (highlight) scaleTween = Tweens::Scale(transform, 1.1f, 0.5f).SetLoops(Tween::Forever, LoopType::Yoyo);
+    if (highlight) scaleTween = Tweens::Scale(transform, HighlightScale, 0.5f).SetLoops(Tween::Forever, LoopType::Yoyo);
 }
 
 void IncrementalButton::Update() {

@@ -23,9 +23,15 @@ class SkipItReferenceComponent;
 /// With the reworked map it also shows the level, wobbles when it can be bought and shakes when it cannot.
 class IncrementalButton : public Engine::Component {
 public:
+    /// How far the cards' medals stand out over the top of their row.
+    static constexpr float MedalRise = 52;
+    /// A card that a new player should try first grows to this and back, about its middle, again and again.
+    static constexpr float HighlightScale = 1.1f;
+
     /// Shares `root` among the cards of all upgrades, in the look that the cohort asks for, from the second level on.
-    /// It should be about 250 high, and their icons stand out over it.
-    static void BuildRow(Engine::Object& root);
+    /// It should be about 250 high, and their medals stand out over it by `MedalRise`. The cards fill the object that
+    /// it returns, which is scaled about its bottom edge.
+    static Engine::Object& BuildRow(Engine::Object& root);
 
 private:
     static void Build(Engine::Object& root, IncrementalConfig& config, const Theme::Tone& tone);

@@ -24,6 +24,8 @@ void AsideWhileTravelling::Update() {
     const GameManager* game = GameManager::Instance();
     const bool travelling = game && (game->InOpeningPan() || game->InTransition());
     group->alpha = MoveTowards(group->alpha, travelling ? 0 : 1, Time::UnscaledDelta() / FadeSeconds);
+    // What is going or gone lets the finger through to the room.
+    group->blocksRaycasts = !travelling;
 }
 
 }  // namespace Gonflo

@@ -6,7 +6,8 @@
 namespace Gonflo {
 
 /// Fades what it is put on out while the camera travels over the rooms, in the opening pan and in a climb, when their
-/// padlocks pass up behind the top bar; it comes back once the camera rests.
+/// padlocks pass up behind the top bar, or the rooms below pass under the cards at the foot; it comes back once the
+/// camera rests. Meanwhile a touch on it goes through.
 class AsideWhileTravelling : public Engine::Component {
 public:
     static AsideWhileTravelling& AddTo(Engine::Object& object);

@@ -10,6 +10,7 @@
 #include "framework/signals/signal_hub.h"
 #include "framework/tweens/mb_ui_tweens.h"
 #include "framework/utility/scene/s_util.h"
+#include "frontend/screens/hud/aside_while_travelling.h"
 #include "frontend/screens/hud/hud_helpers.h"
 #include "frontend/screens/hud/hud_layout.h"
 #include "frontend/screens/hud/texts/level_label.h"
@@ -43,6 +44,8 @@ UIButtonStart& UIButtonStart::Build(Object& root) {
     auto& start = root.Add<UIButtonStart>();
     Object& container = Kit::Group(root, "Container");
     start.container = container;
+    // The rooms of the opening pan would pass under the buttons.
+    AsideWhileTravelling::AddTo(container);
     LevelLabel::AddToHud(container);
 
     start.touchPrompt = Kit::Heading(container, "Prompt", Translate("Touch to play")).At(HudLayout::StartAnchor).Root();

@@ -84,6 +84,12 @@ const MaterialPtr& MainCameraParent::GradientMaterial() const {
     return type == 2 ? gradientMaterialV2 : type == 1 ? gradientMaterialV1 : gradientMaterialV0;
 }
 
+float MainCameraParent::RestingScreenY(float roomY) const {
+    const Vec3 eye = mainCamera->transform.LocalPosition();
+    const float halfHeight = -eye.z * std::tan(mainCamera->fieldOfView * DegToRad / 2);
+    return mainCamera->PixelSize().y * (0.5f + (roomY - eye.y) / (2 * halfHeight));
+}
+
 void MainCameraParent::Start() {
     mainCamera->transform.SetLocalPosition(LeavesRoomForBanner() ? PlaceOverBanner : PlaceWithoutBanner);
 }

@@ -29,6 +29,10 @@ public:
 
     static MainCameraParent& Build(Engine::Object& root);
 
+    /// Where a height in the room that the camera rests on shows, in pixels from the bottom of the screen: the rig then
+    /// stands at the room's origin, at its scale. The same for every room, and not changed by the travels in between.
+    float RestingScreenY(float roomY) const;
+
     /// The one of the three variants that the cohort uses.
     const Engine::MaterialPtr& GradientMaterial() const;
 
