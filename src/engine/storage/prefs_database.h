@@ -33,6 +33,7 @@ public:
         FileOnly,
     };
 
+    /// A folder, a pipe or a link that leads nowhere in the place of a journal is moved aside first, with a warning.
     explicit PrefsDatabase(const std::string& path, Access access = Access::ReadWrite);
 
     Values Load();
@@ -41,6 +42,9 @@ public:
     bool CanWrite();
     /// In one transaction, stores each of `changed` that is in `values` and deletes the others.
     void Save(const Values& values, const std::set<std::string>& changed);
+
+    /// Folds the journal into the file and empties it, so that the file alone holds the store.
+    void Checkpoint();
 
     /// Renames the file and its journal to a name that is still free, and returns that name.
     static std::string MoveAside(const std::string& path);
