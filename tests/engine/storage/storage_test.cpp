@@ -226,6 +226,24 @@ TEST_F(Storage, OnlyARegularFileWithinTheBoundIsRead) {
     EXPECT_EQ(DataFolder::Read("odd")->size(), DataFolder::MostBytes);
 }
 
+TEST_F(Storage, AWriteNeverWaitsOnAnOddFile) {
+    const HangGuard guard;
+    Launch();
+    for (const Testing::OddFiles::Kind kind : Testing::OddFiles::Kinds) {
+        SCOPED_TRACE(Testing::OddFiles::NameOf(kind));
+        fs::remove_all(folder.Path() + "/log.unreadable-1");
+        Testing::OddFiles::Make(folder.Path() + "/log", kind);
+        EXPECT_FALSE(DataFolder::Append("log", "line\n")) << "refused";
+
+        fs::remove_all(folder.Path() + "/shop.new.unreadable-1");
+        Testing::OddFiles::Make(folder.Path() + "/shop.new", kind);
+        EXPECT_TRUE(DataFolder::Write("shop", "saved"));
+        EXPECT_EQ(DataFolder::Read("shop"), "saved");
+        EXPECT_TRUE(Names().contains("shop.new.unreadable-1")) << "set aside";
+    }
+    EXPECT_THAT(complaints, testing::Contains(Log::Level::Warning).Times(3));
+}
+
 TEST_F(Storage, AStoreThatSQLiteWouldReadWronglyOrWaitOnIsSetAside) {
     const std::string store = folder.Path() + "/prefs.db";
     const struct {
