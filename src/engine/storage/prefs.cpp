@@ -91,12 +91,13 @@ struct Store : Tracked {
             values.clear();
             return BecomeReadOnly(fault.what(), path);
         }
-        for (const auto access : {PrefsDatabase::Access::ReadOnly, PrefsDatabase::Access::FileOnly}) {
+        using enum PrefsDatabase::Access;
+        for (const auto access : {ReadOnly, InMemoryIndex, FileOnly}) {
             try {
                 values = PrefsDatabase(path, access).Load();
                 // What is read without a journal that holds pages is short of what was saved, so nothing is written
                 // over it.
-                const bool whole = access == PrefsDatabase::Access::ReadOnly || !HasJournal(path);
+                const bool whole = access != FileOnly || !HasJournal(path);
                 return BecomeReadOnly(fault.what(), whole ? path : "");
             } catch (const PrefsDatabase::Unreadable& damage) {
                 // It can neither be read nor moved aside: it stays as it is, and this run saves nothing.

@@ -128,12 +128,15 @@ PrefsDatabase::PrefsDatabase(const std::string& path, Access access) : connectio
                             (access == Access::ReadOnly   ? "?mode=ro"
                              : access == Access::FileOnly ? "?immutable=1"
                                                           : "");
-    const int flags =
-        (access == Access::ReadWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY) |
-        SQLITE_OPEN_URI;
+    const int flags = (access == Access::ReadWrite       ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                       : access == Access::InMemoryIndex ? SQLITE_OPEN_READWRITE
+                                                         : SQLITE_OPEN_READONLY) |
+                      SQLITE_OPEN_URI;
     const int result = sqlite3_open_v2(uri.c_str(), &opened, flags, nullptr);
     connection.reset(opened);
     Check(result);
+    // Held alone, the store keeps the index of its journal in memory, and never needs the file for it.
+    if (access == Access::InMemoryIndex) Execute("PRAGMA locking_mode = EXCLUSIVE");
 
     // Closing folds the journal into the file, which must not happen to one that turns out to be damaged.
     sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);

@@ -29,6 +29,9 @@ public:
         ReadWrite,
         /// Reads the file as it stands, journal and all.
         ReadOnly,
+        /// Reads the file and its journal without the file of shared memory beside them, as when a full disk cannot
+        /// take that file. Nothing is written.
+        InMemoryIndex,
         /// Reads the file alone, as when its journal cannot be opened; anything still in the journal is not seen.
         FileOnly,
     };

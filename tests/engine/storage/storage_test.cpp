@@ -325,7 +325,9 @@ TEST_F(Storage, AStoreThatCouldNotBeWrittenAtLaunchIsWrittenOnceItCanWithAllThat
     };
     for (const auto& [name, spoil, mend] : cases) {
         SCOPED_TRACE(name);
-        SaveLevel12InAFreshFolder();
+        // The level is in the journal alone, and the shared memory beside it would have to be made anew.
+        SaveLevel12AsAKillLeavesIt(true);
+        fs::remove(folder.Path() + "/prefs.db-shm");
         spoil();
         if (testing::Test::IsSkipped()) continue;
         Launch();
