@@ -126,12 +126,12 @@ TEST_F(SavedFilesTest, AnOddFileWhereTheGameWritesIsSetAsideWithoutAHangAndPlayG
             Testing::OddFiles::Make(Path(file), kind);
 
             Boot({.answerSeconds = HangSeconds});
+            EXPECT_FALSE(Told("Progress cannot be saved"));
             EXPECT_EQ(Pref(LevelKey), Json(12));
             WinALevel();
             Do("pause");
             EXPECT_NE(fs::symlink_status(Path(file) + ".unreadable-1").type(), fs::file_type::not_found)
                 << "kept aside";
-            EXPECT_FALSE(Told("Progress cannot be saved"));
             Kill();
             Boot({.answerSeconds = HangSeconds});
             EXPECT_EQ(Pref(LevelKey), Json(13)) << "saved";
