@@ -1,10 +1,12 @@
 #include "play/driver_process.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 
 #include "engine/storage/files.h"
@@ -37,7 +39,7 @@ DriverProcess::DriverProcess(const std::vector<std::string>& arguments, const st
     close(input[0]);
     close(output[1]);
     commands = fdopen(input[1], "w");
-    answers = fdopen(output[0], "r");
+    answers = output[0];
     std::signal(SIGPIPE, SIG_IGN);
 }
 
@@ -46,19 +48,54 @@ DriverProcess::~DriverProcess() {
 }
 
 Engine::Json DriverProcess::Ask(const std::string& command) {
-    std::string line;
+    std::optional<std::string> line;
     if (IsRunning() && std::fputs((command + '\n').c_str(), commands) >= 0 && std::fflush(commands) == 0)
-        for (int letter; (letter = std::getc(answers)) != EOF && letter != '\n';) line += char(letter);
-    if (line.empty()) throw std::runtime_error(fmt::format("The driver ended with {} at \"{}\"", Finish(), command));
-    return Engine::Json::Parse(line, command);
+        line = ReadLine();
+    if (hung) {
+        Finish();
+        throw std::runtime_error(fmt::format("The driver gave no answer to \"{}\" in {} s", command, answerSeconds));
+    }
+    if (!line || line->empty())
+        throw std::runtime_error(fmt::format("The driver ended with {} at \"{}\"", Finish(), command));
+    return Engine::Json::Parse(*line, command);
+}
+
+std::optional<std::string> DriverProcess::ReadLine() {
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::duration<float>(answerSeconds);
+    while (unread.find('\n') == std::string::npos) {
+        if (answerSeconds > 0) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+            pollfd ready{answers, POLLIN, 0};
+            const int polled = left > 0 ? poll(&ready, 1, int(left)) : 0;
+            if (polled < 0 && errno == EINTR) continue;
+            if (polled == 0) {
+                hung = true;
+                kill(process, SIGKILL);
+                return std::nullopt;
+            }
+        }
+        char block[65536];
+        const ssize_t count = read(answers, block, sizeof block);
+        if (count == 0 || (count < 0 && errno != EINTR)) return std::nullopt;
+        if (count > 0) unread.append(block, count);
+    }
+    const std::size_t end = unread.find('\n');
+    std::string line = unread.substr(0, end);
+    unread.erase(0, end + 1);
+    return line;
 }
 
 int DriverProcess::Finish() {
     if (status) return *status;
     std::fclose(commands);
+    // Its answers end as it does, which must not take longer than an answer.
+    if (answerSeconds > 0)
+        while (ReadLine()) {
+        }
     int outcome = 0;
     waitpid(process, &outcome, 0);
-    std::fclose(answers);
+    close(answers);
     return status.emplace(WIFEXITED(outcome) ? WEXITSTATUS(outcome) : 128 + WTERMSIG(outcome));
 }
 

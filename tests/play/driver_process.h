@@ -21,8 +21,11 @@ public:
     DriverProcess(const DriverProcess&) = delete;
     ~DriverProcess();
 
-    /// The answer to one command. Throws when the driver has gone.
+    /// The answer to one command. Throws when the driver has gone, or has not answered within the time limit.
     Engine::Json Ask(const std::string& command);
+    /// From now on a command that is not answered within that many seconds ends the driver, as a hang. For a test
+    /// that guards against one, so that it fails in seconds; none when 0.
+    void LimitAnswerTime(float seconds) { answerSeconds = seconds; }
     /// Ends its input and returns its exit status, or 128 plus the signal that ended it.
     int Finish();
     /// Gives it no chance to save.
@@ -33,9 +36,16 @@ public:
     bool IsRunning() const { return !status; }
 
 private:
+    /// The next line of its answers, or nothing once it has ended or took too long.
+    std::optional<std::string> ReadLine();
+
     pid_t process = 0;
     std::FILE* commands = nullptr;
-    std::FILE* answers = nullptr;
+    int answers = -1;
+    /// What was read of its answers past the last line taken.
+    std::string unread;
+    float answerSeconds = 0;
+    bool hung = false;
     std::optional<int> status;
 };
 

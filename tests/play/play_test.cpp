@@ -35,6 +35,7 @@ void PlayTest::Launch(const Options& options) {
                                           WriteFile("prefs.json", prefs), "--seed", std::to_string(options.seed),
                                           "--clock", options.clock, "--size", options.size},
                  options.timeZone, copy ? copy->Driver() : "", copy ? folder.Path() + "/errors.txt" : "");
+    game->LimitAnswerTime(options.answerSeconds);
 }
 
 void PlayTest::Boot(const Options& options) {

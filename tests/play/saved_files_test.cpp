@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "play/play_test.h"
+#include "support/odd_files.h"
 
 namespace {
 
@@ -31,6 +32,12 @@ private:
 class SavedFilesTest : public Testing::PlayTest {
 protected:
     static constexpr const char* FullShop = R"({"Zendral.Currency.Current": 999})";
+    /// For a launch that could hang: far more than any command takes, in a build with sanitizers too.
+#ifdef __SANITIZE_ADDRESS__
+    static constexpr float HangSeconds = 30;
+#else
+    static constexpr float HangSeconds = 5;
+#endif
 
     /// Boots on the map with coins to spend, able to fill the disk.
     void BootToSpend() {
@@ -49,19 +56,51 @@ protected:
         Wait(1);
         return TakeEvents("analytics", "CloseShopWith").at(0)["properties"]["color"];
     }
-    void FillTheDisk() { LimitFileSize(0); }
-    void MakeRoom() { LimitFileSize(RLIM_INFINITY); }
+    void FillTheDisk() {
+        LimitFileSize(0);
+    }
+    void MakeRoom() {
+        LimitFileSize(RLIM_INFINITY);
+    }
     void SaveLevel12() {
         Boot({.level = 12});
         Quit();
+    }
+    /// The journal keeps it, and the file alone does not.
+    void SaveLevel12AndKill() {
+        Boot({.level = 12});
+        Kill();
+    }
+    /// On a disk where no file of the game may grow past a page: the store cannot take a change, nor its journal a
+    /// frame, though the shop's files fit.
+    void BootOnAFullDisk() {
+        rlimit usual;
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit full{4096, usual.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        const WithoutCensus census;
+        setrlimit(RLIMIT_FSIZE, &full);
+        Boot();
+        setrlimit(RLIMIT_FSIZE, &usual);
+    }
+    /// From the map, on to the next level.
+    void WinALevel() {
+        Tap("Play");
+        WaitForScene(LevelScene);
+        ASSERT_EQ(Play(), "won");
+        GoOnward();
     }
     /// What the player was told in a toast.
     bool Told(const std::string& part) {
         Wait(0.2f);
         return Shows(part);
     }
-    std::string Path(const std::string& name) const { return DataPath() + "/" + name; }
-    static std::optional<std::string> Read(const std::string& path) { return Engine::Files::Read(path); }
+    std::string Path(const std::string& name) const {
+        return DataPath() + "/" + name;
+    }
+    static std::optional<std::string> Read(const std::string& path) {
+        return Engine::Files::Read(path);
+    }
 };
 
 TEST_F(SavedFilesTest, ADamagedStoreIsSetAsideAndThePlayerIsTold) {
@@ -73,48 +112,122 @@ TEST_F(SavedFilesTest, ADamagedStoreIsSetAsideAndThePlayerIsTold) {
     TakeEvents("log");
 }
 
-TEST_F(SavedFilesTest, AStoreWhoseJournalCannotBeOpenedIsPlayedFromButNeverWritten) {
-    for (const char* journal : {"prefs.db-wal", "prefs.db-shm"}) {
-        SCOPED_TRACE(journal);
+TEST_F(SavedFilesTest, AnOddFileWhereTheGameWritesIsSetAsideWithoutAHangAndPlayGoesOn) {
+    for (const char* file :
+         {"analytics.jsonl", "prefs.db-journal", "prefs.db-wal", "prefs.db-shm", "ITEM_SAVE.json.new"}) {
+        for (const Testing::OddFiles::Kind kind : Testing::OddFiles::Kinds) {
+            SCOPED_TRACE(fmt::format("{} in the place of {}", Testing::OddFiles::NameOf(kind), file));
+            fs::remove_all(DataPath());
+            // What the journal holds is not lost unless the journal itself is replaced.
+            if (std::string_view(file) == "prefs.db-wal")
+                SaveLevel12();
+            else
+                SaveLevel12AndKill();
+            Testing::OddFiles::Make(Path(file), kind);
+
+            Boot({.answerSeconds = HangSeconds});
+            EXPECT_FALSE(Told("Progress cannot be saved"));
+            EXPECT_EQ(Pref(LevelKey), Json(12));
+            WinALevel();
+            Do("pause");
+            EXPECT_NE(fs::symlink_status(Path(file) + ".unreadable-1").type(), fs::file_type::not_found)
+                << "kept aside";
+            Kill();
+            Boot({.answerSeconds = HangSeconds});
+            EXPECT_EQ(Pref(LevelKey), Json(13)) << "saved";
+            TakeEvents("log");
+        }
+    }
+}
+
+TEST_F(SavedFilesTest, AStoreOrShopFileLeftEmptyWhereASaveWasIsSetAsideAndThePlayerIsTold) {
+    const struct {
+        const char* file;
+        const char* told;
+    } cases[] = {
+        {"prefs.db", "Your saved game could not be read"},
+        {"ITEM_SAVE.json", "Some saved skins could not be read"},
+    };
+    for (const auto& [file, told] : cases) {
+        SCOPED_TRACE(file);
         fs::remove_all(DataPath());
-        SaveLevel12();
-        fs::create_directory(Path(journal));
-        const std::optional<std::string> before = Read(Path("prefs.db"));
-
-        Boot();
-        EXPECT_TRUE(Told("Progress cannot be saved"));
-        EXPECT_EQ(Pref(LevelKey), Json(12));
-        Tap("Play");
-        WaitForScene(LevelScene);
-        ASSERT_EQ(Play(), "won");
+        Boot({.level = 12});
+        // The shop saves its files as the game pauses.
+        Do("pause");
         Quit();
-        EXPECT_EQ(Read(Path("prefs.db")), before);
-        EXPECT_FALSE(fs::exists(Path("prefs.db.unreadable-1")));
-
-        fs::remove(Path(journal));
+        fs::resize_file(Path(file), 0);
         Boot();
-        EXPECT_EQ(Pref(LevelKey), Json(12)) << "the saved game as it was";
-        EXPECT_FALSE(Told("Progress cannot be saved"));
+        EXPECT_TRUE(Told(told));
+        EXPECT_TRUE(fs::exists(Path(file) + ".unreadable-1"));
         TakeEvents("log");
+    }
+}
+
+TEST_F(SavedFilesTest, AWonLevelIsInTheStoresFileAloneOnceTheLevelEnds) {
+    SaveLevel12();
+    Boot();
+    WinALevel();
+    sqlite3* store = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(("file:" + Path("prefs.db") + "?immutable=1").c_str(), &store,
+                              SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr),
+              SQLITE_OK);
+    sqlite3_stmt* select = nullptr;
+    const std::string sql = fmt::format("SELECT value FROM prefs WHERE key = '{}'", LevelKey);
+    ASSERT_EQ(sqlite3_prepare_v2(store, sql.c_str(), -1, &select, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_step(select), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(select, 0), 13) << "not only in the journal";
+    sqlite3_finalize(select);
+    sqlite3_close(store);
+}
+
+TEST_F(SavedFilesTest, NothingIsSoldWhileTheStoreCannotBeWrittenAndAllIsSavedOnceItCan) {
+    const struct {
+        const char* name;
+        std::function<void()> boot;
+        std::function<void()> mend;
+    } cases[] = {
+        {"a full disk", [this] { BootOnAFullDisk(); }, [this] { MakeRoom(); }},
+        {"a store that may not be changed",
+         [this] {
+             if (!Testing::OddFiles::SetImmutable(Path("prefs.db"), true))
+                 GTEST_SKIP() << "The file system here has no files that may not be changed";
+             Boot();
+         },
+         [this] { ASSERT_TRUE(Testing::OddFiles::SetImmutable(Path("prefs.db"), false)); }},
+    };
+    for (const auto& [name, boot, mend] : cases) {
+        SCOPED_TRACE(name);
+        Quit();
+        fs::remove_all(DataPath());
+        Boot({.level = 4, .prefs = FullShop});
+        Quit();
+        boot();
+        if (IsSkipped()) return;
+        EXPECT_TRUE(Told("Progress cannot be saved"));
+        Wait(3);
+        OpenTheShop();
+        Tap("Unlock");
+        EXPECT_TRUE(Told("Progress cannot be saved")) << "when refused";
+        Wait(3);
+        EXPECT_EQ(Coins(), 999);
+
+        mend();
+        Tap("Unlock");
+        Wait(1);
+        Tap("Map");
+        WinALevel();
+        TakeEvents("log");
+        Kill();
+        Boot();
+        EXPECT_EQ(Pref(LevelKey), Json(5)) << "won once it could be saved";
+        OpenTheShop();
+        EXPECT_TRUE(Shows("Unlock 300")) << "one colour is owned, bought once it could be saved";
     }
 }
 
 TEST_F(SavedFilesTest, AFullDiskStartsFromTheSaveAndThePlayerIsTold) {
     SaveLevel12();
-    // No file of the game may grow past a page: the store cannot take a change, nor its journal a frame.
-    rlimit usual;
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit full{4096, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    // The log of the component types that the play tests share is a file that could not grow either.
-    const char* census = std::getenv("GONFLO_COMPONENT_LOG");
-    const std::string censusLog = census ? census : "";
-    unsetenv("GONFLO_COMPONENT_LOG");
-    setrlimit(RLIMIT_FSIZE, &full);
-    Boot();
-    setrlimit(RLIMIT_FSIZE, &usual);
-    if (!censusLog.empty()) setenv("GONFLO_COMPONENT_LOG", censusLog.c_str(), 1);
-
+    BootOnAFullDisk();
     EXPECT_TRUE(Told("Progress cannot be saved"));
     EXPECT_EQ(Pref(LevelKey), Json(12));
     Do("pause");
@@ -143,13 +256,17 @@ TEST_F(SavedFilesTest, AFileThatIsNoPlainFileIsSetAsideWithoutAHangAndThePlayerI
         const char* file;
         fs::file_type type;
         const char* told;
+        /// Where a link leads.
+        const char* target = "";
     } cases[] = {
         {"ITEM_SAVE.json", fs::file_type::directory, "Some saved skins could not be read"},
         {"PRESELECTED_ITEM_SAVE.json", fs::file_type::fifo, "Some saved skins could not be read"},
-        {"ITEM_SAVE.json", fs::file_type::symlink, "Some saved skins could not be read"},
+        // It would run the memory out.
+        {"ITEM_SAVE.json", fs::file_type::symlink, "Some saved skins could not be read", "/dev/zero"},
         {"prefs.db", fs::file_type::fifo, "Your saved game could not be read"},
+        {"prefs.db", fs::file_type::symlink, "Your saved game could not be read", "prefs.db"},
     };
-    for (const auto& [file, type, told] : cases) {
+    for (const auto& [file, type, told, target] : cases) {
         SCOPED_TRACE(fmt::format("{} a {}", file, int(type)));
         Quit();
         fs::remove_all(DataPath());
@@ -159,10 +276,9 @@ TEST_F(SavedFilesTest, AFileThatIsNoPlainFileIsSetAsideWithoutAHangAndThePlayerI
         if (type == fs::file_type::fifo) {
             ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
         }
-        // It would run the memory out.
-        if (type == fs::file_type::symlink) fs::create_symlink("/dev/zero", path);
+        if (type == fs::file_type::symlink) fs::create_symlink(target, path);
 
-        Boot({.level = 4});
+        Boot({.level = 4, .answerSeconds = HangSeconds});
         EXPECT_TRUE(Told(told));
         EXPECT_EQ(fs::symlink_status(path + ".unreadable-1").type(), type);
         EXPECT_EQ(fs::symlink_status(path).type(), fs::file_type::regular) << "written anew";

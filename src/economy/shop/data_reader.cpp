@@ -40,7 +40,10 @@ std::string ReadFile(std::string_view fileName) {
 
 bool WriteFile(std::string_view content, std::string_view fileName) {
     if (Use<UnwritableFiles>().names.contains(WithSuffix(fileName))) return false;
-    return DataFolder::Write(WithSuffix(fileName), content);
+    const bool wrote = DataFolder::Write(WithSuffix(fileName), content);
+    // So that the file found empty later is known as one that lost what it held.
+    if (wrote && !content.empty()) DataFolder::MarkSaved(WithSuffix(fileName));
+    return wrote;
 }
 
 bool IsWhole(std::string_view document, std::string_view listName) {

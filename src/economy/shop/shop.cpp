@@ -3,6 +3,7 @@
 #include "economy/shop/data_reader.h"
 #include "economy/shop/shop_runtime_data.h"
 #include "engine/core/log.h"
+#include "engine/storage/prefs.h"
 #include "engine/storage/storage_notices.h"
 
 using namespace Engine;
@@ -119,12 +120,18 @@ bool Pay(const Page& page, double quantity) {
         // Or a later try would save it as bought after all.
         SaveChange();
     };
+    if (Use<State>().savesItself && !Prefs::CanSave()) {
+        // The coins would come back at the next launch, and the skin stay.
+        Log::Warning("The skin is not sold, as the saved game cannot be written");
+        StorageNotices::Remind(StorageNotices::Notice::CannotSave);
+        return false;
+    }
     if (Use<State>().savesItself) {
         data.promisedItem = GetPreSelectedItem(page.identifier);
         if (!SaveProgression()) {
             takeBack();
             Log::Warning("The skin is not sold, as the shop's files cannot be written");
-            StorageNotices::Report(StorageNotices::Notice::CannotSave);
+            StorageNotices::Remind(StorageNotices::Notice::CannotSave);
             return false;
         }
     }

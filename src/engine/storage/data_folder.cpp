@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -24,6 +25,8 @@ struct Folder {
     int claim = -1;
     /// The contents of each write that failed, by name.
     std::map<std::string, std::string, std::less<>> unwritten;
+    /// The files known to have held a save, once read from `SavedList`.
+    std::optional<std::set<std::string, std::less<>>> saved;
 
     ~Folder() { Release(); }
     void Release() {
@@ -55,17 +58,33 @@ std::error_code Replace(const std::string& path, std::string_view contents) {
     return error ? error : Files::Replace(path, contents);
 }
 
+/// The names of the files that have held a save, one a line.
+constexpr const char* SavedList = "saved-files.txt";
+
+std::set<std::string, std::less<>>& SavedNames() {
+    auto& saved = Use<Folder>().saved;
+    if (!saved) {
+        saved.emplace();
+        const std::string text = Files::ReadRegular(PathOf(SavedList), MostBytes).contents.value_or("");
+        for (std::size_t start = 0, end; start < text.size(); start = end + 1) {
+            end = std::min(text.find('\n', start), text.size());
+            if (end > start) saved->emplace(text.substr(start, end - start));
+        }
+    }
+    return *saved;
+}
+
 Files::Reading ReadQuietly(std::string_view name) {
-    return Files::StaysInside(name) ? Files::ReadRegular(PathOf(name), MostBytes) : Files::Reading();
+    if (!Files::StaysInside(name)) return {};
+    Files::Reading reading = Files::ReadRegular(PathOf(name), MostBytes);
+    // An empty file is what a new one looks like; where a save was, it is one that lost all it held.
+    if (reading.contents && reading.contents->empty() && WasSaved(name)) return {std::nullopt, "it is empty"};
+    return reading;
 }
 
 std::string FreeNameBeside(std::string_view name) {
-    std::string aside;
-    std::error_code ignored;
-    int attempt = 0;
-    do aside = fmt::format("{}.unreadable-{}", name, ++attempt);
-    while (fs::exists(fs::symlink_status(PathOf(aside), ignored)));
-    return aside;
+    const std::string path = PathOf(name);
+    return std::string(name) + Files::FreeNameBeside(path).substr(path.size());
 }
 
 }  // namespace
@@ -73,6 +92,7 @@ std::string FreeNameBeside(std::string_view name) {
 void Open(const std::string& path) {
     Folder& folder = Use<Folder>();
     folder.Release();
+    folder.saved.reset();
     std::error_code error;
     fs::create_directories(path, error);
     if (!error) folder.claim = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -139,6 +159,20 @@ bool Delete(std::string_view name) {
         fs::remove(path, error);
         return error;
     });
+}
+
+void MarkSaved(std::string_view name) {
+    auto& names = SavedNames();
+    if (!Files::StaysInside(name) || names.contains(name)) return;
+    names.emplace(name);
+    std::string text;
+    for (const std::string& saved : names) text += saved + '\n';
+    // Without the list a file that lost what it held reads as a new one, which is what happened before the list.
+    if (Replace(PathOf(SavedList), text)) names.erase(std::string(name));
+}
+
+bool WasSaved(std::string_view name) {
+    return SavedNames().contains(name);
 }
 
 std::optional<std::string> KeepAside(std::string_view name) {

@@ -32,7 +32,7 @@ bool Exists(std::string_view name);
 /// Nothing for a file that is missing or refused.
 std::optional<std::string> Read(std::string_view name);
 /// The same, telling a missing file from one that is there but is refused: it is not a regular file of at most
-/// `MostBytes`, or cannot be opened. A refusal is logged as a warning, in one line.
+/// `MostBytes`, cannot be opened, or is empty where a save was. A refusal is logged as a warning, in one line.
 Files::Reading ReadRegular(std::string_view name);
 /// Writes aside and renames, so that the file is always either the old one or the new one, whole.
 bool Write(std::string_view name, std::string_view contents);
@@ -43,6 +43,10 @@ bool WriteAgain();
 bool Append(std::string_view name, std::string_view contents);
 /// True when the file is gone, or never was there.
 bool Delete(std::string_view name);
+/// Records, once, that the file holds a save, so that finding it empty later is known as a loss: such a file is refused
+/// by `ReadRegular`. For a file written whole; a failure to record it is tried again at the next call.
+void MarkSaved(std::string_view name);
+bool WasSaved(std::string_view name);
 /// Copies the file to a name beside it that is still free, and returns that name; nothing when that fails, which is
 /// logged. For a file that cannot be read, before anything is written over it. One that is refused is moved there.
 std::optional<std::string> KeepAside(std::string_view name);

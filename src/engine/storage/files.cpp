@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "engine/core/log.h"
+
 namespace Engine::Files {
 namespace {
 
@@ -60,6 +62,45 @@ Reading Refused(std::string why) {
     return {std::nullopt, std::move(why)};
 }
 
+class NotRegularCategory : public std::error_category {
+public:
+    const char* name() const noexcept override { return "files"; }
+    std::string message(int) const override { return "it is not a regular file"; }
+};
+
+std::error_code NotRegular() {
+    static const NotRegularCategory category;
+    return {1, category};
+}
+
+/// Opens a file to write without waiting on a pipe or a device, and refuses all but a regular file.
+std::error_code OpenRegular(const OpenFile& file) {
+    if (!file.IsOpen()) return errno == ENXIO || errno == ELOOP || errno == EISDIR ? NotRegular() : LastError();
+    struct stat status;
+    if (fstat(file.descriptor, &status) != 0) return LastError();
+    return S_ISREG(status.st_mode) ? std::error_code() : NotRegular();
+}
+
+constexpr int WriteFlags = O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY;
+
+/// The file that a replacement is written to first is the game's own, so whatever else stands there is moved aside.
+std::error_code WriteAside(const std::string& aside, std::string_view contents, const std::string& path) {
+    for (int attempt = 0;; ++attempt) {
+        const OpenFile file(aside, WriteFlags | O_TRUNC | O_NOFOLLOW);
+        std::error_code error = OpenRegular(file);
+        if (error == NotRegular() && attempt == 0) {
+            const std::string kept = FreeNameBeside(aside);
+            if (rename(aside.c_str(), kept.c_str()) != 0) return LastError();
+            Log::Warning("{} stood where {} is written first, and is kept as {}", aside, path, kept);
+            continue;
+        }
+        if (!error) error = WriteAll(file, contents);
+        // Without the sync a power cut could keep the rename and lose the contents.
+        if (!error && fdatasync(file.descriptor) != 0) error = LastError();
+        return error;
+    }
+}
+
 }  // namespace
 
 std::optional<std::string> Read(const std::string& path) {
@@ -85,16 +126,30 @@ Reading ReadRegular(const std::string& path, std::size_t mostBytes) {
 
 std::error_code Replace(const std::string& path, std::string_view contents) {
     const std::string aside = path + ".new";
-    const OpenFile file(aside, O_WRONLY | O_CREAT | O_TRUNC);
-    std::error_code error = WriteAll(file, contents);
-    // Without the sync a power cut could keep the rename and lose the contents.
-    if (!error && (fdatasync(file.descriptor) != 0 || rename(aside.c_str(), path.c_str()) != 0)) error = LastError();
-    if (error) unlink(aside.c_str());
+    std::error_code error = WriteAside(aside, contents, path);
+    if (!error && rename(aside.c_str(), path.c_str()) != 0) error = LastError();
+    if (error && error != NotRegular()) unlink(aside.c_str());
     return error;
 }
 
 std::error_code Append(const std::string& path, std::string_view contents) {
-    return WriteAll(OpenFile(path, O_WRONLY | O_CREAT | O_APPEND), contents);
+    const OpenFile file(path, WriteFlags | O_APPEND);
+    const std::error_code error = OpenRegular(file);
+    return error ? error : WriteAll(file, contents);
+}
+
+bool IsOdd(const std::string& path) {
+    std::error_code ignored;
+    return fs::exists(fs::symlink_status(path, ignored)) && !fs::is_regular_file(fs::status(path, ignored));
+}
+
+std::string FreeNameBeside(const std::string& path) {
+    std::string aside;
+    std::error_code ignored;
+    int attempt = 0;
+    do aside = fmt::format("{}.unreadable-{}", path, ++attempt);
+    while (fs::exists(fs::symlink_status(aside, ignored)));
+    return aside;
 }
 
 bool StaysInside(std::string_view path) {

@@ -24,9 +24,17 @@ struct Reading {
 /// Reads a regular file of at most `mostBytes`. Anything else (a folder, a pipe, a device, a larger file, one that
 /// cannot be opened) is refused without waiting on it or reading past the bound.
 Reading ReadRegular(const std::string& path, std::size_t mostBytes);
-/// Writes aside and renames. The result is empty on success.
+/// Writes aside and renames. The result is empty on success. Whatever stands in the place that it writes aside to,
+/// and is no regular file, is moved to a free name beside it first, with a warning.
 [[nodiscard]] std::error_code Replace(const std::string& path, std::string_view contents);
+/// Adds to a regular file, or makes it. Anything else is refused without waiting on it.
 [[nodiscard]] std::error_code Append(const std::string& path, std::string_view contents);
+
+/// Whether something stands at `path` that is neither a regular file nor a link to one: a folder, a pipe, a device,
+/// or a link that leads nowhere or loops.
+bool IsOdd(const std::string& path);
+/// A name beside `path` that nothing has: `path` followed by ".unreadable-1", "-2" and so on.
+std::string FreeNameBeside(const std::string& path);
 
 /// Whether `path` names something inside whatever folder it is joined to: it is not empty and has no root and no "..".
 bool StaysInside(std::string_view path);

@@ -13,29 +13,54 @@ namespace {
 
 constexpr const char* FileName = "prefs.db";
 
+bool IsEmpty(const std::string& file) {
+    std::error_code missing;
+    return std::filesystem::file_size(file, missing) == 0 && !missing;
+}
+
+/// Whether the journal holds pages that the file may not.
+bool HasJournal(const std::string& path) {
+    std::error_code missing;
+    return std::filesystem::file_size(path + "-wal", missing) > 0 && !missing;
+}
+
+/// An empty file is what a new store looks like, but where a save was kept it is one that lost all it held.
+bool LostAllItHeld(const std::string& path) {
+    return IsEmpty(path) && !HasJournal(path) && DataFolder::WasSaved(FileName);
+}
+
 struct Store : Tracked {
     PrefsDatabase::Values values;
     std::set<std::string> changed;
     std::optional<PrefsDatabase> database;
     /// Whether flushes reach the file. When they cannot, the game goes on from what it read, and the player is told.
     bool writable = true;
+    /// Where a store that could not be written is tried again; empty when it must never be written.
+    std::string reopenPath;
     bool failureLogged = false;
 
     Store() {
-        World::Current().quitting.Subscribe(*this, [] { Flush(); });
+        World::Current().quitting.Subscribe(*this, [] {
+            Flush();
+            Checkpoint();
+        });
         World::Current().pauseChanged.Subscribe(*this, [](bool paused) {
-            if (paused) Flush();
+            if (!paused) return;
+            Flush();
+            Checkpoint();
         });
     }
 
     void Load(const std::string& path) {
         values = database.emplace(path).Load();
         changed.clear();
-        if (!database->CanWrite()) BecomeReadOnly("the file, its folder or its journal cannot be written");
+        if (!database->CanWrite()) return BecomeReadOnly("the file, its folder or its journal cannot be written", path);
+        if (!values.empty()) DataFolder::MarkSaved(FileName);
     }
 
     void LoadOrStartAfresh(const std::string& path) {
         try {
+            if (LostAllItHeld(path)) throw PrefsDatabase::Unreadable("the file is empty");
             Load(path);
         } catch (const PrefsDatabase::Unreadable& fault) {
             database.reset();
@@ -61,14 +86,19 @@ struct Store : Tracked {
 
     /// For a file that SQLite cannot open to write, though nothing shows it to be damaged.
     void LoadReadOnly(const std::string& path, const StorageError& fault) {
-        if (!std::filesystem::exists(path)) {
+        std::error_code missing;
+        if (!std::filesystem::exists(path, missing)) {
             values.clear();
-            return BecomeReadOnly(fault.what());
+            return BecomeReadOnly(fault.what(), path);
         }
-        for (const auto access : {PrefsDatabase::Access::ReadOnly, PrefsDatabase::Access::FileOnly}) {
+        using enum PrefsDatabase::Access;
+        for (const auto access : {ReadOnly, InMemoryIndex, FileOnly}) {
             try {
                 values = PrefsDatabase(path, access).Load();
-                return BecomeReadOnly(fault.what());
+                // What is read without a journal that holds pages is short of what was saved, so nothing is written
+                // over it.
+                const bool whole = access != FileOnly || !HasJournal(path);
+                return BecomeReadOnly(fault.what(), whole ? path : "");
             } catch (const PrefsDatabase::Unreadable& damage) {
                 // It can neither be read nor moved aside: it stays as it is, and this run saves nothing.
                 values.clear();
@@ -80,12 +110,36 @@ struct Store : Tracked {
         throw StorageError(fault.what());
     }
 
-    void BecomeReadOnly(std::string_view reason) {
+    /// `path` is where to try again, as when the disk is full or the file is made writable; empty for a store that
+    /// must not be written over.
+    void BecomeReadOnly(std::string_view reason, const std::string& path = {}) {
         database.reset();
         changed.clear();
         writable = false;
+        reopenPath = path;
         Log::Warning("Progress cannot be saved: {}", reason);
         StorageNotices::Report(StorageNotices::Notice::CannotSave);
+    }
+
+    /// Opens for writing a store that could not be written, keeping what changed since; true when it is writable.
+    bool Reopen() {
+        if (writable) return true;
+        if (reopenPath.empty()) return false;
+        try {
+            PrefsDatabase reopened(reopenPath);
+            if (!reopened.CanWrite()) return false;
+            database.emplace(std::move(reopened));
+        } catch (const PrefsDatabase::Unreadable& damage) {
+            // It was read whole at launch, and nothing else writes it, so this is no time to set it aside.
+            Log::Warning("The saved game cannot be opened again ({}), so this run saves nothing", damage.what());
+            reopenPath.clear();
+            return false;
+        } catch (const StorageError&) {
+            return false;
+        }
+        writable = true;
+        Log::Info("Progress can be saved again");
+        return true;
     }
 };
 
@@ -157,7 +211,7 @@ bool Flush() {
     // A file of the data folder that a full disk refused is as much part of the saved game.
     DataFolder::WriteAgain();
     Store& store = Use<Store>();
-    if (!store.writable) return false;
+    if (!store.Reopen()) return false;
     try {
         if (store.database && !store.changed.empty()) store.database->Save(store.values, store.changed);
     } catch (const StorageError& fault) {
@@ -172,6 +226,21 @@ bool Flush() {
 
 bool IsWritable() {
     return Use<Store>().writable;
+}
+
+bool CanSave() {
+    return Use<Store>().Reopen();
+}
+
+void Checkpoint() {
+    Store& store = Use<Store>();
+    if (!store.database) return;
+    try {
+        store.database->Checkpoint();
+        if (!store.values.empty()) DataFolder::MarkSaved(FileName);
+    } catch (const StorageError&) {
+        // The journal still holds all, as when the disk is full; the next checkpoint tries again.
+    }
 }
 
 bool HasUnflushedChanges() {

@@ -11,9 +11,10 @@
 /// A key holds one value of one type; reading it as another type gives the fallback.
 namespace Engine::Prefs {
 
-/// Loads the store in the data folder. One that is damaged is moved aside, with a warning, and started afresh. One
-/// that can be read but not written is read, and from then on nothing is flushed. Either is reported to
-/// `StorageNotices`. Throws `StorageError` when there is a store that cannot be read at all.
+/// Loads the store in the data folder. One that is damaged, or empty where a save was kept, is moved aside, with a
+/// warning, and started afresh. One that can be read but not written is read, and is opened for writing again once it
+/// can be, as when a full disk has room again; until then nothing is flushed. Either is reported to `StorageNotices`.
+/// Throws `StorageError` when there is a store that cannot be read at all.
 void Open();
 
 int GetInt(std::string_view key, int fallback = 0);
@@ -30,10 +31,17 @@ void DeleteKey(std::string_view key);
 
 /// Writes all changes or none, after trying again the writes to the data folder that failed. On failure it returns
 /// false and keeps the changes for the next flush; the first failure is logged as an error and reported to
-/// `StorageNotices`. A store that was opened read-only returns false.
+/// `StorageNotices`. A store that was opened read-only is first tried again, and returns false while it cannot be
+/// written.
 bool Flush();
-/// False once the store was found at launch to be one that cannot be written.
+/// False while the store found at launch to be one that cannot be written stays so.
 bool IsWritable();
+/// Whether what changes now can be saved: a store that could not be written is tried again first. For what must not
+/// be done unless it is kept, such as a purchase.
+bool CanSave();
+/// Folds what the store's journal holds into its file, so that the file alone holds the saved game. A failure, as on
+/// a full disk, loses nothing and is tried again at the next. Pausing and quitting do it after their flush.
+void Checkpoint();
 bool HasUnflushedChanges();
 
 /// Every value, flushed or not, as one object.

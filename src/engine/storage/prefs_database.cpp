@@ -8,6 +8,8 @@
 #include <fstream>
 #include <limits>
 
+#include "engine/core/log.h"
+
 namespace Engine {
 namespace {
 
@@ -33,29 +35,29 @@ std::uint32_t BigEndian(const unsigned char* bytes, int count) {
     return value;
 }
 
-bool IsThereAnythingBut(const std::string& path, bool (*kind)(std::filesystem::file_status)) {
-    std::error_code ignored;
-    const auto status = std::filesystem::status(path, ignored);
-    return std::filesystem::exists(status) && !kind(status);
-}
+/// What SQLite keeps beside the store while it writes. None holds anything that a folder, a pipe or a link could stand
+/// for, so such a thing is moved out of the way; left there, it would hang the launch or hide what the journal holds.
+constexpr const char* Journals[] = {"-journal", "-wal", "-shm"};
 
-bool IsRegularOrFolder(std::filesystem::file_status status) {
-    return std::filesystem::is_regular_file(status) || std::filesystem::is_directory(status);
-}
-
-bool IsRegular(std::filesystem::file_status status) {
-    return std::filesystem::is_regular_file(status);
+void MoveOddJournalsAside(const std::string& path) {
+    for (const char* suffix : Journals) {
+        const std::string journal = path + suffix;
+        if (!Files::IsOdd(journal)) continue;
+        const std::string aside = Files::FreeNameBeside(journal);
+        std::error_code error;
+        std::filesystem::rename(journal, aside, error);
+        if (error)
+            throw StorageError(fmt::format("its journal {} is not a regular file: {}", journal, error.message()));
+        Log::Warning("{} is not a regular file, and is kept as {}", journal, aside);
+    }
 }
 
 /// Refuses what SQLite would wait on or read wrongly. A pipe would hang the launch, and a file that was cut short
 /// passes SQLite's checks and reads as one with fewer rows, which the next flush would then make true.
 void CheckFile(const std::string& path, PrefsDatabase::Access access) {
-    if (IsThereAnythingBut(path, IsRegular)) throw PrefsDatabase::Unreadable("it is not a regular file");
+    if (Files::IsOdd(path)) throw PrefsDatabase::Unreadable("it is not a regular file");
     const bool withJournal = access != PrefsDatabase::Access::FileOnly;
-    // A folder in a journal's place only keeps the store from being written, which SQLite finds out by itself.
-    for (const char* journal : {"-wal", "-shm"})
-        if (withJournal && IsThereAnythingBut(path + journal, IsRegularOrFolder))
-            throw StorageError(fmt::format("its journal {} is not a regular file", path + journal));
+    if (withJournal) MoveOddJournalsAside(path);
 
     // A journal that holds pages makes the file alone no measure of the store.
     std::error_code missing;
@@ -126,12 +128,15 @@ PrefsDatabase::PrefsDatabase(const std::string& path, Access access) : connectio
                             (access == Access::ReadOnly   ? "?mode=ro"
                              : access == Access::FileOnly ? "?immutable=1"
                                                           : "");
-    const int flags =
-        (access == Access::ReadWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY) |
-        SQLITE_OPEN_URI;
+    const int flags = (access == Access::ReadWrite       ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                       : access == Access::InMemoryIndex ? SQLITE_OPEN_READWRITE
+                                                         : SQLITE_OPEN_READONLY) |
+                      SQLITE_OPEN_URI;
     const int result = sqlite3_open_v2(uri.c_str(), &opened, flags, nullptr);
     connection.reset(opened);
     Check(result);
+    // Held alone, the store keeps the index of its journal in memory, and never needs the file for it.
+    if (access == Access::InMemoryIndex) Execute("PRAGMA locking_mode = EXCLUSIVE");
 
     // Closing folds the journal into the file, which must not happen to one that turns out to be damaged.
     sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -191,13 +196,14 @@ void PrefsDatabase::Save(const Values& values, const std::set<std::string>& chan
     }
 }
 
-std::string PrefsDatabase::MoveAside(const std::string& path) {
-    std::string aside;
-    int attempt = 0;
-    do aside = fmt::format("{}.unreadable-{}", path, ++attempt);
-    while (std::filesystem::exists(aside));
+void PrefsDatabase::Checkpoint() {
+    Execute("PRAGMA wal_checkpoint(TRUNCATE)");
+}
 
-    for (const char* suffix : {"", "-wal", "-shm"}) {
+std::string PrefsDatabase::MoveAside(const std::string& path) {
+    const std::string aside = Files::FreeNameBeside(path);
+
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
         std::error_code error;
         std::filesystem::rename(path + suffix, aside + suffix, error);
         if (error && error != std::errc::no_such_file_or_directory)

@@ -29,10 +29,14 @@ public:
         ReadWrite,
         /// Reads the file as it stands, journal and all.
         ReadOnly,
+        /// Reads the file and its journal without the file of shared memory beside them, as when a full disk cannot
+        /// take that file. Nothing is written.
+        InMemoryIndex,
         /// Reads the file alone, as when its journal cannot be opened; anything still in the journal is not seen.
         FileOnly,
     };
 
+    /// A folder, a pipe or a link that leads nowhere in the place of a journal is moved aside first, with a warning.
     explicit PrefsDatabase(const std::string& path, Access access = Access::ReadWrite);
 
     Values Load();
@@ -41,6 +45,9 @@ public:
     bool CanWrite();
     /// In one transaction, stores each of `changed` that is in `values` and deletes the others.
     void Save(const Values& values, const std::set<std::string>& changed);
+
+    /// Folds the journal into the file and empties it, so that the file alone holds the store.
+    void Checkpoint();
 
     /// Renames the file and its journal to a name that is still free, and returns that name.
     static std::string MoveAside(const std::string& path);

@@ -20,6 +20,12 @@ void Report(Notice notice) {
     if (pending.reported.insert(notice).second) pending.untaken.push_back(notice);
 }
 
+void Remind(Notice notice) {
+    Pending& pending = Use<Pending>();
+    pending.reported.insert(notice);
+    if (std::ranges::count(pending.untaken, notice) == 0) pending.untaken.push_back(notice);
+}
+
 std::vector<Notice> Take() {
     return std::exchange(Use<Pending>().untaken, {});
 }

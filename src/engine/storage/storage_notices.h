@@ -16,6 +16,8 @@ enum class Notice {
 };
 
 void Report(Notice notice);
+/// Reports it even when it was reported before, as for something that the player has just been refused.
+void Remind(Notice notice);
 /// Those reported since the last call, in order.
 std::vector<Notice> Take();
 

@@ -1,5 +1,6 @@
 #include "publisher/local/analytics_log.h"
 
+#include "engine/core/log.h"
 #include "engine/storage/data_folder.h"
 
 using namespace Engine;
@@ -10,9 +11,22 @@ void AnalyticsLog::Append(const Json& entry) {
     const std::string line = entry.Dump() + '\n';
     if (line.size() > MaxBytes / 2) return;
 
-    if (!size) size = DataFolder::Read(FileName).value_or("").size();
+    if (!size && !Open()) return;
     if (*size + line.size() > MaxBytes) DropOlderHalf();
     if (DataFolder::Append(FileName, line)) *size += line.size();
+}
+
+bool AnalyticsLog::Open() {
+    if (unwritable) return false;
+    const Files::Reading reading = DataFolder::ReadRegular(FileName);
+    // A folder, a pipe or a link in its place is moved out of the way, and a new log begins.
+    if (!reading.refusal.empty() && !DataFolder::KeepAside(FileName)) {
+        Log::Warning("{} is not written in this run", FileName);
+        unwritable = true;
+        return false;
+    }
+    size = reading.contents.value_or("").size();
+    return true;
 }
 
 void AnalyticsLog::DropOlderHalf() {

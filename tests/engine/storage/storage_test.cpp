@@ -14,12 +14,20 @@
 #include "engine/storage/prefs.h"
 #include "engine/storage/resources.h"
 #include "engine/storage/storage_notices.h"
+#include "support/odd_files.h"
 #include "support/world_test.h"
 
 using namespace Engine;
 namespace fs = std::filesystem;
 
 namespace {
+
+/// Ends the test in seconds, with the process, should it hang.
+class HangGuard {
+public:
+    HangGuard() { alarm(10); }
+    ~HangGuard() { alarm(0); }
+};
 
 /// Launches worlds one after another on the same data folder.
 class Storage : public testing::Test {
@@ -51,6 +59,27 @@ protected:
         Prefs::SetInt("level", 12);
         Prefs::Flush();
         world.reset();
+    }
+
+    /// Then the run ends as a kill would leave it: the journal keeps what was flushed, and the file alone may not.
+    void SaveLevel12AsAKillLeavesIt(bool inTheJournal) {
+        if (!inTheJournal) return SaveLevel12InAFreshFolder();
+        fs::remove_all(folder.Path());
+        fs::create_directories(folder.Path());
+        Launch();
+        Prefs::SetInt("level", 12);
+        Prefs::Flush();
+        Files::TemporaryFolder kept;
+        fs::copy(folder.Path(), kept.Path(), fs::copy_options::overwrite_existing | fs::copy_options::recursive);
+        world.reset();
+        fs::copy(kept.Path(), folder.Path(), fs::copy_options::overwrite_existing | fs::copy_options::recursive);
+        ASSERT_GT(fs::file_size(folder.Path() + "/prefs.db-wal"), 0);
+    }
+
+    /// Skips the test where the file system cannot do it.
+    static void SetImmutable(const std::string& path, bool immutable) {
+        if (!Testing::OddFiles::SetImmutable(path, immutable))
+            GTEST_SKIP() << "The file system here has no files that may not be changed";
     }
 
     /// Runs SQL on the store as another program would.
@@ -197,6 +226,24 @@ TEST_F(Storage, OnlyARegularFileWithinTheBoundIsRead) {
     EXPECT_EQ(DataFolder::Read("odd")->size(), DataFolder::MostBytes);
 }
 
+TEST_F(Storage, AWriteNeverWaitsOnAnOddFile) {
+    const HangGuard guard;
+    Launch();
+    for (const Testing::OddFiles::Kind kind : Testing::OddFiles::Kinds) {
+        SCOPED_TRACE(Testing::OddFiles::NameOf(kind));
+        fs::remove_all(folder.Path() + "/log.unreadable-1");
+        Testing::OddFiles::Make(folder.Path() + "/log", kind);
+        EXPECT_FALSE(DataFolder::Append("log", "line\n")) << "refused";
+
+        fs::remove_all(folder.Path() + "/shop.new.unreadable-1");
+        Testing::OddFiles::Make(folder.Path() + "/shop.new", kind);
+        EXPECT_TRUE(DataFolder::Write("shop", "saved"));
+        EXPECT_EQ(DataFolder::Read("shop"), "saved");
+        EXPECT_TRUE(Names().contains("shop.new.unreadable-1")) << "set aside";
+    }
+    EXPECT_THAT(complaints, testing::Contains(Log::Level::Warning).Times(3));
+}
+
 TEST_F(Storage, AStoreThatSQLiteWouldReadWronglyOrWaitOnIsSetAside) {
     const std::string store = folder.Path() + "/prefs.db";
     const struct {
@@ -234,40 +281,135 @@ TEST_F(Storage, AStoreThatSQLiteWouldReadWronglyOrWaitOnIsSetAside) {
 }
 
 TEST_F(Storage, AStoreThatCanBeReadButNotWrittenIsReadAndLeftAsItIs) {
+    SaveLevel12InAFreshFolder();
+    Tamper(
+        "CREATE TABLE wider (key TEXT PRIMARY KEY, value, since NOT NULL) WITHOUT ROWID;"
+        "INSERT INTO wider SELECT key, value, 0 FROM prefs;"
+        "DROP TABLE prefs; ALTER TABLE wider RENAME TO prefs");
+    const std::optional<std::string> before = Files::Read(folder.Path() + "/prefs.db");
+
+    Launch();
+    EXPECT_EQ(Prefs::GetInt("level"), 12);
+    EXPECT_FALSE(Prefs::IsWritable());
+    EXPECT_THAT(StorageNotices::Take(), testing::ElementsAre(StorageNotices::Notice::CannotSave));
+    Prefs::SetInt("level", 13);
+    EXPECT_FALSE(Prefs::Flush());
+    EXPECT_FALSE(Prefs::Flush()) << "tried again, and refused again";
+    EXPECT_EQ(Prefs::GetInt("level"), 13) << "the run goes on";
+    EXPECT_THAT(complaints, testing::ElementsAre(Log::Level::Warning));
+    world.reset();
+    EXPECT_EQ(Files::Read(folder.Path() + "/prefs.db"), before);
+    EXPECT_FALSE(std::ranges::any_of(Names(), [](const std::string& name) {
+        return name.find("unreadable") != std::string::npos;
+    })) << "nothing moved aside";
+}
+
+TEST_F(Storage, AStoreThatCouldNotBeWrittenAtLaunchIsWrittenOnceItCanWithAllThatChangedSince) {
+    rlimit usual;
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const auto fillTheDisk = [&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        // The journal cannot grow by a page, nor its shared memory be made.
+        const rlimit full{4096, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+    };
+    const auto makeRoom = [&] { setrlimit(RLIMIT_FSIZE, &usual); };
     const struct {
         const char* name;
         std::function<void()> spoil;
+        std::function<void()> mend;
     } cases[] = {
-        {"its journal a folder", [this] { fs::create_directory(folder.Path() + "/prefs.db-wal"); }},
-        {"its shared memory a folder", [this] { fs::create_directory(folder.Path() + "/prefs.db-shm"); }},
-        {"its journal a pipe", [this] { mkfifo((folder.Path() + "/prefs.db-wal").c_str(), 0644); }},
-        {"a table of another shape",
-         [this] {
-             Tamper(
-                 "CREATE TABLE wider (key TEXT PRIMARY KEY, value, since NOT NULL) WITHOUT ROWID;"
-                 "INSERT INTO wider SELECT key, value, 0 FROM prefs;"
-                 "DROP TABLE prefs; ALTER TABLE wider RENAME TO prefs");
-         }},
+        {"a full disk", fillTheDisk, makeRoom},
+        {"a file that may not be changed", [this] { SetImmutable(folder.Path() + "/prefs.db", true); },
+         [this] { SetImmutable(folder.Path() + "/prefs.db", false); }},
     };
-    for (const auto& [name, spoil] : cases) {
+    for (const auto& [name, spoil, mend] : cases) {
         SCOPED_TRACE(name);
-        SaveLevel12InAFreshFolder();
+        // The level is in the journal alone, and the shared memory beside it would have to be made anew.
+        SaveLevel12AsAKillLeavesIt(true);
+        fs::remove(folder.Path() + "/prefs.db-shm");
         spoil();
-        const std::optional<std::string> before = Files::Read(folder.Path() + "/prefs.db");
-
+        if (testing::Test::IsSkipped()) continue;
         Launch();
-        EXPECT_EQ(Prefs::GetInt("level"), 12);
         EXPECT_FALSE(Prefs::IsWritable());
-        EXPECT_THAT(StorageNotices::Take(), testing::ElementsAre(StorageNotices::Notice::CannotSave));
+        EXPECT_EQ(Prefs::GetInt("level"), 12);
         Prefs::SetInt("level", 13);
         EXPECT_FALSE(Prefs::Flush());
-        EXPECT_EQ(Prefs::GetInt("level"), 13) << "the run goes on";
-        EXPECT_THAT(complaints, testing::ElementsAre(Log::Level::Warning));
-        world.reset();
-        EXPECT_EQ(Files::Read(folder.Path() + "/prefs.db"), before);
-        EXPECT_FALSE(std::ranges::any_of(Names(), [](const std::string& name) {
-            return name.find("unreadable") != std::string::npos;
-        })) << "nothing moved aside";
+
+        mend();
+        Prefs::SetInt("coins", 5);
+        EXPECT_TRUE(Prefs::Flush());
+        EXPECT_THAT(StorageNotices::Take(), testing::ElementsAre(StorageNotices::Notice::CannotSave));
+        Launch();
+        EXPECT_EQ(Prefs::GetInt("level"), 13) << "what changed while it could not be written";
+        EXPECT_EQ(Prefs::GetInt("coins"), 5);
+        EXPECT_TRUE(Prefs::IsWritable());
+    }
+}
+
+TEST_F(Storage, AnOddFileInAJournalsPlaceIsSetAsideWithoutAHangAndHidesNothing) {
+    const HangGuard guard;
+    for (const char* journal : {"prefs.db-journal", "prefs.db-wal", "prefs.db-shm"}) {
+        for (const Testing::OddFiles::Kind kind : Testing::OddFiles::Kinds) {
+            SCOPED_TRACE(fmt::format("{} in the place of {}", Testing::OddFiles::NameOf(kind), journal));
+            // The journal of a run that was killed holds the level, unless the journal itself is what is replaced.
+            SaveLevel12AsAKillLeavesIt(std::string_view(journal) != "prefs.db-wal");
+            Testing::OddFiles::Make(folder.Path() + "/" + journal, kind);
+
+            Launch();
+            EXPECT_EQ(Prefs::GetInt("level"), 12);
+            EXPECT_TRUE(Prefs::IsWritable());
+            EXPECT_THAT(StorageNotices::Take(), testing::IsEmpty()) << "nothing of the saved game is lost";
+            EXPECT_THAT(complaints, testing::ElementsAre(Log::Level::Warning));
+            EXPECT_TRUE(Names().contains(std::string(journal) + ".unreadable-1"));
+            Prefs::SetInt("level", 13);
+            EXPECT_TRUE(Prefs::Flush());
+            Launch();
+            EXPECT_EQ(Prefs::GetInt("level"), 13);
+        }
+    }
+}
+
+TEST_F(Storage, AnEmptyStoreWhereASaveWasKeptIsSetAsideAndANewOneIsNot) {
+    SaveLevel12InAFreshFolder();
+    Launch();
+    world.reset();
+    fs::resize_file(folder.Path() + "/prefs.db", 0);
+
+    Launch();
+    EXPECT_FALSE(Prefs::HasKey("level"));
+    EXPECT_THAT(StorageNotices::Take(), testing::ElementsAre(StorageNotices::Notice::SavedGameSetAside));
+    EXPECT_TRUE(Names().contains("prefs.db.unreadable-1"));
+    EXPECT_THAT(complaints, testing::ElementsAre(Log::Level::Warning));
+
+    fs::remove_all(folder.Path());
+    fs::create_directories(folder.Path());
+    ASSERT_FALSE(Files::Replace(folder.Path() + "/prefs.db", ""));
+    Launch();
+    EXPECT_THAT(StorageNotices::Take(), testing::IsEmpty()) << "a store that never held a save";
+    EXPECT_THAT(complaints, testing::IsEmpty());
+}
+
+TEST_F(Storage, ACheckpointLeavesTheWholeStoreInItsFile) {
+    Launch();
+    Prefs::SetInt("level", 12);
+    Prefs::Flush();
+    EXPECT_GT(fs::file_size(folder.Path() + "/prefs.db-wal"), 0);
+    for (const auto& checkpoint : std::vector<std::function<void()>>{[] { World::Current().pauseChanged.Raise(true); },
+                                                                     [] { World::Current().quitting.Raise(); }}) {
+        Prefs::Increment("level");
+        checkpoint();
+        EXPECT_EQ(fs::file_size(folder.Path() + "/prefs.db-wal"), 0);
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(("file:" + folder.Path() + "/prefs.db?immutable=1").c_str(), &database,
+                                  SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr),
+                  SQLITE_OK);
+        sqlite3_stmt* select = nullptr;
+        sqlite3_prepare_v2(database, "SELECT value FROM prefs WHERE key = 'level'", -1, &select, nullptr);
+        EXPECT_EQ(sqlite3_step(select), SQLITE_ROW);
+        EXPECT_EQ(sqlite3_column_int(select, 0), Prefs::GetInt("level")) << "the file alone holds it";
+        sqlite3_finalize(select);
+        sqlite3_close(database);
     }
 }
 

@@ -158,6 +158,7 @@ const char* IGameManager::EndPlacement() const {
 void IGameManager::FadeInGameEndCallBack() {
     Events().onMainSceneWillBeReload.Raise();
     Prefs::Flush();
+    Prefs::Checkpoint();
     const auto leave = [this] {
         Time::SetScale(1);
         EnterNextScene(NextScene::OnLeaving(isSuccess));
