@@ -94,6 +94,32 @@ TEST_F(RoomFiles, ARoomWithANestOfEachKindPlaysThrough) {
     EXPECT_THAT(Complaints(ErrorOutput()), testing::IsEmpty());
 }
 
+/// The most balloons that a room keeps in play, however its gates multiply them.
+constexpr std::size_t MostBalloonsInPlay = 150;
+
+TEST_F(RoomFiles, GatesThatMultiplyStopAtTheBalloonsInPlayAndTheGameAnswers) {
+    // A nest lays gate upon gate where the balloons rise, two of them at one spot, and a gate across the room makes a
+    // million of each balloon.
+    const std::string room = R"({"lock": 100000, "pieces": [
+        {"kind": "nest", "at": [0, -1], "every": 0.3, "piece": {"kind": "multiplyGate", "value": 5, "width": 9}},
+        {"kind": "multiplyGate", "at": [0, -1], "value": 3, "width": 9},
+        {"kind": "multiplyGate", "at": [0, 1.5], "value": 1000000, "width": 9}]})";
+    Boot({.content = {{FirstRoom, room}}});
+    std::size_t most = 0;
+    constexpr int Holds = 6;
+    for (int balloon = 0; balloon < Holds; ++balloon) {
+        Hold(270, 700, 0.3f);
+        for (int second = 0; second < 3; ++second) {
+            Wait(1);
+            most = std::max(most, LevelState()["balloons"].Items().size());
+        }
+    }
+    EXPECT_GT(most, MostBalloonsInPlay / 2) << "the gates multiplied";
+    EXPECT_LE(most, MostBalloonsInPlay + Holds) << "a balloon that the player makes is never refused";
+    EXPECT_EQ(Phase(), "playing");
+    EXPECT_THAT(Complaints(ErrorOutput()), testing::IsEmpty());
+}
+
 struct Damage {
     const char* name;
     const char* room;
