@@ -18,6 +18,10 @@ void OpenURL::OnClickedOpenURL() {
     Platform::OpenUrl(url);
 }
 
+void OpenLocalPage::OnClickedOpen() {
+    Platform::OpenResource(path);
+}
+
 void ScreenshotMaker::MakeScreenshot() {
     const std::string name = "screenshot_" + screenName;
     const std::string path = DataFolder::Path() + "/" + name;

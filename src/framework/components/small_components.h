@@ -31,6 +31,15 @@ public:
     void OnClickedOpenURL();
 };
 
+/// Opens a page that is installed with the game, in the system's browser.
+class OpenLocalPage : public Engine::Component {
+public:
+    /// Under content/.
+    std::string path;
+
+    void OnClickedOpen();
+};
+
 /// Keeps its object across scene loads.
 class DontDestroyMeOnLoad : public Engine::Component {
 public:
