@@ -180,16 +180,13 @@ TEST_F(ComponentsTest, OneRotatorSpinsAndTheOtherSwingsFromWhereItStarted) {
     EXPECT_NEAR(host.transform.LocalEuler().y, 10, 0.1f);
 }
 
-TEST_F(ComponentsTest, ALinkButtonOpensItsAddressAndOnlyAWebAddressIsOpened) {
+TEST_F(ComponentsTest, OnlyAWebAddressIsOpenedAsALink) {
     Platform::UrlOpened().Subscribe(*this, [this](const std::string& url) { notes.push_back(url); });
-    auto& policy = host.Add<OpenURL>();
-    policy.url = "https://gonflo.example/privacy";
-    policy.OnClickedOpenURL();
+    Platform::OpenUrl("https://gonflo.example/privacy");
     for (const char* refused :
          {"file:///etc/passwd", "javascript:alert(1)", "mailto:a@gonflo.example", "https://",
           "https://gonflo.example/a b", "https://gonflo.example/\n--new-window", "HTTP//x", "steam://run/1", ""}) {
-        policy.url = refused;
-        policy.OnClickedOpenURL();
+        Platform::OpenUrl(refused);
         EXPECT_THAT(TakeLog(Log::Level::Warning), ElementsAre(HasSubstr("Not a link that can be opened"))) << refused;
     }
     EXPECT_THAT(notes, ElementsAre("https://gonflo.example/privacy"));

@@ -24,13 +24,6 @@ private:
     void Update() override;
 };
 
-class OpenURL : public Engine::Component {
-public:
-    std::string url;
-
-    void OnClickedOpenURL();
-};
-
 /// Opens a page that is installed with the game, in the system's browser.
 class OpenLocalPage : public Engine::Component {
 public:
