@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/core/json.h"
+#include "support/json_printer.h"
 
 using Engine::Json;
 

@@ -1,9 +1,12 @@
+#include <filesystem>
+
 #include "engine/input/input.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/screen.h"
 #include "engine/render/flat/trail_renderer.h"
 #include "engine/storage/prefs.h"
+#include "engine/storage/resources.h"
 #include "engine/ui/graphics/label.h"
 #include "engine/ui/ui.h"
 #include "framework/components/follow_scale_of.h"
@@ -177,19 +180,31 @@ TEST_F(ComponentsTest, OneRotatorSpinsAndTheOtherSwingsFromWhereItStarted) {
     EXPECT_NEAR(host.transform.LocalEuler().y, 10, 0.1f);
 }
 
-TEST_F(ComponentsTest, ALinkButtonOpensItsAddressAndOnlyAWebAddressIsOpened) {
+TEST_F(ComponentsTest, OnlyAWebAddressIsOpenedAsALink) {
     Platform::UrlOpened().Subscribe(*this, [this](const std::string& url) { notes.push_back(url); });
-    auto& policy = host.Add<OpenURL>();
-    policy.url = "https://gonflo.example/privacy";
-    policy.OnClickedOpenURL();
+    Platform::OpenUrl("https://gonflo.example/privacy");
     for (const char* refused :
          {"file:///etc/passwd", "javascript:alert(1)", "mailto:a@gonflo.example", "https://",
           "https://gonflo.example/a b", "https://gonflo.example/\n--new-window", "HTTP//x", "steam://run/1", ""}) {
-        policy.url = refused;
-        policy.OnClickedOpenURL();
+        Platform::OpenUrl(refused);
         EXPECT_THAT(TakeLog(Log::Level::Warning), ElementsAre(HasSubstr("Not a link that can be opened"))) << refused;
     }
     EXPECT_THAT(notes, ElementsAre("https://gonflo.example/privacy"));
+}
+
+TEST_F(ComponentsTest, ALocalPageOpensAsALinkToItsFileOnlyWhereThereIsOne) {
+    Platform::UrlOpened().Subscribe(*this, [this](const std::string& url) { notes.push_back(url); });
+    auto& page = host.Add<OpenLocalPage>();
+    for (const char* missing : {"legal/none.html", "../CMakeLists.txt", "/etc/passwd", "legal", ""}) {
+        page.path = missing;
+        page.OnClickedOpen();
+        EXPECT_THAT(TakeLog(Log::Level::Warning), ElementsAre(HasSubstr("Not a file of the game's"))) << missing;
+    }
+    EXPECT_THAT(notes, IsEmpty());
+    page.path = "legal/privacy.html";
+    page.OnClickedOpen();
+    ASSERT_THAT(notes, ElementsAre(StartsWith("file:///")));
+    EXPECT_EQ(notes[0].substr(7), std::filesystem::absolute(*Resources::Locate(page.path)).lexically_normal().string());
 }
 
 TEST_F(ComponentsTest, ATouchOpensALinkOnlyWhereItIsAndHidesTheHintAnywhere) {

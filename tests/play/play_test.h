@@ -9,6 +9,7 @@
 #include "engine/storage/files.h"
 #include "play/copied_game.h"
 #include "play/driver_process.h"
+#include "support/json_printer.h"
 #include "support/saved_keys.h"
 
 namespace Testing {

@@ -94,11 +94,62 @@ TEST_F(RoomFiles, ARoomWithANestOfEachKindPlaysThrough) {
     EXPECT_THAT(Complaints(ErrorOutput()), testing::IsEmpty());
 }
 
+/// A room of a lock of 30 whose pieces are `count` times `piece`.
+std::string Repeated(const char* piece, int count) {
+    Json pieces = Json::Array();
+    for (int i = 0; i < count; ++i) pieces.Push(Json::Parse(piece));
+    return Json::Object({{"lock", 30}, {"pieces", pieces}}).Dump();
+}
+
+/// A room with a pile of that many rows of that many crates.
+std::string APile(int side) {
+    Json rows = Json::Array();
+    for (int row = 0; row < side; ++row) rows.Push(std::string(std::size_t(side), '#'));
+    return Json::Object({{"lock", 30}, {"pieces", Json::Array({Json::Object({{"kind", "pile"}, {"rows", rows}})})}})
+        .Dump();
+}
+
+/// A room with a ledge of that many copies.
+std::string ALedgeCopied(int count) {
+    Json ledge =
+        Json::Parse(R"({"kind": "ledge", "outline": [[-4.6, 4.4, "corner"], [-3.5, 4.1], [-4.6, 2.4, "corner"]]})");
+    Json clones = Json::Array();
+    for (int i = 0; i < count; ++i) clones.Push(Json::Parse(R"({"at": [0, -1]})"));
+    ledge.Set("clones", clones);
+    return Json::Object({{"lock", 30}, {"pieces", Json::Array({ledge})}}).Dump();
+}
+
+/// The most balloons that a room keeps in play, however its gates multiply them.
+constexpr std::size_t MostBalloonsInPlay = 150;
+
+TEST_F(RoomFiles, GatesThatMultiplyStopAtTheBalloonsInPlayAndTheGameAnswers) {
+    // A nest lays gate upon gate where the balloons rise, two of them at one spot, and a gate across the room makes a
+    // million of each balloon.
+    const std::string room = R"({"lock": 100000, "pieces": [
+        {"kind": "nest", "at": [0, -1], "every": 0.3, "piece": {"kind": "multiplyGate", "value": 5, "width": 9}},
+        {"kind": "multiplyGate", "at": [0, -1], "value": 3, "width": 9},
+        {"kind": "multiplyGate", "at": [0, 1.5], "value": 1000000, "width": 9}]})";
+    Boot({.content = {{FirstRoom, room}}});
+    std::size_t most = 0;
+    constexpr int Holds = 6;
+    for (int balloon = 0; balloon < Holds; ++balloon) {
+        Hold(270, 700, 0.3f);
+        for (int second = 0; second < 3; ++second) {
+            Wait(1);
+            most = std::max(most, LevelState()["balloons"].Items().size());
+        }
+    }
+    EXPECT_GT(most, MostBalloonsInPlay / 2) << "the gates multiplied";
+    EXPECT_LE(most, MostBalloonsInPlay + Holds) << "a balloon that the player makes is never refused";
+    EXPECT_EQ(Phase(), "playing");
+    EXPECT_THAT(Complaints(ErrorOutput()), testing::IsEmpty());
+}
+
 struct Damage {
     const char* name;
     const char* room;
     int level;
-    const char* text;
+    std::string text;
     /// What the one line of the error says after the file's name.
     const char* error;
 };
@@ -128,7 +179,24 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"WrongType", FirstRoom, 1, R"({"lock": "thirty"})", "lock: expected a number"},
         Damage{"AnUpperRoomsNest", UpperRoom, 2,
                R"({"lock": 30, "pieces": [{"kind": "nest", "piece": {"kind": "peg", "radius": "wide"}}]})",
-               "pieces[0].piece.radius: expected a number"}),
+               "pieces[0].piece.radius: expected a number"},
+        Damage{"NoLock", FirstRoom, 1, R"({"lock": 0})", "lock: must be above 0"},
+        Damage{"ARopeBelowNothing", FirstRoom, 1, R"({"lock": {"kind": "rope", "value": -5}})",
+               "lock.value: must be above 0"},
+        Damage{"NoScale", FirstRoom, 1, R"({"lock": 30, "pieces": [{"kind": "peg", "scale": 0}]})",
+               "pieces[0].scale: must be above 0"},
+        Damage{"ANestedPieceTurnedInsideOut", FirstRoom, 1,
+               R"({"lock": 30, "pieces": [{"kind": "delayed", "piece": {"kind": "mine", "scale": -1}}]})",
+               "pieces[0].piece.scale: must be above 0"},
+        Damage{"ASpawnerWithoutItsSurvivalLock", FirstRoom, 1, R"({"lock": 30, "pieces": [{"kind": "enemySpawner"}]})",
+               R"(pieces[0].kind: an "enemySpawner" needs a room whose "lock" is a "survivalLock")"},
+        Damage{"ANestedSpawner", FirstRoom, 1,
+               R"({"lock": 30, "pieces": [{"kind": "nest", "piece": {"kind": "enemySpawner"}}]})",
+               R"(pieces[0].piece.kind: an "enemySpawner" needs a room whose "lock" is a "survivalLock")"},
+        Damage{"TenThousandPegs", FirstRoom, 1, Repeated(R"({"kind": "peg", "at": [0, -3]})", 10'000),
+               "pieces: at most 300 pieces"},
+        Damage{"AHugePile", FirstRoom, 1, APile(300), "pieces[0].rows: at most 400 crates"},
+        Damage{"TenThousandCopies", FirstRoom, 1, ALedgeCopied(10'000), "pieces[0].clones: at most 50 copies"}),
     testing::PrintToStringParamName());
 
 TEST_F(RoomFiles, ADamagedRoomLosesNothingThatWasSaved) {

@@ -1,3 +1,4 @@
+#include "engine/storage/resources.h"
 #include "play/play_test.h"
 
 namespace {
@@ -30,8 +31,9 @@ TEST_F(Settings, SoundAndVibrationAreSwitchedAndRemembered) {
     EXPECT_EQ(feedbackOfPlay(), std::pair(false, true));
 }
 
-TEST_F(Settings, ThePrivacyPolicyOpensFromItsButtonAndFromItsNameButNotFromBesideIt) {
-    Boot();
+TEST_F(Settings, ThePrivacyPolicyOfTheInstallOpensFromItsButtonAndFromItsNameButNotFromBesideIt) {
+    // A game installed elsewhere, as a player has it.
+    Boot({.content = {{"rooms/first.json", Engine::Resources::Text("rooms/first.json")}}});
     Tap("Settings");
     Wait(0.4f);
     Tap("PrivacyPolicy");
@@ -47,7 +49,15 @@ TEST_F(Settings, ThePrivacyPolicyOpensFromItsButtonAndFromItsNameButNotFromBesid
     Wait(0.2f);
     std::vector<std::string> asked;
     for (const Json& event : TakeEvents("url")) asked.push_back(event["name"].As<std::string>());
-    EXPECT_THAT(asked, testing::ElementsAre("https://gonflo.example/privacy", "https://gonflo.example/privacy"));
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0], asked[1]);
+    constexpr std::string_view Scheme = "file://";
+    ASSERT_TRUE(asked[0].starts_with(Scheme)) << asked[0];
+    const std::string page = asked[0].substr(Scheme.size());
+    EXPECT_TRUE(page.ends_with("/share/gonflo/content/legal/privacy.html")) << page;
+    const std::string text = Engine::Files::Read(page).value_or("");
+    EXPECT_THAT(text, testing::HasSubstr("analytics log"));
+    EXPECT_THAT(text, testing::HasSubstr("sends nothing about you"));
     EXPECT_EQ(Phase(), "waiting");
 }
 

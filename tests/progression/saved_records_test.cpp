@@ -3,6 +3,7 @@
 #include "engine/storage/prefs.h"
 #include "progression/date_time_prefs.h"
 #include "progression/quests/quests_state.h"
+#include "support/json_printer.h"
 #include "support/zoned_test.h"
 
 using namespace Engine;

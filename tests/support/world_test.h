@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/core.h"
+#include "support/json_printer.h"
 
 namespace Testing {
 

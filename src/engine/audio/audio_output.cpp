@@ -4,6 +4,10 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include "engine/audio/audio_clip.h"
 
@@ -17,6 +21,31 @@ bool IsSounding(ALuint source) {
     alGetSourcei(source, AL_SOURCE_STATE, &state);
     return state == AL_PLAYING;
 }
+
+/// Keeps the error stream off the terminal while it lives. The sound libraries write there as they look for a device,
+/// several lines each when there is none; the mixer says so in one.
+class QuietErrors {
+public:
+    QuietErrors() {
+        std::fflush(stderr);
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (nowhere < 0) return;
+        saved = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+        if (saved >= 0) dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    QuietErrors(const QuietErrors&) = delete;
+    QuietErrors& operator=(const QuietErrors&) = delete;
+    ~QuietErrors() {
+        if (saved < 0) return;
+        std::fflush(stderr);
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+    }
+
+private:
+    int saved = -1;
+};
 
 }  // namespace
 
@@ -35,6 +64,7 @@ struct AudioOutput::Connection {
 };
 
 std::unique_ptr<AudioOutput> AudioOutput::OpenDevice() {
+    const QuietErrors quiet;
     return Open(std::make_unique<Connection>(alcOpenDevice(nullptr), false), nullptr);
 }
 

@@ -1,12 +1,15 @@
 #include "engine/platform/platform.h"
 
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/platform/haptics.h"
 #include "engine/storage/prefs.h"
+#include "engine/storage/resources.h"
 
 namespace Engine::Platform {
 namespace {
@@ -46,6 +49,20 @@ void OpenUrl(const std::string& url) {
         UrlOpened().Raise(url);
     else
         Log::Warning("Not a link that can be opened: {}", url);
+}
+
+void OpenResource(std::string_view path) {
+    const std::optional<std::string> location = Resources::Locate(path);
+    if (!location) return Log::Warning("Not a file of the game's: {}", path);
+    std::string link = "file://";
+    for (const char c : std::filesystem::absolute(*location).lexically_normal().string()) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) || std::string_view("/-._~").find(c) != std::string_view::npos)
+            link += c;
+        else
+            link += fmt::format("%{:02X}", byte);
+    }
+    UrlOpened().Raise(link);
 }
 
 Event<const std::string&>& UrlOpened() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/event.h"
 
@@ -19,6 +20,10 @@ bool IsWebLink(const std::string& url);
 /// hands the address to the system's opener as a single argument, with no shell between; without a window it only
 /// raises `UrlOpened`.
 void OpenUrl(const std::string& url);
+/// Opens a file of the game's content, given by its path under content/, in the system's viewer for it: it raises
+/// `UrlOpened` with a `file://` link to where the file lies, wherever the game is installed. Refuses with a warning a
+/// path that leads to no such file.
+void OpenResource(std::string_view path);
 Event<const std::string&>& UrlOpened();
 
 /// For whoever runs the frames. Each sends the world's notices, and then saves whatever their listeners changed.

@@ -14,8 +14,8 @@ void DisableOnFirstTouch::Update() {
     if (Input::GetFinger().isDown) object.SetActive(false);
 }
 
-void OpenURL::OnClickedOpenURL() {
-    Platform::OpenUrl(url);
+void OpenLocalPage::OnClickedOpen() {
+    Platform::OpenResource(path);
 }
 
 void ScreenshotMaker::MakeScreenshot() {

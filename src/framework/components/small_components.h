@@ -24,11 +24,13 @@ private:
     void Update() override;
 };
 
-class OpenURL : public Engine::Component {
+/// Opens a page that is installed with the game, in the system's browser.
+class OpenLocalPage : public Engine::Component {
 public:
-    std::string url;
+    /// Under content/.
+    std::string path;
 
-    void OnClickedOpenURL();
+    void OnClickedOpen();
 };
 
 /// Keeps its object across scene loads.

@@ -23,6 +23,9 @@ class BalloonManager : public Engine::Component, public Framework::Injectable {
 public:
     /// The scale of a new balloon.
     static constexpr float StartRadius = 0.5f;
+    /// The most balloons in play at once. A gate that would make more makes fewer, so that no room, however its gates
+    /// multiply, can slow the game to a halt.
+    static constexpr int MostInPlay = 150;
 
     /// While set no touch is handled, and a balloon under the finger goes back to its pool.
     bool pauseGameplay = false;
@@ -64,6 +67,8 @@ public:
     Balloon* CurrentBalloon() const { return currentBalloon; }
     bool IsBalloonInflating() const { return currentBalloon && currentBalloon->isInflating; }
     int BallsCount() const;
+    /// How many more balloons may come into play.
+    int RoomForMore() const { return std::max(MostInPlay - BallsCount(), 0); }
     /// The oldest first.
     std::vector<Balloon*> GetBalloons() const;
     /// How far up the screen the balloons in play reach: the top of the highest, as a share of the screen's height

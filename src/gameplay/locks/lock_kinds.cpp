@@ -48,7 +48,7 @@ void ReadSideLock(RopeBase& lock, const Json& entry) {
 
 void BuildRope(Object& piece, const Json& entry) {
     AllowFields(entry, {"value", "fixed"});
-    Rope::Build(piece, entry["value"].As<int>()).forceValue = entry.Get("fixed", false);
+    Rope::Build(piece, Positive<int>(entry, "value")).forceValue = entry.Get("fixed", false);
 }
 
 void BuildBoss(Object& piece, const Json& entry) {

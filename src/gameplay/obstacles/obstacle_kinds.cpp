@@ -25,6 +25,8 @@ using namespace Engine;
 namespace Gonflo::Pieces {
 namespace {
 
+/// Each shakes the others loose, so that a pile of thousands would drown the physics.
+constexpr std::size_t MostCratesInAPile = 400;
 constexpr Color TrackColor = Theme::Palette::Ink.WithAlpha(0.2f);
 
 LineStyle TrackStyle() {
@@ -154,6 +156,9 @@ void BuildPile(Object& piece, const Json& entry) {
     piece.Add<Pile>();
     const float size = Positive(entry, "size", 1.f);
     const std::vector<Json>& rows = entry["rows"].Items();
+    std::size_t crates = 0;
+    for (const Json& row : rows) crates += std::ranges::count(row.As<std::string>(), '#');
+    if (crates > MostCratesInAPile) entry["rows"].Fail(fmt::format("at most {} crates", MostCratesInAPile));
     for (std::size_t y = 0; y < rows.size(); ++y) {
         const std::string row = rows[y].As<std::string>();
         if (row.find_first_not_of("#.") != std::string::npos) rows[y].Fail("a row is made of # and .");

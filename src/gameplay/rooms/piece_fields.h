@@ -20,4 +20,11 @@ T Positive(const Engine::Json& entry, std::string_view field, T fallback) {
     return entry.Has(field) ? Positive<T>(entry, field) : fallback;
 }
 
+/// A list that holds no more than `most` items, which it calls `items` in its error. Throws `JsonError`.
+inline const std::vector<Engine::Json>& AtMost(const Engine::Json& list, std::size_t most, std::string_view items) {
+    const std::vector<Engine::Json>& all = list.Items();
+    if (all.size() > most) list.Fail(fmt::format("at most {} {}", most, items));
+    return all;
+}
+
 }  // namespace Gonflo::Pieces

@@ -9,6 +9,7 @@
 #include "gameplay/obstacles/along_kinds.h"
 #include "gameplay/obstacles/obstacle_kinds.h"
 #include "gameplay/pieces/gadget_kinds.h"
+#include "gameplay/rooms/piece_fields.h"
 #include "gameplay/surfaces/surface_kinds.h"
 #include "gameplay/tutorials/tutorial_triggers.h"
 #include "minigames/survival/enemy_spawner.h"
@@ -89,7 +90,7 @@ Object& Place(Object& parent, const Json& entry) {
     Object& piece = parent.AddChild(entry.Get("name", entry["kind"].As<std::string>()));
     piece.transform.SetLocalPosition2D(entry.Get("at", Vec2()));
     piece.transform.SetLocalAngle(entry.Get("angle", 0.f));
-    piece.transform.SetLocalScale(entry.Get("scale", 1.f));
+    piece.transform.SetLocalScale(Positive(entry, "scale", 1.f));
     return piece;
 }
 

@@ -5,6 +5,7 @@
 #include "framework/utility/qz_resources.h"
 #include "gameplay/flow/room/level.h"
 #include "gameplay/flow/room/level_end.h"
+#include "gameplay/rooms/piece_fields.h"
 #include "gameplay/rooms/piece_kinds.h"
 
 using namespace Engine;
@@ -16,23 +17,47 @@ Json Describe(const std::string& path) {
     return Resources::LoadJson(path + ".json");
 }
 
-void AddLock(Object& room, const Json& lock) {
+/// More would take longer to build and step than a room is worth.
+constexpr std::size_t MostPieces = 300;
+
+void AddLock(Object& room, const Json& description) {
+    const Json& lock = description["lock"];
     if (lock.IsObject())
         Pieces::Add(room, lock);
     else
-        Pieces::Add(room, Json::Object({{"kind", "rope"}, {"value", lock.As<int>()}}));
+        Pieces::Add(room, Json::Object({{"kind", "rope"}, {"value", Pieces::Positive<int>(description, "lock")}}));
 }
 
 void AddPieces(Object& room, const Json& description) {
     if (const Json* pieces = description.Find("pieces"))
-        for (const Json& entry : pieces->Items()) Pieces::Add(room, entry);
+        for (const Json& entry : Pieces::AtMost(*pieces, MostPieces, "pieces")) Pieces::Add(room, entry);
+}
+
+/// A piece that the room holds, or that one of its pieces brings in later, of that kind.
+const Json* FindKind(const Json& entry, std::string_view kind) {
+    if (!entry.IsObject()) return nullptr;
+    if (const Json* named = entry.Find("kind"); named && named->IsString() && named->As<std::string>() == kind)
+        return &entry;
+    if (const Json* piece = entry.Find("piece")) return FindKind(*piece, kind);
+    return nullptr;
+}
+
+/// The rounds of survival are run by a spawner that counts on the room's survival lock.
+void CheckSurvivalPieces(const Json& description) {
+    const Json* pieces = description.Find("pieces");
+    if (!pieces || !pieces->IsArray()) return;
+    const Json* lock = description.Find("lock");
+    const bool survival = lock && lock->IsObject() && lock->Get("kind", std::string()) == "survivalLock";
+    for (const Json& entry : pieces->Items())
+        if (const Json* spawner = FindKind(entry, "enemySpawner"); spawner && !survival)
+            (*spawner)["kind"].Fail(R"(an "enemySpawner" needs a room whose "lock" is a "survivalLock")");
 }
 
 }  // namespace
 
 void Furnish(Level& room, const Json& description, const RoomShell::Options& options) {
     // The first lock under a room is the one that closes it.
-    if (const Json* lock = description.Find("lock")) AddLock(room.object, *lock);
+    if (description.Has("lock")) AddLock(room.object, description);
     room.shell = RoomShell::Build(room.object.AddChild("Shell"), options);
     room.background = room.shell->background;
     AddPieces(room.object, description);
@@ -43,6 +68,7 @@ namespace {
 Level& BuildDescribedRoom(Object& root, const Json& description) {
     description.AllowOnly({"lock", "pieces", "puzzle"});
     if (!description.Has("lock")) description.Fail("a room needs a \"lock\"");
+    CheckSurvivalPieces(description);
 
     Level& room = root.Add<Level>();
     description.ReadInto("puzzle", room.isBonusLevel);

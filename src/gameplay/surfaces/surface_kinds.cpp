@@ -29,6 +29,8 @@ namespace Gonflo::Pieces {
 namespace {
 
 constexpr float LedgeDepth = 0.8f;
+/// Copies of a ledge are walls of their own, each as solid as it.
+constexpr std::size_t MostClones = 50;
 constexpr float ZoneDepth = 0.01f;
 /// A relief is half sunk in the backdrop, so that only its front rises, and no deeper than this, so that it stays
 /// behind the balloons.
@@ -117,7 +119,7 @@ void DressZone(Surface& zone, ESurfaceType type, const Json& entry, const ZoneLo
 std::vector<Ref<PolygonExtrusionClone>> AddClones(Object& pivot, const Object& holder, PolygonExtrusion& source,
                                                   const Json& clones) {
     std::vector<Ref<PolygonExtrusionClone>> added;
-    for (const Json& entry : clones.Items()) {
+    for (const Json& entry : AtMost(clones, MostClones, "copies")) {
         entry.AllowOnly({"at", "angle"});
         Object& place = pivot.AddChild("Clone");
         place.transform.SetLocalPosition2D(entry["at"].As<Vec2>());

@@ -19,7 +19,7 @@ public:
     /// Whether lives are free, and shown as infinite.
     bool IsGodModeActive() const { return SecondsLeft() > 0; }
 
-    /// Takes up a period that was running when the app closed.
+    /// Takes up a period that was running when the app closed, with no more left than when it was last counted down.
     void Initialize();
     /// Counts down by the frame's scaled time.
     void UpdateGodMode();
@@ -31,6 +31,7 @@ public:
 private:
     void EndIn(float seconds);
     void End();
+    void SaveLeft() const;
 
     /// In game time; never more than the period's span, which a clock set back cannot lengthen.
     float leftGodModeTimeInSeconds = 0;

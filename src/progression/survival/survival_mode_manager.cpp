@@ -32,11 +32,16 @@ constexpr const char* NbSurvivalVictoryKey = "NbSurvivalVictoryKey";
 constexpr const char* SurvivalDefeatKey = "SurvivalDefeatKey";
 constexpr const char* NextUnlockKey = "NEXT_SURVIVAL_UNLOCK";
 
-/// No later than a whole cooldown from now: what lies further out was written by a clock that has since been set back,
-/// or is not a time at all, and is mended.
+/// The clock when the cooldown began. A clock behind it has been set back since.
+constexpr const char* CooldownStartKey = "NEXT_SURVIVAL_UNLOCK_START";
+
+/// No later than a whole cooldown from now, once the clock is no earlier than when the cooldown began: what lies
+/// further out then is not a time at all, and is mended. While the clock is behind that, it is left as it stands, so
+/// that setting the clock back and forward again takes nothing off the wait.
 std::int64_t NextUnlock(int cooldown) {
-    const std::int64_t latest = Clock::UnixSeconds() + cooldown;
-    if (GetLong(NextUnlockKey) > latest) SetLong(NextUnlockKey, latest);
+    const std::int64_t now = Clock::UnixSeconds();
+    const std::int64_t latest = now + cooldown;
+    if (GetLong(NextUnlockKey) > latest && now >= GetLong(CooldownStartKey)) SetLong(NextUnlockKey, latest);
     return GetLong(NextUnlockKey);
 }
 
@@ -69,7 +74,8 @@ int SurvivalModeManager::NbSurvivalVictory() const {
 }
 
 std::int64_t SurvivalModeManager::CooldownSecondsLeft() const {
-    return std::max(NextUnlock(settings.SurvivalCooldown), Clock::UnixSeconds()) - Clock::UnixSeconds();
+    const std::int64_t left = NextUnlock(settings.SurvivalCooldown) - Clock::UnixSeconds();
+    return std::clamp<std::int64_t>(left, 0, settings.SurvivalCooldown);
 }
 
 bool SurvivalModeManager::CanJoin() const {
@@ -96,6 +102,7 @@ void SurvivalModeManager::ClearDefeat() {
 }
 
 void SurvivalModeManager::EndRun() {
+    SetLong(CooldownStartKey, Clock::UnixSeconds());
     SetLong(NextUnlockKey, Clock::UnixSeconds() + settings.SurvivalCooldown);
     ForgetRun();
 }

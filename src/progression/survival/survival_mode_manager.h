@@ -36,7 +36,8 @@ public:
     /// Runs joined. Every pick of a run is seeded with it, so a round that is replayed is the same round.
     int NbSurvivalPlayed() const;
     int NbSurvivalVictory() const;
-    /// Until the next run can be joined; 0 once it can.
+    /// Until the next run can be joined, never more than the cooldown; 0 once it can. A clock set back stalls the wait
+    /// until it passes the time at which the wait began.
     std::int64_t CooldownSecondsLeft() const;
     /// Only after the second in which the cooldown ends.
     bool CanJoin() const;

@@ -110,6 +110,19 @@ TEST_F(AudioTest, SaysOnceThatItRunsSilentWhenThereIsNoDevice) {
     EXPECT_THAT(TakeLog(Log::Level::Warning), testing::IsEmpty());
 }
 
+TEST_F(AudioTest, KeepsTheSoundLibrariesQuietWhenTheyFindNoDevice) {
+    // A card that no machine has: the libraries look for it, fail, and would each say so in lines of their own.
+    setenv("ALSOFT_DRIVERS", "alsa", 1);
+    setenv("ALSA_CARD", "NoSuchCard", 1);
+    testing::internal::CaptureStderr();
+    const bool opened = mixer.OpenDevice();
+    const std::string written = testing::internal::GetCapturedStderr();
+    if (opened) GTEST_SKIP() << "a sound server here plays on any card";
+    EXPECT_EQ(written, "");
+    EXPECT_THAT(TakeLog(Log::Level::Warning),
+                testing::ElementsAre("There is no sound device, so the game runs silent"));
+}
+
 TEST_F(AudioTest, RefusesWhatIsNoWholeClip) {
     const std::string wav = Resources::Text("sounds/SOUND_CLICK.wav");
     ASSERT_TRUE(AudioClip::FromWav(wav));

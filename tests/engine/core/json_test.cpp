@@ -13,6 +13,12 @@ TEST(JsonTest, KeepsOrderAndDigitsThroughARoundTrip) {
     EXPECT_EQ(Json::Parse(json.Dump()), json);
 }
 
+TEST(JsonTest, AFailedCheckShowsItsText) {
+    const Json value = Json::Parse(R"({"lock": 30, "pieces": [{"kind": "peg"}]})");
+    EXPECT_EQ(testing::PrintToString(value), value.Dump());
+    EXPECT_EQ(testing::PrintToString(std::vector<Json>{Json(1), Json("two")}), R"({ 1, "two" })");
+}
+
 TEST(JsonTest, FindsKeysGivenTwiceInOneObject) {
     EXPECT_THAT(Json::RepeatedKeys(R"({"a": 1, "b": {"c": 1, "c": 2, "d": [{"e": 1, "e": 2}, {"e": 3}]}, "a": {}})"),
                 testing::ElementsAre("b.c", "b.d[].e", "a"));

@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "engine/input/input.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/ui.h"
@@ -62,6 +64,20 @@ INSTANTIATE_TEST_SUITE_P(
                     Passage{R"({"kind": "whirlpool", "at": [0.4, 0], "radius": 1.2})", {}},
                     Passage{R"({"kind": "pit", "at": [0.4, 0], "radius": 1.2})", {10}},
                     Passage{R"({"kind": "pit"})", {}}));
+
+TEST_F(Gadgets, AGateMakesNoMoreBalloonsThanThePlayHolds) {
+    // A split keeps the balloon's worth in fewer, larger pieces; a multiplication stops at the bound.
+    PlayWith(
+        R"({"kind": "splitGate", "each": 1, "at": [0, -1]}, {"kind": "multiplyGate", "value": 1000000, "at": [0, 4]})");
+    Float({0, -3.5f}, 2, 1000);
+    RunSeconds(1);
+    const std::vector<int> pieces = Values();
+    EXPECT_LE(int(pieces.size()), BalloonManager::MostInPlay);
+    EXPECT_GT(int(pieces.size()), BalloonManager::MostInPlay / 2);
+    EXPECT_EQ(std::accumulate(pieces.begin(), pieces.end(), 0), 1000);
+    RunSeconds(3);
+    EXPECT_EQ(int(Values().size()), BalloonManager::MostInPlay);
+}
 
 TEST_F(Gadgets, ABalloonGrownInAGateChangesWhenItIsLetGo) {
     PlayWith(R"({"kind": "multiplyGate", "value": 2})");

@@ -230,4 +230,24 @@ TEST_F(LivesTest, UnlimitedLivesShownAreUnlimitedLivesChargedBehindThePopupAndTh
     EXPECT_FALSE(Shows("9:5"));
 }
 
+TEST_F(LivesTest, ARelaunchOnAClockSetBackGivesNoMoreUnlimitedLivesThanWereLeft) {
+    constexpr const char* Prefs =
+        R"({{"GlobalPlayerPrefsInt_CurrentLevel": 4, "CurrentLifeEnergy": 5, "GodModeLifeEnergyTime": "{}"}})";
+    const std::int64_t end = Engine::DateTime(2027, 1, 15, 10, 10).Ticks() + INT64_MIN;
+    Boot({.config = LivesOnClassicMap, .prefs = fmt::format(Prefs, end)});
+    Do("skip 500");
+    Wait(1);
+    EXPECT_TRUE(Shows("1:3"));
+    // Saved as the app goes to the background; each launch starts on the clock as it was at the first.
+    for (int launch = 0; launch < 2; ++launch) {
+        Do("pause");
+        Kill();
+        Boot({.config = LivesOnClassicMap});
+        EXPECT_TRUE(Shows("1:3")) << "launch " << launch;
+        EXPECT_FALSE(Shows("9:5"));
+    }
+    Wait(100);
+    EXPECT_TRUE(Shows("Full"));
+}
+
 }  // namespace

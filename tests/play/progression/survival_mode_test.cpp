@@ -158,6 +158,29 @@ TEST_F(SurvivalModeTest, AClockSetBackBringsTheCountdownBackInPlaceOfTheWayIn) {
     EXPECT_TRUE(Shows("4h") || Shows("3h 59m"));
 }
 
+TEST_F(SurvivalModeTest, AClockSetBackAndForwardAgainTakesNothingOffTheCooldown) {
+    OpenPage(R"({"CurrentStepKey": 6})");
+    Tap("Claim");
+    ASSERT_TRUE(Shows("4h") || Shows("3h 59m"));
+    Do("skip -7200");
+    Wait(1.1f);
+    EXPECT_TRUE(HasButton("Skip"));
+    EXPECT_TRUE(Shows("4h") || Shows("3h 59m")) << "never longer than the cooldown";
+    Do("skip 7200");
+    Wait(1.1f);
+    EXPECT_TRUE(Shows("3h 59m")) << "the whole wait is still to come";
+
+    // Set back again, saved as the app goes to the background, and relaunched on a clock as far forward as before.
+    Do("skip -7200");
+    Wait(1.1f);
+    Do("pause");
+    Kill();
+    OpenPage();
+    EXPECT_TRUE(Shows("4h") || Shows("3h 59m"));
+    Do("skip 14400");
+    WaitForButton("Join");
+}
+
 TEST_F(SurvivalModeTest, APrizeThatCannotBeGivenIsReplacedByOneThatCan) {
     // The fifth step of this run draws a speed upgrade, which has no level left.
     OpenPage(R"({"CurrentStepKey": 6, "NbSurvivalPlayedKey": 2, "ZendralIncrementalLevelSPEED": 200})");

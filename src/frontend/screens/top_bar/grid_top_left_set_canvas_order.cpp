@@ -81,26 +81,27 @@ void AddPrivacy(Object& grid) {
         [](const GDPRHandler::Answer& answer) { answer(Publisher::Instance().IsPrivacyApplicable()); });
 }
 
-/// The privacy policy, in the browser: from its button, or from its name beside it, which reads as a link.
+/// The privacy policy, a page installed with the game, in the browser: from its button, or from its name beside it,
+/// which reads as a link.
 void AddPrivacyPolicy(Object& grid) {
     Object& element = Kit::Group(grid, "PrivacyPolicyElement");
-    auto& policy = element.Add<OpenURL>();
-    policy.url = GridTopLeftSetCanvasOrder::PrivacyPolicyUrl;
+    auto& policy = element.Add<OpenLocalPage>();
+    policy.path = GridTopLeftSetCanvasOrder::PrivacyPolicyPage;
     // A tab of the drawer's ink reaches out behind the button and under its name, which never lies on the dimmed map.
     // It is as deep as the drawer below the button, so that the two make one shape, and a touch beside it folds the
     // drawer as one beside the other buttons does.
     Kit::Panel(element, "PrivacyPolicyTab", {}, Palette::Ink, 48)
         .Fill({Cell.x / 2, -DrawerMargin, -LinkReach, -DrawerMargin})
         ->Blocking();
-    Kit::IconButton(element, "PrivacyPolicy", "glyphs/policy").OnClick(policy, &OpenURL::OnClickedOpenURL);
+    Kit::IconButton(element, "PrivacyPolicy", "glyphs/policy").OnClick(policy, &OpenLocalPage::OnClickedOpen);
 
     constexpr float Width = LinkReach - DrawerMargin - LinkGap;
-    const std::string name = fmt::format("<link=\"{}\">{}</link>", policy.url, Translate("Privacy policy"));
+    const std::string name = fmt::format("<link=\"{}\">{}</link>", policy.path, Translate("Privacy policy"));
     Label& link = *Kit::Text(element, "PrivacyPolicyLink", name, LinkStyle)
                        .At(Anchor::Right, LinkGap + Width / 2, 0)
                        .Size(Width, Cell.y);
     link.raycastTarget = true;
-    link.object.Add<HyperLinkOpener>();
+    link.object.Add<HyperLinkOpener>().open = [&policy](const std::string&) { policy.OnClickedOpen(); };
 }
 
 /// Sets the open settings apart from the map's buttons, over which they slide, in a drawer as wide as they are. The

@@ -13,7 +13,8 @@ class MBTweenRotationEulers;
 /// The gear in the top left corner, and the settings that slide out from behind it. It is away during play.
 class GridTopLeftSetCanvasOrder : public Engine::Component {
 public:
-    static constexpr const char* PrivacyPolicyUrl = "https://gonflo.example/privacy";
+    /// The page, under content/, that is installed with the game.
+    static constexpr const char* PrivacyPolicyPage = "legal/privacy.html";
 
     /// `root` is where the gear stands.
     static GridTopLeftSetCanvasOrder& Build(Engine::Object& root);

@@ -85,7 +85,7 @@ void BalloonManager::ExploidBombBalloon(Vec3 position, float factor) {
     const MaterialPtr& gradient = config.blendMaterial ? rig.GradientMaterial() : rig.bombGradientMaterial;
     const int value = TruncateToInt(float(InCurrentRoom(remote.feverMode.bubbleValueFactor)) * factor);
 
-    for (int i = 0; i < std::min(config.bombsCount, MostBalloonsInABomb); ++i) {
+    for (int i = 0; i < std::min({config.bombsCount, MostBalloonsInABomb, RoomForMore()}); ++i) {
         Balloon& balloon = QZPoolManager::Instance().SpawnBalloonFever(position, config.bombRadius);
         const MaterialPtr material = Launch(balloon, value, gradient, config.bombInitialVelocity);
         if (config.blendMaterial) balloon.ChangeFinalMat(material);

@@ -65,14 +65,16 @@ void MultiplyGate::AffectBalloon(Balloon* balloon) {
 }
 
 void MultiplyGate::SplitBalloon(const Balloon& balloon) {
+    BalloonManager& manager = *BalloonManager::Instance();
+    const int count = std::min(value - 1, manager.RoomForMore());
     std::vector<Balloon*> copies;
-    for (int i = 1; i < value; ++i) {
+    for (int i = 0; i < count; ++i) {
         Balloon& copy = CopyBeside(balloon, fmt::format("MultiplyGate {}", balloon.balloonValue));
         copy.SetValue(balloon.balloonValue, true);
         affectedBalloons.emplace_back(&copy);
         copies.push_back(&copy);
     }
-    BalloonManager::Instance()->AddBalloons(copies);
+    manager.AddBalloons(copies);
 }
 
 }  // namespace Gonflo

@@ -25,8 +25,12 @@ void SplitGates::OnTriggerEnter(const Contact2D& contact) {
 }
 
 void SplitGates::SplitBalloon(const Balloon& balloon) {
+    BalloonManager& manager = *BalloonManager::Instance();
     const int total = balloon.balloonValue;
-    const int each = constantValueForSplitBalloons ? splitBalloonValue : 1 + (total - 1) / balloonsCountAfterSplit;
+    const int asked = constantValueForSplitBalloons ? splitBalloonValue : 1 + (total - 1) / balloonsCountAfterSplit;
+    // The balloon that splits leaves room for one of its pieces; the pieces grow larger rather than pass the bound.
+    const int most = manager.RoomForMore() + 1;
+    const int each = std::max(asked, 1 + (total - 1) / most);
     std::vector<Balloon*> pieces;
     for (int left = total; left > 0; left -= each) {
         const int value = std::min(each, left);
@@ -39,7 +43,7 @@ void SplitGates::SplitBalloon(const Balloon& balloon) {
         splitBalloons.emplace_back(&piece);
         pieces.push_back(&piece);
     }
-    BalloonManager::Instance()->AddBalloons(pieces);
+    manager.AddBalloons(pieces);
 }
 
 }  // namespace Gonflo
