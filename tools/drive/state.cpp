@@ -51,13 +51,15 @@ Json DescribeLayout() {
     for (const LayoutCheck::Box& box : LayoutCheck::Boxes()) {
         // From the top left, as everything else that the driver reports.
         const Vec2 corner = FlipY({box.rect.min.x, box.rect.max.y});
-        boxes.Push(Json::Object({{"kind", KindOf(box)},
-                                 {"what", box.what},
-                                 {"scene", box.inScene},
-                                 {"x", RoundToInt(corner.x)},
-                                 {"y", RoundToInt(corner.y)},
-                                 {"width", RoundToInt(box.rect.Size().x)},
-                                 {"height", RoundToInt(box.rect.Size().y)}}));
+        Json described = Json::Object({{"kind", KindOf(box)},
+                                       {"what", box.what},
+                                       {"scene", box.inScene},
+                                       {"x", RoundToInt(corner.x)},
+                                       {"y", RoundToInt(corner.y)},
+                                       {"width", RoundToInt(box.rect.Size().x)},
+                                       {"height", RoundToInt(box.rect.Size().y)}});
+        if (box.kind == LayoutCheck::Box::Kind::Text) described.Set("size", std::round(box.textSize * 10) / 10);
+        boxes.Push(std::move(described));
     }
     const std::vector<std::string> faults = LayoutCheck::Faults();
     return Json::Object({{"boxes", boxes}, {"faults", Json::Array({faults.begin(), faults.end()})}});
