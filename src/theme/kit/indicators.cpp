@@ -45,7 +45,7 @@ Piece<Counter> Pill(Object& parent, std::string name, std::string_view icon, std
 }
 
 Piece<Counter> TimerPill(Object& parent, std::string name) {
-    return Pill(parent, std::move(name), "icons/clock", "").Size(260, 68);
+    return Pill(parent, std::move(name), "icons/clock", "").Size(300, 68);
 }
 
 Piece<Counter> Tag(Object& parent, std::string name, std::string_view text, Color color) {
