@@ -79,3 +79,49 @@ INSTANTIATE_TEST_SUITE_P(, ReachTest,
                          });
 
 }  // namespace
+
+namespace {
+
+using Reach = Testing::PlayTest;
+
+/// The art of the button of that name in the layout, in pixels from the top left: left, top, right, bottom.
+std::array<float, 4> ArtOf(const Testing::Json& layout, const std::string& name) {
+    for (const Testing::Json& box : layout["boxes"].Items()) {
+        if (box["kind"] != "button" || box["what"] != name) continue;
+        const Testing::Json& art = box.Has("art") ? box["art"] : box;
+        const float x = art["x"].As<float>(), y = art["y"].As<float>();
+        return {x, y, x + art["width"].As<float>(), y + art["height"].As<float>()};
+    }
+    throw std::runtime_error("no button " + name + " in the layout");
+}
+
+// The mission chip and its claim hang one under the other with a sliver between them, and their touch rectangles
+// overlap there: a tap between the two goes to the one that it lies nearer, and never to the room behind.
+TEST_F(Reach, ATapBetweenTwoNearControlsReachesTheNearerOne) {
+    Boot({.cohort = "default", .level = 7});
+    GoOnward();
+    ASSERT_EQ(Play(), "won");
+    GoOnward();
+    WaitForButton("ClaimMission");
+    const Json layout = Do("layout");
+    const auto chip = ArtOf(layout, "Mission");
+    const auto claim = ArtOf(layout, "ClaimMission");
+    ASSERT_GT(claim[1], chip[3]) << "the claim hangs under the chip";
+    const float x = (std::max(chip[0], claim[0]) + std::min(chip[2], claim[2])) / 2;
+    const float middle = (chip[3] + claim[1]) / 2;
+    const int coins = Coins();
+
+    Hold(x, middle - 1, 0.05f);
+    Wait(0.5f);
+    EXPECT_TRUE(HasButton("ClaimMission"));
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(Phase(), "waiting") << "the tap nearer the chip reached the room";
+
+    Hold(x, middle + 1, 0.05f);
+    WaitUntil(
+        "the claim", [this] { return !HasButton("ClaimMission"); }, 3);
+    EXPECT_GT(Coins(), coins);
+    EXPECT_EQ(Phase(), "waiting") << "the tap nearer the claim reached the room";
+}
+
+}  // namespace

@@ -391,7 +391,11 @@ std::vector<Box> Boxes() {
     std::vector<UiNode> nodes;
     std::vector<Box> boxes;
     for (Drawn& drawn : Collect(nodes)) {
-        if (drawn.touch) drawn.box.rect = *drawn.touch;
+        if (drawn.touch) {
+            // The art is told apart only where the touch rectangle reaches past it.
+            if (!Inside(*drawn.touch, drawn.box.rect)) drawn.box.art = drawn.box.rect;
+            drawn.box.rect = *drawn.touch;
+        }
         boxes.push_back(std::move(drawn.box));
     }
     return boxes;

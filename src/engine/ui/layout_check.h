@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,8 @@ struct Box {
     bool inScene = false;
     /// A text's em as it is drawn, in screen pixels, once it has shrunk to fit.
     float textSize = 0;
+    /// A button's own rectangle, where its touch rectangle reaches past it.
+    std::optional<Rect> art;
 };
 
 /// What can be seen in front of the last thing that covers most of the screen (a dim, a full page), back to front,
