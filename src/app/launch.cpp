@@ -7,11 +7,13 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/prefs.h"
 #include "engine/storage/resources.h"
+#include "engine/ui/pointer/pointer_router.h"
 #include "framework/assets/guid_mapper.h"
 #include "framework/injection/installer.h"
 #include "framework/ui/ui_frame.h"
 #include "publisher/local/local_publisher.h"
 #include "startup/config/constants.h"
+#include "theme/reach.h"
 
 using namespace Engine;
 
@@ -45,6 +47,7 @@ LocalPublisher& Launch(const LaunchOptions& options) {
 
 LocalPublisher& Assemble(Json configuration) {
     LocalPublisher& publisher = LocalPublisher::Install(std::move(configuration));
+    Use<PointerRouter>().smallestTouch = Theme::Reach::SmallestTouch;
     Framework::ProjectContext::Instance().projectInstallerTemplate = [](Object& root) { root.Add<ProjectInstaller>(); };
     RegisterTemplates();
     GUIDMapper::RuntimeInitialize();

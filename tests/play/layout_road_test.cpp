@@ -2,6 +2,7 @@
 
 #include "play/layout_faults.h"
 #include "play/play_test.h"
+#include "play/reach_faults.h"
 
 // What a new player sees at rest along the road of the first fifteen levels, by touches, under the shipped cohort and
 // at five shapes of phone: each level's start once its pan ends, each room once its climb ends, play in progress, the
@@ -34,7 +35,7 @@ protected:
         const bool isStill = state["camera"] == lastCamera;
         lastCamera = state["camera"];
         std::set<std::string> lasting;
-        for (const std::string& fault : Do("layout")["faults"].As<std::vector<std::string>>()) {
+        for (const std::string& fault : Testing::LayoutAndReachFaults(Do("layout"), Size())) {
             if (!isStill && fault.find("in the scene") != std::string::npos) continue;
             lasting.insert(fault);
             if (!before.contains(fault)) continue;

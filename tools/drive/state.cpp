@@ -44,20 +44,26 @@ const char* KindOf(const LayoutCheck::Box& box) {
     return "";
 }
 
+/// From the top left, as everything else that the driver reports.
+Json Described(const Rect& rect) {
+    const Vec2 corner = FlipY({rect.min.x, rect.max.y});
+    return Json::Object({{"x", RoundToInt(corner.x)},
+                         {"y", RoundToInt(corner.y)},
+                         {"width", RoundToInt(rect.Size().x)},
+                         {"height", RoundToInt(rect.Size().y)}});
+}
+
 }  // namespace
 
 Json DescribeLayout() {
     Json boxes = Json::Array();
     for (const LayoutCheck::Box& box : LayoutCheck::Boxes()) {
-        // From the top left, as everything else that the driver reports.
-        const Vec2 corner = FlipY({box.rect.min.x, box.rect.max.y});
-        boxes.Push(Json::Object({{"kind", KindOf(box)},
-                                 {"what", box.what},
-                                 {"scene", box.inScene},
-                                 {"x", RoundToInt(corner.x)},
-                                 {"y", RoundToInt(corner.y)},
-                                 {"width", RoundToInt(box.rect.Size().x)},
-                                 {"height", RoundToInt(box.rect.Size().y)}}));
+        Json described = Json::Object({{"kind", KindOf(box)}, {"what", box.what}, {"scene", box.inScene}});
+        const Json where = Described(box.rect);
+        for (const auto& [key, value] : where.Members()) described.Set(key, value);
+        if (box.kind == LayoutCheck::Box::Kind::Text) described.Set("size", std::round(box.textSize * 10) / 10);
+        if (box.art) described.Set("art", Described(*box.art));
+        boxes.Push(std::move(described));
     }
     const std::vector<std::string> faults = LayoutCheck::Faults();
     return Json::Object({{"boxes", boxes}, {"faults", Json::Array({faults.begin(), faults.end()})}});

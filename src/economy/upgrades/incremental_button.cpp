@@ -29,6 +29,8 @@ constexpr float WobbleInterval = 5;
 constexpr float CardSpacing = 14;
 constexpr float CardMargin = 12;
 constexpr float MedalSize = 108;
+/// Still readable on the smallest cards, where a banner narrows the band under the room.
+constexpr float ValueSize = 42;
 
 bool IsReworked() {
     const BrassfoldMasterTest& master = ABTestHandlerSO::Instance().brassfoldMaster;
@@ -90,9 +92,9 @@ void IncrementalButton::AddLabels(const Tone& tone) {
     title = Kit::Text(object, "Title", "", style).Placed(line(52));
 
     Object& change = Kit::Row(object, "Change", 8).Placed(line(96));
-    currentValue = Kit::Text(change, "Now", "", style.Sized(36)).Fill();
+    currentValue = Kit::Text(change, "Now", "", style.Sized(ValueSize)).Fill();
     arrow = Kit::Icon(change, "Arrow", "glyphs/next", 26, gain).Root();
-    nextValue = Kit::Text(change, "Next", "", style.Sized(36).Colored(gain)).Fill();
+    nextValue = Kit::Text(change, "Next", "", style.Sized(ValueSize).Colored(gain)).Fill();
 
     if (config == &Upgrades::Instance().Moves()) {
         auto& switcher = object.Add<TimeLevelUISwitcher>();

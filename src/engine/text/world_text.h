@@ -28,6 +28,8 @@ public:
     Vec2 PreferredSize() const { return layout.PreferredSize(); }
     /// In local units; see `TextLayout::Letters`.
     Rect Letters() const { return layout.Letters(); }
+    /// The size of an em after shrinking to fit, in local units.
+    float FittedSize() const { return layout.FittedSize(); }
 
     Bounds LocalBounds() const override;
 

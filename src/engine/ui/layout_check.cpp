@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
+#include <optional>
 
 #include "engine/core/world.h"
 #include "engine/platform/screen.h"
@@ -78,7 +80,14 @@ struct Drawn {
     std::size_t node = 0;
     /// Of a canvas's box before it was squared to the screen, which differs where it is turned.
     Corners corners{};
+    /// What takes a button's touches, which may reach past its art; what else it shows keeps clear of its art alone.
+    std::optional<Rect> touch;
 };
+
+/// How long on the screen a text's em of that local size is, stood upright at its local origin.
+float Measured(const std::function<Vec2(Vec2)>& toScreen, float size) {
+    return glm::length(toScreen({0, size}) - toScreen({0, 0}));
+}
 
 Corners CornersOf(const RectTransform& rect, const Rect& local) {
     return {rect.LocalToScreen(local.min), rect.LocalToScreen(Vec2(local.max.x, local.min.y)),
@@ -124,9 +133,14 @@ void AddSceneBoxes(std::vector<Drawn>& boxes) {
         if (plain.empty()) continue;
         const Rect letters = text->Letters();
         const Bounds bounds = Bounds{{letters.min, 0}, {letters.max, 0}}.Transformed(text->transform.LocalToWorld());
-        if (const Camera* camera = ViewerOf(text->object, bounds))
-            boxes.push_back(
-                {.box = {text->object, Box::Kind::Text, std::move(plain), camera->WorldToScreenRect(bounds), true}});
+        if (const Camera* camera = ViewerOf(text->object, bounds)) {
+            const Mat4 toWorld = text->transform.LocalToWorld();
+            const float size = Measured(
+                [&](Vec2 local) { return Vec2(camera->WorldToScreenPoint(Vec3(toWorld * Vec4(local, 0, 1)))); },
+                text->FittedSize());
+            boxes.push_back({.box = {text->object, Box::Kind::Text, std::move(plain), camera->WorldToScreenRect(bounds),
+                                     true, size}});
+        }
     }
     for (LaidOutFace* face : FindAllInScene<LaidOutFace>()) {
         if (!face->IsActiveAndEnabled() || face->object.Get<RectTransform>()) continue;
@@ -167,14 +181,20 @@ void AddCanvasBoxes(const std::vector<UiNode>& nodes, std::size_t first, std::ve
         if (const auto* label = EnabledOn<Label>(object); label && !label->Text().empty()) {
             const Rect letters = node.rect->LocalToScreen(label->Letters());
             const bool faded = node.alpha * label->color.a * label->Style().color.a < FaintestVisibleAlpha;
+            const float size =
+                Measured([&](Vec2 local) { return node.rect->LocalToScreen(local); }, label->FittedSize());
             if (!faded && Overlap(Intersection(node.clip, letters), letters))
-                boxes.push_back({{object, Box::Kind::Text, label->PlainText(), letters},
+                boxes.push_back({{object, Box::Kind::Text, label->PlainText(), letters, false, size},
                                  node.clip,
                                  i,
                                  CornersOf(*node.rect, label->Letters())});
         }
-        if (object.Get<Control>() && node.Shows(node.rect->LocalRect()))
-            boxes.push_back({{object, Box::Kind::Button, object.name, node.rect->ScreenRect()}, node.clip, i, own});
+        if (EnabledOn<Control>(object) && node.Shows(node.rect->LocalRect()))
+            boxes.push_back({{object, Box::Kind::Button, object.name, node.rect->ScreenRect()},
+                             node.clip,
+                             i,
+                             own,
+                             node.rect->LocalToScreen(PointerRouter::TouchArea(node))});
         if (const auto* face = EnabledOn<LaidOutFace>(object); face && node.Shows(node.rect->LocalRect()))
             boxes.push_back({{object, Box::Kind::Face, face->what, node.rect->ScreenRect()}, node.clip, i, own});
         if (const auto* picture = EnabledOn<Image>(object); picture && IsPicture(*picture, node)) {
@@ -370,7 +390,14 @@ bool MayMeet(const Box& a, const Box& b) {
 std::vector<Box> Boxes() {
     std::vector<UiNode> nodes;
     std::vector<Box> boxes;
-    for (Drawn& drawn : Collect(nodes)) boxes.push_back(std::move(drawn.box));
+    for (Drawn& drawn : Collect(nodes)) {
+        if (drawn.touch) {
+            // The art is told apart only where the touch rectangle reaches past it.
+            if (!Inside(*drawn.touch, drawn.box.rect)) drawn.box.art = drawn.box.rect;
+            drawn.box.rect = *drawn.touch;
+        }
+        boxes.push_back(std::move(drawn.box));
+    }
     return boxes;
 }
 

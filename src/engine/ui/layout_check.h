@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,11 +49,15 @@ struct Box {
     Kind kind;
     /// The text, the button's name, the face's own word or the picture's art.
     std::string what;
-    /// In screen pixels from the bottom left: a text's letters, a button's or a face's rectangle, the area that a
-    /// picture fills.
+    /// In screen pixels from the bottom left: a text's letters, the rectangle that takes a button's touches (which may
+    /// reach past its art), a face's rectangle, the area that a picture fills.
     Rect rect;
     /// Shown by a camera rather than drawn on a canvas.
     bool inScene = false;
+    /// A text's em as it is drawn, in screen pixels, once it has shrunk to fit.
+    float textSize = 0;
+    /// A button's own rectangle, where its touch rectangle reaches past it.
+    std::optional<Rect> art;
 };
 
 /// What can be seen in front of the last thing that covers most of the screen (a dim, a full page), back to front,

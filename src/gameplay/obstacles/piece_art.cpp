@@ -2,6 +2,7 @@
 
 #include "engine/tween/tweens.h"
 #include "theme/typography.h"
+#include "theme/widgets/readable_in_scene.h"
 
 using namespace Engine;
 
@@ -48,6 +49,7 @@ WorldText& AddNumber(Object& parent, Vec2 box, Color outline, Vec2 at, int order
     auto& text =
         AddPart(parent, "Number", at).Add<WorldText>("", Theme::Type::Outlined(box.y, Color::White, outline), order);
     text.FitInto({box.x, 0});
+    text.object.Add<Theme::ReadableInScene>();
     return text;
 }
 

@@ -45,8 +45,8 @@ void BattlePassEntry::AddTab(HomeScreen& home) {
     NavigationTab& tab = home.AddTabWithoutPage({TabName, "Pass", Icon});
     auto& entry = tab.object.Add<BattlePassEntry>();
     tab.button->clicked.Subscribe(entry, OpenBattlePass);
-    entry.indicator = Kit::Badge(*tab.movingDock).Size(52).Root();
-    Kit::Tag(*tab.movingDock, "NewMode", Translate("NEW"), Palette::Pink).Size(112, 42).At(Anchor::Bottom, 0, -4);
+    entry.indicator = Kit::Badge(*tab.movingDock).Root();
+    Kit::Tag(*tab.movingDock, "NewMode", Translate("NEW"), Palette::Pink).Size(120, 48).At(Anchor::Bottom, 0, -4);
 }
 
 void BattlePassEntry::Start() {

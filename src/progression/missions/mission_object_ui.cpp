@@ -20,8 +20,10 @@ constexpr float PopupSwell = 0.1f;
 constexpr float HintSeconds = 3;
 /// The share of its time that the hint takes to fade in, and out.
 constexpr float HintFade = 0.06f;
+/// The compact chip's pill, taller than the counters above it so that its two lines can be read.
+constexpr float MiniHeight = 100;
 /// The compact chip's claim, under the pill's words, right of its icon.
-constexpr Vec2 ClaimSize{220, 76};
+constexpr Vec2 ClaimSize{240, 84};
 constexpr float ClaimShift = 40;
 constexpr float ClaimGap = 10;
 
@@ -70,14 +72,15 @@ MissionObjectUI& MissionObjectUI::Build(Object& root) {
 MissionObjectUI& MissionObjectUI::BuildMini(Object& root) {
     MissionObjectUI& widget = AddTo(root);
     widget.isMiniVersion = true;
+    RectOf(root).SetSize({RectOf(root).Size().x, MiniHeight});
     const auto button =
         Kit::BareButton(*widget.display, "Mission", {}).Fill().OnClick(widget, &MissionObjectUI::PopupLong);
     const auto pill = Kit::Pill(*button->body, "Pill", "icons/coins", "").Fill();
     pill->label->object.SetActive(false);
     widget.rewardImg = pill->icon;
     widget.titleTxt =
-        Kit::Text(pill, "Title", "", Type::Plain(26, Palette::Yellow)).Placed(Place::Fill({84, 4, 20, 44}));
-    widget.infoTxt = Kit::Text(pill, "Info", "", Type::Plain(38, Color::White)).Placed(Place::Fill({84, 28, 20, 2}));
+        Kit::Text(pill, "Title", "", Type::Plain(32, Palette::Yellow)).Placed(Place::Fill({84, 8, 20, 56}));
+    widget.infoTxt = Kit::Text(pill, "Info", "", Type::Plain(44, Color::White)).Placed(Place::Fill({84, 38, 20, 6}));
     // Hung under the pill, which still names the mission and opens its hint.
     widget.claimButton = Kit::Button(*widget.display, "ClaimMission", Translate("Claim"))
                              .Size(ClaimSize.x, ClaimSize.y)

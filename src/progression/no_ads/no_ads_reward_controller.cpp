@@ -16,7 +16,7 @@ Object& NoAdsRewardController::BuildCard(std::string_view description) {
     Object& panel = *card->panel;
     enabledSign = AddCornerMark(*card->icon, "Enabled", "glyphs/check", Theme::Palette::Green, 110);
     Kit::Body(panel, "Description", description).Size(740, 130).At(Anchor::Top, 0, -560);
-    slider = Kit::ProgressBar(panel, "TimeLeft", Theme::Tone::Blue).Size(620, 76).At(Anchor::Top, 16, -700);
+    slider = Kit::ProgressBar(panel, "TimeLeft", Theme::Tone::Blue).Size(620, 92).At(Anchor::Top, 16, -700);
     Kit::Icon(slider->object, "Clock", "icons/clock", 108).At(Anchor::Left);
     return panel;
 }

@@ -45,7 +45,7 @@ void PointAtTab(HomeScreen& home) {
     SurvivalButtonTutorialUIRoot::AddTo(face.Require<Control>(), PointedOutFromLevel);
     // Says that a round can be played now.
     if (auto* tab = face.GetInParents<NavigationTab>())
-        Kit::Badge(*tab->movingDock).Size(52).Root().Add<HideWhenSurvivalDisabled>();
+        Kit::Badge(*tab->movingDock).Root().Add<HideWhenSurvivalDisabled>();
 }
 
 }  // namespace Gonflo::SurvivalPage

@@ -14,6 +14,8 @@ namespace {
 constexpr float TabBarHeight = 168;
 constexpr float TabRadius = 40;
 constexpr float TabRise = 24;
+constexpr float SideCaptionWidth = 200;
+constexpr float SideCaptionHeight = 50;
 
 class ClickingToggle : public Toggle {
 public:
@@ -59,7 +61,9 @@ Piece<ChunkyButton> SideWidget(Object& parent, std::string name, std::string_vie
                                std::string_view caption) {
     Piece<ChunkyButton> button = IconButton(parent, std::move(name), icon, tone).Size(148, 156);
     button->badge = Badge(*button->body).Hidden();
-    button->caption = Tag(button, "Caption", caption).At(Anchor::Bottom, 0, -30);
+    // Wider than the button, so that a countdown of three units still reads.
+    button->caption =
+        Tag(button, "Caption", caption).Size(SideCaptionWidth, SideCaptionHeight).At(Anchor::Bottom, 0, -30);
     button->caption->object.SetActive(!caption.empty());
     return button;
 }

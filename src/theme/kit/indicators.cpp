@@ -45,7 +45,7 @@ Piece<Counter> Pill(Object& parent, std::string name, std::string_view icon, std
 }
 
 Piece<Counter> TimerPill(Object& parent, std::string name) {
-    return Pill(parent, std::move(name), "icons/clock", "").Size(260, 68);
+    return Pill(parent, std::move(name), "icons/clock", "").Size(300, 68);
 }
 
 Piece<Counter> Tag(Object& parent, std::string name, std::string_view text, Color color) {
@@ -64,7 +64,7 @@ Piece<Theme::Badge> Badge(Object& parent, std::string_view text) {
     Piece<Box> dot = Panel(parent, "Badge", Vec2(64), Palette::Pink, Box::Round).At(Anchor::TopRight, -10, -10);
     dot->Border(6, Color::White);
     auto& badge = dot->object.Add<Theme::Badge>();
-    badge.label = Text(dot, "Text", text, Type::Plain(TypeSize::Caption, Color::White)).Fill(10);
+    badge.label = Text(dot, "Text", text, Type::Plain(TypeSize::Caption, Color::White)).Fill({8, 4});
     return badge;
 }
 

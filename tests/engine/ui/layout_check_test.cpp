@@ -4,6 +4,7 @@
 #include "engine/render/mesh/primitives.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/text/world_text.h"
+#include "engine/ui/pointer/pointer_router.h"
 #include "ui_test.h"
 
 namespace Testing {
@@ -82,6 +83,25 @@ TEST_F(LayoutCheckTest, WhatIsTurnedIsMeasuredByItsTurnedOutline) {
     card.transform.SetLocalAngle(0);
     caption.transform.SetLocalAngle(30);
     EXPECT_THAT(LayoutCheck::Faults(), ElementsAre("button Play overlaps \"Level 3\""));
+}
+
+TEST_F(LayoutCheckTest, AButtonIsItsTouchRectangleAndATextItsEmAsDrawn) {
+    Use<PointerRouter>().smallestTouch = 132;
+    AddUi<Button>(root, "Small", Place::Center(0, -500).Size(60, 60));
+    // Within the touch rectangle, beside the art.
+    AddText(root, "Beside", Place::Center(0, -560).Size(300, 40), "Beside");
+    caption.SetText("A caption far too long to fit its box at its full size");
+    std::map<std::string, LayoutCheck::Box> buttons, texts;
+    for (const LayoutCheck::Box& box : LayoutCheck::Boxes())
+        (box.kind == LayoutCheck::Box::Kind::Text ? texts : buttons).emplace(box.what, box);
+    // On a screen of half as many pixels as units.
+    EXPECT_THAT(buttons.at("Small").rect, Spans(270 - 33, 230 - 33, 270 + 33, 230 + 33));
+    EXPECT_THAT(buttons.at("Play").rect, Spans(170, 540, 370, 620));
+    EXPECT_FLOAT_EQ(texts.at("Play").textSize, 30);
+    EXPECT_FLOAT_EQ(texts.at("A caption far too long to fit its box at its full size").textSize,
+                    caption.FittedSize() / 2);
+    EXPECT_LT(caption.FittedSize(), 60);
+    EXPECT_THAT(LayoutCheck::Faults(), IsEmpty());
 }
 
 TEST_F(LayoutCheckTest, AButtonWhoseMiddleSomethingElseTakesIsCovered) {

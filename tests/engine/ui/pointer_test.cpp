@@ -1,4 +1,5 @@
 #include "engine/input/gestures.h"
+#include "engine/ui/pointer/pointer_router.h"
 #include "engine/ui/ui_survey.h"
 #include "ui_test.h"
 
@@ -107,6 +108,37 @@ TEST_F(PointerTest, TheTouchThatClosesAPopupDoesNotReachThePlayfield) {
     EXPECT_EQ(touches, 0);
     Tap({20, 20});
     EXPECT_EQ(touches, 1);
+}
+
+// Two small buttons 20 units apart, each 60 units of art in a touch rectangle of 132, on a panel that stops the
+// finger and a backdrop that is a control too; the one drawn last is in front.
+TEST_F(PointerTest, ASmallControlTakesTouchesAroundItsArtAndOfTwoTheNearerWins) {
+    Use<PointerRouter>().smallestTouch = 132;
+    panel.SetActive(false);
+    Button& backdrop = AddUi<Button>(root, "Backdrop");
+    AddUi<Box>(root, "Panel", Place::Center().Size(600, 100)).Blocking();
+    Button& left = AddUi<Button>(root, "Left", Place::Center(-40, 0).Size(60, 60));
+    Button& right = AddUi<Button>(root, "Right", Place::Center(40, 0).Size(60, 60));
+    // In canvas units from the middle of the screen, which is half as many pixels.
+    const std::pair<Vec2, const Button*> cases[] = {
+        {{-40, 0}, &left},
+        {{-40, 60}, &left},  // above its art, within its touch rectangle, over the backdrop that holds it whole
+        {{-15, 0}, &left},   // on its art, within the touch rectangle of the one in front
+        {{-5, 0}, &left},    // between the two, nearer the left one
+        {{5, 0}, &right},
+        {{100, -40}, &right},   // over the panel
+        {{40, 70}, &backdrop},  // above either rectangle
+        {{200, 0}, nullptr},    // on the panel alone
+    };
+    for (const auto& [offset, expected] : cases) {
+        const Object* hit = UiPointer::HandlerAt(Middle + offset / 2.f);
+        EXPECT_EQ(hit, expected ? &expected->object : nullptr)
+            << "at " << offset.x << ", " << offset.y << ": " << (hit ? hit->name : "nothing");
+    }
+
+    // A switched-off control takes no touches, nor keeps them from what lies behind it.
+    right.SetEnabled(false);
+    EXPECT_EQ(UiPointer::HandlerAt(Middle + Vec2(5, 0) / 2.f), &left.object);
 }
 
 TEST_F(PointerTest, TheSurveyListsWhatAPlayerCanSeeAndReach) {

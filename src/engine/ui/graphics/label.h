@@ -27,6 +27,8 @@ public:
     Rect Extent() const override { return Placed().Extent(); }
     /// In local units; see `TextLayout::Letters`.
     Rect Letters() const { return Placed().Letters(); }
+    /// The size of an em after shrinking to fit, in local units.
+    float FittedSize() const { return Placed().FittedSize(); }
     /// The id of the `<link>` under a screen point.
     std::optional<std::string> LinkAt(Vec2 screenPoint) const;
 

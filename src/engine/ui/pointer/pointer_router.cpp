@@ -1,8 +1,11 @@
 #include "engine/ui/pointer/pointer_router.h"
 
+#include <cmath>
+
 #include "engine/input/gestures.h"
 #include "engine/input/input.h"
 #include "engine/platform/screen.h"
+#include "engine/ui/controls/control.h"
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/pointer/ui_pointer.h"
 
@@ -31,28 +34,95 @@ bool PointerRouter::IsOverUi(Vec2 screenPoint) const {
     return UiPointer::Raycast(screenPoint) != nullptr;
 }
 
-bool PointerRouter::Stops(const UiNode& node, Vec2 screenPoint) {
-    if (!node.canvasesRaycast || !node.groupsBlockRaycasts || !node.clip.Contains(screenPoint)) return false;
+namespace {
+
+/// How a node stops a finger at a point: not at all, by its own rectangle or art, or only by the part of its touch
+/// rectangle that lies past them, in which case `distance` is how far the point lies from its own rectangle.
+struct Reach {
+    bool stops = false;
+    float distance = 0;
+};
+
+const PointerHandler* HandlerOf(const UiNode& node) {
+    for (const Component* component : node.rect->object.Components())
+        if (const auto* handler = dynamic_cast<const PointerHandler*>(component); handler && handler->Enabled())
+            return handler;
+    return nullptr;
+}
+
+float DistanceOutside(const Rect& rect, Vec2 point) {
+    const Vec2 outside = glm::max(glm::max(rect.min - point, point - rect.max), Vec2());
+    return glm::length(outside);
+}
+
+Reach ReachOf(const UiNode& node, Vec2 screenPoint) {
+    if (!node.canvasesRaycast || !node.groupsBlockRaycasts || !node.clip.Contains(screenPoint)) return {};
+    const Vec2 local = node.rect->ScreenToLocal(screenPoint);
     const auto covers = [&](const Rect& area) {
-        return area.Size().x > 0 && area.Size().y > 0 && area.Contains(node.rect->ScreenToLocal(screenPoint));
+        return area.Size().x > 0 && area.Size().y > 0 && area.Contains(local);
     };
     const Rect area = node.rect->LocalRect();
+    bool byTouch = false;
     for (const Component* component : node.rect->object.Components()) {
         if (!component->Enabled()) continue;
         if (const auto* graphic = dynamic_cast<const Graphic*>(component)) {
-            if (graphic->raycastTarget && covers(area) && graphic->Stops(screenPoint)) return true;
+            if (graphic->raycastTarget && covers(area) && graphic->Stops(screenPoint)) return {true};
         } else if (const auto* handler = dynamic_cast<const PointerHandler*>(component)) {
-            if (covers(handler->hitPadding.Grow(area)) && (!handler->hitFilter || handler->hitFilter(screenPoint)))
-                return true;
+            if (handler->hitFilter && !handler->hitFilter(screenPoint)) continue;
+            if (covers(area)) return {true};
+            byTouch = byTouch || covers(PointerRouter::TouchArea(node));
         }
     }
-    return false;
+    if (!byTouch) return {};
+    return {true, DistanceOutside(node.rect->ScreenRect(), screenPoint)};
+}
+
+}  // namespace
+
+Rect PointerRouter::TouchArea(const UiNode& node) {
+    const Rect area = node.rect->LocalRect();
+    const PointerHandler* handler = HandlerOf(node);
+    if (!handler) return area;
+    Rect touch = handler->hitPadding.Grow(area);
+    const float smallest = Use<PointerRouter>().smallestTouch;
+    // A canvas in the world has its author's scale, which says nothing of what a finger covers.
+    if (smallest <= 0 || node.root->Mode() == CanvasMode::World || !node.rect->object.Get<Control>()) return touch;
+    const Vec2 unit = node.rect->LocalToScreen(Rect{{}, {1, 1}}).Size();
+    if (!(unit.x > 0 && unit.y > 0)) return touch;
+    const Vec2 shortfall = glm::max(Vec2(smallest * node.root->ScaleFactor()) / unit - touch.Size(), Vec2());
+    return {touch.min - shortfall / 2.f, touch.max + shortfall / 2.f};
+}
+
+bool PointerRouter::Stops(const UiNode& node, Vec2 screenPoint) {
+    return ReachOf(node, screenPoint).stops;
 }
 
 Object* PointerRouter::Hit(std::span<const UiNode> nodes, Vec2 screenPoint) {
-    for (auto node = nodes.rbegin(); node != nodes.rend(); ++node)
-        if (Stops(*node, screenPoint)) return &node->rect->object;
-    return nullptr;
+    const UiNode* nearest = nullptr;
+    float nearestDistance = INFINITY;
+    for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
+        const Reach reach = ReachOf(*node, screenPoint);
+        if (!reach.stops) continue;
+        if (reach.distance > 0) {
+            if (reach.distance < nearestDistance) {
+                nearest = &*node;
+                nearestDistance = reach.distance;
+            }
+            continue;
+        }
+        Object& hit = node->rect->object;
+        if (!nearest) return &hit;
+        // The art of a control beside it takes the finger before a touch rectangle that reaches over it.
+        const Object* control = Receiver(&hit);
+        const auto* own = control ? control->Get<RectTransform>() : nullptr;
+        const bool isControl = own && control->Get<Control>();
+        const Rect reached = nearest->rect->LocalToScreen(TouchArea(*nearest));
+        const Rect holder = isControl ? own->ScreenRect() : Rect();
+        const bool holds = isControl && glm::all(glm::lessThanEqual(holder.min, reached.min)) &&
+                           glm::all(glm::greaterThanEqual(holder.max, reached.max));
+        return isControl && !holds ? &hit : &nearest->rect->object;
+    }
+    return nearest ? &nearest->rect->object : nullptr;
 }
 
 Object* PointerRouter::Receiver(Object* hit) {

@@ -15,10 +15,10 @@ namespace {
 // In canvas units: twice the pixels of a screen 540 wide.
 constexpr float DebugMargin = 20;
 constexpr float DebugWidth = 600;
-constexpr float DebugLine = 50;
+constexpr float DebugLine = 84;
 constexpr float DebugTitleHeight = 100;
 constexpr float DebugTextSize = 30;
-constexpr Vec2 DebugButton{200, 40};
+constexpr Vec2 DebugButton{230, 76};
 constexpr float DebugSceneSeconds = 1;
 /// That of the publisher's debug panel, over which it comes, being made later.
 constexpr int DebugCanvasOrder = 30001;

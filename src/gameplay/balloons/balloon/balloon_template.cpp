@@ -15,6 +15,7 @@
 #include "geometry/spawning/bezier_point_spawner.h"
 #include "startup/config/ab_test_handler.h"
 #include "theme/typography.h"
+#include "theme/widgets/readable_in_scene.h"
 
 using namespace Engine;
 
@@ -99,6 +100,7 @@ Balloon& Balloon::Build(Object& root, Look look) {
     balloon.text = balloon.textParent->AddChild("Value").Add<WorldText>("", Theme::Type::Outlined(TextSize), TextOrder);
     balloon.text->lift = 0.51f;
     balloon.text->FitInto({TextWidth, 0});
+    balloon.text->object.Add<Theme::ReadableInScene>();
     // A balloon floats through the room's gates and into its lock: its number passes over the pieces by design.
     balloon.textParent->Add<DeclaredOverlap>().amongTheScene = true;
 
