@@ -80,8 +80,10 @@ void PointingHands::Choose() {
     // The first in drawing order of the most pressing kind: down a list, the first entry.
     PointingHand* chosen = nullptr;
     for (std::size_t i = 0; i < nodes.size(); ++i) {
-        auto* hand = nodes[i].rect->object.Get<PointingHand>();
-        if (!hand || !hand->IsActiveAndEnabled() || !IsWhole(nodes[i])) continue;
+        const auto known = std::ranges::find(hands, &nodes[i].rect->object,
+                                             [](const Ref<PointingHand>& hand) { return &hand->object; });
+        if (known == hands.end() || !IsWhole(nodes[i])) continue;
+        PointingHand* hand = known->Get();
         Object* owner = hand->object.Parent();
         const Vec2 point = owner && owner->Get<RectTransform>() ? RectOf(*owner).ScreenRect().Center()
                                                                 : hand->rect.ScreenRect().Center();
