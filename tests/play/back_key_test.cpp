@@ -41,6 +41,35 @@ TEST_F(BackKeyTest, ClosesTheDrawerThenLeadsBackToTheMap) {
     }
 }
 
+// A popup without a way back waits for its own buttons, and keeps the key from what lies under it.
+TEST_F(BackKeyTest, LeavesAPrizeThatWaitsToBeClaimed) {
+    Boot({.cohort = "default", .level = 8});
+    Wait(1.5f);
+    while (HasButton("Close")) {
+        Tap("Close");
+        Wait(1.5f);
+    }
+    Tap("Calendar");
+    Wait(1.5f);
+    while (HasButton("Close")) {
+        Tap("Close");
+        Wait(1.5f);
+    }
+    Tap("DailyReward");
+    Wait(1.5f);
+    Tap("Spin");
+    WaitForButton("Claim");
+    Do("back");
+    Wait(1);
+    EXPECT_TRUE(HasScreen("WheelSystemPrizePopup"));
+    EXPECT_TRUE(HasButton("Claim"));
+    Tap("Claim");
+    Wait(1);
+    Do("back");
+    Wait(1);
+    EXPECT_FALSE(HasScreen("WheelSystemScreen"));
+}
+
 }  // namespace
 
 namespace {
