@@ -13,6 +13,8 @@ namespace {
 constexpr float HidingAlpha = 0.5f;
 /// The share of a hand that must be in sight for it to be drawn at all.
 constexpr float WholeShare = 0.75f;
+/// How often the hand to draw is chosen again, in frames, while no hand comes or goes.
+constexpr std::int64_t ChoiceFrames = 6;
 
 class Tapping : public UiComponent {
     void Update() override {
@@ -33,7 +35,8 @@ bool IsWhole(const UiNode& node) {
 bool IsCovered(const std::vector<UiNode>& nodes, std::size_t at, Vec2 point, const Object& owner) {
     for (std::size_t i = at + 1; i < nodes.size(); ++i) {
         const UiNode& node = nodes[i];
-        if (node.rect->object.IsUnder(owner)) continue;
+        // A picture reaches beyond its rectangle only by a shadow or a glow, which hides nothing.
+        if (!node.VisiblePart(node.rect->LocalRect()).Contains(point) || node.rect->object.IsUnder(owner)) continue;
         for (const Component* component : node.rect->object.Components()) {
             const auto* graphic = dynamic_cast<const Graphic*>(component);
             if (!graphic || !graphic->Enabled() || graphic->additive) continue;
@@ -56,13 +59,15 @@ void PointingHand::OnEnable() {
     PointingHands& all = Use<PointingHands>();
     std::erase_if(all.hands, [](const Ref<PointingHand>& hand) { return !hand; });
     all.hands.emplace_back(*this);
+    all.isChanged = true;
     // It waits for its turn.
     Draw(false);
 }
 
 void PointingHand::OnDisable() {
-    std::erase_if(Use<PointingHands>().hands,
-                  [this](const Ref<PointingHand>& hand) { return !hand || hand.Get() == this; });
+    PointingHands& all = Use<PointingHands>();
+    std::erase_if(all.hands, [this](const Ref<PointingHand>& hand) { return !hand || hand.Get() == this; });
+    all.isChanged = true;
 }
 
 void PointingHand::Draw(bool drawn) {
@@ -75,7 +80,10 @@ PointingHands::PointingHands() {
 
 void PointingHands::Choose() {
     std::erase_if(hands, [](const Ref<PointingHand>& hand) { return !hand || !hand->IsActiveAndEnabled(); });
-    if (hands.empty()) return;
+    // What covers a hand comes and goes slowly next to a frame, and a new hand waits unseen for its turn.
+    const std::int64_t frame = Time::FrameCount();
+    if (hands.empty() || (!std::exchange(isChanged, false) && frame - chosenInFrame < ChoiceFrames)) return;
+    chosenInFrame = frame;
     const std::vector<UiNode> nodes = Use<UiSystem>().Collect();
     // The first in drawing order of the most pressing kind: down a list, the first entry.
     PointingHand* chosen = nullptr;

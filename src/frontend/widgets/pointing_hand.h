@@ -55,6 +55,9 @@ private:
     friend class PointingHand;
 
     std::vector<Engine::Ref<PointingHand>> hands;
+    /// A hand has come or gone since the last choice.
+    bool isChanged = false;
+    std::int64_t chosenInFrame = 0;
 };
 
 /// A hand that keeps tapping at `target` from below its right side. The finger passes through it.
