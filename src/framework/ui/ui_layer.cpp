@@ -96,10 +96,13 @@ void UILayer::CloseScreen(std::type_index screenType) {
 }
 
 void UILayer::CloseTopScreenIf(bool ScreenOptions::*option) {
+    const UIScreenBase* top = TopScreen();
+    if (top && GetScreenInfo(typeid(*top))->options.*option) CloseScreen(typeid(*top));
+}
+
+UIScreenBase* UILayer::TopScreen() const {
     const std::vector<UIScreenBase*> visible = GetVisibleScreens();
-    if (visible.empty()) return;
-    const UIScreenBase& top = *visible.back();
-    if (GetScreenInfo(typeid(top))->options.*option) CloseScreen(typeid(top));
+    return visible.empty() ? nullptr : visible.back();
 }
 
 UIScreenBase* UILayer::GetScreen(std::type_index screenType) const {

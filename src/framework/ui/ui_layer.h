@@ -43,6 +43,8 @@ public:
     }
     /// Closes the top screen if it has that option.
     void CloseTopScreenIf(bool ScreenOptions::*option);
+    /// The visible screen drawn on top, or null.
+    UIScreenBase* TopScreen() const;
 
     /// Null while there is no instance.
     UIScreenBase* GetScreen(std::type_index screenType) const;

@@ -124,7 +124,11 @@ void SagaMapManager::AddMiniGamesButton(Object& slot) {
     const int frequency = ABTestHandlerSO::Instance().miniGameFreqOnSagaMap;
     if (MiniGameSlot::IsOneWaiting()) {
         button->badge->Show();
-        if (MiniGameProgress::HighestOpened() == 0) AddPointingHand(button);
+        // The hand leads to the list once; there the list's own hand takes over.
+        if (MiniGameProgress::HighestOpened() == 0 && MiniGameSlot::IsOneWaitingUnseen()) {
+            Object& hand = AddPointingHand(button);
+            button->clicked.Subscribe(hand, [&hand] { hand.Destroy(); });
+        }
     }
     slot.SetActive(currentLevel > frequency);
 }

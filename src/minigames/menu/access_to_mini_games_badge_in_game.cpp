@@ -16,7 +16,11 @@ namespace Gonflo {
 AccessToMiniGamesBadgeInGame& AccessToMiniGamesBadgeInGame::Build(Object& root) {
     auto& badge = root.Add<AccessToMiniGamesBadgeInGame>();
     badge.container = Kit::SideWidget(root, "MiniGamesBadge", "glyphs/gamepad", Theme::Tone::Purple)
-                          .OnClick(badge, [] { MiniGamesManager::OfferGames(); })
+                          .OnClick(badge,
+                                   [&badge] {
+                                       badge.notificationHand->SetActive(false);
+                                       MiniGamesManager::OfferGames();
+                                   })
                           .Hidden();
     badge.notificationHand = AddPointingHand(badge.container->object);
 
@@ -33,7 +37,7 @@ void AccessToMiniGamesBadgeInGame::OnGameManagerStarted() {
                                 CurrentLevel::Get() > hub.miniGameFreqOnSagaMap);
     const bool isWaiting = MiniGameSlot::IsOneWaiting();
     container->badge->object.SetActive(isWaiting);
-    notificationHand->SetActive(isWaiting);
+    notificationHand->SetActive(MiniGameSlot::IsOneWaitingUnseen());
 }
 
 }  // namespace Gonflo

@@ -19,6 +19,12 @@ namespace {
 
 constexpr int PriceStep = 250;
 
+/// The saga level of the last game passed.
+int LastPassed() {
+    const int level = CurrentLevel::Get();
+    return level - level % ABTestHandlerSO::Instance().miniGameFreqOnSagaMap;
+}
+
 }  // namespace
 
 std::vector<MiniGameSlot> MiniGameSlot::All() {
@@ -31,9 +37,15 @@ std::vector<MiniGameSlot> MiniGameSlot::All() {
 }
 
 bool MiniGameSlot::IsOneWaiting() {
-    const int level = CurrentLevel::Get();
-    const int sinceSlot = level % ABTestHandlerSO::Instance().miniGameFreqOnSagaMap;
-    return sinceSlot > 0 && MiniGameProgress::HighestOpened() < level - sinceSlot;
+    return CurrentLevel::Get() > LastPassed() && MiniGameProgress::HighestOpened() < LastPassed();
+}
+
+bool MiniGameSlot::IsOneWaitingUnseen() {
+    return IsOneWaiting() && MiniGameProgress::ListSeenUpTo() < LastPassed();
+}
+
+void MiniGameSlot::RecordListSeen() {
+    MiniGameProgress::RecordListSeen(LastPassed());
 }
 
 std::string& MiniGameSlot::LoadedMiniGameName() {

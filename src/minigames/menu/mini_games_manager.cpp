@@ -84,6 +84,7 @@ void MiniGamesManager::Open(Object& view) {
 }
 
 void MiniGamesManager::ShowList() {
+    MiniGameSlot::RecordListSeen();
     Open(*list);
     for (MiniGameButton* button : miniGameButtons) button->UpdateButton();
     ScrollToLastOpen();

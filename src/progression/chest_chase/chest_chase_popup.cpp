@@ -112,7 +112,8 @@ void ChestChasePopup::BuildButtons() {
                       .Placed(SecondButton)
                       .OnClick(*this, &ChestChasePopup::OpenChest)
                       .Root();
-    closeButton = Kit::Button(*card, "Close", "Close", Tone::Blue).OnClick(*this, &ChestChasePopup::UI_Close).Root();
+    closeButton =
+        Kit::Button(*card, "Close", "Close", Tone::Blue).OnClick(*this, &ChestChasePopup::UI_Close).WayBack().Root();
 }
 
 void ChestChasePopup::Show() {

@@ -20,7 +20,7 @@ Piece<Theme::ChunkyButton> PriceButton(Engine::Object& parent, std::string name,
 /// 120 by 128.
 Piece<Theme::ChunkyButton> IconButton(Engine::Object& parent, std::string name, std::string_view icon,
                                       Theme::Tone tone = Theme::Tone::Blue);
-/// Named "Close", and placed in the parent's top right corner.
+/// Named "Close", and placed in the parent's top right corner. The back key presses it.
 Piece<Theme::ChunkyButton> CloseButton(Engine::Object& parent);
 /// An icon button of 148 by 156 with a hidden `badge`, and a `caption` under it unless that is empty.
 Piece<Theme::ChunkyButton> SideWidget(Engine::Object& parent, std::string name, std::string_view icon, Theme::Tone tone,

@@ -20,7 +20,8 @@ WheelStage WheelStage::Build(Object& root, std::string_view title, int wedgeCoun
     Kit::Ribbon(stage, "Ribbon", Translate(title)).At(Anchor::Center, 0, 680);
     RewardDressing::AddCoinCounter(safeArea);
     const auto back = Kit::IconButton(safeArea, "Close", "glyphs/close")
-                          .At(Anchor::TopLeft, HudLayout::Margin + 60, HudLayout::TopRowY);
+                          .At(Anchor::TopLeft, HudLayout::Margin + 60, HudLayout::TopRowY)
+                          .WayBack();
     return {safeArea, stage, disc, back, root.Add<OwedReward>()};
 }
 

@@ -78,11 +78,13 @@ SkinProgressionPopup& SkinProgressionPopup::Build(Object& root) {
     popup.rvUnlockNowButton->onRvWatchCallback.Subscribe(popup, [&popup] {
         popup.StartRoutine(popup.AnimateProgress(SkinProgression::StepsNeeded() - SkinProgression::Progress()));
     });
-    popup.normalButton = Kit::Button(root, "Continue", "").OnClick(popup, &SkinProgressionPopup::Hide);
+    // The card has no close button: one of these two, never both, is the way on, for the back key too.
+    popup.normalButton = Kit::Button(root, "Continue", "").OnClick(popup, &SkinProgressionPopup::Hide).WayBack();
     popup.noThanksButton = Kit::TextButton(root, "Decline", "")
                                .Width(660)
                                .At(Anchor::Center, 0, -690)
-                               .OnClick(popup, &SkinProgressionPopup::OnNoThanksClicked);
+                               .OnClick(popup, &SkinProgressionPopup::OnNoThanksClicked)
+                               .WayBack();
     return popup;
 }
 

@@ -16,6 +16,7 @@
 #include "frontend/screens/hud/texts/level_label.h"
 #include "frontend/widgets/attention_animations.h"
 #include "frontend/widgets/buttons/button_scale_anim.h"
+#include "frontend/widgets/pointing_hand.h"
 #include "gameplay/balloons/gameplay_signals.h"
 #include "gameplay/flow/score/current_level.h"
 #include "minigames/menu/mini_games_manager.h"
@@ -75,6 +76,7 @@ UIButtonStart& UIButtonStart::Build(Object& root) {
     point.looping = MBTweenBase::LoopType::PingPong;
     point.UseEase(Ease::OutQuad);
     start.minigamesHandPoint = point;
+    CountAsPointingHand(*start.minigamesHandTuto, HandKind::NewGame);
     start.HideButtons();
 
     Framework::Events().onGameManagerStarted.Listen(start, &UIButtonStart::OnGameManagerStarted);
@@ -128,7 +130,7 @@ void UIButtonStart::OfferMiniGames() {
     minigamesButton->SetActive(level > frequency);
     SUtil::SetAndDoScale(minigamesButton->transform, 0, 1, GrowSeconds);
     minigamesNotification->SetActive(isNew);
-    minigamesHandTuto->SetActive(isNew);
+    minigamesHandTuto->SetActive(MiniGameSlot::IsOneWaitingUnseen());
 
     minigamesHandPoint->SetBeginStateImmediately();
     if (isNew) minigamesHandPoint->SetEndState();
@@ -142,6 +144,7 @@ void UIButtonStart::HideButtons() {
 }
 
 void UIButtonStart::ShowMiniGamePage() {
+    minigamesHandTuto->SetActive(false);
     MiniGamesManager::OfferGames();
 }
 
