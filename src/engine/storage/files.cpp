@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "engine/storage/write_cut.h"
+
 namespace Engine::Files {
 namespace {
 
@@ -86,9 +88,11 @@ Reading ReadRegular(const std::string& path, std::size_t mostBytes) {
 std::error_code Replace(const std::string& path, std::string_view contents) {
     const std::string aside = path + ".new";
     const OpenFile file(aside, O_WRONLY | O_CREAT | O_TRUNC);
+    WriteCut::Reach();
     std::error_code error = WriteAll(file, contents);
     // Without the sync a power cut could keep the rename and lose the contents.
-    if (!error && (fdatasync(file.descriptor) != 0 || rename(aside.c_str(), path.c_str()) != 0)) error = LastError();
+    if (!error && fdatasync(file.descriptor) != 0) error = LastError();
+    if (!error && (WriteCut::Reach(), rename(aside.c_str(), path.c_str()) != 0)) error = LastError();
     if (error) unlink(aside.c_str());
     return error;
 }
