@@ -20,13 +20,20 @@ struct Store : Tracked {
     /// Whether flushes reach the file. When they cannot, the game goes on from what it read, and the player is told.
     bool writable = true;
     bool failureLogged = false;
+    /// A flush was asked for in the frame that is running, and comes at its end.
+    bool commitDue = false;
 
     Store() {
         World::Current().quitting.Subscribe(*this, [] { Flush(); });
         World::Current().pauseChanged.Subscribe(*this, [](bool paused) {
             if (paused) Flush();
         });
+        World::Current().Schedule(Phase::Save, *this, [this] {
+            if (std::exchange(commitDue, false)) Commit();
+        });
     }
+
+    bool Commit();
 
     void Load(const std::string& path) {
         values = database.emplace(path).Load();
@@ -153,21 +160,32 @@ void DeleteKey(std::string_view key) {
     if (store.values.erase(std::string(key)) > 0) store.changed.emplace(key);
 }
 
-bool Flush() {
+bool Store::Commit() {
+    commitDue = false;
     // A file of the data folder that a full disk refused is as much part of the saved game.
     DataFolder::WriteAgain();
-    Store& store = Use<Store>();
-    if (!store.writable) return false;
+    if (!writable) return false;
     try {
-        if (store.database && !store.changed.empty()) store.database->Save(store.values, store.changed);
+        if (database && !changed.empty()) database->Save(values, changed);
     } catch (const StorageError& fault) {
         // A full disk may come back, so every flush tries again; the player hears of it once and the log once.
-        if (!std::exchange(store.failureLogged, true)) Log::Error("Could not save the game: {}", fault.what());
+        if (!std::exchange(failureLogged, true)) Log::Error("Could not save the game: {}", fault.what());
         StorageNotices::Report(StorageNotices::Notice::CannotSave);
         return false;
     }
-    store.changed.clear();
+    changed.clear();
     return true;
+}
+
+bool Flush() {
+    Store& store = Use<Store>();
+    // All that one action saves is written in one transaction, however many flushes it asks for on its way: what a
+    // crash leaves is the action whole or not at all. The files that the frame wrote beside the store come first.
+    if (World::Current().IsInFrame()) {
+        store.commitDue = true;
+        return store.writable;
+    }
+    return store.Commit();
 }
 
 bool IsWritable() {

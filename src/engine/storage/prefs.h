@@ -31,6 +31,9 @@ void DeleteKey(std::string_view key);
 /// Writes all changes or none, after trying again the writes to the data folder that failed. On failure it returns
 /// false and keeps the changes for the next flush; the first failure is logged as an error and reported to
 /// `StorageNotices`. A store that was opened read-only returns false.
+///
+/// Asked for while a frame runs, it comes once at the frame's end, so that each flush of a frame is one transaction
+/// and the files written in the frame reach the disk before it; it then returns whether the store can be written.
 bool Flush();
 /// False once the store was found at launch to be one that cannot be written.
 bool IsWritable();
