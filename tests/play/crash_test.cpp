@@ -63,8 +63,11 @@ std::string Lookup(const Saved& saved, const std::string& key) {
 /// What the actions of the table may do.
 class Player : public PlayTest {
 public:
+    using PlayTest::Boot;
     using PlayTest::Do;
     using PlayTest::HasButton;
+    using PlayTest::Hold;
+    using PlayTest::Kill;
     using PlayTest::LevelScene;
     using PlayTest::Options;
     using PlayTest::Play;
@@ -89,6 +92,9 @@ struct Action {
     /// What is saved on its own after the action, and pays nothing: a crash before it loses no more than a record
     /// that the next time puts right, or one that a relaunch makes good.
     std::vector<std::string> apart = {};
+    /// Whether to go to the background and back before the action, which saves what came before it. A prize that
+    /// waits for its claim is paid by that, so its action starts in the foreground.
+    bool settle = true;
 };
 
 void PrintTo(const Action& action, std::ostream* out) {
@@ -109,6 +115,7 @@ protected:
         Boot(GetParam().options);
         GetParam().reach(*this);
         // Going to the background saves what came before the action, so that the action's writes are its own.
+        if (!GetParam().settle) return;
         Do("pause");
         Do("resume");
     }
@@ -170,6 +177,7 @@ void ExpectWhole(const Action& action, const Saved& before, const Saved& after, 
 TEST_P(CrashAtEveryWrite, KeepsTheActionWhollyOrNotAtAll) {
     const auto [count, after] = RunWhole();
     ASSERT_GT(count, 0) << "the action saves nothing";
+    RecordProperty("writes", count);
     const Saved before = RunUntil(1);
     for (int nth = 2; nth <= count; nth += WriteStride) ExpectWhole(GetParam(), before, after, RunUntil(nth), nth);
 }
@@ -179,6 +187,34 @@ constexpr const char* WornInTheShop = "file PRESELECTED_ITEM_SAVE.json";
 
 /// The records of the best score, which the score's views and the analytics take as the win is shown.
 constexpr const char* BestScores[] = {"BinaryPrefs_BestScore", "QZKelda_HighScore"};
+
+constexpr const char* PassOn = R"({"BattlePassRemoteConfig": {"isEnabled": true, "addExperienceValue": 30}})";
+
+const Player::Options DailyRewards{
+    .config = R"({"ABTestList": {"NEW_DAILY_REWARDS": true, "NEW_SPINNING_WHEEL": true},
+                                                  "DailyRewardConfig": {"isEnabled": true}})",
+    .level = 5,
+    .prefs = R"({"DailyRewardFreeTutorialDone": 1, "DailyReward_WasTutorialDisplayed": 1})"};
+
+/// Spins the prize wheel with that button, takes the prize and closes it.
+void SpinTheWheel(Player& game, const std::string& button) {
+    game.Tap(button);
+    game.WaitForButton("Claim");
+    for (const char* next : {"Claim", "Close"}) {
+        game.Wait(0.5f);
+        game.Tap(next);
+    }
+    game.Wait(1);
+}
+
+void WinTheLevel(Player& game) {
+    if (game.Play() != "won") throw std::runtime_error("the level was lost");
+    game.WaitForButton("Next");
+}
+
+constexpr const char* SurvivalOn = R"({"ABTestList": {"NEW_SURVIVAL": true}})";
+constexpr const char* ChaseOn = R"({"ABTestList": {"CHEST_CHASE_UNLOCK_LEVEL": 4}})";
+constexpr const char* RaceOn = R"({"ABTestList": {"EPISODE_RACE": true}})";
 
 void OpenShop(Player& game) {
     game.Tap("Shop");
@@ -226,6 +262,233 @@ const Action Actions[] = {
              game.Wait(1);
          },
      .apart = {std::begin(BestScores), std::end(BestScores)}},
+    {.name = "Upgrade",
+     .options = {.level = 5, .prefs = R"({"Zendral.Currency.Current": 9000})"},
+     .reach = [](Player& game) { game.WaitForButton("UpgradeMoves"); },
+     .act =
+         [](Player& game) {
+             game.Tap("UpgradeMoves");
+             game.Wait(1);
+         }},
+    {.name = "EnergyRefill",
+     .options = {.cohort = "lives_and_energy",
+                 .level = 8,
+                 .prefs = R"({"Zendral.Currency.Current": 2000, "CurrentEnergy": 2})"},
+     .reach =
+         [](Player& game) {
+             game.Tap("Play");
+             game.WaitForScene(Player::LevelScene);
+             game.Do("playfor 1");
+             game.WaitForButton("RechargeWithCoins");
+         },
+     .act =
+         [](Player& game) {
+             // Play goes on straight away, and pays for the balloons that were rising.
+             game.Tap("RechargeWithCoins");
+         }},
+    {.name = "CalendarDay",
+     .options = DailyRewards,
+     .reach = [](Player& game) { SpinTheWheel(game, "Spin"); },
+     .act =
+         [](Player& game) {
+             game.Tap("Claim");
+             game.Wait(2);
+         }},
+    {.name = "PrizeWheel",
+     .options = DailyRewards,
+     .reach = [](Player& game) { game.WaitForButton("Spin"); },
+     .act = [](Player& game) { SpinTheWheel(game, "Spin"); }},
+    {.name = "TicketSpin",
+     .options = {.config = R"({"ABTestList": {"NEW_DAILY_REWARDS": true, "NEW_SPINNING_WHEEL": true}})",
+                 .level = 5,
+                 .prefs = R"({"DailyRewardFreeTutorialDone": 1, "LAST_DAILY_REWARD_WHEEL_DATE": "46402.1",
+                    "InventoryData": "{\"Models\": {\"SpinWheelTickets\": {\"Id\": \"SpinWheelTickets\", \"Amount\": 1}}}"})"},
+     .reach =
+         [](Player& game) {
+             game.Wait(0.5f);
+             game.Tap("DailyReward");
+             game.Wait(0.5f);
+         },
+     .act = [](Player& game) { SpinTheWheel(game, "SpinTicket"); }},
+    {.name = "BattlePassFree",
+     .options = {.config = PassOn, .level = 4},
+     .reach =
+         [](Player& game) {
+             game.Tap("Pass");
+             game.Wait(0.5f);
+         },
+     .act =
+         [](Player& game) {
+             game.Tap("ClaimFree");
+             game.Wait(1);
+         }},
+    {.name = "BattlePassPremium",
+     .options = {.config = PassOn, .level = 5, .prefs = R"({"BattlePass_Level": 3})"},
+     .reach =
+         [](Player& game) {
+             game.Tap("BattlePass");
+             game.Wait(0.5f);
+         },
+     .act =
+         [](Player& game) {
+             game.Tap("ClaimAll");
+             game.Wait(1);
+         }},
+    {.name = "Quest",
+     .options = {.level = 5,
+                 .prefs = R"({"QuestsState": "{\"active\": true, \"currentQuest\": 1, \"questProgress\": 999}"})"},
+     .reach = [](Player& game) { game.WaitForButton("Claim"); },
+     .act =
+         [](Player& game) {
+             game.Tap("Claim");
+             game.Wait(2);
+         }},
+    {.name = "Mission",
+     .options = {.config = R"({"QW_Missions": {"Active": true, "startLevel": 5}})",
+                 .level = 5,
+                 .prefs = R"({"MissionLevel": 21, "Zendral.Currency.Current": 9000})"},
+     .reach =
+         [](Player& game) {
+             game.Tap("UpgradeMoves");
+             game.WaitForButton("ClaimMission");
+         },
+     .act =
+         [](Player& game) {
+             game.Tap("ClaimMission");
+             game.Wait(2);
+         }},
+    {.name = "WinNext",
+     .options = {},
+     .reach = WinTheLevel,
+     .act =
+         [](Player& game) {
+             game.Tap("Next");
+             game.Wait(3);
+         }},
+    {.name = "WinClaimFiveTimes",
+     .options = {},
+     .reach = WinTheLevel,
+     .act =
+         [](Player& game) {
+             game.Tap("Claim");
+             game.Wait(4);
+         }},
+    {.name = "BoosterByVideo",
+     .options = {.level = 9, .prefs = R"({"ZendralBoosterCountSHRINK": 0})"},
+     .reach =
+         [](Player& game) {
+             game.Tap("Play");
+             game.Tap("Collect");
+             // The first touch starts play, and the boosters wake a moment after.
+             game.Hold(270, 500, 0.05f);
+             game.WaitForButton("AddShrink");
+             game.Wait(3);
+         },
+     .act =
+         [](Player& game) {
+             game.Tap("AddShrink");
+             game.Wait(3);
+         }},
+    {.name = "FreeCoins",
+     .options = {.level = 5},
+     .reach = [](Player& game) { game.WaitForButton("FreeCoins"); },
+     .act =
+         [](Player& game) {
+             game.Tap("FreeCoins");
+             game.Wait(4);
+         }},
+    {.name = "SurvivalTicket",
+     .options = {.config = R"({"ABTestList": {"NEW_SURVIVAL": true}, "Publisher": {"debugPanel": true}})",
+                 .level = 5,
+                 .prefs = R"({"Zendral.Currency.Current": 199})"},
+     .reach =
+         [](Player& game) {
+             game.Tap("SurvivalMode");
+             game.Wait(1);
+             game.Tap("Tickets");
+         },
+     .act =
+         [](Player& game) {
+             game.Tap("Buy");
+             game.Wait(1);
+         }},
+    {.name = "SurvivalPrize",
+     .options = {.config = SurvivalOn, .level = 5, .prefs = R"({"CurrentStepKey": 6, "NbSurvivalPlayedKey": 2})"},
+     .reach =
+         [](Player& game) {
+             game.Tap("SurvivalMode");
+             game.Wait(1);
+         },
+     .act =
+         [](Player& game) {
+             game.Tap("Claim");
+             game.Wait(3);
+         }},
+    {.name = "MiniGameReward",
+     .options = {.config = R"({"ABTestList": {"MINIGAMES": true, "MINIGAMES_GRID": true},
+                               "MiniGamesOrder": {"miniGamesList": ["Merge"]}})",
+                 .level = 6},
+     .reach =
+         [](Player& game) {
+             game.Tap("MiniGames");
+             game.Tap("Merge");
+             game.Tap("Board 1");
+             game.Wait(3);
+             WinTheLevel(game);
+         },
+     .act =
+         [](Player& game) {
+             game.Tap("Next");
+             game.Wait(3);
+         }},
+    {.name = "ChestChase",
+     .options = {.config = ChaseOn, .level = 4},
+     .reach =
+         [](Player& game) {
+             game.WaitForScreen("ChestChasePopup");
+             game.Boot({.config = ChaseOn, .level = 5, .prefs = R"({"LEVEL_TO_FINISH": 6})"});
+             game.Tap("Play");
+             game.WaitForScene(Player::LevelScene);
+             WinTheLevel(game);
+             game.Tap("Next");
+             game.Tap("Continue");
+             game.WaitForButton("Double");
+         },
+     .act =
+         [](Player& game) {
+             game.Tap("Double");
+             game.WaitForText("1000");
+             game.Tap("Close");
+             game.Wait(1);
+         }},
+    {.name = "RaceReward",
+     .options = {.config = RaceOn, .level = 13, .prefs = R"({"LastEpisodeRaceDay": 15, "RaceStartingLevel": 13})"},
+     .reach =
+         [](Player& game) {
+             // The offer pops in.
+             game.Wait(1);
+             game.Tap("Start");
+             game.WaitForButton("Race");
+             game.Kill();
+             // One short level from the finish.
+             game.Boot({.config = RaceOn,
+                        .level = 5,
+                        .prefs = R"({"RaceStartingLevel": -8})",
+                        .clock = "2027-01-15T10:30:00Z"});
+             game.Tap("Play");
+             game.WaitForScene(Player::LevelScene);
+             WinTheLevel(game);
+             game.Tap("Next");
+             game.Tap("Continue");
+             game.WaitForButton("Claim");
+             game.Wait(1);
+         },
+     .act =
+         [](Player& game) {
+             game.Tap("Claim");
+             game.Wait(2);
+         },
+     .settle = false},
 };
 
 INSTANTIATE_TEST_SUITE_P(, CrashAtEveryWrite, testing::ValuesIn(Actions),
