@@ -24,9 +24,10 @@ struct Store : Tracked {
     bool commitDue = false;
 
     Store() {
-        World::Current().quitting.Subscribe(*this, [] { Flush(); });
-        World::Current().pauseChanged.Subscribe(*this, [](bool paused) {
-            if (paused) Flush();
+        // The app may be stopped at any moment after either, even in the middle of a frame, so neither waits.
+        World::Current().quitting.Subscribe(*this, [this] { Commit(); });
+        World::Current().pauseChanged.Subscribe(*this, [this](bool paused) {
+            if (paused) Commit();
         });
         World::Current().Schedule(Phase::Save, *this, [this] {
             if (std::exchange(commitDue, false)) Commit();
