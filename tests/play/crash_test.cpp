@@ -38,9 +38,10 @@ Saved ReadSaved(const std::string& folder) {
     };
     while (sqlite3_step(rows) == SQLITE_ROW) {
         saved[text(0)] = text(1);
-        if (text(0) == "InventoryData")
-            if (const Json* coins = Json::Parse(text(2), "InventoryData")["Models"].Find(Testing::SavedKeys::Coins))
-                saved[InventoryCoins] = (*coins)["Amount"].Dump();
+        if (text(0) != "InventoryData") continue;
+        const Json inventory = Json::Parse(text(2), "InventoryData");
+        if (const Json* coins = inventory["Models"].Find(Testing::SavedKeys::Coins))
+            saved[InventoryCoins] = (*coins)["Amount"].Dump();
     }
     sqlite3_finalize(rows);
     sqlite3_close(store);
