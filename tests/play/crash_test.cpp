@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 
 #include "engine/storage/write_cut.h"
 #include "play/play_test.h"
@@ -19,10 +20,10 @@ using Saved = std::map<std::string, std::string>;
 constexpr const char* InventoryCoins = "coins in InventoryData";
 constexpr const char* FilePrefix = "file ";
 
-/// Change as time passes, whatever the player does.
-bool ChangesByItself(const std::string& key) {
-    static const char* const passing[] = {"GameGlobalStats", "Analytics", "Session", "LastTime", "Timestamp"};
-    return std::ranges::any_of(passing, [&](const char* part) { return key.find(part) != key.npos; });
+/// The game's statistics for its analytics count each thing as it is shown (the coins as they land, a spin as the
+/// wheel turns), apart from what pays for it.
+bool IsCountedApart(const std::string& key) {
+    return key == "GameGlobalStats";
 }
 
 Saved ReadSaved(const std::string& folder) {
@@ -154,8 +155,12 @@ void ExpectWhole(const Action& action, const Saved& before, const Saved& after, 
         << "the two records of the coins disagree";
     std::vector<std::string> kept, undone;
     std::vector<std::string> filesUndone;
-    for (const auto& [key, value] : after) {
-        if (Lookup(before, key) == value || ChangesByItself(key) || std::ranges::count(action.apart, key)) continue;
+    std::set<std::string> keys;
+    for (const Saved* side : {&before, &after})
+        for (const auto& entry : *side) keys.insert(entry.first);
+    for (const std::string& key : keys) {
+        const std::string value = Lookup(after, key);
+        if (Lookup(before, key) == value || IsCountedApart(key) || std::ranges::count(action.apart, key)) continue;
         const std::string now = Lookup(found, key);
         // A file may have been written more than once on the way, as the shop's choice that the roulette moves.
         if (key.starts_with(FilePrefix)) {
