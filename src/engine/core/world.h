@@ -69,6 +69,7 @@ public:
     bool HasFailed() const { return failed; }
     /// Sends the quit notices, once.
     void Quit();
+    bool HasQuit() const { return hasQuit; }
 
     std::uint64_t Seed() const { return seed; }
     /// The objects at the top of the tree, persistent ones included.

@@ -182,7 +182,8 @@ bool Flush() {
     Store& store = Use<Store>();
     // All that one action saves is written in one transaction, however many flushes it asks for on its way: what a
     // crash leaves is the action whole or not at all. The files that the frame wrote beside the store come first.
-    if (World::Current().IsInFrame()) {
+    // Once the app quits, the process may end before the frame does.
+    if (World::Current().IsInFrame() && !World::Current().HasQuit()) {
         store.commitDue = true;
         return store.writable;
     }
