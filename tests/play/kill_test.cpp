@@ -78,6 +78,49 @@ TEST_F(KeptThroughAKill, AWonRespinOfThePrizeWheelAlsoWhenTheWheelWasClosed) {
     }
 }
 
+TEST_F(KeptThroughAKill, TheLevelEndChestInTheSecondsAfterItsClaimIsPaidOnceAndTheLevelIsNotReplayed) {
+    const Options options{.config = R"({"ABTestList": {"NEW_CHEST_POPUP": true}})", .level = 6};
+    // Its coins fly for some seconds before the win screen opens.
+    for (const float seconds : {0.f, 1.f, 2.5f, 4.f}) {
+        SCOPED_TRACE(seconds);
+        Boot(options);
+        Tap("Play");
+        WaitForScene(LevelScene);
+        ASSERT_EQ(Play(), "won");
+        WaitForScreen("UnlockChestPopup");
+        const int before = Coins();
+        const int movesLeft = Moves();
+        Tap("Unlock");
+        Tap("Claim");
+        Wait(seconds);
+        Relaunch({.config = options.config});
+        EXPECT_EQ(Pref(LevelKey).Dump(), "7") << "the level is not to be replayed";
+        EXPECT_EQ(Coins(), before + 50 + movesLeft) << "the chest and a coin for each move left";
+        Kill();
+        std::filesystem::remove_all(DataPath());
+    }
+}
+
+TEST_F(KeptThroughAKill, TheStarsOfAWinComeWithTheNextLevel) {
+    Boot();
+    ASSERT_EQ(Play(), "won");
+    WaitForButton("Next");
+    const int whole = Coins();
+    Kill();
+    // The stars fly to the balance before the win screen opens.
+    for (const float seconds : {0.f, 0.5f, 1.f, 1.5f, 1.6f, 1.8f, 2.f}) {
+        SCOPED_TRACE(seconds);
+        std::filesystem::remove_all(DataPath());
+        Boot();
+        ASSERT_EQ(Play(), "won");
+        Wait(seconds);
+        Relaunch({});
+        const bool next = Pref(LevelKey) == Json(2);
+        EXPECT_EQ(Coins() == whole, next)
+            << "coins " << Coins() << " of " << whole << " on level " << Pref(LevelKey).Dump();
+    }
+}
+
 TEST_F(KeptThroughAKill, SkinProgressAsSoonAsItIsShown) {
     Boot();
     ASSERT_EQ(Play(), "won");

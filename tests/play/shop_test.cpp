@@ -59,10 +59,14 @@ TEST_F(EndChestTest, AChestOpenedByVideoPaysStartsAfreshAndLeadsToTheWinScreen) 
     WaitForScreen("UnlockChestPopup");
     EXPECT_FALSE(HasScreen("LevelWinScreen"));
     const int before = Coins();
+    const int movesLeft = Moves();
     Tap("Unlock");
     Tap("Claim");
-    EXPECT_EQ(Coins(), before + 50);
+    // The level's end is saved with the chest's payment: a coin for each move left, and the next level.
+    EXPECT_EQ(Coins(), before + 50 + movesLeft);
+    EXPECT_EQ(Pref(LevelKey), Json(7));
     WaitForScreen("LevelWinScreen");
+    EXPECT_EQ(Coins(), before + 50 + movesLeft);
     EXPECT_EQ(Pref("ZOOM_CHEST_VALUE"), Json(0));
 }
 

@@ -1,6 +1,7 @@
 #include "drive/commands.h"
 
 #include <chrono>
+#include <cmath>
 #include <sstream>
 
 #include "app/command_line.h"
@@ -16,6 +17,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/graphics.h"
 #include "engine/storage/prefs.h"
+#include "engine/storage/write_cut.h"
 #include "engine/ui/ui_survey.h"
 #include "frontend/debug/ui_crawler.h"
 
@@ -148,6 +150,15 @@ Json SavedPrefs(Driver&, Arguments&) {
     return Json::Object({{"prefs", Prefs::ToJson()}});
 }
 
+Json Writes(Driver&, Arguments&) {
+    return Json::Object({{"writes", WriteCut::Count()}});
+}
+void CrashAt(Driver&, Arguments& arguments) {
+    const double nth = arguments.Number();
+    if (nth < 0 || nth != std::floor(nth)) throw CommandError("the write is counted by a whole number");
+    WriteCut::Arm(int(nth));
+}
+
 void Quit(Driver& driver, Arguments&) {
     driver.world.RequestQuit();
     Platform::Quit();
@@ -194,6 +205,8 @@ constexpr Command Commands[] = {
     {"layout", Layout},
     {"events", Events},
     {"prefs", SavedPrefs},
+    {"writes", Writes},
+    {"crash NTH", Done<CrashAt>},
     {"components", Components},
     {"quit", Done<Quit>},
 };

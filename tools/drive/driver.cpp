@@ -4,6 +4,7 @@
 #include "engine/net/http.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/screen.h"
+#include "engine/storage/write_cut.h"
 #include "publisher/local/local_publisher.h"
 
 using namespace Engine;
@@ -19,6 +20,7 @@ constexpr int TapFramesAfter = 2;
 Driver::Driver(const Gonflo::LaunchOptions& options, std::uint64_t seed, DateTime clock) : world(seed) {
     if (options.size) Screen::SetWindowSize(options.size->width, options.size->height);
     Clock::Set(clock);
+    WriteCut::Install();
     Gonflo::Launch(options).reported.Subscribe(events, &EventLog::Record);
 }
 

@@ -27,7 +27,15 @@ void Currency::ResetCurrency() {
 }
 
 void Currency::Add(int amount, const TransactionInfo& info) {
+    Store(amount);
+    Announce(amount, info);
+}
+
+void Currency::Store(int amount) {
     SetValue(SaturatingAdd(Value(), amount));
+}
+
+void Currency::Announce(int amount, const TransactionInfo& info) {
     onAdd.Raise();
     onValueChanged.Raise();
     GameTracking::OnItemTransaction(info, transactionItem, itemType, TransactionType::In, amount, Value());

@@ -29,6 +29,9 @@ public:
 
     /// A negative amount is taken as it is, even below zero.
     void Add(int amount, const TransactionInfo& info);
+    /// `Add` in two steps: what is saved at once, and what is shown and reported once the coins have flown home.
+    void Store(int amount);
+    void Announce(int amount, const TransactionInfo& info);
     /// Takes the whole balance when that is less than `amount`.
     void Spent(int amount, const TransactionInfo& info);
 

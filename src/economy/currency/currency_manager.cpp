@@ -31,6 +31,20 @@ void CurrencyManager::Add(Currency& currency, int amount, const TransactionInfo&
     Prefs::Flush();
 }
 
+CurrencyManager::HeldCoins CurrencyManager::SaveCoins(int amount) {
+    HeldCoins held{amount, inventoryManager->Commit(coins.Key(), amount)};
+    coins.Store(amount);
+    Prefs::Flush();
+    return held;
+}
+
+void CurrencyManager::ShowCoins(HeldCoins& held, const TransactionInfo& info) {
+    const int amount = std::exchange(held.amount, 0);
+    if (amount == 0) return;
+    inventoryManager->Push(std::exchange(held.commit, std::nullopt));
+    coins.Announce(amount, info);
+}
+
 void CurrencyManager::Spend(Currency& currency, int amount, const TransactionInfo& info) {
     inventoryManager->AddAndSync(currency.Key(), -amount);
     currency.Spent(amount, info);

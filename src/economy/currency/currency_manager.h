@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "economy/currency/currency.h"
 #include "framework/injection/injectable.h"
+#include "framework/inventory/inventory_manager.h"
 #include "framework/utility/singleton_mb.h"
 
 namespace Gonflo {
@@ -18,6 +21,15 @@ public:
     Currency& SkipItCurrency() { return skipIts; }
 
     void AddCoins(int amount, const TransactionInfo& info) { Add(coins, amount, info); }
+
+    /// Coins saved now and shown later, for a payment that is saved with something else before its coins fly home.
+    struct HeldCoins {
+        int amount = 0;
+        std::optional<Framework::InventoryCommit> commit;
+    };
+    HeldCoins SaveCoins(int amount);
+    /// Shows and reports them, once.
+    void ShowCoins(HeldCoins& held, const TransactionInfo& info);
     void SpendCoins(int amount, const TransactionInfo& info) { Spend(coins, amount, info); }
     void AddSkipIt(int amount, const TransactionInfo& info) { Add(skipIts, amount, info); }
     void SpendSkipIt(int amount, const TransactionInfo& info) { Spend(skipIts, amount, info); }

@@ -1,5 +1,7 @@
 #include "engine/core/world.h"
 
+#include <memory>
+
 #include "engine/core/log.h"
 #include "engine/core/object_tree.h"
 #include "engine/core/scenes.h"
@@ -40,6 +42,9 @@ void World::RunFrame(float seconds, bool draw) {
     RoutineRunner& routines = Use<RoutineRunner>();
 
     time.BeginFrame(seconds);
+    inFrame = true;
+    // Whatever ends the frame, what comes after it is outside one.
+    const std::unique_ptr<bool, void (*)(bool*)> leaving(&inFrame, [](bool* flag) { *flag = false; });
     Run(Phase::UiInput);
     Run(Phase::Gestures);
     tree.RunStarts();
@@ -63,6 +68,8 @@ void World::RunFrame(float seconds, bool draw) {
     routines.ResumeDue(Wait::Kind::EndOfFrame);
     tree.DestroyDoomed();
     Use<Scenes>().ApplyPendingLoad();
+    inFrame = false;
+    Run(Phase::Save);
 }
 
 void World::Draw() {

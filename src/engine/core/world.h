@@ -26,6 +26,8 @@ enum class Phase {
     Audio,
     /// Only in a frame that is drawn, so nothing here may change the simulation.
     Draw,
+    /// Last, after a change of scene: where what the frame changed is saved, all together.
+    Save,
 };
 
 /// One run of the game: its objects, its services and the frame loop. There is one at a time.
@@ -57,6 +59,8 @@ public:
     /// The app goes to the background, or returns.
     void SetPaused(bool paused);
     bool IsPaused() const { return paused; }
+    /// Whether a frame is running now.
+    bool IsInFrame() const { return inFrame; }
     /// Asks whoever runs the frames to stop and call `Quit`.
     void RequestQuit() { quitRequested = true; }
     /// The same for a run that cannot go on, whose process then ends with a failure. The caller has said why.
@@ -65,6 +69,7 @@ public:
     bool HasFailed() const { return failed; }
     /// Sends the quit notices, once.
     void Quit();
+    bool HasQuit() const { return hasQuit; }
 
     std::uint64_t Seed() const { return seed; }
     /// The objects at the top of the tree, persistent ones included.
@@ -116,11 +121,12 @@ private:
     std::uint64_t seed;
     std::vector<void*> services;
     std::vector<OwnedService> owned;
-    std::array<std::vector<std::unique_ptr<ScheduledWork>>, std::size_t(Phase::Draw) + 1> schedule;
+    std::array<std::vector<std::unique_ptr<ScheduledWork>>, std::size_t(Phase::Save) + 1> schedule;
     bool paused = false;
     bool quitRequested = false;
     bool failed = false;
     bool hasQuit = false;
+    bool inFrame = false;
 };
 
 /// The run's one `T`, made on first use.

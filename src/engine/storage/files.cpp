@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "engine/core/log.h"
+#include "engine/storage/write_cut.h"
 
 namespace Engine::Files {
 namespace {
@@ -94,7 +95,10 @@ std::error_code WriteAside(const std::string& aside, std::string_view contents, 
             Log::Warning("{} stood where {} is written first, and is kept as {}", aside, path, kept);
             continue;
         }
-        if (!error) error = WriteAll(file, contents);
+        if (!error) {
+            WriteCut::Reach();
+            error = WriteAll(file, contents);
+        }
         // Without the sync a power cut could keep the rename and lose the contents.
         if (!error && fdatasync(file.descriptor) != 0) error = LastError();
         return error;
@@ -127,7 +131,7 @@ Reading ReadRegular(const std::string& path, std::size_t mostBytes) {
 std::error_code Replace(const std::string& path, std::string_view contents) {
     const std::string aside = path + ".new";
     std::error_code error = WriteAside(aside, contents, path);
-    if (!error && rename(aside.c_str(), path.c_str()) != 0) error = LastError();
+    if (!error && (WriteCut::Reach(), rename(aside.c_str(), path.c_str()) != 0)) error = LastError();
     if (error && error != NotRegular()) unlink(aside.c_str());
     return error;
 }

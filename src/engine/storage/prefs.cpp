@@ -38,18 +38,26 @@ struct Store : Tracked {
     /// Where a store that could not be written is tried again; empty when it must never be written.
     std::string reopenPath;
     bool failureLogged = false;
+    /// A flush was asked for in the frame that is running, and comes at its end.
+    bool commitDue = false;
 
     Store() {
-        World::Current().quitting.Subscribe(*this, [] {
-            Flush();
+        // The app may be stopped at any moment after either, even in the middle of a frame, so neither waits.
+        World::Current().quitting.Subscribe(*this, [this] {
+            Commit();
             Checkpoint();
         });
-        World::Current().pauseChanged.Subscribe(*this, [](bool paused) {
+        World::Current().pauseChanged.Subscribe(*this, [this](bool paused) {
             if (!paused) return;
-            Flush();
+            Commit();
             Checkpoint();
+        });
+        World::Current().Schedule(Phase::Save, *this, [this] {
+            if (std::exchange(commitDue, false)) Commit();
         });
     }
+
+    bool Commit();
 
     void Load(const std::string& path) {
         values = database.emplace(path).Load();
@@ -207,21 +215,33 @@ void DeleteKey(std::string_view key) {
     if (store.values.erase(std::string(key)) > 0) store.changed.emplace(key);
 }
 
-bool Flush() {
+bool Store::Commit() {
+    commitDue = false;
     // A file of the data folder that a full disk refused is as much part of the saved game.
     DataFolder::WriteAgain();
-    Store& store = Use<Store>();
-    if (!store.Reopen()) return false;
+    if (!Reopen()) return false;
     try {
-        if (store.database && !store.changed.empty()) store.database->Save(store.values, store.changed);
+        if (database && !changed.empty()) database->Save(values, changed);
     } catch (const StorageError& fault) {
         // A full disk may come back, so every flush tries again; the player hears of it once and the log once.
-        if (!std::exchange(store.failureLogged, true)) Log::Error("Could not save the game: {}", fault.what());
+        if (!std::exchange(failureLogged, true)) Log::Error("Could not save the game: {}", fault.what());
         StorageNotices::Report(StorageNotices::Notice::CannotSave);
         return false;
     }
-    store.changed.clear();
+    changed.clear();
     return true;
+}
+
+bool Flush() {
+    Store& store = Use<Store>();
+    // All that one action saves is written in one transaction, however many flushes it asks for on its way: what a
+    // crash leaves is the action whole or not at all. The files that the frame wrote beside the store come first.
+    // Once the app quits, the process may end before the frame does.
+    if (World::Current().IsInFrame() && !World::Current().HasQuit()) {
+        store.commitDue = true;
+        return store.writable;
+    }
+    return store.Commit();
 }
 
 bool IsWritable() {

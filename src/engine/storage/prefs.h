@@ -33,6 +33,9 @@ void DeleteKey(std::string_view key);
 /// false and keeps the changes for the next flush; the first failure is logged as an error and reported to
 /// `StorageNotices`. A store that was opened read-only is first tried again, and returns false while it cannot be
 /// written.
+///
+/// Asked for while a frame runs, it comes once at the frame's end, so that each flush of a frame is one transaction
+/// and the files written in the frame reach the disk before it; it then returns whether the store can be written.
 bool Flush();
 /// False while the store found at launch to be one that cannot be written stays so.
 bool IsWritable();

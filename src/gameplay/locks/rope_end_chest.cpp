@@ -72,8 +72,12 @@ void RopeEndChest::OnLevelCompleted(int, bool win, int) {
 }
 
 void RopeEndChest::ChestOpened() {
-    claimed = true;
     nextValue = 0;
+    SaveClaimed();
+}
+
+void RopeEndChest::SaveClaimed() {
+    claimed = true;
     SaveValue();
 }
 

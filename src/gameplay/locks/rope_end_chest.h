@@ -35,6 +35,8 @@ public:
     void SetForcedValueAndSpeed(int forcedValue, int speed);
     /// The reward was claimed, so the next level has a fresh chest.
     void ChestOpened();
+    /// Saves the chest as claimed while it still shows what it held, for the claim's payment to be saved with it.
+    void SaveClaimed();
     void OnLevelCompleted(int level, bool win, int score);
     void BreakRope() override;
 

@@ -118,6 +118,34 @@ TEST_F(Storage, OnlyFlushedPreferencesComeBackEachWithItsType) {
     EXPECT_EQ(Prefs::GetInt("name", 7), 7);
 }
 
+TEST_F(Storage, TheFlushesOfAFrameAreOneTransactionAtItsEnd) {
+    Launch();
+    const auto stored = [this](const char* key) {
+        sqlite3* database = nullptr;
+        sqlite3_open((folder.Path() + "/prefs.db").c_str(), &database);
+        sqlite3_stmt* row = nullptr;
+        sqlite3_prepare_v2(database, "SELECT 1 FROM prefs WHERE key = ?", -1, &row, nullptr);
+        sqlite3_bind_text(row, 1, key, -1, SQLITE_STATIC);
+        const bool found = sqlite3_step(row) == SQLITE_ROW;
+        sqlite3_finalize(row);
+        sqlite3_close(database);
+        return found;
+    };
+    bool storedWithinTheFrame = false;
+    world->Schedule(Phase::Tweens, *world, [&] {
+        if (Prefs::HasKey("paid")) return;
+        Prefs::SetInt("paid", 1);
+        Prefs::Flush();
+        storedWithinTheFrame = stored("paid");
+        Prefs::SetInt("given", 1);
+        Prefs::Flush();
+    });
+    world->RunFrame(1.f / 60);
+    EXPECT_FALSE(storedWithinTheFrame);
+    EXPECT_TRUE(stored("paid") && stored("given"));
+    EXPECT_FALSE(Prefs::HasUnflushedChanges());
+}
+
 TEST_F(Storage, AKillAtAnyMomentLosesNothingThatWasFlushed) {
     Random random(3);
     for (int round = 0; round < 200; ++round) {

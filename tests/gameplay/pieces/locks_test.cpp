@@ -347,7 +347,8 @@ TEST_F(Locks, AnOpenedChestPaysItsCoinsOnceAndWinsWithOrWithoutAStar) {
         const int before = Coins();
         WinWith(900);
         EXPECT_TRUE(Chest().opened);
-        EXPECT_EQ(Coins() - before, reward);
+        // A coin for each move left is saved with the win, and flies home later.
+        EXPECT_EQ(Coins() - before, reward + Moves().NumberOfMove());
         EXPECT_EQ(Prefs::GetInt(RopeEndChest::OpenedCountKey), ++opened);
         RunUntil([] { return Prefs::GetInt(RopeEndChest::RemainderKey) == 0; });
     }

@@ -157,6 +157,7 @@ void UnlockChestPopup::Claim(int multiplier) {
     ShowAmounts(multiplier);
     Pay(1, TransactionPlacement::level_end_chest);
     if (multiplier > 1) Pay(multiplier - 1, TransactionPlacement::level_end_chest_rv);
+    if (Properties().chestPaidCb) Properties().chestPaidCb();
     Prefs::Flush();
 
     OldGenericRewardAnimator::AnimateCurrency({.qty = TicketsReward,

@@ -15,12 +15,14 @@ class RewardView;
 
 enum class ChestState { UnlockChest, ChestAnimation, CollectChest };
 
-/// Of the two callbacks, one runs, once.
+/// Of the first two callbacks, one runs, once.
 struct UnlockChestScreenProperties : Framework::IScreenProperties {
     ChestState chestState = ChestState::UnlockChest;
     /// The player went on without the reward.
     std::function<void()> chestFinishesCb;
     std::function<void()> chestClaimedCb;
+    /// As the claim pays, to save with it what the level's end saves.
+    std::function<void()> chestPaidCb;
     /// What the chest's lock still asks for.
     int remainingBalls = 0;
 };

@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "economy/currency/currency_manager.h"
 #include "engine/render/image/sprite.h"
 #include "engine/tween/tween.h"
 #include "framework/forward.h"
@@ -113,6 +115,8 @@ public:
     void OnRevive(bool success);
     /// The win screen has closed.
     void OnLevelEndScreenClosed();
+    /// The level-end chest has paid: its reset, the stars and the level's advance are saved with the payment.
+    void SaveChestWithLevelEnd();
 
     void FreezeEnemies();
     void UnFreezeEnemies();
@@ -183,6 +187,8 @@ private:
     void DOSuccessLogic();
     void OpenChestPopup();
     void ChestClaimNSpawnNSuccessLogic();
+    /// Once, at the first payment of the level's end: the stars and the win, in one save.
+    void SaveLevelEnd();
     void SpawnNSuccessLogic();
     void ShowWinScreen();
     Engine::Routine PlayFXSuccess();
@@ -211,6 +217,9 @@ private:
     std::optional<LevelEnd::CameraType> endRoomCamera;
 
     int nbStarsToSpawn = 0;
+    /// The stars, saved with the level's end and shown once they have flown.
+    std::optional<CurrencyManager::HeldCoins> heldStars;
+    bool levelEndSaved = false;
     int coinsEarnedSAVE = 0;
     int reviveCount = 0;
     float portionTime = 0;

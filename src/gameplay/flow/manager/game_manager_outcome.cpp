@@ -58,13 +58,15 @@ void PlayLater(const Tracked& owner, float seconds, const char* sound) {
         owner, seconds, [sound] { SoundManager::PlayFX(sound); }, TimeBase::Unscaled);
 }
 
-/// The wallet owns the payment, so that it is made even if the level is left first.
-void GiveObtainedCoinsInLevel(int stars) {
+/// The coins were saved with the level's end; the wallet shows them as they land, even if the level is left first.
+void GiveObtainedCoinsInLevel(int stars, std::optional<CurrencyManager::HeldCoins>& held) {
     RewardManager::DoCollectCoins(stars);
     CurrencyManager* wallet = CurrencyManager::Instance();
-    if (!wallet || stars <= 0) return;
-    const auto pay = [wallet, stars] { wallet->AddCoins(stars, TransactionInfo::FromLevel); };
-    CallAfter(*wallet, StarsPaidAfter, pay, TimeBase::Unscaled);
+    if (!wallet || !held) return;
+    const auto show = [wallet, coins = *std::exchange(held, std::nullopt)]() mutable {
+        wallet->ShowCoins(coins, TransactionInfo::FromLevel);
+    };
+    CallAfter(*wallet, StarsPaidAfter, show, TimeBase::Unscaled);
 }
 
 int CoinsEarned() {
@@ -144,7 +146,20 @@ void GameManager::OpenChestPopup() {
     uiFrame->Open<UnlockChestPopup>({.chestState = remaining > 0 ? ChestState::UnlockChest : ChestState::ChestAnimation,
                                      .chestFinishesCb = whileHere(&GameManager::SpawnNSuccessLogic),
                                      .chestClaimedCb = whileHere(&GameManager::ChestClaimNSpawnNSuccessLogic),
+                                     .chestPaidCb = whileHere(&GameManager::SaveChestWithLevelEnd),
                                      .remainingBalls = remaining});
+}
+
+void GameManager::SaveChestWithLevelEnd() {
+    if (RopeEndChest* chest = EndChest()) chest->SaveClaimed();
+    SaveLevelEnd();
+}
+
+void GameManager::SaveLevelEnd() {
+    if (std::exchange(levelEndSaved, true)) return;
+    if (CurrencyManager* wallet = CurrencyManager::Instance(); wallet && nbStarsToSpawn > 0)
+        heldStars = wallet->SaveCoins(nbStarsToSpawn);
+    SaveWin();
 }
 
 void GameManager::ChestClaimNSpawnNSuccessLogic() {
@@ -158,7 +173,8 @@ void GameManager::ChestClaimNSpawnNSuccessLogic() {
 void GameManager::SpawnNSuccessLogic() {
     uiFrame->Open<FakeLeaderboard>();
     if (MainCameraParent* rig = MainCameraParent::Instance()) rig->ZoomOnWin();
-    GiveObtainedCoinsInLevel(nbStarsToSpawn);
+    SaveLevelEnd();
+    GiveObtainedCoinsInLevel(nbStarsToSpawn, heldStars);
     const RewardManager* rewards = RewardManager::Instance();
     if (nbStarsToSpawn <= 0 || !rewards) return ShowWinScreen();
 

@@ -82,10 +82,15 @@ void IGameManager::OnSuccess() {
     GameEndedLogic();
     HapticHelper::Success();
     Events().levelCompletedEvent.Raise(CurrentLevel::Get(), true, Score::Get());
-    if (!ForcedLevel::IsSet()) {
-        CurrentLevel::Set(CurrentLevel::Get() + 1);
-        GameGlobalStats::OnLevelPassed();
-    }
+    SaveWin();
+    if (!ForcedLevel::IsSet()) CurrentLevel::Set(CurrentLevel::Get() + 1);
+    Prefs::Flush();
+}
+
+void IGameManager::SaveWin() {
+    if (std::exchange(winSaved, true) || ForcedLevel::IsSet()) return;
+    CurrentLevel::SaveAhead(CurrentLevel::Get() + 1);
+    GameGlobalStats::OnLevelPassed();
     Prefs::Flush();
 }
 

@@ -28,6 +28,9 @@ public:
     void OnClickedButtonStart();
     virtual void ONStart();
     virtual void OnSuccess();
+    /// What a win saves, once: the level's advance. It may come before the win is shown, with a payment that the
+    /// level's end makes first, so that a relaunch neither replays a level that has paid nor loses the payment.
+    void SaveWin();
     virtual void OnGameOver(const std::string& reason = {});
     void OnGameWinLose(bool win);
     /// For testing tools: wins the level, whether or not play has started.
@@ -47,6 +50,7 @@ protected:
     /// The loss has been handled; further ones are ignored until a revive.
     bool showingPopupContinue = false;
     bool wasReviveUsed = false;
+    bool winSaved = false;
 
     void DOAwake();
     /// False when the game was never started up, and goes back to do so.

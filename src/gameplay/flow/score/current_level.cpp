@@ -34,6 +34,10 @@ void CurrentLevel::Set(int level) {
     self.onChangeCurrentLevel.Raise(level);
 }
 
+void CurrentLevel::SaveAhead(int level) {
+    SavedLevel.Set(level);
+}
+
 void CurrentLevel::DOReset() {
     SavedLevel.Set(1);
     Engine::Prefs::Flush();

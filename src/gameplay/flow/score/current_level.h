@@ -17,6 +17,8 @@ public:
     static int Get();
     /// Does not flush. A number below 1 is announced as it is, and reads as 1.
     static void Set(int level);
+    /// Saves the level that a relaunch starts on, while this run stays on its own until `Set`. Does not flush.
+    static void SaveAhead(int level);
     /// The next launch starts from level 1; this run keeps its level.
     static void DOReset();
 
