@@ -1,6 +1,8 @@
 #include "gameplay/tutorials/in_game_tutorial_popup.h"
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "engine/render/camera.h"
 #include "engine/text/world_text.h"
@@ -45,22 +47,27 @@ std::optional<float> RoomOnScreen(float y) {
     return camera->WorldToScreenPoint(room->transform.TransformPoint({0, y, 0})).y;
 }
 
-/// Whether a number that the room shows, a piece that it holds up to be seen or the place of the words of praise lies
-/// under that rectangle of the screen; and a balloon, when `balloons` is set.
-bool IsOverThePlay(const Rect& area, bool balloons) {
-    if (balloons && ClearOverBalloons::IsOverABalloon(area)) return true;
-    for (const ChearingText* praise : FindAllInScene<ChearingText>())
-        if (praise->PlaceOverTheBalloons().Overlaps(area)) return true;
+/// The places on the screen of the numbers that the room shows, the pieces that it holds up to be seen and the words of
+/// praise, which the bubble keeps clear of. The scene is searched once for all the places that a bubble tries.
+std::vector<Rect> PlacesToKeepClear() {
+    std::vector<Rect> places;
+    for (const ChearingText* praise : FindAllInScene<ChearingText>()) places.push_back(praise->PlaceOverTheBalloons());
     const Camera* camera = Camera::Main();
-    if (!camera) return false;
+    if (!camera) return places;
     for (const WorldText* text : FindAllInScene<WorldText>())
-        if (text->IsVisible() && camera->WorldToScreenRect(text->WorldBounds()).Overlaps(area)) return true;
+        if (text->IsVisible()) places.push_back(camera->WorldToScreenRect(text->WorldBounds()));
     for (const LaidOutFace* face : FindAllInScene<LaidOutFace>()) {
         if (face->object.Get<RectTransform>()) continue;
         for (const Renderer* renderer : face->object.GetAllInChildren<Renderer>())
-            if (renderer->IsVisible() && camera->WorldToScreenRect(renderer->WorldBounds()).Overlaps(area)) return true;
+            if (renderer->IsVisible()) places.push_back(camera->WorldToScreenRect(renderer->WorldBounds()));
     }
-    return false;
+    return places;
+}
+
+/// Whether one of those places lies under that rectangle of the screen, or a balloon does when `balloons` is set.
+bool IsOverThePlay(const Rect& area, const std::vector<Rect>& places, bool balloons) {
+    if (balloons && ClearOverBalloons::IsOverABalloon(area)) return true;
+    return std::ranges::any_of(places, [&area](const Rect& place) { return place.Overlaps(area); });
 }
 
 }  // namespace
@@ -77,9 +84,10 @@ float InGameTutorialPopup::PlaceInTheRoom(float low, float high) const {
     const RectTransform& own = RectOf(object);
     const Vec2 size = bubble->rect.Size();
     const float across = bubble->rect.ScreenRect().Center().x;
+    const std::vector<Rect> places = PlacesToKeepClear();
     const auto isClear = [&](float y, bool ofBalloons) {
         const Rect area = own.LocalToScreen(Rect::Around({0, y}, size));
-        return !IsOverThePlay(Rect::Around({across, area.Center().y}, area.Size()), ofBalloons);
+        return !IsOverThePlay(Rect::Around({across, area.Center().y}, area.Size()), places, ofBalloons);
     };
     const float step = PlaceStep * size.y;
     // A room full of balloons leaves none clear of them: there the bubble fades over them, but not over a number.

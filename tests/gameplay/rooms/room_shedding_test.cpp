@@ -9,18 +9,25 @@
 #include "engine/physics/physics_2d.h"
 #include "engine/render/camera.h"
 #include "engine/storage/resources.h"
+#include "framework/events/game_events.h"
 #include "framework/utility/qz_resources.h"
 #include "gameplay/balloons/balloon_manager.h"
+#include "gameplay/enemies/enemy.h"
 #include "gameplay/flow/level_test.h"
 #include "gameplay/flow/room/level.h"
 #include "gameplay/locks/rope_base.h"
 #include "gameplay/obstacles/box.h"
 #include "gameplay/obstacles/doors/button_3d.h"
 #include "gameplay/obstacles/doors/button_3d_door.h"
+#include "gameplay/obstacles/path.h"
 #include "gameplay/obstacles/pile.h"
 #include "gameplay/obstacles/rigidbody_activation.h"
+#include "gameplay/rooms/room_layout.h"
 #include "gameplay/rooms/room_loader.h"
 #include "gameplay/rooms/room_shell.h"
+#include "gameplay/tutorials/in_game_tutorial_popup.h"
+#include "startup/config/ab_test_handler.h"
+#include "startup/config/constants.h"
 #include "startup/config/level_manager.h"
 
 using namespace Engine;
@@ -62,11 +69,20 @@ constexpr float LongestGrowth = 3.6f;
 /// The growth has stopped when the size has not changed by this much in that many frames.
 constexpr float GrowthNoise = 0.002f;
 constexpr int StillFrames = 12;
-/// At each point a player holds the finger until the balloon is wedged, and for shorter times, until it has grown to
-/// these shares of that size. The full one comes first, as the others are measured from it.
-constexpr std::array<float, 3> Shares = {1, 2.f / 3, 1.f / 3};
-/// Below this a share would be hardly larger than a balloon that starts.
-constexpr float SmallestShare = 0.8f;
+/// At each point a player holds the finger until the balloon is wedged, or for any shorter time: the sizes tried run
+/// from a tap's balloon to the wedged one, at most this far apart.
+constexpr float SizeStep = 0.5f;
+constexpr float SmallestSize = 0.6f;
+
+/// The sizes tried below the wedged one, the largest first.
+std::vector<float> SmallerSizes(float wedged) {
+    std::vector<float> sizes;
+    const int steps = int(std::ceil((wedged - SmallestSize) / SizeStep));
+    for (int step = steps - 1; step >= 0; --step)
+        sizes.push_back(SmallestSize + (wedged - SmallestSize) * float(step) / float(steps));
+    return sizes;
+}
+
 /// The longest that a released balloon is watched. A balloon rises through water at 1 a second, across the whole room,
 /// and one that a machine or an enemy jostles may take twice as long.
 constexpr float LongestWatch = 24;
@@ -77,13 +93,31 @@ constexpr float RestSeconds = 1.5f;
 /// boulder that falls, a bar, block or key that it drains into.
 constexpr float FreeSeconds = 3;
 constexpr float FreedDistance = 0.5f;
-/// The sideways push that a resting balloon is given before it is held to be kept.
+/// The sideways push that a resting balloon is given before it is held to be kept. A push one way can free a balloon
+/// that no finger frees, as one wedged against the left wall and pushed off it, so a balloon counts as freed by a push
+/// only if a push the other way frees it too.
 constexpr float NudgeSpeed = 0.3f;
+/// Where the player's next balloon is grown beside one that rests, from its rim, on either side.
+constexpr float BesideGap = 0.4f;
+constexpr std::array<Vec2, 2> BesideDirections = {Vec2{-1, 0}, Vec2{1, 0}};
+/// A button's width, across its cap.
+constexpr float ButtonWidth = 2.1f;
 /// How close a piece must be to hold a balloon.
 constexpr float TouchMargin = 0.05f;
 
+/// A climb brings up the balloons of the room below, half as large as they were there. There, balloons of one of these
+/// sizes are grown across the room for each climb, and each is given so long to reach the lock, which takes them all.
+constexpr std::array<float, 5> BelowColumns = {-3.6f, -1.8f, 0, 1.8f, 3.6f};
+constexpr float BelowHeight = -4;
+constexpr float BelowRiseSeconds = 1.5f;
+constexpr std::array<float, 7> BelowSizes = {1, 2, 3, 4, 5, 6, 6.9f};
+constexpr const char* BelowRoom = R"({"lock": {"kind": "rope", "value": 300, "fixed": true}})";
+
 constexpr int SpareMoves = 10;
+/// The room's lock is set so high that no balloon breaks it, so that each is watched in the room that it was let go in.
+constexpr int UnbreakableLock = 1'000'000;
 constexpr int TestedLevel = 2;
+constexpr int RoomsInLevel = 3;
 constexpr const char* AboveRoom = "rooms/first";
 
 struct RoomFile {
@@ -107,26 +141,36 @@ std::vector<RoomFile> ShippedRooms() {
 
 /// Rooms that still keep a balloon of some size for good, and wait for a mend. Each fails once it no longer does, and
 /// leaves the list then.
-const std::set<std::string, std::less<>> KeepingRooms = {};
+const std::set<std::string, std::less<>> KeepingRooms = {
+    "rooms/campaign/04_4",         "rooms/campaign/07_4",    "rooms/campaign/10_1",  "rooms/campaign/10_2",
+    "rooms/campaign/12_1",         "rooms/campaign/12_2",    "rooms/campaign/12_3",  "rooms/campaign/14_1",
+    "rooms/campaign/16_3",         "rooms/campaign/17_1",    "rooms/campaign/17_3",  "rooms/campaign/19_2",
+    "rooms/campaign/19_3",         "rooms/campaign/20_3",    "rooms/campaign/20_4",  "rooms/campaign/21_3",
+    "rooms/samples/bomb",          "rooms/samples/boulder",  "rooms/samples/crates", "rooms/samples/enemy_counter",
+    "rooms/samples/multiply_gate", "rooms/samples/platform", "rooms/samples/saw",    "rooms/samples/spinner",
+    "rooms/samples/swing_gate",
+};
 
-/// Whether this collider is part of a gate that waits for its buttons: the player opens it with other balloons, and
-/// what rests under it goes on up then.
-bool WaitsForButtons(const Collider2D& collider) {
+/// The gate that this collider is part of, if it waits for its buttons.
+Button3DDoor* ClosedGate(const Collider2D& collider) {
     for (const Object* piece = &collider.object; piece; piece = piece->Parent())
-        if (const Button3DDoor* gate = piece->Get<Button3DDoor>()) return !gate->opened;
-    return false;
+        if (Button3DDoor* gate = piece->Get<Button3DDoor>()) return gate->opened ? nullptr : gate;
+    return nullptr;
 }
 
 /// Where a balloon is left for good.
 struct Trap {
     Vec2 grownAt;
-    /// Of the size at which it is wedged there.
-    float share;
-    /// As it rests, which may be less than it was grown to.
     float diameter;
+    /// As it rests, which may be less than it was grown to.
+    float restingDiameter;
     Vec2 restsAt;
-    /// The objects that it touches. It still moves when there are none: it never came to rest.
+    /// The objects that it touches.
     std::vector<std::string> against;
+    /// False when it is still about when it is no longer watched, pushed to and fro or freed only to be held again.
+    bool settles = true;
+    /// It came up from the room below.
+    bool climbed = false;
 };
 
 /// A balloon let go at a point.
@@ -136,6 +180,8 @@ struct Outcome {
     /// When it was let go.
     float diameter = 0;
     std::optional<Trap> trap;
+    /// A push freed a balloon at rest, and a push the other way has to be tried as well.
+    bool pushed = false;
 };
 
 void PrintTo(const RoomFile& room, std::ostream* out) {
@@ -143,32 +189,44 @@ void PrintTo(const RoomFile& room, std::ostream* out) {
 }
 
 void PrintTo(const Trap& trap, std::ostream* out) {
-    *out << fmt::format("\n  grown at ({:.1f}, {:.1f}) to {:.0f}% of its full size, {:.2f} across, ", trap.grownAt.x,
-                        trap.grownAt.y, trap.share * 100, trap.diameter);
-    if (trap.against.empty())
-        *out << "never comes to rest";
+    if (trap.climbed)
+        *out << fmt::format("\n  brought up from balloons {:.2f} across below, ", trap.diameter);
     else
-        *out << fmt::format("rests at ({:.2f}, {:.2f}) against {}", trap.restsAt.x, trap.restsAt.y,
-                            fmt::join(trap.against, ", "));
+        *out << fmt::format("\n  grown at ({:.1f}, {:.1f}) to {:.2f} across, ", trap.grownAt.x, trap.grownAt.y,
+                            trap.diameter);
+    *out << fmt::format("{} {:.2f} across at ({:.2f}, {:.2f}) against {}", trap.settles ? "rests" : "is still about",
+                        trap.restingDiameter, trap.restsAt.x, trap.restsAt.y, fmt::join(trap.against, ", "));
 }
 
-/// Grows a balloon at each point of a grid over the room, until it is wedged and to shares of that size, lets it go,
-/// and requires it to pay the lock, drain into a piece, pop or leave the room. One that comes to rest must be freed
-/// within a few seconds: by a piece that gives way, once the crate that holds it is shaken, or by the slightest push.
-/// Only one that holds a button down or waits under a gate for its buttons is excused. Each balloon is grown in a room
-/// of its own, as it is when the level starts.
+/// Grows a balloon at each point of a grid over the room, until it is wedged and to each smaller size, lets it go, and
+/// requires it to pay the lock, drain into a piece, pop or leave the room; and the same of balloons that a climb
+/// brings up from the room below. One that comes to rest must be freed within a few seconds: by a piece that gives way,
+/// once the crate that holds it is shaken, by a gate that its buttons open, by pushes either way or by the player's
+/// next balloon grown beside it. Only one that holds a button down is excused. The copies that a gate makes are
+/// followed as the balloon is. Each balloon is let go in a room as it was when the level started: one that changed is
+/// loaded again.
 class RoomShedding : public Testing::LevelTest {
 protected:
-    /// Boots into a level whose first room is that of `path`. It is the first of two, so that a lock that opens climbs
-    /// on rather than ending the level.
+    /// Boots into a level whose first room is that of `path`, with rooms above it, so that a lock that opens climbs on
+    /// rather than ending the level.
     void Prepare(const std::string& path) {
         roomPath = path;
         dirty = true;
         if (!std::exchange(booted, true)) {
-            Boot(R"({"BrassfoldMasterTest": {"isEnabled": true, "levelStepCount": 2}})");
+            Boot(
+                fmt::format(R"({{"BrassfoldMasterTest": {{"isEnabled": true, "levelStepCount": {}}}}})", RoomsInLevel));
             for (GenericBoosterConfig* booster : Boosters::Instance().All()) booster->SetHasShownTuto(true);
+            // Each room is tried with all its pieces, as the top room of a level has them.
+            ABTestHandlerSO& remote = ABTestHandlerSO::Instance();
+            remote.CUSTOM_MAX_ENEMY_FIRST_PORTION.clear();
+            remote.CUSTOM_MAX_ENEMY_OTHER_PORTIONS.clear();
+            QZResources::Register<Level>(BelowPath, [](Object& root) -> Level& {
+                Level& level = root.Add<Level>();
+                RoomLoader::Furnish(level, Json::Parse(BelowRoom));
+                return level;
+            });
         }
-        LevelManager::Instance().levelLists.front().levelsPath = {path, AboveRoom};
+        Levels() = {path, AboveRoom};
     }
     /// The same with a room of that description.
     void PrepareRoom(std::string_view description) {
@@ -181,67 +239,188 @@ protected:
         Prepare(path);
     }
 
+    static std::vector<std::string>& Levels() { return LevelManager::Instance().levelLists.front().levelsPath; }
     static BalloonManager& Manager() { return *BalloonManager::Instance(); }
-    static Vec2 InRoom(Vec2 world) {
-        return Vec2(Game().currentGameLevel->transform.InverseTransformPoint({world, 0}));
-    }
+    static Level& Room() { return *Game().currentGameLevel; }
+    static Vec2 InRoom(Vec2 world) { return Vec2(Room().transform.InverseTransformPoint({world, 0})); }
+    static Vec2 InWorld(Vec2 point) { return Vec2(Room().transform.TransformPoint({point, 0})); }
+    static float RoomScale() { return Room().transform.WorldScale().x; }
 
-    /// Grows a balloon at that point until it is wedged, or until it is `diameter` across, and lets it go. `share` is
-    /// what that is of the wedged size.
-    Outcome TryPoint(Vec2 point, float diameter = 0, float share = 1) {
-        // A touch that started nothing left the room as it was, a few frames on.
-        if (std::exchange(dirty, true)) {
+    /// Makes the room in play as it was when the level started, unless it is so already.
+    void Fresh() {
+        if (!dirty) {
+            for (Balloon* each : Manager().GetBalloons()) each->Vanish();
+            RunFrames(2);
+            dirty = Snapshot() != fresh;
+        }
+        if (dirty) {
             ReloadAt(TestedLevel);
             StartPlay();
             EXPECT_EQ(RoomNames().front(), roomPath.substr(roomPath.rfind('/') + 1));
-            // A counter would lose the level on the last move, before the balloon has gone where it goes.
-            Moves().SetNumberOfMove(SpareMoves);
+            fresh = Snapshot();
         }
-        Input::PressFinger(
-            Camera::Main()->WorldToScreenPoint(Game().currentGameLevel->transform.TransformPoint({point, 0})));
-        RunFrames(2);
+        Ready();
+        dirty = false;
+    }
+    /// Lets the room in play take any number of balloons, and the player make them.
+    void Ready() {
+        // A tip's bubble stops nothing and lets the finger through, and placing it clear of the balloons and numbers
+        // takes the most of each frame.
+        for (InGameTutorialPopup* tip : FindAllInScene<InGameTutorialPopup>()) tip->SetEnabled(false);
+        if (RopeBase* lock = Room().FirstLock(); lock && lock->eRopeType == ERopeType::MAIN)
+            lock->value = UnbreakableLock;
+        // A counter would lose the level on the last move, before the balloon has gone where it goes.
+        Moves().SetNumberOfMove(SpareMoves);
+        seenUnpaid.clear();
+        excused.clear();
+    }
+
+    /// Where each body of the room that balloons move is, how many enemies are left, and what each of its numbered
+    /// pieces still asks, apart from its lock. Enemies, machines and the rope move by themselves, and a player meets
+    /// them anywhere.
+    static std::vector<float> Snapshot() {
+        std::vector<float> state;
+        for (const Rigidbody2D* body : Room().object.GetAllInChildren<Rigidbody2D>()) {
+            if (body->object.GetInParents<Enemy>() || body->object.GetInParents<Path>() ||
+                body->object.GetInParents<RopeBase>() == Room().FirstLock())
+                continue;
+            state.insert(state.end(), {body->Position().x, body->Position().y, body->Angle(), float(body->Type())});
+        }
+        state.push_back(float(Room().object.GetAllInChildren<Enemy>().size()));
+        for (const RopeBase* lock : Room().object.GetAllInChildren<RopeBase>())
+            if (lock != Room().FirstLock()) state.push_back(float(lock->value));
+        for (const Button3DDoor* gate : Room().object.GetAllInChildren<Button3DDoor>()) state.push_back(gate->opened);
+        return state;
+    }
+
+    /// Grows a balloon at that point until it is wedged, or until it is `diameter` across, and lets it go. A push that
+    /// frees a resting balloon is tried the other way as well, with the same balloon in a fresh room.
+    Outcome TryPoint(Vec2 point, float diameter = 0) {
+        Outcome outcome = TryPointPushing(point, diameter, 1);
+        if (outcome.grown && !outcome.trap && outcome.pushed) {
+            dirty = true;
+            outcome.trap = TryPointPushing(point, outcome.diameter, -1).trap;
+        }
+        return outcome;
+    }
+    Outcome TryPointPushing(Vec2 point, float diameter, float push) {
+        Fresh();
         Outcome outcome;
-        BalloonHandle balloon = Manager().CurrentBalloon();
-        outcome.grown = balloon;
+        outcome.grown = Grow(point, diameter, outcome.diameter);
         if (!outcome.grown) {
-            Input::LiftFinger();
-            RunFrames(2);
             dirty = Moves().NumberOfMove() != SpareMoves;
             return outcome;
         }
-        outcome.diameter = balloon->Scale();
+        dirty = true;
+        pushing = push;
+        outcome.trap = Watch(point, outcome.diameter, false, outcome.pushed);
+        return outcome;
+    }
+
+    /// Grows a balloon at that point of the room in play until it is wedged, or until it is `diameter` across, and lets
+    /// it go; false if none started there.
+    bool Grow(Vec2 point, float diameter, float& grown) {
+        Input::PressFinger(Camera::Main()->WorldToScreenPoint({InWorld(point), 0}));
+        RunFrames(2);
+        BalloonHandle balloon = Manager().CurrentBalloon();
+        if (!balloon) {
+            Input::LiftFinger();
+            RunFrames(2);
+            return false;
+        }
+        const float scale = RoomScale();
+        grown = balloon->Scale() / scale;
         int still = 0;
         for (int frame = 0; frame < int(LongestGrowth * 60) && still < StillFrames; ++frame) {
-            if (diameter > 0 && outcome.diameter >= diameter) break;
+            if (diameter > 0 && grown >= diameter) break;
             RunFrames();
             if (!balloon || balloon->IsPopped()) break;
-            still = std::abs(balloon->Scale() - outcome.diameter) < GrowthNoise ? still + 1 : 0;
-            outcome.diameter = balloon->Scale();
+            still = std::abs(balloon->Scale() / scale - grown) < GrowthNoise ? still + 1 : 0;
+            grown = balloon->Scale() / scale;
         }
         Input::LiftFinger();
-        outcome.trap = Watch(point, share);
+        if (balloon && !balloon->hasTouchedTheRope) seenUnpaid.insert(balloon.Get());
+        return true;
+    }
+
+    /// Grows balloons of that size across the room below, which pay its lock and wait there, breaks the lock, lets the
+    /// climb bring them up, and follows them in the room.
+    Outcome TryFromBelow(float diameter) {
+        Outcome outcome = TryFromBelowPushing(diameter, 1);
+        if (outcome.grown && !outcome.trap && outcome.pushed) outcome.trap = TryFromBelowPushing(diameter, -1).trap;
+        return outcome;
+    }
+    Outcome TryFromBelowPushing(float diameter, float push) {
+        Levels() = {BelowPath, roomPath, AboveRoom};
+        ReloadAt(TestedLevel);
+        StartPlay();
+        Levels() = {roomPath, AboveRoom};
+        dirty = true;
+        Moves().SetNumberOfMove(SpareMoves);
+        Outcome outcome;
+        for (const float x : BelowColumns) {
+            float grown = 0;
+            if (!Grow({x, BelowHeight}, diameter, grown)) continue;
+            outcome.grown = true;
+            outcome.diameter = std::max(outcome.diameter, grown);
+            RunSeconds(BelowRiseSeconds);
+        }
+        if (!outcome.grown) return outcome;
+        // The lock breaks at once, rather than counting down what is left.
+        RopeBase& lock = *Room().FirstLock();
+        lock.UpdateValue(lock.value);
+        lock.nextValue = 1;
+        RunUntil([] { return Game().CurrentLevelIndex() > 0; });
+        RunFrames(2);
+        RunUntil([] { return !Game().InTransition(); });
+        EXPECT_EQ(Room().object.name, roomPath.substr(roomPath.rfind('/') + 1));
+        Ready();
+        pushing = push;
+        outcome.trap = Watch({0, BelowHeight}, outcome.diameter, true, outcome.pushed);
         return outcome;
     }
 
     /// Follows the balloons in play until none is left loose; the trap of the first that is not freed.
-    std::optional<Trap> Watch(Vec2 point, float share) {
-        excused.clear();
+    std::optional<Trap> Watch(Vec2 point, float diameter, bool climbed, bool& pushed) {
+        const auto trapOf = [&](const Balloon& balloon, std::vector<std::string> against) {
+            Trap trap{point, diameter, balloon.Scale() / RoomScale(), InRoom(balloon.transform.Position2D()),
+                      std::move(against)};
+            trap.climbed = climbed;
+            return trap;
+        };
+        // The balloon let go has not paid yet, and those that came up have paid nothing here.
+        LooseBalloons();
         float resting = 0;
+        const int room = Game().CurrentLevelIndex();
         for (int frame = 0; frame < int(LongestWatch * 60); ++frame) {
             RunFrames();
+            // A counter that opens lets them all climb on.
+            if (Game().CurrentLevelIndex() != room) return std::nullopt;
             const std::vector<Balloon*> loose = LooseBalloons();
             if (loose.empty()) return std::nullopt;
             bool moving = false;
-            // One that holds a button down jostles with it, and is as good as at rest.
+            // One that holds a button down jostles with it, and one under a gate that waits for its buttons may slide
+            // to and fro under it: either is as good as at rest.
             for (const Balloon* each : loose)
-                moving |= glm::length(each->body->Velocity()) > RestSpeed && !OnButton(*each);
+                moving |= glm::length(each->body->Velocity()) > RestSpeed * RoomScale() && !OnButton(*each) &&
+                          !UnderClosedGate(*each);
             resting = moving ? 0 : resting + FrameSeconds;
             if (resting < RestSeconds) continue;
             resting = 0;
-            if (std::optional<Trap> trap = Unfreed(loose, point, share)) return trap;
+            if (Balloon* kept = Unfreed(loose, pushed)) {
+                std::vector<std::string> against;
+                for (const Collider2D* collider : Touching(*kept)) against.push_back(PieceName(*collider));
+                return trapOf(*kept, against);
+            }
         }
         for (Balloon* each : LooseBalloons())
-            if (!Excused(*each)) return Trap{point, share, each->Scale(), InRoom(each->transform.Position2D()), {}};
+            if (!Excused(*each)) {
+                std::vector<std::string> against;
+                for (const Collider2D* collider : Touching(*each)) against.push_back(PieceName(*collider));
+                Trap trap = trapOf(*each, against);
+                trap.settles = false;
+                return trap;
+            }
         return std::nullopt;
     }
 
@@ -250,45 +429,71 @@ protected:
         Vec2 at;
     };
 
-    /// Gives the resting balloons a few seconds to be freed; the trap of the first that is not and is not excused.
-    std::optional<Trap> Unfreed(const std::vector<Balloon*>& resting, Vec2 point, float share) {
+    /// Gives the resting balloons a few seconds to be freed, as the player would free them; the first that is not, and
+    /// is not excused. `pushed` is set when a push freed one.
+    Balloon* Unfreed(const std::vector<Balloon*>& resting, bool& pushed) {
         std::vector<Held> held;
         for (Balloon* each : resting)
             if (!Excused(*each)) held.push_back({each, each->transform.Position2D()});
         WaitForFreedom(held);
         // A crate hangs until a growing balloon touches it: the player's next balloon shakes one that holds a balloon.
-        bool shaken = false;
+        // A gate opens once the player's next balloons press its buttons.
+        bool changed = false;
         for (const Held& each : held)
-            for (const Collider2D* collider : Touching(*each.balloon)) shaken |= ShakeLoose(*collider);
-        if (shaken) WaitForFreedom(held);
+            for (const Collider2D* collider : Touching(*each.balloon))
+                changed |= ShakeLoose(*collider) || OpenGate(*collider);
+        if (changed) WaitForFreedom(held);
         // One that balances on the crown of a round piece was grown exactly under it, as no finger is: the slightest
         // push sends it off, where a wedged one stays.
         if (!held.empty()) {
-            for (const Held& each : held) each.balloon->body->SetVelocity({NudgeSpeed, 0});
+            const size_t before = held.size();
+            for (const Held& each : held) each.balloon->body->SetVelocity({pushing * NudgeSpeed * RoomScale(), 0});
             WaitForFreedom(held);
+            pushed |= held.size() < before;
         }
         for (const Held& each : held) {
-            if (Excused(*each.balloon)) continue;
-            std::vector<std::string> against;
-            for (const Collider2D* collider : Touching(*each.balloon)) against.push_back(PieceName(*collider));
-            return Trap{point, share, each.balloon->Scale(), InRoom(each.balloon->transform.Position2D()), against};
+            if (!FreedBeside(each)) return each.balloon;
         }
-        return std::nullopt;
+        return nullptr;
     }
 
-    /// Whether it waits under a gate for its buttons, or holds a button down, as the room asks; it is then left out
-    /// from here on.
-    bool Excused(Balloon& balloon) {
-        for (const Collider2D* collider : Touching(balloon))
-            if (WaitsForButtons(*collider) || collider->object.GetInParents<Button3D>()) {
-                excused.push_back(&balloon);
-                return true;
-            }
+    /// Grows the player's next balloon beside a resting one, on either side, and lets it go; whether the resting one
+    /// has been freed.
+    bool FreedBeside(const Held& held) {
+        const float radius = held.balloon->Scale() / RoomScale() / 2;
+        for (const Vec2& direction : BesideDirections) {
+            const Vec2 point = InRoom(held.at) + direction * (radius + BesideGap);
+            if (std::abs(point.x) > RoomLayout::HalfWidth || point.y < RoomLayout::FloorY) continue;
+            // It is followed from then on as any balloon is: one that frees another only to be kept itself frees none.
+            if (float grown = 0; !Grow(point, 0, grown)) continue;
+            std::vector<Held> still = {held};
+            WaitForFreedom(still);
+            if (still.empty()) return true;
+        }
         return false;
     }
+
+    /// Whether it holds a button down, as the room asks; it is then left out from here on.
+    bool Excused(Balloon& balloon) {
+        if (!OnButton(balloon)) return false;
+        excused.push_back(&balloon);
+        return true;
+    }
+    /// Whether it touches the rope: it has paid, or waits there for a counter that opens the room.
+    static bool AtTheLock(const Balloon& balloon) {
+        return std::ranges::any_of(
+            Touching(balloon), [](const Collider2D* collider) { return collider->object.Layer() == LayersInt::ROPE; });
+    }
+    static bool UnderClosedGate(const Balloon& balloon) {
+        return std::ranges::any_of(Touching(balloon), [](const Collider2D* collider) { return ClosedGate(*collider); });
+    }
+    /// Whether it presses a button's cap, before the button, rather than touching its side.
     static bool OnButton(const Balloon& balloon) {
-        return std::ranges::any_of(Touching(balloon), [](const Collider2D* collider) {
-            return collider->object.GetInParents<Button3D>() != nullptr;
+        return std::ranges::any_of(Touching(balloon), [&balloon](const Collider2D* collider) {
+            const Button3D* button = collider->object.GetInParents<Button3D>();
+            if (!button) return false;
+            const Vec3 at = button->transform.InverseTransformPoint(balloon.transform.Position());
+            return std::abs(at.x) < ButtonWidth / 2 && at.y > 0;
         });
     }
 
@@ -296,10 +501,12 @@ protected:
     void WaitForFreedom(std::vector<Held>& held) {
         for (int frame = 0; frame < int(FreeSeconds * 60) && !held.empty(); ++frame) {
             RunFrames();
-            std::erase_if(held, [](const Held& each) {
+            // Those that have not paid yet are marked as such, the player's next balloon among them.
+            LooseBalloons();
+            std::erase_if(held, [this](const Held& each) {
                 const Balloon* balloon = each.balloon;
                 return !balloon || !Loose(*balloon) ||
-                       glm::distance(balloon->transform.Position2D(), each.at) > FreedDistance;
+                       glm::distance(balloon->transform.Position2D(), each.at) > FreedDistance * RoomScale();
             });
         }
     }
@@ -315,9 +522,26 @@ protected:
         return true;
     }
 
-    static bool Loose(const Balloon& balloon) { return !balloon.IsPopped() && !balloon.hasTouchedTheRope; }
-    /// Those in play that have not reached the lock, and do not wait under a gate.
-    std::vector<Balloon*> LooseBalloons() const {
+    /// Opens the gate of that collider as its buttons do, if it waits for them.
+    static bool OpenGate(const Collider2D& collider) {
+        if (!ClosedGate(collider)) return false;
+        for (const Button3D* button : Room().object.GetAllInChildren<Button3D>())
+            Framework::Events().button3DEvent.Raise(button->buttonID, true);
+        return true;
+    }
+
+    /// It has not paid, popped or left. A copy that a gate makes of a balloon that has paid has paid nothing itself, so
+    /// a balloon has paid only once it has been seen not to.
+    bool Loose(const Balloon& balloon) {
+        if (balloon.IsPopped() || AtTheLock(balloon)) return false;
+        if (!balloon.hasTouchedTheRope) {
+            seenUnpaid.insert(&balloon);
+            return true;
+        }
+        return !seenUnpaid.contains(&balloon);
+    }
+    /// Those in play that have not paid, popped or left, and are not excused.
+    std::vector<Balloon*> LooseBalloons() {
         std::vector<Balloon*> loose;
         for (Balloon* each : Manager().GetBalloons())
             if (Loose(*each) && std::ranges::find(excused, each, &BalloonHandle::Get) == excused.end())
@@ -325,23 +549,27 @@ protected:
         return loose;
     }
 
+    static constexpr const char* BelowPath = "rooms/fixture_below";
     std::string roomPath;
-    /// The room has been played in since it was loaded.
+    /// The room in play is not as it was when the level started.
     bool dirty = true;
+    std::vector<float> fresh;
     bool booted = false;
     int fixtures = 0;
+    float pushing = 1;
     std::vector<BalloonHandle> excused;
+    std::set<const Balloon*> seenUnpaid;
 
     static std::vector<Collider2D*> Touching(const Balloon& balloon) {
         const QueryFilter solid{.triggers = false, .ignore = &balloon.object};
-        return Physics2D::OverlapCircleAll(balloon.transform.Position2D(), balloon.Scale() / 2 + TouchMargin, solid);
+        return Physics2D::OverlapCircleAll(balloon.transform.Position2D(),
+                                           balloon.Scale() / 2 + TouchMargin * RoomScale(), solid);
     }
 
     /// The name of the room's child that holds the collider, which is the piece, or of the shell's part.
     static std::string PieceName(const Collider2D& collider) {
         const Object* piece = &collider.object;
-        while (piece->Parent() && piece->Parent() != &Game().currentGameLevel->object &&
-               !piece->Parent()->Get<RoomShell>())
+        while (piece->Parent() && piece->Parent() != &Room().object && !piece->Parent()->Get<RoomShell>())
             piece = piece->Parent();
         return piece->name.empty() ? collider.object.Path() : piece->name;
     }
@@ -352,16 +580,16 @@ protected:
     void SetUp() override { Prepare(GetParam().path); }
 };
 
-TEST_F(RoomShedding, ABalloonWedgedUnderAPieceIsKeptButOneUnderAClosedGateIsNot) {
+TEST_F(RoomShedding, ABalloonWedgedUnderAPieceIsKeptButOneThatAGateLetsOnIsNot) {
     // A diamond in the middle, with gaps beside it narrower than the full balloon that grows under it.
     PrepareRoom(R"({"lock": 30, "pieces": [{"kind": "block", "at": [0, 1.5], "size": [1.5, 1.5], "angle": 45}]})");
     const Outcome full = TryPoint({0.5f, -3});
     ASSERT_TRUE(full.grown && full.trap);
-    EXPECT_GT(full.trap->diameter, 6.5f);
+    EXPECT_GT(full.trap->restingDiameter, 6.5f);
     EXPECT_LT(full.trap->restsAt.y, 0);
     EXPECT_THAT(full.trap->against, testing::Contains("block"));
     EXPECT_FALSE(TryPoint({0, 3.5f}).trap) << "above it";
-    const Outcome smaller = TryPoint({0.5f, -3}, full.diameter / 2, 0.5f);
+    const Outcome smaller = TryPoint({0.5f, -3}, full.diameter / 2);
     EXPECT_NEAR(smaller.diameter, full.diameter / 2, 0.1f);
     EXPECT_FALSE(smaller.trap) << "it passes beside the diamond";
 
@@ -371,6 +599,14 @@ TEST_F(RoomShedding, ABalloonWedgedUnderAPieceIsKeptButOneUnderAClosedGateIsNot)
     const Outcome gated = TryPoint({0, -3});
     EXPECT_TRUE(gated.grown);
     EXPECT_FALSE(gated.trap);
+    // A shelf over the gate keeps what the open gate lets up.
+    PrepareRoom(R"({"lock": 30, "pieces": [{"kind": "gate", "at": [0, 0], "buttons": [0]},
+                                           {"kind": "block", "at": [0, 2], "size": [9, 0.5]},
+                                           {"kind": "button", "at": [3, 3.5], "id": 0}]})");
+    const Outcome shelved = TryPoint({0, -3});
+    ASSERT_TRUE(shelved.trap);
+    EXPECT_GT(shelved.trap->restsAt.y, -1.6f) << "it rests higher than the gate held it";
+    EXPECT_THAT(shelved.trap->against, testing::Contains("block"));
 }
 
 TEST_F(RoomShedding, ABalloonAgainstAPieceThatMovesIsKeptUnlessItIsFreed) {
@@ -379,16 +615,36 @@ TEST_F(RoomShedding, ABalloonAgainstAPieceThatMovesIsKeptUnlessItIsFreed) {
     PrepareRoom(R"({"lock": 30, "pieces": [{"kind": "spinner", "at": [0, 1], "length": 4, "angle": 15}]})");
     const Outcome full = TryPoint({-2.4f, -3.2f});
     ASSERT_TRUE(full.grown);
-    const Outcome wide = TryPoint({-2.4f, -3.2f}, full.diameter * 2 / 3, 2.f / 3);
+    const Outcome wide = TryPoint({-2.4f, -3.2f}, full.diameter * 2 / 3);
     ASSERT_TRUE(wide.trap);
-    EXPECT_GT(wide.trap->diameter, 4.5f);
+    EXPECT_GT(wide.trap->restingDiameter, 4.5f);
     EXPECT_THAT(wide.trap->against, testing::Contains("spinner"));
 
     // A small balloon rests under a crate, which falls once the player's next balloon shakes it.
     PrepareRoom(R"({"lock": 30, "pieces": [{"kind": "crate", "at": [0, 1], "size": [1.5, 1.5]}]})");
-    const Outcome crated = TryPoint({0, -3}, 1.2f, 0.2f);
+    const Outcome crated = TryPoint({0, -3}, 1.2f);
     EXPECT_TRUE(crated.grown);
     EXPECT_FALSE(crated.trap);
+}
+
+TEST_F(RoomShedding, ABalloonThatOnlyAPushOneWayFreesIsKept) {
+    // A flat shelf out of the left wall: a small balloon under it slides out to the right when pushed that way, but a
+    // push to the left and the balloons grown beside it only press it into the corner.
+    PrepareRoom(R"({"lock": 30, "pieces": [{"kind": "block", "at": [-3, 1], "size": [3, 0.5]}]})");
+    const Outcome cornered = TryPoint({-3.9f, -1}, 0.9f);
+    ASSERT_TRUE(cornered.trap);
+    EXPECT_LT(cornered.trap->restsAt.x, -3.5f);
+    EXPECT_THAT(cornered.trap->against, testing::Contains("block"));
+}
+
+TEST_F(RoomShedding, BalloonsThatAClimbBringsUpAreFollowed) {
+    // A shelf low across the room, which only the balloons from the room below come under.
+    PrepareRoom(R"({"lock": 30, "pieces": [{"kind": "block", "at": [0, -4.6], "size": [8.6, 0.4]}]})");
+    const Outcome climbed = TryFromBelow(2);
+    ASSERT_TRUE(climbed.grown);
+    ASSERT_TRUE(climbed.trap);
+    EXPECT_TRUE(climbed.trap->climbed);
+    EXPECT_LT(climbed.trap->restsAt.y, -4.6f);
 }
 
 TEST_P(RoomSheddingTest, ShedsEveryBalloon) {
@@ -399,12 +655,19 @@ TEST_P(RoomSheddingTest, ShedsEveryBalloon) {
         const Outcome full = TryPoint(point);
         if (!full.grown) continue;
         ++grown;
-        if (full.trap) traps.push_back(*full.trap);
-        for (const float share : std::span(Shares).subspan(1))
-            if (share * full.diameter >= SmallestShare)
-                if (const Outcome release = TryPoint(point, share * full.diameter, share); release.trap)
-                    traps.push_back(*release.trap);
+        if (full.trap) {
+            traps.push_back(*full.trap);
+            continue;
+        }
+        // One trap a point is enough to show it; the room is mended, and tried again.
+        for (const float size : SmallerSizes(full.diameter))
+            if (const Outcome release = TryPoint(point, size); release.trap) {
+                traps.push_back(*release.trap);
+                break;
+            }
     }
+    for (size_t size = 0; size<BelowSizes.size(); size += PointStride> 1 ? 3 : 1)
+        if (const Outcome release = TryFromBelow(BelowSizes[size]); release.trap) traps.push_back(*release.trap);
     if (!KeepingRooms.contains(roomPath)) {
         EXPECT_THAT(traps, testing::IsEmpty()) << "content/" << roomPath << ".json keeps balloons for good";
     } else if (PointStride == 1) {

@@ -88,12 +88,16 @@ void Button3DDoor::Open() {
     const auto pace = [this](Tween tween) { tween.SetEase(Ease::Linear).SetDelay(waitBeforeOpeningDoor); };
     if (leaves.empty()) return pace(Tweens::LocalRotate(transform, {0, 0, rotationAngle}, speed));
 
-    // A leaf folds up as it goes, so that it never sticks out of the room.
+    // A leaf folds up as it goes, so that it never sticks out of the room. Folded, it is a stub at the post that would
+    // catch a balloon as wide as the opening between it and the wall or piece beyond: it stops nothing once in.
     constexpr float Folded = 0.05f;
     for (Object* leaf : leaves) {
         const float side = leaf == leaves.front() ? -1 : 1;
         pace(Tweens::LocalMoveX(leaf->transform, side * travel * (1 - Folded), speed));
-        pace(Tweens::ScaleX(leaf->transform, Folded, speed));
+        pace(Tweens::ScaleX(leaf->transform, Folded, speed).OnComplete(*this, [leaf = Ref<Object>(leaf)] {
+            if (leaf)
+                for (Collider2D* collider : leaf->GetAllInChildren<Collider2D>()) collider->SetEnabled(false);
+        }));
     }
 }
 
