@@ -24,7 +24,9 @@ constexpr int MostGlances = 2400;
 constexpr int MostSquanderedTaps = 400;
 
 /// The most modest first, as the scripted player's own, and a reward taken as it is.
-const std::vector<std::string> WaysOn = {"Decline", "Close", "Continue", "Next", "Start", "Retry", "Play", "Claim"};
+/// Out of energy, the free refill comes first: closing it leads nowhere.
+const std::vector<std::string> WaysOn = {
+    "RechargeWithVideo", "Decline", "Close", "Continue", "Next", "Start", "Retry", "Play", "Claim"};
 
 /// The shapes of phone: the common tall one, a taller and narrower one, a squat one, a small one and a tablet's.
 const std::vector<std::string> Sizes = {"540x960", "450x1050", "720x960", "414x896", "768x1024"};

@@ -103,6 +103,17 @@ TEST_F(LayoutCheckTest, TwoFacesMayNotLieOnEachOther) {
     EXPECT_THAT(LayoutCheck::Faults(), IsEmpty());
 }
 
+TEST_F(LayoutCheckTest, AFaceInFrontOfAButtonHidesItButOneBehindItIsItsPanel) {
+    // A strip that reaches up over the button's lower edge, short of its middle and of its word.
+    Object& strip = AddUi<Box>(root, "Strip", Place::Center(0, 120).Size(600, 40)).object;
+    strip.Add<LaidOutFace>().what = "the banner";
+    EXPECT_THAT(LayoutCheck::Faults(), ElementsAre("button Play overlaps the banner"));
+
+    // Drawn first, it is what the button stands on.
+    strip.SetAsFirstSibling();
+    EXPECT_THAT(LayoutCheck::Faults(), IsEmpty());
+}
+
 TEST_F(LayoutCheckTest, AFaceInTheSceneIsWhatItShowsButNotTheBurstThatFliesOffIt) {
     Camera& camera = Object::Create("Camera").Add<Camera>();
     camera.orthographic = true;
