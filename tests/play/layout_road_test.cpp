@@ -1,3 +1,4 @@
+#include <cmath>
 #include <set>
 
 #include "play/layout_faults.h"
@@ -17,6 +18,8 @@ constexpr int LastLevel = 20;
 /// The level that is lost once on the way: the offer to go on, the lost screen and a retry.
 constexpr int LostLevel = 5;
 constexpr float GlanceSeconds = 0.25f;
+/// What the camera shows reads as at rest while it moves less than this share of its height in a glance.
+constexpr float StillDrift = 0.05f;
 /// Glances at a screen that offers no way on before its only button is taken for one, as a tutorial's hand shows.
 constexpr int GlancesOfPatience = 8;
 constexpr int MostGlances = 2400;
@@ -53,12 +56,22 @@ protected:
     std::string Cohort() const { return std::get<0>(GetParam()); }
     std::string Size() const { return std::get<1>(GetParam()); }
 
+    /// Whether the camera stood still between the two glances, or drifted so little that the player reads what it
+    /// shows as at rest: as it trails the balloons draining into the chest.
+    static bool IsStill(const Json& before, const Json& now) {
+        if (before.IsNull() || now.IsNull()) return before == now;
+        const float height = now["height"].As<float>();
+        const float drift =
+            std::hypot(now["x"].As<float>() - before["x"].As<float>(), now["y"].As<float>() - before["y"].As<float>());
+        return height == before["height"].As<float>() && drift < height * StillDrift;
+    }
+
     /// Notes each new fault with the moment, the level and the screens that it was seen with. What a player sees at
     /// rest lasts: a fault counts when the glance before saw it too, and one in the scene when the camera stood still
     /// meanwhile, since while it pans or climbs the rooms scroll under the canvas by design.
     Json Look(const std::string& moment) {
         Json state = State();
-        const bool isStill = state["camera"] == lastCamera;
+        const bool isStill = IsStill(lastCamera, state["camera"]);
         lastCamera = state["camera"];
         std::set<std::string> lasting;
         for (const std::string& fault : Do("layout")["faults"].As<std::vector<std::string>>()) {

@@ -356,11 +356,14 @@ bool MayMeet(const Box& a, const Box& b) {
     if (a.inScene != b.inScene) {
         const Box& onCanvas = a.inScene ? b : a;
         const Box& inScene = a.inScene ? a : b;
-        const auto declares = [](const Object& from, bool overTheScene) {
+        const bool overAText = inScene.kind == Box::Kind::Text;
+        const auto declares = [overAText](const Object& from, bool overTheScene) {
             for (const Object* object = &from; object; object = object->Parent())
-                for (const DeclaredOverlap* declared : object->GetAll<DeclaredOverlap>())
-                    if (declared->Enabled() && ((overTheScene && declared->overTheScene) || declared->overAnything))
-                        return true;
+                for (const DeclaredOverlap* declared : object->GetAll<DeclaredOverlap>()) {
+                    const bool overIt =
+                        overTheScene && declared->overTheScene && !(overAText && declared->clearOfTheScenesTexts);
+                    if (declared->Enabled() && (overIt || declared->overAnything)) return true;
+                }
             return false;
         };
         // A mark in the scene that anything may lie over, as a watermark on a backdrop.

@@ -16,6 +16,9 @@ public:
     Ref<Object> over;
     /// It may also lie over what the cameras show, as a word of praise over the balloons does.
     bool overTheScene = false;
+    /// With `overTheScene`, it still keeps clear of the words and numbers that the cameras show, as a word of praise
+    /// keeps clear of the balloons' numbers.
+    bool clearOfTheScenesTexts = false;
     /// It may lie over anything at all, as a passing notice does; in the scene, anything may lie over it, as over a
     /// watermark on a backdrop.
     bool overAnything = false;

@@ -60,8 +60,10 @@ Label& AddBouncingWord(Object& root, std::string name, float size, float seconds
 
 ChearingText& ChearingText::Build(Object& root) {
     auto& praise = root.Add<ChearingText>();
-    // A word of praise springs up over the balloons that earned it.
-    root.Add<DeclaredOverlap>().overTheScene = true;
+    // A word of praise springs up over the room that earned it, clear of the balloons' numbers.
+    auto& over = root.Add<DeclaredOverlap>();
+    over.overTheScene = true;
+    over.clearOfTheScenesTexts = true;
     praise.rest = OverTheBalloons;
     praise.textComboCount = AddWord(root, "Plain", 100, PlainWidth);
     praise.juicyTextComboCountSmall = AddBouncingWord(root, "Small", 92, 0.9f, praise.rest);
