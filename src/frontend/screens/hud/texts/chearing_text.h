@@ -13,7 +13,7 @@ class ChearingText : public Engine::Component {
 public:
     /// Where the word springs up.
     enum class Spot {
-        /// The middle of the room, over the balloon that earned it.
+        /// The middle of the room, over the balloon that earned it, or above or below it where numbers lie there.
         OverTheBalloons,
         /// High on the screen, once the balloons that gathered there have passed below it: as the camera climbs to the
         /// next room, the room that they leave carries them down.
@@ -35,6 +35,9 @@ public:
     Engine::Rect PlaceOverTheBalloons() const;
 
 private:
+    void LateUpdate() override;
+    bool IsShowing() const;
+
     struct Swell {
         float scale;
         float seconds;
@@ -46,6 +49,9 @@ private:
     void ShowJuicy(std::string_view text, Engine::Label& label);
     void FadePlain(float seconds, float delay);
     void MoveTo(Spot spot);
+    /// Where a word over the balloons rests, from the middle of the screen: over them, but clear of the numbers in the
+    /// room and of where the balloons on the move take theirs.
+    Engine::Vec2 ClearOfTheNumbers() const;
     /// Leaves a word that waits to show.
     void HideWords();
     void ShowNow(std::string_view text, float power);
@@ -58,6 +64,7 @@ private:
     Engine::Vec2 rest;
     /// A word that waits for the balloons to pass.
     Engine::RoutineHandle waiting;
+    Spot spot = Spot::OverTheBalloons;
 };
 
 }  // namespace Gonflo
