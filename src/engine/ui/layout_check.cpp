@@ -351,7 +351,14 @@ bool MovesAmongTheScene(const Object& from) {
     return false;
 }
 
+/// Whether one is a face that only something else keeps clear of.
+bool IsAFaceForAnother(const Box& face, const Box& other) {
+    const auto* laidOut = face.kind == Box::Kind::Face ? face.object->Get<LaidOutFace>() : nullptr;
+    return laidOut && laidOut->onlyFor && !other.object->IsUnder(*laidOut->onlyFor);
+}
+
 bool MayMeet(const Box& a, const Box& b) {
+    if (IsAFaceForAnother(a, b) || IsAFaceForAnother(b, a)) return true;
     if (a.inScene && b.inScene && (MovesAmongTheScene(*a.object) || MovesAmongTheScene(*b.object))) return true;
     if (a.inScene != b.inScene) {
         const Box& onCanvas = a.inScene ? b : a;

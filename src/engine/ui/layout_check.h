@@ -37,6 +37,9 @@ class LaidOutFace : public Component {
 public:
     /// Named in what the check reports.
     std::string what;
+    /// Where set, only what is drawn under that object keeps clear of it: a piece of a room that a tip explains is a
+    /// face to the tip alone.
+    Ref<Object> onlyFor;
 };
 
 }  // namespace Engine

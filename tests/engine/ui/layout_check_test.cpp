@@ -114,6 +114,19 @@ TEST_F(LayoutCheckTest, AFaceInFrontOfAButtonHidesItButOneBehindItIsItsPanel) {
     EXPECT_THAT(LayoutCheck::Faults(), IsEmpty());
 }
 
+TEST_F(LayoutCheckTest, AFaceForOneObjectIsNoFaceToTheRest) {
+    // A piece that the button is about, under the caption: the caption has no need to keep clear of it.
+    Object& piece = AddUi<Box>(root, "Piece", Place::Center(0, -200).Size(300, 100)).object;
+    auto& face = piece.Add<LaidOutFace>();
+    face.what = "the piece";
+    face.onlyFor = button.object;
+    EXPECT_THAT(LayoutCheck::Faults(), IsEmpty());
+
+    // Over the button, it hides the button's word, and the button keeps clear of it.
+    RectOf(piece).SetPlace(Place::Center(0, 200).Size(300, 100));
+    EXPECT_THAT(LayoutCheck::Faults(), ElementsAre("button Play overlaps the piece"));
+}
+
 TEST_F(LayoutCheckTest, AFaceInTheSceneIsWhatItShowsButNotTheBurstThatFliesOffIt) {
     Camera& camera = Object::Create("Camera").Add<Camera>();
     camera.orthographic = true;

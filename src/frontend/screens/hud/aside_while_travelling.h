@@ -11,13 +11,20 @@ namespace Gonflo {
 /// chest, which rises up under it as the balloons drain into it, from the climb to the end room on.
 class AsideWhileTravelling : public Engine::Component {
 public:
-    static AsideWhileTravelling& AddTo(Engine::Object& object, bool alsoForTheChest = false);
+    enum class When {
+        Travelling,
+        TravellingAndForTheChest,
+        /// What the camera's travels leave be, as the boosters at the foot, which the end of play puts out of use.
+        ForTheChest,
+    };
+
+    static AsideWhileTravelling& AddTo(Engine::Object& object, When when = When::Travelling);
 
 private:
     void Update() override;
 
     Engine::Ref<Engine::CanvasGroup> group;
-    bool alsoForTheChest = false;
+    When when = When::Travelling;
 };
 
 }  // namespace Gonflo

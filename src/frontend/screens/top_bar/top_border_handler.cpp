@@ -97,7 +97,7 @@ void TopBorderHandler::AddMovesCounter() {
     movesCounter = panel;
     panel.Add<LaidOutFace>().what = "the moves";
     // Spent once the last lock breaks: the chest rises up under it.
-    AsideWhileTravelling::AddTo(panel, true);
+    AsideWhileTravelling::AddTo(panel, AsideWhileTravelling::When::ForTheChest);
     Kit::Text(panel, "Caption", "MOVES", Type::Plain(32, Color::White))
         .Width(160)
         .At(Anchor::Top, 0, -28)
