@@ -67,12 +67,12 @@ struct Box {
 std::vector<Box> Boxes();
 
 /// One line for each fault: a text over another text or over a button, face or picture that is not its own, a face
-/// over another face or under a button, a text on a canvas or a face in the scene cut by the edge of the screen, a
-/// text too long for its box, and a usable button whose middle something else takes. What the cameras show is held
-/// to keeping clear of itself as of the canvases. A picture is a canvas's art that is not sliced as a panel is. A line
-/// about the scene says "in the scene", and one about a scroll view's content and what lies over it ends "as it
-/// scrolls": the scene and the content move under what lies over them by design, and only a still view need keep
-/// clear. A clipped box overlaps by the part that shows, and a turned one by its own turned outline.
+/// over another face, under a button or, on a canvas, in front of one, a text on a canvas or a face in the scene cut by
+/// the edge of the screen, a text too long for its box, and a usable button whose middle something else takes. What the
+/// cameras show is held to keeping clear of itself as of the canvases. A picture is a canvas's art that is not sliced
+/// as a panel is. A line about the scene says "in the scene", and one about a scroll view's content and what lies over
+/// it ends "as it scrolls": the scene and the content move under what lies over them by design, and only a still view
+/// need keep clear. A clipped box overlaps by the part that shows, and a turned one by its own turned outline.
 std::vector<std::string> Faults();
 
 }  // namespace Engine::LayoutCheck

@@ -91,8 +91,8 @@ Rect ChearingText::PlaceOverTheBalloons() const {
     return own.LocalToScreen(Rect::Around(middle, {BouncingWidth, 2 * WordHalfHeight}));
 }
 
-Vec2 ChearingText::ClearOfTheNumbers() const {
-    std::vector<Rect> taken = ClearOfTheScene::Taken(true, false, LongestShowSeconds);
+std::vector<Rect> ChearingText::Taken(float seconds) const {
+    std::vector<Rect> taken = ClearOfTheScene::Taken(true, false, seconds);
     // Clear of a mode's banner at the foot, and of what the canvases write, as a hint over the room does.
     if (const InGameModesController* modes = InGameModesController::Instance())
         if (const ModeBanner* banner = modes->ShownBanner())
@@ -100,6 +100,11 @@ Vec2 ChearingText::ClearOfTheNumbers() const {
     for (const LayoutCheck::Box& box : LayoutCheck::Boxes())
         if (box.kind == LayoutCheck::Box::Kind::Text && !box.inScene && !box.object->IsUnder(object))
             taken.push_back(box.rect);
+    return taken;
+}
+
+Vec2 ChearingText::ClearOfTheNumbers() const {
+    const std::vector<Rect> taken = Taken(LongestShowSeconds);
     // The bouncing word floats up as it leaves.
     const Vec2 size{BouncingWidth, 2 * WordHalfHeight + FloatOff};
     const float y = ClearOfTheScene::FirstClearHeight(RectOf(object), HeightsOverTheBalloons, size, taken);
@@ -107,13 +112,10 @@ Vec2 ChearingText::ClearOfTheNumbers() const {
 }
 
 void ChearingText::LateUpdate() {
-    // A balloon that grows or comes under a word over the balloons, or a mode's banner that comes up at the foot,
-    // moves the word out of its way.
+    // A balloon that grows or comes under a word over the balloons, a hint that opens or a mode's banner that comes
+    // up at the foot moves the word out of its way.
     if (spot != Spot::OverTheBalloons || !IsShowing()) return;
-    std::vector<Rect> taken = ClearOfTheScene::Taken(true, false, 0);
-    if (const InGameModesController* modes = InGameModesController::Instance())
-        if (const ModeBanner* banner = modes->ShownBanner())
-            taken.push_back({{-INFINITY, -INFINITY}, {INFINITY, banner->ScreenTop()}});
+    const std::vector<Rect> taken = Taken(0);
     for (const Label* word : {textComboCount, juicyTextComboCountSmall, juicyTextComboCountBig}) {
         if (!word->object.ActiveSelf()) continue;
         const Rect letters = word->rect.LocalToScreen(word->Letters());

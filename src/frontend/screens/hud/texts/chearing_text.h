@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/time/routine.h"
@@ -52,6 +53,9 @@ private:
     /// Where a word over the balloons rests, from the middle of the screen: over them, but clear of the numbers in the
     /// room and of where the balloons on the move take theirs.
     Engine::Vec2 ClearOfTheNumbers() const;
+    /// What a word over the balloons keeps clear of, on the screen: the numbers in the room, where those of balloons
+    /// on the move will be within `seconds`, a mode's banner, and what the canvases write.
+    std::vector<Engine::Rect> Taken(float seconds) const;
     /// Leaves a word that waits to show.
     void HideWords();
     void ShowNow(std::string_view text, float power);
