@@ -64,7 +64,7 @@ void LevelCompletePopup::OnOpening() {
 
 void LevelCompletePopup::Place() {
     const std::vector<Rect> taken = ClearOfTheScene::Taken(false, true, 0);
-    const float y = ClearOfTheScene::FirstClearHeight(RectOf(object), CheerHeights, RibbonSize, taken);
+    const float y = ClearOfTheScene::FirstClearHeight(RectOf(object), CheerHeights, RibbonSize, taken).value_or(CheerY);
     RectOf(*cheer).SetAnchoredPosition({0, y});
     RectOf(*confetti).SetAnchoredPosition({0, y});
 }

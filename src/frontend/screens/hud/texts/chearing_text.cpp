@@ -93,22 +93,23 @@ Rect ChearingText::PlaceOverTheBalloons() const {
 
 std::vector<Rect> ChearingText::Taken(float seconds) const {
     std::vector<Rect> taken = ClearOfTheScene::Taken(true, false, seconds);
-    // Clear of a mode's banner at the foot, and of what the canvases write, as a hint over the room does.
+    // Clear of a mode's banner at the foot, and of what the canvases show, as a hint or a button over the room.
     if (const InGameModesController* modes = InGameModesController::Instance())
         if (const ModeBanner* banner = modes->ShownBanner())
             taken.push_back({{-INFINITY, -INFINITY}, {INFINITY, banner->ScreenTop()}});
     for (const LayoutCheck::Box& box : LayoutCheck::Boxes())
-        if (box.kind == LayoutCheck::Box::Kind::Text && !box.inScene && !box.object->IsUnder(object))
-            taken.push_back(box.rect);
+        if (!box.inScene && !box.object->IsUnder(object)) taken.push_back(box.rect);
     return taken;
 }
 
-Vec2 ChearingText::ClearOfTheNumbers() const {
+std::optional<Vec2> ChearingText::ClearOfTheNumbers() const {
     const std::vector<Rect> taken = Taken(LongestShowSeconds);
     // The bouncing word floats up as it leaves.
     const Vec2 size{BouncingWidth, 2 * WordHalfHeight + FloatOff};
-    const float y = ClearOfTheScene::FirstClearHeight(RectOf(object), HeightsOverTheBalloons, size, taken);
-    return {OverTheBalloons.x, y - FloatOff / 2};
+    const std::optional<float> y =
+        ClearOfTheScene::FirstClearHeight(RectOf(object), HeightsOverTheBalloons, size, taken);
+    if (!y) return std::nullopt;
+    return Vec2(OverTheBalloons.x, *y - FloatOff / 2);
 }
 
 void ChearingText::LateUpdate() {
@@ -119,8 +120,11 @@ void ChearingText::LateUpdate() {
     for (const Label* word : {textComboCount, juicyTextComboCountSmall, juicyTextComboCountBig}) {
         if (!word->object.ActiveSelf()) continue;
         const Rect letters = word->rect.LocalToScreen(word->Letters());
-        if (std::ranges::any_of(taken, [&](const Rect& number) { return number.Overlaps(letters); }))
-            return MoveTo(spot);
+        if (std::ranges::any_of(taken, [&](const Rect& number) { return number.Overlaps(letters); })) {
+            // Where the room leaves no place clear, the word goes.
+            if (!MoveTo(spot)) HideWords();
+            return;
+        }
     }
 }
 
@@ -129,16 +133,18 @@ bool ChearingText::IsShowing() const {
            juicyTextComboCountBig->object.ActiveSelf();
 }
 
-void ChearingText::MoveTo(Spot spot) {
+bool ChearingText::MoveTo(Spot spot) {
     this->spot = spot;
     const bool between = spot == Spot::BetweenRooms;
     const Vec2 anchor = between ? BetweenRooms : Anchor::Center;
-    rest = between ? Vec2(0) : ClearOfTheNumbers();
+    const std::optional<Vec2> clear = between ? std::optional(Vec2(0)) : ClearOfTheNumbers();
+    rest = clear.value_or(OverTheBalloons);
     for (Label* word : {textComboCount, juicyTextComboCountSmall, juicyTextComboCountBig}) {
         word->rect.SetAnchors(anchor, anchor);
         word->rect.SetAnchoredPosition(rest);
         word->rect.SetWidth(between ? BetweenRoomsWidth : word == textComboCount ? PlainWidth : BouncingWidth);
     }
+    return clear.has_value();
 }
 
 void ChearingText::Show(std::string_view text, float power, Spot spot) {
@@ -147,8 +153,8 @@ void ChearingText::Show(std::string_view text, float power, Spot spot) {
         waiting = StartRoutine(ShowBetweenRooms(std::string(text), power));
         return;
     }
-    MoveTo(spot);
-    ShowNow(text, power);
+    // A word of praise over a room that leaves it no place clear of the numbers is left unsaid.
+    if (MoveTo(spot)) ShowNow(text, power);
 }
 
 Routine ChearingText::ShowBetweenRooms(std::string text, float power) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -23,7 +24,8 @@ public:
 
     static ChearingText& Build(Engine::Object& root);
 
-    /// The bouncing style goes by `power`, and says nothing of a small balloon.
+    /// The bouncing style goes by `power`, and says nothing of a small balloon, nor over a room that leaves the word no
+    /// place clear of its numbers.
     void Show(std::string_view text, float power, Spot spot = Spot::OverTheBalloons);
     void ShowLong(std::string_view text);
     /// Fades out.
@@ -49,10 +51,11 @@ private:
     void ShowPlain(std::string_view text, const Swell& swell);
     void ShowJuicy(std::string_view text, Engine::Label& label);
     void FadePlain(float seconds, float delay);
-    void MoveTo(Spot spot);
+    /// Whether the spot leaves the word clear.
+    bool MoveTo(Spot spot);
     /// Where a word over the balloons rests, from the middle of the screen: over them, but clear of the numbers in the
-    /// room and of where the balloons on the move take theirs.
-    Engine::Vec2 ClearOfTheNumbers() const;
+    /// room and of where the balloons on the move take theirs; none where no place is.
+    std::optional<Engine::Vec2> ClearOfTheNumbers() const;
     /// What a word over the balloons keeps clear of, on the screen: the numbers in the room, where those of balloons
     /// on the move will be within `seconds`, a mode's banner, and what the canvases write.
     std::vector<Engine::Rect> Taken(float seconds) const;

@@ -37,18 +37,15 @@ std::vector<Rect> Taken(bool texts, bool faces, float seconds) {
     return taken;
 }
 
-float FirstClearHeight(const RectTransform& rect, std::span<const float> heights, Vec2 size,
-                       std::span<const Rect> taken) {
+std::optional<float> FirstClearHeight(const RectTransform& rect, std::span<const float> heights, Vec2 size,
+                                      std::span<const Rect> taken) {
     const Rect screen = rect.ScreenRect();
-    std::optional<std::pair<std::ptrdiff_t, float>> best;
     for (const float y : heights) {
         const Rect box = rect.LocalToScreen(Rect::Around(rect.LocalRect().Center() + Vec2(0, y), size));
         if (box.min.y < screen.min.y || box.max.y > screen.max.y) continue;
-        const auto covered = std::ranges::count_if(taken, [&](const Rect& other) { return other.Overlaps(box); });
-        if (!best || covered < best->first) best = {covered, y};
-        if (covered == 0) break;
+        if (std::ranges::none_of(taken, [&](const Rect& other) { return other.Overlaps(box); })) return y;
     }
-    return best ? best->second : heights.front();
+    return std::nullopt;
 }
 
 }  // namespace Gonflo::ClearOfTheScene

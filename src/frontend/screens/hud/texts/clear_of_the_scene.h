@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -14,9 +15,8 @@ namespace Gonflo::ClearOfTheScene {
 std::vector<Engine::Rect> Taken(bool texts, bool faces, float seconds);
 
 /// Of the heights from the middle of `rect`, in its own units, the first at which a box of that size, its middle
-/// there, lies on the screen and over none of `taken`; where each lies over some, the one over the fewest. The first
-/// height where none lies on the screen.
-float FirstClearHeight(const Engine::RectTransform& rect, std::span<const float> heights, Engine::Vec2 size,
-                       std::span<const Engine::Rect> taken);
+/// there, lies on the screen and over none of `taken`; none where each lies over some.
+std::optional<float> FirstClearHeight(const Engine::RectTransform& rect, std::span<const float> heights,
+                                      Engine::Vec2 size, std::span<const Engine::Rect> taken);
 
 }  // namespace Gonflo::ClearOfTheScene
