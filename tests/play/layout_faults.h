@@ -8,7 +8,20 @@ namespace Testing {
 
 /// Collisions that the layout check finds and that are known and not yet mended, each as a part of the line that the
 /// check writes. Empty it as they go.
-inline const std::vector<std::string> NotYetMended = {};
+inline const std::vector<std::string> NotYetMended = {
+    // The room below the first at the start of a level, framed under the banner or on a tall and narrow screen.
+    "the gate in the scene is cut by the edge of the screen",
+    // Balloons of 36 that a full room spills over its rope, up past the top bar, at levels 14 and 20 of a tall screen.
+    "\"36\" in the scene overlaps",
+    // The banner of a fever or of bombs at the foot, over the balloons of the room.
+    "in the scene overlaps \"Hold to fire bubbles!\"",
+    "in the scene overlaps \"Tap to launch a bomb!\"",
+    // The tip of the button's room, which the longer levels bring at level 18, over the balloons that a small screen
+    // leaves no room to stand clear of.
+    "in the scene overlaps \"Float a balloon into the button to open the gate\"",
+    // The testers' panel button at the left edge, over the balloons of the end room.
+    "in the scene overlaps button Debug",
+};
 
 inline bool IsNotYetMended(const std::string& fault) {
     return std::ranges::any_of(NotYetMended,

@@ -318,13 +318,21 @@ bool Collide(const Drawn& whole, const Drawn& other) {
 }
 
 /// Whether the two are held to keeping clear of each other, whatever they belong to.
-bool AreCompared(const Box& a, const Box& b) {
+bool AreCompared(const Drawn& first, const Drawn& second) {
     using enum Box::Kind;
+    const Box &a = first.box, &b = second.box;
     if (a.kind == Text || b.kind == Text) return true;
     // Buttons and pictures may stand on a panel or a picture, and side by side; two faces may not lie on each other,
-    // and a button may not stand on a face in the scene.
+    // a button may not stand on a face in the scene, and no face on a canvas may lie in front of a button, as a
+    // banner over the foot of a screen would.
     if (a.kind == Face && b.kind == Face) return true;
-    return (a.kind == Face && a.inScene && b.kind == Button) || (b.kind == Face && b.inScene && a.kind == Button);
+    if ((a.kind == Face && a.inScene && b.kind == Button) || (b.kind == Face && b.inScene && a.kind == Button))
+        return true;
+    const auto isInFront = [](const Drawn& face, const Drawn& button) {
+        return face.box.kind == Face && button.box.kind == Button && !face.box.inScene && !button.box.inScene &&
+               face.node > button.node;
+    };
+    return isInFront(first, second) || isInFront(second, first);
 }
 
 /// Whether something that holds the text, drawn after the picture, backs all of its letters solidly: a number on
@@ -363,16 +371,26 @@ bool MovesAmongTheScene(const Object& from) {
     return false;
 }
 
+/// Whether one is a face that only something else keeps clear of.
+bool IsAFaceForAnother(const Box& face, const Box& other) {
+    const auto* laidOut = face.kind == Box::Kind::Face ? face.object->Get<LaidOutFace>() : nullptr;
+    return laidOut && laidOut->onlyFor && !other.object->IsUnder(*laidOut->onlyFor);
+}
+
 bool MayMeet(const Box& a, const Box& b) {
+    if (IsAFaceForAnother(a, b) || IsAFaceForAnother(b, a)) return true;
     if (a.inScene && b.inScene && (MovesAmongTheScene(*a.object) || MovesAmongTheScene(*b.object))) return true;
     if (a.inScene != b.inScene) {
         const Box& onCanvas = a.inScene ? b : a;
         const Box& inScene = a.inScene ? a : b;
-        const auto declares = [](const Object& from, bool overTheScene) {
+        const bool overAText = inScene.kind == Box::Kind::Text;
+        const auto declares = [overAText](const Object& from, bool overTheScene) {
             for (const Object* object = &from; object; object = object->Parent())
-                for (const DeclaredOverlap* declared : object->GetAll<DeclaredOverlap>())
-                    if (declared->Enabled() && ((overTheScene && declared->overTheScene) || declared->overAnything))
-                        return true;
+                for (const DeclaredOverlap* declared : object->GetAll<DeclaredOverlap>()) {
+                    const bool overIt =
+                        overTheScene && declared->overTheScene && !(overAText && declared->clearOfTheScenesTexts);
+                    if (declared->Enabled() && (overIt || declared->overAnything)) return true;
+                }
             return false;
         };
         // A mark in the scene that anything may lie over, as a watermark on a backdrop.
@@ -416,8 +434,8 @@ std::vector<std::string> Faults() {
             faults.push_back(Describe(box) + " does not fit its box");
         for (std::size_t j = i + 1; j < drawn.size(); ++j) {
             const Box& other = drawn[j].box;
-            if (!AreCompared(box, other) || MayMeet(box, other) || LiesOnItsPicture(drawn[i], drawn[j], nodes) ||
-                !Collide(drawn[i], drawn[j]))
+            if (!AreCompared(drawn[i], drawn[j]) || MayMeet(box, other) ||
+                LiesOnItsPicture(drawn[i], drawn[j], nodes) || !Collide(drawn[i], drawn[j]))
                 continue;
             const bool scrolls = !box.inScene && !other.inScene && ScrolledIn(*box.object) != ScrolledIn(*other.object);
             faults.push_back(

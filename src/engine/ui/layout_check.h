@@ -17,6 +17,9 @@ public:
     Ref<Object> over;
     /// It may also lie over what the cameras show, as a word of praise over the balloons does.
     bool overTheScene = false;
+    /// With `overTheScene`, it still keeps clear of the words and numbers that the cameras show, as a word of praise
+    /// keeps clear of the balloons' numbers.
+    bool clearOfTheScenesTexts = false;
     /// It may lie over anything at all, as a passing notice does; in the scene, anything may lie over it, as over a
     /// watermark on a backdrop.
     bool overAnything = false;
@@ -35,6 +38,9 @@ class LaidOutFace : public Component {
 public:
     /// Named in what the check reports.
     std::string what;
+    /// Where set, only what is drawn under that object keeps clear of it: a piece of a room that a tip explains is a
+    /// face to the tip alone.
+    Ref<Object> onlyFor;
 };
 
 }  // namespace Engine
@@ -66,12 +72,12 @@ struct Box {
 std::vector<Box> Boxes();
 
 /// One line for each fault: a text over another text or over a button, face or picture that is not its own, a face
-/// over another face or under a button, a text on a canvas or a face in the scene cut by the edge of the screen, a
-/// text too long for its box, and a usable button whose middle something else takes. What the cameras show is held
-/// to keeping clear of itself as of the canvases. A picture is a canvas's art that is not sliced as a panel is. A line
-/// about the scene says "in the scene", and one about a scroll view's content and what lies over it ends "as it
-/// scrolls": the scene and the content move under what lies over them by design, and only a still view need keep
-/// clear. A clipped box overlaps by the part that shows, and a turned one by its own turned outline.
+/// over another face, under a button or, on a canvas, in front of one, a text on a canvas or a face in the scene cut by
+/// the edge of the screen, a text too long for its box, and a usable button whose middle something else takes. What the
+/// cameras show is held to keeping clear of itself as of the canvases. A picture is a canvas's art that is not sliced
+/// as a panel is. A line about the scene says "in the scene", and one about a scroll view's content and what lies over
+/// it ends "as it scrolls": the scene and the content move under what lies over them by design, and only a still view
+/// need keep clear. A clipped box overlaps by the part that shows, and a turned one by its own turned outline.
 std::vector<std::string> Faults();
 
 }  // namespace Engine::LayoutCheck

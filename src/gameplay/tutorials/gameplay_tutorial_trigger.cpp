@@ -62,10 +62,29 @@ void GameplayTutorialTrigger::ShowTutorialPopup() {
     bubble.descriptionKey = descriptionKey;
     bubble.tutorialBubblePosition = tutorialBubblePosition;
     uiFrame->Open<InGameTutorialPopup>(bubble);
+    ShowExplained(true);
+}
+
+void GameplayTutorialTrigger::ShowExplained(bool shown) {
+    if (explained.empty() && shown && object.Parent())
+        for (Object* piece : object.Parent()->Children())
+            if (std::ranges::count(explains, piece->name)) {
+                auto& face = piece->Add<LaidOutFace>();
+                face.what = "the " + piece->name;
+                explained.emplace_back(face);
+            }
+    // What lies over the room keeps clear of them as it would without the tip; the tip keeps clear of them as well.
+    InGameTutorialPopup* popup = FindInScene<InGameTutorialPopup>();
+    for (LaidOutFace* face : explained)
+        if (face) {
+            face->SetEnabled(shown);
+            face->onlyFor = popup ? &popup->object : nullptr;
+        }
 }
 
 void GameplayTutorialTrigger::HideTutorialPopup() {
     if (!std::exchange(isActivated, false)) return;
+    ShowExplained(false);
     if (auto* popup = FindInScene<InGameTutorialPopup>(); popup && popup->IsVisible()) popup->UI_Close();
 }
 

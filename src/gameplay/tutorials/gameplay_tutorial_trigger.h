@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
+#include "engine/ui/layout_check.h"
 #include "framework/injection/injectable.h"
 
 namespace Gonflo {
@@ -16,6 +18,9 @@ public:
     std::string descriptionKey;
     /// From the middle of the screen, in canvas units.
     float tutorialBubblePosition = -500;
+    /// The names of the pieces of its room that it explains. While it shows they count as faces to its bubble, which
+    /// keeps clear of them.
+    std::vector<std::string> explains;
 
     void Inject(Framework::Injector& in) override;
     /// The level's end takes the bubble away, so that it covers none of the screens that follow.
@@ -38,7 +43,11 @@ private:
     void OnDestroy() override { HideTutorialPopup(); }
     void TryShowTutor();
 
+    /// Marks what it explains as faces, or no longer.
+    void ShowExplained(bool shown);
+
     Framework::UIFrame* uiFrame = nullptr;
+    std::vector<Engine::Ref<Engine::LaidOutFace>> explained;
     bool isLevelActivated = false;
     bool isGameStarted = false;
     bool hasShown = false;

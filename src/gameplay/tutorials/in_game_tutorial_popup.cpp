@@ -119,8 +119,15 @@ void InGameTutorialPopup::LateUpdate() {
     const std::optional<float> foot = RoomOnScreen(RoomFootY);
     if (foot) {
         const float ceiling = own.ScreenToLocal({0, *foot}).y - GapUnderRoom;
-        if (ceiling - floor >= 2 * half) {
-            y = (ceiling + floor) / 2;
+        const float band = (ceiling + floor) / 2;
+        // The band shows the top of the room below, whose numbers may lie there: then the bubble takes the room.
+        const Rect inBand = own.LocalToScreen(Rect::Around({0, band}, bubble->rect.Size()));
+        const bool isBandClear =
+            ceiling - floor >= 2 * half &&
+            !IsOverThePlay(Rect::Around({bubble->rect.ScreenRect().Center().x, inBand.Center().y}, inBand.Size()),
+                           false);
+        if (isBandClear) {
+            y = band;
         } else if (const std::optional<float> top = RoomOnScreen(RoomLayout::RopeY)) {
             y = PlaceInTheRoom(y, own.ScreenToLocal({0, *top}).y - half);
         }

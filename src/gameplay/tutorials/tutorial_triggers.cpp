@@ -67,7 +67,7 @@ void Pieces::BuildBoosterTip(Object& piece, const Json& entry) {
 }
 
 void Pieces::BuildTip(Object& piece, const Json& entry) {
-    AllowFields(entry, {"text", "until", "value", "y"});
+    AllowFields(entry, {"text", "until", "value", "y", "explains"});
     auto add = AddTrigger<InflateGameplayTutorialTrigger>;
     if (const Json* until = entry.Find("until"))
         add = until->OneOf<decltype(add)>({{"release", add},
@@ -79,6 +79,7 @@ void Pieces::BuildTip(Object& piece, const Json& entry) {
     GameplayTutorialTrigger& trigger = add(piece);
     trigger.descriptionKey = entry["text"].As<std::string>();
     entry.ReadInto("y", trigger.tutorialBubblePosition);
+    entry.ReadInto("explains", trigger.explains);
     if (auto* inflate = piece.Get<InflateGameplayTutorialTrigger>())
         entry.ReadInto("value", inflate->balloonValueToCompleteTutor);
 }

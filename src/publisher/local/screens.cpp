@@ -62,6 +62,8 @@ Object& ShowAdCard(std::string_view caption, float seconds) {
 Object& ShowBanner() {
     return Overlay("Banner", BannerOrder, [](Object& root) {
         Box& strip = AddUi<Box>(Kit::SafeArea(root), "Strip", Place::BottomBar(BannerHeight), Palette::Ink).Blocking();
+        // What a screen shows keeps clear of it, as of any panel: what lies under it can be neither read nor touched.
+        strip.object.Add<LaidOutFace>().what = "the banner";
         Kit::Icon(strip.object, "Icon", "icons/balloon", 100).At(Anchor::Center, -260);
         Kit::Text(strip.object, "Text", "Advertisement", Type::Light).At(Anchor::Center, 40).Size(460, 100);
     });

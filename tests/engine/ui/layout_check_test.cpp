@@ -123,6 +123,30 @@ TEST_F(LayoutCheckTest, TwoFacesMayNotLieOnEachOther) {
     EXPECT_THAT(LayoutCheck::Faults(), IsEmpty());
 }
 
+TEST_F(LayoutCheckTest, AFaceInFrontOfAButtonHidesItButOneBehindItIsItsPanel) {
+    // A strip that reaches up over the button's lower edge, short of its middle and of its word.
+    Object& strip = AddUi<Box>(root, "Strip", Place::Center(0, 120).Size(600, 40)).object;
+    strip.Add<LaidOutFace>().what = "the banner";
+    EXPECT_THAT(LayoutCheck::Faults(), ElementsAre("button Play overlaps the banner"));
+
+    // Drawn first, it is what the button stands on.
+    strip.SetAsFirstSibling();
+    EXPECT_THAT(LayoutCheck::Faults(), IsEmpty());
+}
+
+TEST_F(LayoutCheckTest, AFaceForOneObjectIsNoFaceToTheRest) {
+    // A piece that the button is about, under the caption: the caption has no need to keep clear of it.
+    Object& piece = AddUi<Box>(root, "Piece", Place::Center(0, -200).Size(300, 100)).object;
+    auto& face = piece.Add<LaidOutFace>();
+    face.what = "the piece";
+    face.onlyFor = button.object;
+    EXPECT_THAT(LayoutCheck::Faults(), IsEmpty());
+
+    // Over the button, it hides the button's word, and the button keeps clear of it.
+    RectOf(piece).SetPlace(Place::Center(0, 200).Size(300, 100));
+    EXPECT_THAT(LayoutCheck::Faults(), ElementsAre("button Play overlaps the piece"));
+}
+
 TEST_F(LayoutCheckTest, AFaceInTheSceneIsWhatItShowsButNotTheBurstThatFliesOffIt) {
     Camera& camera = Object::Create("Camera").Add<Camera>();
     camera.orthographic = true;

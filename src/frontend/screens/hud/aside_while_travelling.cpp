@@ -14,15 +14,18 @@ constexpr float FadeSeconds = 0.25f;
 
 }  // namespace
 
-AsideWhileTravelling& AsideWhileTravelling::AddTo(Object& object) {
+AsideWhileTravelling& AsideWhileTravelling::AddTo(Object& object, When when) {
     auto& aside = object.Add<AsideWhileTravelling>();
     aside.group = object.Add<CanvasGroup>();
+    aside.when = when;
     return aside;
 }
 
 void AsideWhileTravelling::Update() {
     const GameManager* game = GameManager::Instance();
-    const bool travelling = game && (game->InOpeningPan() || game->InTransition());
+    const bool chestShows = when != When::Travelling && game && game->levelEnd && game->isLastLevelPortion;
+    const bool moving = when != When::ForTheChest && game && (game->InOpeningPan() || game->InTransition());
+    const bool travelling = moving || chestShows;
     group->alpha = MoveTowards(group->alpha, travelling ? 0 : 1, Time::UnscaledDelta() / FadeSeconds);
     // What is going or gone lets the finger through to the room.
     group->blocksRaycasts = !travelling;

@@ -40,8 +40,9 @@ PreLevelBoosters& PreLevelBoosters::Build(Object& root) {
     auto button = Kit::VideoButton(*offer.container, "DoubleInflation", Translate("INFLATE SPEED"), Theme::Tone::Pink);
     button.Fill().OnClick(offer, &PreLevelBoosters::OnClickedX2Inflation);
     button->object.Add<InflateX2Localization>().label = button->label;
-    // The offer hurries the player along: five minutes, afresh each time it is shown.
-    auto hurry = Kit::TimerPill(*offer.container, "EndsIn").Size(200, 60).At(Anchor::TopRight, -56, 2);
+    // The offer hurries the player along: five minutes, afresh each time it is shown. It stands just above the
+    // button, clear of its words.
+    auto hurry = Kit::TimerPill(*offer.container, "EndsIn").Size(200, 60).At(Anchor::TopRight, -56, 44);
     hurry->label->object.Add<TimerCountdown>();
 
     Framework::Events().onGameManagerStarted.Listen(offer, &PreLevelBoosters::OnGameManagerStarted);

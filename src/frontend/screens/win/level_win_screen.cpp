@@ -10,6 +10,7 @@
 #include "framework/injection/auto_injector.h"
 #include "framework/injection/di_container.h"
 #include "framework/localization/qz_localization_manager.h"
+#include "framework/signals/signal_hub.h"
 #include "framework/ui/ui_frame.h"
 #include "frontend/widgets/buttons/button_animation.h"
 #include "frontend/widgets/buttons/button_scale_anim.h"
@@ -17,6 +18,8 @@
 #include "gameplay/flow/score/forced_level.h"
 #include "gameplay/timed/time_level_counter.h"
 #include "minigames/carousel/mini_games_carousel_manager.h"
+#include "startup/ads/bottom_banner_helper.h"
+#include "startup/ads/qz_kelda.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/global_variables.h"
 #include "startup/telemetry/qz_analytics.h"
@@ -33,6 +36,11 @@ constexpr float FirstStarDelay = 0.2f;
 constexpr float StarInterval = 0.4f;
 /// The first level that counts towards unlocking mini-games.
 constexpr int FirstMiniGameProgressLevel = 2;
+/// The foot of the screen, from the top of the coins earned to the foot of Next, from the middle.
+constexpr float FootTop = -365;
+constexpr float FootBottom = -877;
+/// Kept between Next and the banner.
+constexpr float BannerGap = 24;
 
 }  // namespace
 
@@ -50,8 +58,9 @@ LevelWinScreen& LevelWinScreen::Build(Object& root) {
             Kit::Icon(place.At(Anchor::Center, spot.x, spot.y), "Star", "icons/star", 136).Root());
     }
 
-    screen.earned = EarnedCounter::Build(AddUi(root, "Earned", Place::Center(0, -425).Size(600, 120)));
-    screen.buttons = Kit::Group(root, "Buttons").Root();
+    screen.foot = Kit::Group(root, "Foot").Root();
+    screen.earned = EarnedCounter::Build(AddUi(*screen.foot, "Earned", Place::Center(0, -425).Size(600, 120)));
+    screen.buttons = Kit::Group(*screen.foot, "Buttons").Root();
     screen.claim5Button =
         SkipItComponent::Build(AddUi(*screen.buttons, "ClaimOffer", Place::Center(0, -610).Size(660, 180)),
                                {"Claim", fmt::format("{} ×{}", Translate("Claim"), ClaimMultiplier), "level_end_rv",
@@ -72,9 +81,24 @@ LevelWinScreen& LevelWinScreen::Build(Object& root) {
 
 void LevelWinScreen::Inject(Framework::Injector& in) {
     in(uiFrame);
+    in(signalHub);
+}
+
+void LevelWinScreen::OnCreated() {
+    if (signalHub) signalHub->Get<BottomBannerHeight>().AddListener(*this, &LevelWinScreen::KeepClearOfBanner);
+}
+
+void LevelWinScreen::KeepClearOfBanner(float height) {
+    // The foot keeps its top under the leaderboard, and shrinks towards it as far as the banner needs.
+    const float halfHeight = object.Get<RectTransform>()->LocalRect().Size().y / 2;
+    const float lift = std::max(0.f, height + BannerGap - (halfHeight + FootBottom));
+    const float scale = (FootTop - FootBottom - lift) / (FootTop - FootBottom);
+    foot->transform.SetLocalScale(scale);
+    foot->Get<RectTransform>()->SetAnchoredPosition({0, FootTop * (1 - scale)});
 }
 
 void LevelWinScreen::OnOpening() {
+    if (const QZKelda* ads = QZKelda::Instance()) KeepClearOfBanner(ads->BannerHeight());
     buttons->SetActive(true);
     earned->object.SetActive(true);
     Kit::PopIn(earned->object, {.fromScale = 0, .delay = 0.1f});

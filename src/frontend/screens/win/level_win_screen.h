@@ -23,7 +23,10 @@ public:
     void Inject(Framework::Injector& in) override;
 
 private:
+    void OnCreated() override;
     void OnOpening() override;
+    /// Lifts the foot of the screen clear of a banner that tall, as the level keeps clear of it.
+    void KeepClearOfBanner(float height);
     Engine::Routine PlayStars();
     void OnNextButtonClicked();
     void Claim5xReward();
@@ -31,6 +34,9 @@ private:
     static void LeaveMiniGame();
 
     Framework::UIFrame* uiFrame = nullptr;
+    Framework::SignalHub* signalHub = nullptr;
+    /// The coins earned and the buttons under them.
+    Engine::Ref<Engine::Object> foot;
     Engine::Ref<EarnedCounter> earned;
     Engine::Ref<Engine::Object> buttons;
     Engine::Ref<SkipItComponent> claim5Button;

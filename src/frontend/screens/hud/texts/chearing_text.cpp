@@ -1,10 +1,16 @@
 #include "frontend/screens/hud/texts/chearing_text.h"
 
+#include <array>
+
 #include "engine/tween/animator.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/layout_check.h"
 #include "engine/ui/ui_tweens.h"
 #include "framework/utility/scene/s_util.h"
 #include "frontend/screens/hud/texts/balloons_below.h"
+#include "frontend/screens/hud/texts/clear_of_the_scene.h"
+#include "gameplay/balloons/modes/in_game_modes_controller.h"
+#include "gameplay/balloons/modes/mode_banner.h"
 #include "startup/config/juiciness.h"
 #include "theme/kit.h"
 
@@ -30,6 +36,14 @@ constexpr float PlainWidth = 600;
 constexpr float BouncingWidth = 820;
 /// Enough for the largest word, whose middle is at its spot.
 constexpr float WordHalfHeight = 70;
+
+/// Heights over the middle of the screen, in canvas units, that a word over the balloons may spring up at: the first
+/// that keeps clear of the numbers in the room.
+constexpr std::array<float, 7> HeightsOverTheBalloons = {OverTheBalloons.y + 45, 345, -175, 605, -435, 865, -695};
+/// The longest that a word shows: a number that moves keeps clear of it along the way that it takes meanwhile.
+constexpr float LongestShowSeconds = 1.3f;
+/// How far the bouncing word floats up as it leaves.
+constexpr float FloatOff = 90;
 
 /// Narrow enough to stay on the screen while it swells.
 Label& AddWord(Object& root, std::string name, float size, float width) {
@@ -60,8 +74,10 @@ Label& AddBouncingWord(Object& root, std::string name, float size, float seconds
 
 ChearingText& ChearingText::Build(Object& root) {
     auto& praise = root.Add<ChearingText>();
-    // A word of praise springs up over the balloons that earned it.
-    root.Add<DeclaredOverlap>().overTheScene = true;
+    // A word of praise springs up over the room that earned it, clear of the balloons' numbers.
+    auto& over = root.Add<DeclaredOverlap>();
+    over.overTheScene = true;
+    over.clearOfTheScenesTexts = true;
     praise.rest = OverTheBalloons;
     praise.textComboCount = AddWord(root, "Plain", 100, PlainWidth);
     praise.juicyTextComboCountSmall = AddBouncingWord(root, "Small", 92, 0.9f, praise.rest);
@@ -75,15 +91,60 @@ Rect ChearingText::PlaceOverTheBalloons() const {
     return own.LocalToScreen(Rect::Around(middle, {BouncingWidth, 2 * WordHalfHeight}));
 }
 
-void ChearingText::MoveTo(Spot spot) {
+std::vector<Rect> ChearingText::Taken(float seconds) const {
+    std::vector<Rect> taken = ClearOfTheScene::Taken(true, false, seconds);
+    // Clear of a mode's banner at the foot, and of what the canvases show, as a hint or a button over the room.
+    if (const InGameModesController* modes = InGameModesController::Instance())
+        if (const ModeBanner* banner = modes->ShownBanner())
+            taken.push_back({{-INFINITY, -INFINITY}, {INFINITY, banner->ScreenTop()}});
+    for (const LayoutCheck::Box& box : LayoutCheck::Boxes())
+        if (!box.inScene && !box.object->IsUnder(object)) taken.push_back(box.rect);
+    return taken;
+}
+
+std::optional<Vec2> ChearingText::ClearOfTheNumbers() const {
+    const std::vector<Rect> taken = Taken(LongestShowSeconds);
+    // The bouncing word floats up as it leaves.
+    const Vec2 size{BouncingWidth, 2 * WordHalfHeight + FloatOff};
+    const std::optional<float> y =
+        ClearOfTheScene::FirstClearHeight(RectOf(object), HeightsOverTheBalloons, size, taken);
+    if (!y) return std::nullopt;
+    return Vec2(OverTheBalloons.x, *y - FloatOff / 2);
+}
+
+void ChearingText::LateUpdate() {
+    // A balloon that grows or comes under a word over the balloons, a hint that opens or a mode's banner that comes
+    // up at the foot moves the word out of its way.
+    if (spot != Spot::OverTheBalloons || !IsShowing()) return;
+    const std::vector<Rect> taken = Taken(0);
+    for (const Label* word : {textComboCount, juicyTextComboCountSmall, juicyTextComboCountBig}) {
+        if (!word->object.ActiveSelf()) continue;
+        const Rect letters = word->rect.LocalToScreen(word->Letters());
+        if (std::ranges::any_of(taken, [&](const Rect& number) { return number.Overlaps(letters); })) {
+            // Where the room leaves no place clear, the word goes.
+            if (!MoveTo(spot)) HideWords();
+            return;
+        }
+    }
+}
+
+bool ChearingText::IsShowing() const {
+    return textComboCount->object.ActiveSelf() || juicyTextComboCountSmall->object.ActiveSelf() ||
+           juicyTextComboCountBig->object.ActiveSelf();
+}
+
+bool ChearingText::MoveTo(Spot spot) {
+    this->spot = spot;
     const bool between = spot == Spot::BetweenRooms;
     const Vec2 anchor = between ? BetweenRooms : Anchor::Center;
-    rest = between ? Vec2(0) : OverTheBalloons;
+    const std::optional<Vec2> clear = between ? std::optional(Vec2(0)) : ClearOfTheNumbers();
+    rest = clear.value_or(OverTheBalloons);
     for (Label* word : {textComboCount, juicyTextComboCountSmall, juicyTextComboCountBig}) {
         word->rect.SetAnchors(anchor, anchor);
         word->rect.SetAnchoredPosition(rest);
         word->rect.SetWidth(between ? BetweenRoomsWidth : word == textComboCount ? PlainWidth : BouncingWidth);
     }
+    return clear.has_value();
 }
 
 void ChearingText::Show(std::string_view text, float power, Spot spot) {
@@ -92,8 +153,8 @@ void ChearingText::Show(std::string_view text, float power, Spot spot) {
         waiting = StartRoutine(ShowBetweenRooms(std::string(text), power));
         return;
     }
-    MoveTo(spot);
-    ShowNow(text, power);
+    // A word of praise over a room that leaves it no place clear of the numbers is left unsaid.
+    if (MoveTo(spot)) ShowNow(text, power);
 }
 
 Routine ChearingText::ShowBetweenRooms(std::string text, float power) {
@@ -103,10 +164,7 @@ Routine ChearingText::ShowBetweenRooms(std::string text, float power) {
     if (balloons.Reached()) co_return;
     ShowNow(text, power);
     // The balloons rise into the next room at the end of the climb, and it gives way to them.
-    const auto shows = [this] {
-        return textComboCount->object.ActiveSelf() || juicyTextComboCountSmall->object.ActiveSelf() ||
-               juicyTextComboCountBig->object.ActiveSelf();
-    };
+    const auto shows = [this] { return IsShowing(); };
     co_await Until([&shows, &balloons] { return !shows() || balloons.Reached(); });
     if (shows()) IsJuicy() ? HideWords() : FadePlain(HideSeconds, 0);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/time/routine.h"
@@ -13,7 +15,7 @@ class ChearingText : public Engine::Component {
 public:
     /// Where the word springs up.
     enum class Spot {
-        /// The middle of the room, over the balloon that earned it.
+        /// The middle of the room, over the balloon that earned it, or above or below it where numbers lie there.
         OverTheBalloons,
         /// High on the screen, once the balloons that gathered there have passed below it: as the camera climbs to the
         /// next room, the room that they leave carries them down.
@@ -22,7 +24,8 @@ public:
 
     static ChearingText& Build(Engine::Object& root);
 
-    /// The bouncing style goes by `power`, and says nothing of a small balloon.
+    /// The bouncing style goes by `power`, and says nothing of a small balloon, nor over a room that leaves the word no
+    /// place clear of its numbers.
     void Show(std::string_view text, float power, Spot spot = Spot::OverTheBalloons);
     void ShowLong(std::string_view text);
     /// Fades out.
@@ -35,6 +38,9 @@ public:
     Engine::Rect PlaceOverTheBalloons() const;
 
 private:
+    void LateUpdate() override;
+    bool IsShowing() const;
+
     struct Swell {
         float scale;
         float seconds;
@@ -45,7 +51,14 @@ private:
     void ShowPlain(std::string_view text, const Swell& swell);
     void ShowJuicy(std::string_view text, Engine::Label& label);
     void FadePlain(float seconds, float delay);
-    void MoveTo(Spot spot);
+    /// Whether the spot leaves the word clear.
+    bool MoveTo(Spot spot);
+    /// Where a word over the balloons rests, from the middle of the screen: over them, but clear of the numbers in the
+    /// room and of where the balloons on the move take theirs; none where no place is.
+    std::optional<Engine::Vec2> ClearOfTheNumbers() const;
+    /// What a word over the balloons keeps clear of, on the screen: the numbers in the room, where those of balloons
+    /// on the move will be within `seconds`, a mode's banner, and what the canvases write.
+    std::vector<Engine::Rect> Taken(float seconds) const;
     /// Leaves a word that waits to show.
     void HideWords();
     void ShowNow(std::string_view text, float power);
@@ -58,6 +71,7 @@ private:
     Engine::Vec2 rest;
     /// A word that waits for the balloons to pass.
     Engine::RoutineHandle waiting;
+    Spot spot = Spot::OverTheBalloons;
 };
 
 }  // namespace Gonflo

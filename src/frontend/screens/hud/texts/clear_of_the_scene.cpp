@@ -1,0 +1,51 @@
+#include "frontend/screens/hud/texts/clear_of_the_scene.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/physics/rigidbody_2d.h"
+#include "engine/render/camera.h"
+#include "engine/text/world_text.h"
+#include "engine/ui/layout_check.h"
+#include "engine/ui/ui.h"
+#include "gameplay/balloons/balloon.h"
+
+using namespace Engine;
+
+namespace Gonflo::ClearOfTheScene {
+
+std::vector<Rect> Taken(bool texts, bool faces, float seconds) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return {};
+    std::vector<Rect> taken;
+    for (const WorldText* text : texts ? FindAllInScene<WorldText>() : std::vector<WorldText*>()) {
+        if (!text->IsVisible() || text->alpha <= 0 || text->PlainText().empty()) continue;
+        Bounds bounds = text->WorldBounds();
+        if (const Balloon* balloon = text->object.GetInParents<Balloon>(); balloon && balloon->body) {
+            const Vec3 later = Vec3(balloon->body->Velocity() * seconds, 0);
+            bounds.Include(bounds.min + later);
+            bounds.Include(bounds.max + later);
+        }
+        taken.push_back(camera->WorldToScreenRect(bounds));
+    }
+    if (!faces) return taken;
+    for (const LaidOutFace* face : FindAllInScene<LaidOutFace>()) {
+        if (!face->IsActiveAndEnabled() || face->object.Get<RectTransform>()) continue;
+        for (const Renderer* renderer : face->object.GetAllInChildren<Renderer>())
+            if (renderer->IsVisible()) taken.push_back(camera->WorldToScreenRect(renderer->WorldBounds()));
+    }
+    return taken;
+}
+
+std::optional<float> FirstClearHeight(const RectTransform& rect, std::span<const float> heights, Vec2 size,
+                                      std::span<const Rect> taken) {
+    const Rect screen = rect.ScreenRect();
+    for (const float y : heights) {
+        const Rect box = rect.LocalToScreen(Rect::Around(rect.LocalRect().Center() + Vec2(0, y), size));
+        if (box.min.y < screen.min.y || box.max.y > screen.max.y) continue;
+        if (std::ranges::none_of(taken, [&](const Rect& other) { return other.Overlaps(box); })) return y;
+    }
+    return std::nullopt;
+}
+
+}  // namespace Gonflo::ClearOfTheScene

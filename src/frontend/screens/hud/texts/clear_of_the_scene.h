@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/core/math/math.h"
+#include "frontend/forward.h"
+
+namespace Gonflo::ClearOfTheScene {
+
+/// What the cameras show, as boxes on the screen in pixels: with `texts` the words and numbers, a balloon's reaching
+/// along the way that its balloon takes within `seconds`; with `faces` the pieces that the room holds up to be seen,
+/// as its padlocks and its chest.
+std::vector<Engine::Rect> Taken(bool texts, bool faces, float seconds);
+
+/// Of the heights from the middle of `rect`, in its own units, the first at which a box of that size, its middle
+/// there, lies on the screen and over none of `taken`; none where each lies over some.
+std::optional<float> FirstClearHeight(const Engine::RectTransform& rect, std::span<const float> heights,
+                                      Engine::Vec2 size, std::span<const Engine::Rect> taken);
+
+}  // namespace Gonflo::ClearOfTheScene
