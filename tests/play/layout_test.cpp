@@ -141,6 +141,41 @@ TEST_P(UpgradeCardsTest, KeepBelowTheFloorOfTheFirstRoom) {
     EXPECT_EQ(medals, 3);
 }
 
+// A screen taller than the one laid out for is used as fully: the wheel's screen spreads from its title to its spin
+// button over as much of the height as on a 9:16 one, and nothing leaves the screen.
+class TallLayoutTest : public Testing::PlayTest {};
+
+TEST_F(TallLayoutTest, ThePrizeWheelUsesTheHeightOfATallScreen) {
+    struct Shape {
+        const char* size;
+        float width, height;
+    };
+    for (const Shape shape : {Shape{"540x960", 540, 960}, Shape{"1080x2400", 1080, 2400}, Shape{"768x1024", 768, 1024},
+                              Shape{"720x1680", 720, 1680}}) {
+        SCOPED_TRACE(shape.size);
+        Boot({.config = R"({"ABTestList": {"NEW_DAILY_REWARDS": true, "NEW_SPINNING_WHEEL": true},
+                            "DailyRewardConfig": {"isEnabled": true}})",
+              .level = 5,
+              .prefs = R"({"DailyRewardFreeTutorialDone": 1, "DailyReward_WasTutorialDisplayed": 1})",
+              .size = shape.size});
+        WaitForButton("Spin");
+        Wait(1);
+        const Json layout = Do("layout");
+        float top = shape.height, bottom = 0;
+        for (const Json& box : layout["boxes"].Items()) {
+            const float x = box["x"].As<float>(), y = box["y"].As<float>();
+            const float width = box["width"].As<float>(), height = box["height"].As<float>();
+            if (box["what"] == "Prize wheel") top = y;
+            if (box["what"] == "Spin") bottom = y + height;
+            EXPECT_GE(x, -1) << box.Dump();
+            EXPECT_GE(y, -1) << box.Dump();
+            EXPECT_LE(x + width, shape.width + 1) << box.Dump();
+            EXPECT_LE(y + height, shape.height + 1) << box.Dump();
+        }
+        EXPECT_GE((bottom - top) / shape.height, 0.7f) << "from the title to the spin button";
+    }
+}
+
 std::string NameOf(const testing::TestParamInfo<LayoutTest::ParamType>& info) {
     std::string size = std::get<1>(info.param);
     std::ranges::replace(size, 'x', '_');

@@ -11,13 +11,42 @@ using namespace Engine;
 using namespace Theme;
 
 namespace Gonflo {
+namespace {
+
+/// The most that the wheel leaves of the stage's width on each side as it grows.
+constexpr float SideMargin = 24;
+
+/// Grows the wheel with a stage taller than the laid-out one, as far as the stage's width allows.
+class WheelGrowth : public UiComponent {
+public:
+    Ref<RectTransform> stage;
+
+private:
+    void OnEnable() override { Fit(); }
+    void Update() override { Fit(); }
+
+    void Fit() {
+        const Vec2 room = stage->Size();
+        const float tall = room.y / WheelStage::LaidOutHeight;
+        const float wide = (room.x - 2 * SideMargin) / WheelDisc::Diameter;
+        const float scale = std::max(1.f, std::min(tall, wide));
+        if (std::exchange(fitted, scale) != scale) object.transform.SetLocalScale(Vec3(scale, scale, 1));
+    }
+
+    float fitted = 0;
+};
+
+}  // namespace
 
 WheelStage WheelStage::Build(Object& root, std::string_view title, int wedgeCount) {
     Kit::Sky(root, Tone::Purple.lip, Palette::MapSkyTop)->cloudColor = Color::White.WithAlpha(0.1f);
     Object& safeArea = Kit::SafeArea(root);
     Object& stage = Kit::Group(safeArea, "Stage");
-    WheelDisc& disc = WheelDisc::Build(AddUi(stage, "Wheel", Place::Center(0, 30)), wedgeCount);
-    Kit::Ribbon(stage, "Ribbon", Translate(title)).At(Anchor::Center, 0, 680);
+    Object& wheel = AddUi(stage, "Wheel", Across(30));
+    wheel.Add<WheelGrowth>().stage = RectOf(stage);
+    WheelDisc& disc = WheelDisc::Build(wheel, wedgeCount);
+    const auto ribbon = Kit::Ribbon(stage, "Ribbon", Translate(title));
+    ribbon.Placed(Across(680).Size(ribbon.Rect().Size()));
     RewardDressing::AddCoinCounter(safeArea);
     const auto back = Kit::IconButton(safeArea, "Close", "glyphs/close")
                           .At(Anchor::TopLeft, HudLayout::Margin + 60, HudLayout::TopRowY)

@@ -14,8 +14,12 @@ class WheelDisc;
 /// The parts of a wheel's screen: title, wheel, coin balance and the way out.
 struct WheelStage {
     static constexpr const char* VideoPlacement = "SpinFortuneWheel";
+    /// The stage is laid out for this height; a taller one spreads its parts apart and grows the wheel to match.
+    static constexpr float LaidOutHeight = 1920;
+    /// A point `y` above the middle of a stage of the laid-out height, at the same share of a taller one.
+    static Engine::Place Across(float y) { return Engine::Place::At({0.5f, 0.5f + y / LaidOutHeight}); }
     /// Of whichever spin button shows, in `stage`.
-    static inline const Engine::Place SpinButton = Engine::Place::Center(0, -590).Size(660, 180);
+    static inline const Engine::Place SpinButton = Across(-590).Size(660, 180);
 
     Engine::Ref<Engine::Object> safeArea;
     Engine::Ref<Engine::Object> stage;
