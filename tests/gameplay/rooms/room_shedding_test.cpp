@@ -147,7 +147,7 @@ const std::set<std::string, std::less<>> KeepingRooms = {
     "rooms/campaign/17_1",  "rooms/campaign/17_3",         "rooms/campaign/19_2",         "rooms/campaign/19_3",
     "rooms/campaign/20_3",  "rooms/campaign/21_3",         "rooms/samples/bomb",          "rooms/samples/boulder",
     "rooms/samples/crates", "rooms/samples/enemy_counter", "rooms/samples/multiply_gate", "rooms/samples/platform",
-    "rooms/samples/saw",    "rooms/samples/spinner",       "rooms/samples/swing_gate",
+    "rooms/samples/saw",    "rooms/samples/swing_gate",
 };
 
 /// The gate that this collider is part of, if it waits for its buttons.
