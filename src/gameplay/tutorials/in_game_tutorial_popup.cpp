@@ -125,7 +125,7 @@ void InGameTutorialPopup::LateUpdate() {
         const bool isBandClear =
             ceiling - floor >= 2 * half &&
             !IsOverThePlay(Rect::Around({bubble->rect.ScreenRect().Center().x, inBand.Center().y}, inBand.Size()),
-                           false);
+                           PlacesToKeepClear(), false);
         if (isBandClear) {
             y = band;
         } else if (const std::optional<float> top = RoomOnScreen(RoomLayout::RopeY)) {
