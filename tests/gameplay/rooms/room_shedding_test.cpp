@@ -142,10 +142,9 @@ std::vector<RoomFile> ShippedRooms() {
 /// Rooms that still keep a balloon of some size for good, and wait for a mend. Each fails once it no longer does, and
 /// leaves the list then.
 const std::set<std::string, std::less<>> KeepingRooms = {
-    "rooms/campaign/07_4",         "rooms/campaign/10_1",    "rooms/campaign/10_2",  "rooms/campaign/12_1",
-    "rooms/campaign/12_2",         "rooms/campaign/12_3",    "rooms/campaign/17_1",  "rooms/campaign/17_3",
-    "rooms/campaign/19_2",         "rooms/campaign/20_3",    "rooms/campaign/20_4",  "rooms/campaign/21_3",
-    "rooms/samples/bomb",          "rooms/samples/boulder",  "rooms/samples/crates", "rooms/samples/enemy_counter",
+    "rooms/campaign/07_4",         "rooms/campaign/10_1",    "rooms/campaign/10_2", "rooms/campaign/12_1",
+    "rooms/campaign/12_3",         "rooms/campaign/17_3",    "rooms/campaign/19_2", "rooms/campaign/20_3",
+    "rooms/campaign/20_4",         "rooms/campaign/21_3",    "rooms/samples/bomb",  "rooms/samples/crates",
     "rooms/samples/multiply_gate", "rooms/samples/platform", "rooms/samples/saw",
 };
 
@@ -643,6 +642,16 @@ TEST_F(RoomShedding, BalloonsThatAClimbBringsUpAreFollowed) {
     ASSERT_TRUE(climbed.trap);
     EXPECT_TRUE(climbed.trap->climbed);
     EXPECT_LT(climbed.trap->restsAt.y, -4.6f);
+}
+
+TEST_F(RoomShedding, AClimbLiftsBalloonsOutOfARaisedFloor) {
+    // The rising floor drives the balloons into a block that stands on it across the room; they go on up over it.
+    PrepareRoom(R"({"lock": 30, "pieces": [{"kind": "block", "at": [0, -4.5], "size": [10, 4.5]}]})");
+    for (const float diameter : {3.f, 6.f}) {
+        const Outcome climbed = TryFromBelow(diameter);
+        ASSERT_TRUE(climbed.grown);
+        EXPECT_FALSE(climbed.trap) << diameter;
+    }
 }
 
 TEST_P(RoomSheddingTest, ShedsEveryBalloon) {

@@ -100,9 +100,9 @@ void BalloonManager::RaiseFloor() {
 }
 
 // A balloon squeezed between the rising floor and a piece that stands on it can be pushed out under the floor, where
-// it could never reach the lock and would lie under the boosters' row for the rest of the level. The floor is there to
-// lift every balloon of the old room, so such a balloon is set down in the room, in the free place nearest to where it
-// was, from the floor up.
+// it could never reach the lock and would lie under the boosters' row for the rest of the level, or be driven into
+// the piece. The floor is there to lift every balloon of the old room, so such a balloon is set down in the room, in
+// the free place nearest to where it was, from the floor up.
 void BalloonManager::LiftWhatTheFloorLeftBelow() {
     const Level* room = GameManager::Instance()->currentGameLevel;
     if (!room || !room->Floor()) return;
@@ -111,8 +111,10 @@ void BalloonManager::LiftWhatTheFloorLeftBelow() {
     for (Balloon* balloon : GetBalloons()) {
         const Vec3 at = space.InverseTransformPoint(balloon->transform.Position());
         const float radius = balloon->transform.WorldScale().x / scale / 2;
-        if (at.y >= RoomLayout::FloorY) continue;
         const QueryFilter solids{.layers = BalloonLayers::Solid, .triggers = false, .ignore = &balloon->object};
+        // So is one that the floor drove into a piece that stands on it, as a raised floor does.
+        const bool isInAPiece = Physics2D::OverlapCircle(balloon->transform.Position(), radius * scale / 2, solids);
+        if (at.y >= RoomLayout::FloorY && !isInAPiece) continue;
         // One wider than the room goes in the middle.
         const float most = std::max(RoomLayout::HalfWidth - radius, 0.f), least = -most;
         const float from = std::clamp(at.x, least, most);
