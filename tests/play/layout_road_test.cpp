@@ -252,11 +252,23 @@ TEST_P(LayoutRoadTest, HoldsAlongTheRoadOfTheFirstLevels) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, LayoutRoadTest, testing::Combine(testing::ValuesIn(Cohorts), testing::ValuesIn(Sizes)),
-                         [](const testing::TestParamInfo<Road>& info) {
-                             std::string size = std::get<1>(info.param);
-                             std::ranges::replace(size, 'x', '_');
-                             return std::get<0>(info.param) + "_" + size;
-                         });
+/// Every cohort at every size. The sanitizers' build runs the game several times slower, and what they look for shows
+/// along the road at any size: there each cohort takes one size in turn, so that every size is still played.
+std::vector<Road> Roads() {
+    std::vector<Road> roads;
+    for (std::size_t cohort = 0; cohort < Cohorts.size(); ++cohort)
+        for (std::size_t size = 0; size < Sizes.size(); ++size)
+#ifdef __SANITIZE_ADDRESS__
+            if (size == cohort % Sizes.size())
+#endif
+                roads.emplace_back(Cohorts[cohort], Sizes[size]);
+    return roads;
+}
+
+INSTANTIATE_TEST_SUITE_P(, LayoutRoadTest, testing::ValuesIn(Roads()), [](const testing::TestParamInfo<Road>& info) {
+    std::string size = std::get<1>(info.param);
+    std::ranges::replace(size, 'x', '_');
+    return std::get<0>(info.param) + "_" + size;
+});
 
 }  // namespace
