@@ -88,8 +88,8 @@ void Button3DDoor::Open() {
     const auto pace = [this](Tween tween) { tween.SetEase(Ease::Linear).SetDelay(waitBeforeOpeningDoor); };
     if (leaves.empty()) return pace(Tweens::LocalRotate(transform, {0, 0, rotationAngle}, speed));
 
-    // A leaf folds up as it goes, so that it never sticks out of the room. Folded, it is a stub at the post that would
-    // catch a balloon as wide as the opening between it and the wall or piece beyond: it stops nothing once in.
+    // A leaf folds up as it goes, so that it never sticks out of the room. Folded, it is a short knob at the post, and
+    // a balloon as wide as the opening caught between the knob and the wall beyond: so it stops nothing once in.
     constexpr float Folded = 0.05f;
     for (Object* leaf : leaves) {
         const float side = leaf == leaves.front() ? -1 : 1;
