@@ -90,6 +90,27 @@ TEST_F(FlowTest, ABalloonThatTheRisingFloorPushedOutUnderItselfIsSetDownInTheRoo
     EXPECT_EQ(LockValues()[1], 90 - balloon.balloonValue);
 }
 
+TEST_F(FlowTest, BalloonsThatTheClimbLeavesPressedTogetherStayWhereTheyAre) {
+    EnterLevel(2);
+    StartPlay();
+    Hold({-2, -3}, 1);
+    Hold({0, 0}, 2.2f);
+    const std::vector<Balloon*> balloons = BalloonManager::Instance()->GetBalloons();
+    ASSERT_EQ(balloons.size(), 2u);
+    RunUntil([] { return Game().InTransition(); });
+    // The floor has pressed them into one another, in the middle of the room and clear of its pieces.
+    const Transform& room = Game().currentGameLevel->transform;
+    const std::array<Vec3, 2> places = {Vec3(-1.2f, 0.5f, 0), Vec3(-1.1f, 0.5f, 0)};
+    while (Game().InTransition()) {
+        for (size_t i = 0; i < balloons.size(); ++i) balloons[i]->transform.SetPosition(room.TransformPoint(places[i]));
+        RunFrames();
+    }
+
+    // They part where they are, rather than one being set down somewhere else in the room.
+    for (size_t i = 0; i < balloons.size(); ++i)
+        EXPECT_THAT(room.InverseTransformPoint(balloons[i]->transform.Position()), Testing::IsNear(places[i], 1)) << i;
+}
+
 TEST_F(FlowTest, ARoomComesIntoPlayWhenTheClimbToItEnds) {
     EnterLevel(2);
     StartPlay();

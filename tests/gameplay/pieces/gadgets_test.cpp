@@ -89,6 +89,18 @@ TEST_F(Gadgets, ABalloonGrownInAGateChangesWhenItIsLetGo) {
     EXPECT_EQ(Values().size(), 2u);
 }
 
+TEST_F(Gadgets, TheCopiesOfABalloonThatHasPaidPayTheirOwnWorth) {
+    // It paid by touching a balloon that had, below the gate: the copies that the gate makes of it have paid nothing.
+    PlayWith(R"({"kind": "multiplyGate", "value": 3})");
+    const RopeBase& lock = *BalloonManager::Instance()->CurrentRope();
+    Balloon& balloon = Float({0, -3.5f}, 2, 10);
+    balloon.TouchTheRope(balloon);
+    ASSERT_EQ(lock.value, 490);
+    RunSeconds(4);
+    EXPECT_THAT(Values(), testing::ElementsAre(10, 10, 10));
+    EXPECT_EQ(lock.value, 470);
+}
+
 TEST_F(Gadgets, ADartPopsTheHeldBalloonAndABombPaysRichly) {
     PlayWith(R"({"kind": "cannon", "at": [-3.9, -3], "angle": -90, "every": 1}, {"kind": "bomb", "at": [0, 3]})");
     const int moves = MovesLeft();

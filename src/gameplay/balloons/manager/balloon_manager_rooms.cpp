@@ -112,8 +112,12 @@ void BalloonManager::LiftWhatTheFloorLeftBelow() {
         const Vec3 at = space.InverseTransformPoint(balloon->transform.Position());
         const float radius = balloon->transform.WorldScale().x / scale / 2;
         const QueryFilter solids{.layers = BalloonLayers::Solid, .triggers = false, .ignore = &balloon->object};
-        // So is one that the floor drove into a piece that stands on it, as a raised floor does.
-        const bool isInAPiece = Physics2D::OverlapCircle(balloon->transform.Position(), radius * scale / 2, solids);
+        // So is one that the floor drove into a piece that stands on it, as a raised floor does. Balloons that the
+        // floor pressed into one another part by themselves where they are.
+        const QueryFilter pieces{.layers = solids.layers & ~LayerMask::Of(LayersInt::BALLOON),
+                                 .triggers = false,
+                                 .ignore = &balloon->object};
+        const bool isInAPiece = Physics2D::OverlapCircle(balloon->transform.Position(), radius * scale / 2, pieces);
         if (at.y >= RoomLayout::FloorY && !isInAPiece) continue;
         // One wider than the room goes in the middle.
         const float most = std::max(RoomLayout::HalfWidth - radius, 0.f), least = -most;

@@ -71,6 +71,9 @@ void MultiplyGate::SplitBalloon(const Balloon& balloon) {
     for (int i = 0; i < count; ++i) {
         Balloon& copy = CopyBeside(balloon, fmt::format("MultiplyGate {}", balloon.balloonValue));
         copy.SetValue(balloon.balloonValue, true);
+        // What the balloon paid was its own worth: each copy is a balloon more, which pays as it meets the lock or a
+        // balloon that has paid, its original first.
+        copy.hasTouchedTheRope = false;
         affectedBalloons.emplace_back(&copy);
         copies.push_back(&copy);
     }
