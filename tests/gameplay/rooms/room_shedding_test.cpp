@@ -142,10 +142,9 @@ std::vector<RoomFile> ShippedRooms() {
 /// Rooms that still keep a balloon of some size for good, and wait for a mend. Each fails once it no longer does, and
 /// leaves the list then.
 const std::set<std::string, std::less<>> KeepingRooms = {
-    "rooms/campaign/07_4", "rooms/campaign/10_1",  "rooms/campaign/10_2",         "rooms/campaign/11_4",
-    "rooms/campaign/12_1", "rooms/campaign/19_2",  "rooms/campaign/20_3",         "rooms/campaign/20_4",
-    "rooms/samples/bomb",  "rooms/samples/crates", "rooms/samples/multiply_gate", "rooms/samples/platform",
-    "rooms/samples/saw",
+    "rooms/campaign/07_4", "rooms/campaign/10_1",         "rooms/campaign/10_2",    "rooms/campaign/11_4",
+    "rooms/campaign/12_1", "rooms/campaign/19_2",         "rooms/campaign/20_3",    "rooms/campaign/20_4",
+    "rooms/samples/bomb",  "rooms/samples/multiply_gate", "rooms/samples/platform", "rooms/samples/saw",
 };
 
 /// The gate that this collider is part of, if it waits for its buttons.
