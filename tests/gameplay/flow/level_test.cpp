@@ -1,5 +1,10 @@
 #include "gameplay/flow/level_test.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <stdexcept>
+
 #include "engine/input/input.h"
 #include "frontend/screens/hud/ui_button_start.h"
 #include "gameplay/flow/room/main_camera_parent.h"
@@ -26,6 +31,11 @@ void LevelTest::ReloadScene() {
     Use<Scenes>().Load(SceneIndex::Level);
     // The locks take a tenth of a second to show their values.
     RunSeconds(0.2f);
+    // A room that cannot be read leaves no level, and the game gives up with its error: the test ends with it, rather
+    // than looking for rooms that are not there.
+    if (world.HasFailed())
+        throw std::runtime_error(
+            fmt::format("the level could not be built: {}", fmt::join(TakeLog(Log::Level::Error), "; ")));
 }
 
 void LevelTest::StartPlay() {

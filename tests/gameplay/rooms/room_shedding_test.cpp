@@ -142,9 +142,8 @@ std::vector<RoomFile> ShippedRooms() {
 /// Rooms that still keep a balloon of some size for good, and wait for a mend. Each fails once it no longer does, and
 /// leaves the list then.
 const std::set<std::string, std::less<>> KeepingRooms = {
-    "rooms/campaign/10_1", "rooms/campaign/12_1",  "rooms/campaign/12_3",
-    "rooms/campaign/17_3", "rooms/campaign/20_3",  "rooms/campaign/21_3",
-    "rooms/samples/bomb",  "rooms/samples/crates", "rooms/samples/multiply_gate",
+    "rooms/campaign/10_1", "rooms/campaign/12_1",         "rooms/campaign/20_3",
+    "rooms/samples/bomb",  "rooms/samples/multiply_gate",
 };
 
 /// The gate that this collider is part of, if it waits for its buttons.
