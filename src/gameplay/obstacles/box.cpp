@@ -111,7 +111,7 @@ void Box::Release() {
 }
 
 void Box::DestroyTweener(float duration, float delay) {
-    if (delay < 0) delay = destroyTimer;
+    if (delay < 0) delay = float(destroyTimer);
     if (delay < 0 || std::exchange(readyToDestroy, true)) return;
     Tweens::Scale(transform, CrumbledScale, duration)
         .SetEase(Ease::Linear)

@@ -25,7 +25,7 @@ public:
     float shakeDuration = 0.25f;
     bool activateWithBalloons = true;
     /// Above 0, it starts to shrink away within that many seconds of coming loose.
-    float destroyTimer = -1;
+    int destroyTimer = -1;
     /// It has been shaken.
     bool shakeEnabled = false;
     /// Its pile is about to shake it.

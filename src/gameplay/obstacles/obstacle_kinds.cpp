@@ -63,7 +63,7 @@ void ReadGate(Button3DDoor& gate, const Json& entry) {
 }
 
 void DressCrate(Object& crate, Vec2 size, const Json& entry) {
-    Box::Build(crate, size).destroyTimer = entry.Get("crumble", 1.f);
+    Box::Build(crate, size).destroyTimer = entry.Get("crumble", 1);
     crate.Add<DisableAfterTransition>();
 }
 

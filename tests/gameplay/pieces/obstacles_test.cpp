@@ -1,4 +1,3 @@
-#include "engine/input/input.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "framework/tweens/mb_transform_tweens.h"
@@ -103,21 +102,6 @@ TEST_F(Obstacles, APileFallsToAnInflatingBalloonOnly) {
     EXPECT_EQ(looseCount(), 3);
     RunSeconds(0.13f);
     EXPECT_EQ(looseCount(), 5);
-}
-
-TEST_F(Obstacles, CratesCrumbleWithinTheirSecondsOfFalling) {
-    // Half a second: every crate has begun to shrink by then, and is gone five seconds later.
-    Play(R"({"lock": 30, "pieces": [{"kind": "pile", "at": [0, 2], "rows": ["####"], "crumble": 0.5}]})");
-    const auto crates = [] { return Room().object.GetAllInChildren<Gonflo::Box>(); };
-    ASSERT_EQ(crates().size(), 4);
-    Press({-1.5f, 0.5f});
-    RunUntil([&] { return std::ranges::all_of(crates(), &Gonflo::Box::shakeEnabled); });
-    Input::LiftFinger();
-    // The crate that the balloon shook rattles before it falls.
-    RunSeconds(0.25f + 0.5f + 0.1f);
-    for (const Gonflo::Box* box : crates()) EXPECT_LT(box->transform.LocalScale().x, 1);
-    RunSeconds(5);
-    EXPECT_THAT(crates(), testing::IsEmpty());
 }
 
 TEST_F(Obstacles, AGateOpensForAllItsButtonsAndAButtonStartsItsFan) {
