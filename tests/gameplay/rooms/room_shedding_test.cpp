@@ -142,10 +142,9 @@ std::vector<RoomFile> ShippedRooms() {
 /// Rooms that still keep a balloon of some size for good, and wait for a mend. Each fails once it no longer does, and
 /// leaves the list then.
 const std::set<std::string, std::less<>> KeepingRooms = {
-    "rooms/campaign/07_4",  "rooms/campaign/10_1",         "rooms/campaign/10_2",    "rooms/campaign/11_4",
-    "rooms/campaign/12_1",  "rooms/campaign/12_3",         "rooms/campaign/17_3",    "rooms/campaign/19_2",
-    "rooms/campaign/20_3",  "rooms/campaign/20_4",         "rooms/campaign/21_3",    "rooms/samples/bomb",
-    "rooms/samples/crates", "rooms/samples/multiply_gate", "rooms/samples/platform", "rooms/samples/saw",
+    "rooms/campaign/07_4",  "rooms/campaign/10_2",    "rooms/campaign/11_4", "rooms/campaign/12_3",
+    "rooms/campaign/17_3",  "rooms/campaign/19_2",    "rooms/campaign/20_4", "rooms/campaign/21_3",
+    "rooms/samples/crates", "rooms/samples/platform", "rooms/samples/saw",
 };
 
 /// The gate that this collider is part of, if it waits for its buttons.
@@ -268,7 +267,6 @@ protected:
             lock->value = UnbreakableLock;
         // A counter would lose the level on the last move, before the balloon has gone where it goes.
         Moves().SetNumberOfMove(SpareMoves);
-        seenUnpaid.clear();
         excused.clear();
     }
 
@@ -336,7 +334,6 @@ protected:
             grown = balloon->Scale() / scale;
         }
         Input::LiftFinger();
-        if (balloon && !balloon->hasTouchedTheRope) seenUnpaid.insert(balloon.Get());
         return true;
     }
 
@@ -385,8 +382,6 @@ protected:
             trap.climbed = climbed;
             return trap;
         };
-        // The balloon let go has not paid yet, and those that came up have paid nothing here.
-        LooseBalloons();
         float resting = 0;
         const int room = Game().CurrentLevelIndex();
         for (int frame = 0; frame < int(LongestWatch * 60); ++frame) {
@@ -498,9 +493,7 @@ protected:
     void WaitForFreedom(std::vector<Held>& held) {
         for (int frame = 0; frame < int(FreeSeconds * 60) && !held.empty(); ++frame) {
             RunFrames();
-            // Those that have not paid yet are marked as such, the player's next balloon among them.
-            LooseBalloons();
-            std::erase_if(held, [this](const Held& each) {
+            std::erase_if(held, [](const Held& each) {
                 const Balloon* balloon = each.balloon;
                 return !balloon || !Loose(*balloon) ||
                        glm::distance(balloon->transform.Position2D(), each.at) > FreedDistance * RoomScale();
@@ -527,15 +520,10 @@ protected:
         return true;
     }
 
-    /// It has not paid, popped or left. A copy that a gate makes of a balloon that has paid has paid nothing itself, so
-    /// a balloon has paid only once it has been seen not to.
-    bool Loose(const Balloon& balloon) {
-        if (balloon.IsPopped() || AtTheLock(balloon)) return false;
-        if (!balloon.hasTouchedTheRope) {
-            seenUnpaid.insert(&balloon);
-            return true;
-        }
-        return !seenUnpaid.contains(&balloon);
+    /// It has not paid, popped or left. A bomb's burst pays as it is born, and the pieces that a gate splits off a
+    /// balloon that has paid carry their share of what it paid; a gate's copies pay for themselves.
+    static bool Loose(const Balloon& balloon) {
+        return !balloon.IsPopped() && !balloon.hasTouchedTheRope && !AtTheLock(balloon);
     }
     /// Those in play that have not paid, popped or left, and are not excused.
     std::vector<Balloon*> LooseBalloons() {
@@ -555,7 +543,6 @@ protected:
     int fixtures = 0;
     float pushing = 1;
     std::vector<BalloonHandle> excused;
-    std::set<const Balloon*> seenUnpaid;
 
     static std::vector<Collider2D*> Touching(const Balloon& balloon) {
         const QueryFilter solid{.triggers = false, .ignore = &balloon.object};
