@@ -79,6 +79,18 @@ TEST_F(Gadgets, AGateMakesNoMoreBalloonsThanThePlayHolds) {
     EXPECT_EQ(int(Values().size()), BalloonManager::MostInPlay);
 }
 
+TEST_F(Gadgets, TheCopiesOfABalloonThatHasPaidPayTheirOwnWorth) {
+    // A balloon can pay before it reaches a gate, as one that touches a balloon at the rope does on its way up.
+    PlayWith(R"({"kind": "multiplyGate", "value": 3, "width": 9})");
+    const int lock = Room().FirstLock()->value;
+    Balloon& balloon = Float({0, -3.5f}, 2, 10);
+    balloon.TouchTheRope(balloon);
+    EXPECT_EQ(Room().FirstLock()->value, lock - 10);
+    RunSeconds(4);
+    EXPECT_THAT(Values(), UnorderedElementsAreArray({10, 10, 10}));
+    EXPECT_EQ(Room().FirstLock()->value, lock - 30);
+}
+
 TEST_F(Gadgets, ABalloonGrownInAGateChangesWhenItIsLetGo) {
     PlayWith(R"({"kind": "multiplyGate", "value": 2})");
     Press({0, 0});
@@ -87,18 +99,6 @@ TEST_F(Gadgets, ABalloonGrownInAGateChangesWhenItIsLetGo) {
     Input::LiftFinger();
     RunSeconds(2);
     EXPECT_EQ(Values().size(), 2u);
-}
-
-TEST_F(Gadgets, TheCopiesOfABalloonThatHasPaidPayTheirOwnWorth) {
-    // It paid by touching a balloon that had, below the gate: the copies that the gate makes of it have paid nothing.
-    PlayWith(R"({"kind": "multiplyGate", "value": 3})");
-    const RopeBase& lock = *BalloonManager::Instance()->CurrentRope();
-    Balloon& balloon = Float({0, -3.5f}, 2, 10);
-    balloon.TouchTheRope(balloon);
-    ASSERT_EQ(lock.value, 490);
-    RunSeconds(4);
-    EXPECT_THAT(Values(), testing::ElementsAre(10, 10, 10));
-    EXPECT_EQ(lock.value, 470);
 }
 
 TEST_F(Gadgets, ADartPopsTheHeldBalloonAndABombPaysRichly) {

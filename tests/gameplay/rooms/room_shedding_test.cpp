@@ -11,6 +11,8 @@
 #include "engine/storage/resources.h"
 #include "framework/events/game_events.h"
 #include "framework/utility/qz_resources.h"
+#include "frontend/screens/hud/hud_helpers.h"
+#include "frontend/screens/hud/texts/chearing_text.h"
 #include "gameplay/balloons/balloon_manager.h"
 #include "gameplay/enemies/enemy.h"
 #include "gameplay/flow/level_test.h"
@@ -19,9 +21,14 @@
 #include "gameplay/obstacles/box.h"
 #include "gameplay/obstacles/doors/button_3d.h"
 #include "gameplay/obstacles/doors/button_3d_door.h"
+#include "gameplay/obstacles/doors/connect_piece.h"
+#include "gameplay/obstacles/fan_object.h"
 #include "gameplay/obstacles/path.h"
 #include "gameplay/obstacles/pile.h"
 #include "gameplay/obstacles/rigidbody_activation.h"
+#include "gameplay/pieces/delayed_enable.h"
+#include "gameplay/pieces/elements_spawner.h"
+#include "gameplay/pieces/shooter.h"
 #include "gameplay/rooms/room_layout.h"
 #include "gameplay/rooms/room_loader.h"
 #include "gameplay/rooms/room_shell.h"
@@ -139,13 +146,6 @@ std::vector<RoomFile> ShippedRooms() {
     return rooms;
 }
 
-/// Rooms that still keep a balloon of some size for good, and wait for a mend. Each fails once it no longer does, and
-/// leaves the list then.
-const std::set<std::string, std::less<>> KeepingRooms = {
-    "rooms/campaign/10_1", "rooms/campaign/12_1",         "rooms/campaign/20_3",
-    "rooms/samples/bomb",  "rooms/samples/multiply_gate",
-};
-
 /// The gate that this collider is part of, if it waits for its buttons.
 Button3DDoor* ClosedGate(const Collider2D& collider) {
     for (const Object* piece = &collider.object; piece; piece = piece->Parent())
@@ -241,7 +241,8 @@ protected:
     static Vec2 InWorld(Vec2 point) { return Vec2(Room().transform.TransformPoint({point, 0})); }
     static float RoomScale() { return Room().transform.WorldScale().x; }
 
-    /// Makes the room in play as it was when the level started, unless it is so already.
+    /// Makes the room in play as it was when the level started, unless it is so already: loading the level again takes
+    /// longer than most balloons take to pay.
     void Fresh() {
         if (!dirty) {
             for (Balloon* each : Manager().GetBalloons()) each->Vanish();
@@ -259,32 +260,55 @@ protected:
     }
     /// Lets the room in play take any number of balloons, and the player make them.
     void Ready() {
-        // A tip's bubble stops nothing and lets the finger through, and placing it clear of the balloons and numbers
-        // takes the most of each frame.
+        // A tip's bubble and the words of praise stop nothing and let the finger through, and placing them clear of
+        // the balloons and numbers takes the most of each frame; the bar of the level's progress only shows it.
         for (InGameTutorialPopup* tip : FindAllInScene<InGameTutorialPopup>()) tip->SetEnabled(false);
+        for (ChearingText* praise : FindAllInScene<ChearingText>()) praise->SetEnabled(false);
+        for (FullScreenProgressBar* bar : FindAllInScene<FullScreenProgressBar>()) bar->SetEnabled(false);
         if (RopeBase* lock = Room().FirstLock(); lock && lock->eRopeType == ERopeType::MAIN)
             lock->value = UnbreakableLock;
         // A counter would lose the level on the last move, before the balloon has gone where it goes.
         Moves().SetNumberOfMove(SpareMoves);
-        seenUnpaid.clear();
         excused.clear();
     }
 
-    /// Where each body of the room that balloons move is, how many enemies are left, and what each of its numbered
-    /// pieces still asks, apart from its lock. Enemies, machines and the rope move by themselves, and a player meets
-    /// them anywhere.
+    /// Whether the room has a piece that moves or changes by itself, or with the balloons that the player lets go: as
+    /// such a piece is elsewhere or in another state once a balloon has been watched, a room with one is loaded again
+    /// after each balloon let go, and each meets it as the level started.
+    static bool ChangesByItself() {
+        const Object& room = Room().object;
+        return !room.GetAllInChildren<Enemy>(Search::IncludeInactive).empty() ||
+               !room.GetAllInChildren<Path>(Search::IncludeInactive).empty() ||
+               !room.GetAllInChildren<Shooter>(Search::IncludeInactive).empty() ||
+               !room.GetAllInChildren<DelayedEnable>(Search::IncludeInactive).empty() ||
+               !room.GetAllInChildren<ElementsSpawner>(Search::IncludeInactive).empty();
+    }
+    /// Where each body of the room that balloons move is, how fast and how large, which of its colliders meet
+    /// anything, how many enemies and balloons are left, what each of its numbered pieces still asks apart from its
+    /// lock, and what its crates, buttons, gates, sockets and fans remember. The rope moves by itself.
     static std::vector<float> Snapshot() {
         std::vector<float> state;
-        for (const Rigidbody2D* body : Room().object.GetAllInChildren<Rigidbody2D>()) {
+        const Object& room = Room().object;
+        for (const Rigidbody2D* body : room.GetAllInChildren<Rigidbody2D>()) {
             if (body->object.GetInParents<Enemy>() || body->object.GetInParents<Path>() ||
                 body->object.GetInParents<RopeBase>() == Room().FirstLock())
                 continue;
-            state.insert(state.end(), {body->Position().x, body->Position().y, body->Angle(), float(body->Type())});
+            state.insert(state.end(), {body->Position().x, body->Position().y, body->Angle(), float(body->Type()),
+                                       body->Velocity().x, body->Velocity().y, body->transform.WorldScale().x});
         }
-        state.push_back(float(Room().object.GetAllInChildren<Enemy>().size()));
-        for (const RopeBase* lock : Room().object.GetAllInChildren<RopeBase>())
+        for (const Collider2D* collider : room.GetAllInChildren<Collider2D>(Search::IncludeInactive))
+            state.push_back(collider->IsActiveAndEnabled());
+        state.push_back(float(room.GetAllInChildren<Enemy>().size()));
+        // A balloon that a hole swallows stays at its bottom, out of the balloons in play.
+        state.push_back(float(FindAllInScene<Balloon>().size()));
+        for (const RopeBase* lock : room.GetAllInChildren<RopeBase>())
             if (lock != Room().FirstLock()) state.push_back(float(lock->value));
-        for (const Button3DDoor* gate : Room().object.GetAllInChildren<Button3DDoor>()) state.push_back(gate->opened);
+        for (const Button3DDoor* gate : room.GetAllInChildren<Button3DDoor>()) state.push_back(gate->opened);
+        for (const Button3D* button : room.GetAllInChildren<Button3D>()) state.push_back(button->active);
+        for (const Gonflo::Box* crate : room.GetAllInChildren<Gonflo::Box>())
+            state.insert(state.end(), {float(crate->shakeEnabled), float(crate->readyToShake)});
+        for (const ConnectPiece* socket : room.GetAllInChildren<ConnectPiece>()) state.push_back(socket->IsConnected());
+        for (const FanObject* fan : room.GetAllInChildren<FanObject>()) state.push_back(fan->active);
         return state;
     }
 
@@ -306,7 +330,7 @@ protected:
             dirty = Moves().NumberOfMove() != SpareMoves;
             return outcome;
         }
-        dirty = true;
+        dirty = ChangesByItself();
         pushing = push;
         outcome.trap = Watch(point, outcome.diameter, false, outcome.pushed);
         return outcome;
@@ -334,7 +358,6 @@ protected:
             grown = balloon->Scale() / scale;
         }
         Input::LiftFinger();
-        if (balloon && !balloon->hasTouchedTheRope) seenUnpaid.insert(balloon.Get());
         return true;
     }
 
@@ -383,8 +406,6 @@ protected:
             trap.climbed = climbed;
             return trap;
         };
-        // The balloon let go has not paid yet, and those that came up have paid nothing here.
-        LooseBalloons();
         float resting = 0;
         const int room = Game().CurrentLevelIndex();
         for (int frame = 0; frame < int(LongestWatch * 60); ++frame) {
@@ -496,9 +517,7 @@ protected:
     void WaitForFreedom(std::vector<Held>& held) {
         for (int frame = 0; frame < int(FreeSeconds * 60) && !held.empty(); ++frame) {
             RunFrames();
-            // Those that have not paid yet are marked as such, the player's next balloon among them.
-            LooseBalloons();
-            std::erase_if(held, [this](const Held& each) {
+            std::erase_if(held, [](const Held& each) {
                 const Balloon* balloon = each.balloon;
                 return !balloon || !Loose(*balloon) ||
                        glm::distance(balloon->transform.Position2D(), each.at) > FreedDistance * RoomScale();
@@ -508,10 +527,10 @@ protected:
 
     /// Shakes the crate of that collider, with its pile, if it still hangs.
     static bool ShakeLoose(const Collider2D& collider) {
-        Box* box = collider.object.GetInParents<Box>();
+        Gonflo::Box* box = collider.object.GetInParents<Gonflo::Box>();
         if (!box || box->shakeEnabled || box->rigidbody2D->Type() == BodyType::Dynamic) return false;
         if (Pile* pile = box->object.GetInParents<Pile>())
-            for (Box* each : pile->object.GetAllInChildren<Box>()) each->Shake(true);
+            for (Gonflo::Box* each : pile->object.GetAllInChildren<Gonflo::Box>()) each->Shake(true);
         else
             box->Shake(true);
         return true;
@@ -525,15 +544,10 @@ protected:
         return true;
     }
 
-    /// It has not paid, popped or left. A copy that a gate makes of a balloon that has paid has paid nothing itself, so
-    /// a balloon has paid only once it has been seen not to.
-    bool Loose(const Balloon& balloon) {
-        if (balloon.IsPopped() || AtTheLock(balloon)) return false;
-        if (!balloon.hasTouchedTheRope) {
-            seenUnpaid.insert(&balloon);
-            return true;
-        }
-        return !seenUnpaid.contains(&balloon);
+    /// It has not paid, popped or left. A bomb's burst pays as it is born, and the pieces that a gate splits off a
+    /// balloon that has paid carry their share of what it paid; a gate's copies pay for themselves.
+    static bool Loose(const Balloon& balloon) {
+        return !balloon.IsPopped() && !balloon.hasTouchedTheRope && !AtTheLock(balloon);
     }
     /// Those in play that have not paid, popped or left, and are not excused.
     std::vector<Balloon*> LooseBalloons() {
@@ -553,7 +567,6 @@ protected:
     int fixtures = 0;
     float pushing = 1;
     std::vector<BalloonHandle> excused;
-    std::set<const Balloon*> seenUnpaid;
 
     static std::vector<Collider2D*> Touching(const Balloon& balloon) {
         const QueryFilter solid{.triggers = false, .ignore = &balloon.object};
@@ -671,13 +684,9 @@ TEST_P(RoomSheddingTest, ShedsEveryBalloon) {
                 break;
             }
     }
-    for (size_t size = 0; size<BelowSizes.size(); size += PointStride> 1 ? 3 : 1)
+    for (size_t size = 0; size < BelowSizes.size(); size += (PointStride > 1 ? 3 : 1))
         if (const Outcome release = TryFromBelow(BelowSizes[size]); release.trap) traps.push_back(*release.trap);
-    if (!KeepingRooms.contains(roomPath)) {
-        EXPECT_THAT(traps, testing::IsEmpty()) << "content/" << roomPath << ".json keeps balloons for good";
-    } else if (PointStride == 1) {
-        EXPECT_THAT(traps, testing::Not(testing::IsEmpty())) << "content/" << roomPath << ".json sheds them now";
-    }
+    EXPECT_THAT(traps, testing::IsEmpty()) << "content/" << roomPath << ".json keeps balloons for good";
     // A room that is mostly wall is a mistake too, or the touches went astray.
     EXPECT_GE(grown, int(points.size()) / 3) << "content/" << roomPath << ".json";
 }
