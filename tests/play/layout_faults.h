@@ -9,8 +9,6 @@ namespace Testing {
 /// Collisions that the layout check finds and that are known and not yet mended, each as a part of the line that the
 /// check writes. Empty it as they go.
 inline const std::vector<std::string> NotYetMended = {
-    // Balloons of 36 that a full room spills over its rope, up past the top bar, at levels 14 and 20 of a tall screen.
-    "\"36\" in the scene overlaps",
     // The banner of a fever or of bombs at the foot, over the balloons of the room.
     "in the scene overlaps \"Hold to fire bubbles!\"",
     "in the scene overlaps \"Tap to launch a bomb!\"",
