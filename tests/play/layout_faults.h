@@ -22,7 +22,6 @@ inline const std::vector<std::string> NotYetMended = {
     // Numbers of balloons, held at their smallest readable size, that pass under the top bar, a lock's skip button or a
     // mode's banner.
     "\"31\" in the scene overlaps \"Level 4\"",
-    "in the scene overlaps button SkipLock",
     "\"6\" in the scene overlaps \"BOMB\"",
     // On the map, a node's touch rectangle, grown past its island, under an upgrade card's medal as the trail scrolls.
     "overlaps the upgrade's medal as it scrolls",
