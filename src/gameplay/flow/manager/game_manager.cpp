@@ -15,6 +15,7 @@
 #include "gameplay/balloons/balloon_manager.h"
 #include "gameplay/enemies/enemy.h"
 #include "gameplay/flow/colors/color_manager.h"
+#include "gameplay/flow/manager/level_plan.h"
 #include "gameplay/flow/room/level.h"
 #include "gameplay/flow/score/current_level.h"
 #include "gameplay/flow/score/forced_level.h"
@@ -135,7 +136,9 @@ void GameManager::Update() {
         GameStats::SpendTime(Time::Delta());
     }
     if (endRoomCamera) FollowBalloonsInEndRoom();
-    if (GameHasStarted() && !inTransition && !isLastLevelPortion && currentGameLevel) FadeNumbersOutOfTheRoom();
+    // Only a room of the level spills balloons over its rope: a mini-game's board is laid out its own way.
+    if (GameHasStarted() && !inTransition && !isLastLevelPortion && currentGameLevel && !IsPlayingMiniGame())
+        FadeNumbersOutOfTheRoom();
 }
 
 // A room filled from below can push a balloon out over its rope. It floats off into the sky and up past the top bar,
