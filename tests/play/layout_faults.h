@@ -17,12 +17,6 @@ inline const std::vector<std::string> NotYetMended = {
     "in the scene overlaps \"Float a balloon into the button to open the gate\"",
     // The testers' panel button at the left edge, over the balloons of the end room.
     "in the scene overlaps button Debug",
-    // Level 20's padlock under the rooms' dots on a wide screen with the banner.
-    "the padlock in the scene overlaps the rooms' dots",
-    // Numbers of balloons, held at their smallest readable size, that pass under the top bar, a lock's skip button or a
-    // mode's banner.
-    "\"31\" in the scene overlaps \"Level 4\"",
-    "\"6\" in the scene overlaps \"BOMB\"",
     // On the map, a node's touch rectangle, grown past its island, under an upgrade card's medal as the trail scrolls.
     "overlaps the upgrade's medal as it scrolls",
 };
