@@ -82,6 +82,8 @@ public:
     bool hasTouchedTheRope = false;
     /// Released in an earlier room.
     bool oldBall = false;
+    /// Pushed out over the top of the room in play, into the sky: it plays no more, and its number has faded.
+    bool hasLeftTheRoom = false;
     /// Hazards spare it.
     bool IsSteelBalloon = false;
     /// Bursts into smaller balloons at its lock, whose values are multiplied by the factor.

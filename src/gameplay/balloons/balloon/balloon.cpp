@@ -229,7 +229,7 @@ void Balloon::Reset() {
     ChangeAllColliderLayers(LayersInt::BALLOON);
     colliders2D.clear();
 
-    isInflating = hasTouchedTheRope = oldBall = IsSteelBalloon = false;
+    isInflating = hasTouchedTheRope = oldBall = hasLeftTheRoom = IsSteelBalloon = false;
     balloonIsScaling = isMerging = isLastBalloon = false;
     currentRope = nullptr;
     mergingBalloon = {};

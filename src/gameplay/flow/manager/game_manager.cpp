@@ -11,8 +11,11 @@
 #include "framework/signals/signal_hub.h"
 #include "framework/ui/ui_frame.h"
 #include "frontend/widgets/scenes/canvas_background.h"
+#include "gameplay/balloons/balloon.h"
+#include "gameplay/balloons/balloon_manager.h"
 #include "gameplay/enemies/enemy.h"
 #include "gameplay/flow/colors/color_manager.h"
+#include "gameplay/flow/manager/level_plan.h"
 #include "gameplay/flow/room/level.h"
 #include "gameplay/flow/score/current_level.h"
 #include "gameplay/flow/score/forced_level.h"
@@ -26,6 +29,8 @@ using namespace Engine;
 
 namespace Gonflo {
 namespace {
+
+constexpr float LeftTheRoomFadeSeconds = 0.3f;
 
 /// What outlives the level scene.
 struct AcrossLevels {
@@ -131,6 +136,20 @@ void GameManager::Update() {
         GameStats::SpendTime(Time::Delta());
     }
     if (endRoomCamera) FollowBalloonsInEndRoom();
+    // Only a room of the level spills balloons over its rope: a mini-game's board is laid out its own way.
+    if (GameHasStarted() && !inTransition && !isLastLevelPortion && currentGameLevel && !IsPlayingMiniGame())
+        FadeNumbersOutOfTheRoom();
+}
+
+// A room filled from below can push a balloon out over its rope. It floats off into the sky and up past the top bar,
+// and has paid what it will: its number goes as it leaves.
+void GameManager::FadeNumbersOutOfTheRoom() {
+    const float top = currentGameLevel->transform.Position().y + RoomLayout::Height / 2;
+    for (Balloon* balloon : BalloonManager::Instance()->GetBalloons()) {
+        if (balloon->hasLeftTheRoom || balloon->transform.Position().y - balloon->Scale() / 2 < top) continue;
+        balloon->hasLeftTheRoom = true;
+        balloon->FadeTextOut(LeftTheRoomFadeSeconds);
+    }
 }
 
 void GameManager::SetColors(int increment) {

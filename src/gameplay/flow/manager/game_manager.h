@@ -151,6 +151,7 @@ private:
     void OnFirstTouch();
     void StopWaitingForTouch();
     void OnIncrementalMoveUp();
+    void FadeNumbersOutOfTheRoom();
     void ForceReload();
 
     // The opening pan.

@@ -23,6 +23,7 @@ constexpr float PanDelay = 1;
 constexpr float SecondsPerRoom = 0.75f;
 constexpr float ZoomSeconds = 0.5f;
 constexpr float HurriedSpeed = 2;
+constexpr float RevealSeconds = 0.5f;
 
 }  // namespace
 
@@ -51,6 +52,13 @@ void GameManager::PlayIntroPan() {
     // From the top room the end room's foot would stand under the top bar, and the pan only leaves it behind; it
     // shows once the last room's lock breaks.
     if (levelEnd && levelEnd->shell) levelEnd->shell->FadeTo(0, 0);
+    // Held on the top room, the camera would leave the rooms below it cut by the foot of the screen, under the banner
+    // where there is one: the top room waits alone in the sky, and the others come into sight as the camera sets off.
+    const auto fadeRoomsBelowTop = [this](float opacity, float seconds) {
+        for (Level* room : levels | std::views::take(GetRoomsCount() - 1))
+            if (room->shell) room->shell->FadeTo(opacity, seconds);
+    };
+    fadeRoomsBelowTop(0, 0);
     const float panSeconds =
         SecondsPerRoom * float(std::max(rooms - GlobalVariables::Instance().replaySubSectionIndex, 1));
     const Vec3 home = rig->transform.Position();
@@ -66,6 +74,7 @@ void GameManager::PlayIntroPan() {
     cameraTweenMove = Tweens::Move(rig->transform, home, panSeconds)
                           .SetDelay(PanDelay)
                           .SetEase(Ease::InOutSine)
+                          .OnStart(*this, [fadeRoomsBelowTop] { fadeRoomsBelowTop(1, RevealSeconds); })
                           .OnComplete(*this, [this] { ZoomOntoFirstRoom(); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/tween/tweens.h"
 #include "framework/utility/scene/s_util.h"
+#include "frontend/screens/hud/texts/clear_of_the_scene.h"
 #include "gameplay/flow/manager/game_manager.h"
 #include "gameplay/flow/room/level.h"
 #include "gameplay/locks/ropes/rope.h"
@@ -20,7 +21,12 @@ namespace {
 constexpr int Payment = 10000;
 /// In the room's space: over the rope, to the right of the padlock.
 constexpr Vec3 PlaceInRoom{2.9f, RoomLayout::RopeY + 1.35f, 0};
+constexpr Vec2 ButtonSize{132, 140};
 constexpr float AppearSeconds = 0.3f;
+/// Between the foot of the button and the numbers under it, in screen pixels.
+constexpr float NumbersGap = 3;
+/// How fast the button settles back once the numbers under it have gone, in screen pixels a second.
+constexpr float SettleSpeed = 60;
 
 struct Live {
     Ref<SkipRvPadlock> offer;
@@ -35,7 +41,7 @@ Rope* RopeOf(const Level* room) {
 SkipRvPadlock& SkipRvPadlock::Build(Object& root) {
     SkipRvPadlock& offer = root.Add<SkipRvPadlock>();
     const auto button = Kit::IconButton(root, "SkipLock", "icons/hammer", Theme::Tone::Green)
-                            .Size(132, 140)
+                            .Size(ButtonSize.x, ButtonSize.y)
                             .OnClick(offer, &SkipRvPadlock::OnClicked)
                             .Hidden();
     Kit::Icon(*button->body, "Video", "icons/video", 70).At(Anchor::TopRight, -2, -8);
@@ -61,6 +67,7 @@ void SkipRvPadlock::Show() {
     if (!rope || rope->opened) return;
 
     isShown = true;
+    lift = 0;
     room = game->currentGameLevel;
     room->OnLevelDeactivated.Subscribe(*this, &SkipRvPadlock::Hide);
     button->SetActive(true);
@@ -77,9 +84,22 @@ void SkipRvPadlock::ForceHide() {
     button->SetActive(false);
 }
 
+// Balloons that crowd under the rope lift it, and the smallest with it, right under the button: it rises over their
+// numbers rather than stand on them, and settles back once they have gone.
 void SkipRvPadlock::LateUpdate() {
-    if (isShown && room)
-        button->transform.SetPosition(Canvas::RootOf(object)->FromScene(room->transform.TransformPoint(PlaceInRoom)));
+    if (!isShown || !room) return;
+    const Canvas& canvas = *Canvas::RootOf(object);
+    const Vec3 place = canvas.FromScene(room->transform.TransformPoint(PlaceInRoom));
+    const Vec2 middle = canvas.ToScreen(place);
+    const Vec2 half = canvas.ToScreen(place + Vec3(ButtonSize / 2.f * Vec2(canvas.transform.WorldScale()), 0)) - middle;
+    float needed = 0;
+    for (const Rect& number : ClearOfTheScene::Taken(true, false, 0)) {
+        const bool isUnder =
+            number.max.x > middle.x - half.x && number.min.x < middle.x + half.x && number.min.y < middle.y;
+        if (isUnder) needed = std::max(needed, number.max.y + NumbersGap - (middle.y - half.y));
+    }
+    lift = std::max(needed, lift - SettleSpeed * Time::Delta());
+    button->transform.SetPosition(canvas.FromScreen(middle + Vec2(0, lift)));
 }
 
 void SkipRvPadlock::OnClicked() {

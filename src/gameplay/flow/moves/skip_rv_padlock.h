@@ -37,6 +37,8 @@ private:
 
     Engine::Ref<Engine::Object> button;
     Engine::Ref<Level> room;
+    /// How far, in screen pixels, the button stands above its place, clear of the numbers that crowd under it.
+    float lift = 0;
     bool isShown = false;
     bool isTaught = false;
 };
