@@ -107,8 +107,9 @@ struct Start {
     int level;
     /// What a player does first, by touches, before the crawl.
     std::function<void(TheWayBack&)> prelude;
-    /// The titles that the test must have met on the way, whether the key took the way back there or was kept.
-    std::vector<std::string> met;
+    /// The titles of what the key must have taken the way back from, and the words of what it must have left be.
+    std::vector<std::string> takenFrom;
+    std::vector<std::string> keptOn;
 };
 
 /// The back key does on every popup and page that the crawler meets what its close or back button does, and nothing
@@ -149,8 +150,8 @@ public:
         std::vector<std::string> words;
         for (const Json& text : seenBefore["texts"].Items())
             if (IsWords(text.As<std::string>())) words.push_back(text.As<std::string>());
-        met.insert(words.begin(), words.end());
         if (way.IsNull()) {
+            keptWords.insert(words.begin(), words.end());
             kept.push_back(fmt::format("on scene {}, {}", before["scene"].Dump(), fmt::join(words, " / ")));
         } else {
             // Named by the first words that the way back took away, which are most often its title.
@@ -267,8 +268,8 @@ protected:
     std::set<std::string> looked;
     std::vector<std::string> took;
     std::vector<std::string> kept;
-    /// The words of all that the key was pressed on.
-    std::set<std::string> met;
+    /// Of all that the key did nothing on.
+    std::set<std::string> keptWords;
 };
 
 TEST_P(TheWayBack, IsTakenByTheBackKeyOnEveryPopupAndPage) {
@@ -285,7 +286,11 @@ TEST_P(TheWayBack, IsTakenByTheBackKeyOnEveryPopupAndPage) {
     for (const std::string& what : kept) fmt::print("The back key did nothing {}\n", what);
     // Enough that the crawl cannot have missed them all.
     EXPECT_GE(took.size(), 5u);
-    for (const std::string& title : GetParam().met) EXPECT_TRUE(met.contains(title)) << "never pressed on " << title;
+    for (const std::string& title : GetParam().takenFrom)
+        EXPECT_TRUE(std::ranges::any_of(took, [&](const std::string& what) { return what.ends_with(", " + title); }))
+            << "the key never took the way back from " << title;
+    for (const std::string& words : GetParam().keptOn)
+        EXPECT_TRUE(keptWords.contains(words)) << "the key was never pressed on " << words;
 }
 
 /// Wins the level, and moves on past the win screen, where the new shape's card waits.
@@ -315,7 +320,9 @@ INSTANTIATE_TEST_SUITE_P(
                               test.Both("wait 6");
                               test.TapThroughTo("Race over");
                           },
-                          {"Episode Race", "Race over"}},
+                          // The standings, the end, and the offer, which waits for a yes or a no.
+                          {"Episode Race", "Race over"},
+                          {"Not now"}},
                     Start{"TheNoAdsOffer",
                           "ads_and_offers",
                           12,
