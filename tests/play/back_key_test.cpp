@@ -41,6 +41,23 @@ TEST_F(BackKeyTest, ClosesTheDrawerThenLeadsBackToTheMap) {
     }
 }
 
+// An item just bought is shown on its own over the shop, with a way on that is its way back: the key puts it away, and
+// the shop stays.
+TEST_F(BackKeyTest, PutsAnItemJustBoughtAwayAndStaysInTheShop) {
+    Boot({.level = 12, .prefs = fmt::format(R"({{"{}": 5000}})", CoinsKey)});
+    WaitForButton("Level 12");
+    Tap("Shop");
+    Tap("Unlock");
+    WaitForButton("Continue");
+    Do("back");
+    Wait(0.75f);
+    EXPECT_FALSE(HasButton("Continue"));
+    EXPECT_TRUE(HasButton("Unlock"));
+    Do("back");
+    Wait(0.75f);
+    EXPECT_TRUE(HasButton("Level 12"));
+}
+
 // A round of survival mode leads back to its page, from which the key still leads to the map, and leaves it there.
 TEST_F(BackKeyTest, LeadsToTheMapAfterARoundOfSurvivalMode) {
     Boot({.config = R"({"ABTestList": {"NEW_SURVIVAL": true}})", .level = 12});
@@ -238,9 +255,10 @@ protected:
     /// button in front of all others; else beside a popup that a touch there closes; else the gear while the settings
     /// drawer is open; else the map's tab on another page of the home screen.
     static Json WayBack(const Json& state) {
-        // The new shape's card has no close button: the way on is its way back.
+        // The new shape's card has no close button, nor has an item just bought, shown over the shop (the one page
+        // whose tab says "Shop"): the way on is their way back.
         const auto texts = state["texts"].As<std::vector<std::string>>();
-        const bool isCard = std::ranges::find(texts, "New shape") != texts.end();
+        const bool isCard = std::ranges::count(texts, "New shape") || std::ranges::count(texts, "Shop");
         Json way;
         Json gear;
         Json map;
