@@ -58,7 +58,8 @@ TEST_F(BackKeyTest, PutsAnItemJustBoughtAwayAndStaysInTheShop) {
     EXPECT_TRUE(HasButton("Level 12"));
 }
 
-// A round of survival mode leads back to its page, from which the key still leads to the map, and leaves it there.
+// A round of survival mode leads back to its page, where the key closes what is open on it, and then leads to the map,
+// and leaves it there.
 TEST_F(BackKeyTest, LeadsToTheMapAfterARoundOfSurvivalMode) {
     Boot({.config = R"({"ABTestList": {"NEW_SURVIVAL": true}})", .level = 12});
     WaitForButton("Level 12");
@@ -69,6 +70,13 @@ TEST_F(BackKeyTest, LeadsToTheMapAfterARoundOfSurvivalMode) {
     // The scripted player is now and then unlucky with the enemies, and a lost round leads back alike.
     Play();
     WaitForButton("PlayRound");
+    // Giving up asks first, on the page, and the key keeps going, as that popup's way back does.
+    Tap("GiveUp");
+    WaitForButton("Keep going");
+    Do("back");
+    Wait(0.75f);
+    EXPECT_FALSE(HasButton("Keep going"));
+    EXPECT_TRUE(HasButton("PlayRound"));
     for (const char* press : {"on the page of the run", "on the map"}) {
         Do("back");
         Wait(0.75f);
