@@ -41,21 +41,35 @@ TEST_F(BackKeyTest, ClosesTheDrawerThenLeadsBackToTheMap) {
     }
 }
 
-// An item just bought is shown on its own over the shop, with a way on that is its way back: the key puts it away, and
-// the shop stays.
-TEST_F(BackKeyTest, PutsAnItemJustBoughtAwayAndStaysInTheShop) {
-    Boot({.level = 12, .prefs = fmt::format(R"({{"{}": 5000}})", CoinsKey)});
-    WaitForButton("Level 12");
-    Tap("Shop");
-    Tap("Unlock");
-    WaitForButton("Continue");
-    Do("back");
-    Wait(0.75f);
-    EXPECT_FALSE(HasButton("Continue"));
-    EXPECT_TRUE(HasButton("Unlock"));
-    Do("back");
-    Wait(0.75f);
-    EXPECT_TRUE(HasButton("Level 12"));
+// What opens over a page of the home screen, with a way back of its own, goes with the key, and the page stays; the
+// next press leads to the map.
+TEST_F(BackKeyTest, ClosesWhatIsOpenOnAPageAndStaysOnIt) {
+    struct Case {
+        Options options;
+        std::vector<std::string> taps;
+        /// Its way back, and a button of the page under it.
+        std::string way;
+        std::string page;
+    };
+    const std::vector<Case> cases = {
+        // An item just bought is shown on its own over the shop, and its way on is its way back.
+        {{.level = 30, .prefs = fmt::format(R"({{"{}": 5000}})", CoinsKey)}, {"Shop", "Unlock"}, "Continue", "Unlock"},
+        {{.cohort = "testers", .level = 30}, {"SurvivalMode", "Tickets"}, "Close", "Join"},
+    };
+    for (const Case& test : cases) {
+        Boot(test.options);
+        WaitForButton("Level 30");
+        for (const std::string& button : test.taps) Tap(button);
+        WaitForButton(test.way);
+        const std::string moment = fmt::format("after {}", fmt::join(test.taps, ", "));
+        Do("back");
+        Wait(0.75f);
+        EXPECT_FALSE(HasButton(test.way)) << moment;
+        EXPECT_TRUE(HasButton(test.page)) << moment;
+        Do("back");
+        Wait(0.75f);
+        EXPECT_TRUE(HasButton("Level 30")) << moment << ", and a second press";
+    }
 }
 
 // A round of survival mode leads back to its page, where the key closes what is open on it, and then leads to the map,
