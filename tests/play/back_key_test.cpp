@@ -339,40 +339,30 @@ void WinTheLevel(TheWayBack& test) {
     test.Look();
 }
 
+/// On a first visit the race is offered a level on, once level 12 is won. Then its standings; and a day on, every
+/// rival has finished, and the race is lost.
+void RunTheRace(TheWayBack& test) {
+    WinTheLevel(test);
+    test.TapThroughTo("Start");
+    for (const char* command : {"tap Start", "wait 1", "tap Race", "wait 1"}) test.Both(command);
+    test.Look();
+    for (const char* command : {"skip 86400", "wait 6"}) test.Both(command);
+    test.TapThroughTo("Race over");
+}
+
+void OpenTheNoAdsOffer(TheWayBack& test) {
+    test.TapThroughTo("NoAds");
+    for (const char* command : {"tap NoAds", "wait 1"}) test.Both(command);
+    test.Look();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     From, TheWayBack,
     testing::Values(Start{"TheMapAtLevel12", "default", 12}, Start{"TheMapAtLevel30", "default", 30},
                     Start{"AWonLevel", "default", 12, WinTheLevel},
-                    // The first day keeps the race back by a level: the next day's is on offer at once.
-                    Start{"TheRace",
-                          "default",
-                          12,
-                          [](TheWayBack& test) {
-                              WinTheLevel(test);
-                              test.TapThroughTo("Start");
-                              test.Both("tap Start");
-                              test.Both("wait 1");
-                              test.Both("tap Race");
-                              test.Both("wait 1");
-                              test.Look();
-                              // A day on, every rival has finished, and the race is lost.
-                              test.Both("skip 86400");
-                              test.Both("wait 6");
-                              test.TapThroughTo("Race over");
-                          },
-                          // The standings, the end, and the offer, which waits for a yes or a no.
-                          {"Episode Race", "Race over"},
-                          {"Not now"}},
-                    Start{"TheNoAdsOffer",
-                          "ads_and_offers",
-                          12,
-                          [](TheWayBack& test) {
-                              test.TapThroughTo("NoAds");
-                              test.Both("tap NoAds");
-                              test.Both("wait 1");
-                              test.Look();
-                          },
-                          {"No ads"}}),
+                    // The race's offer waits for a yes or a no.
+                    Start{"TheRace", "default", 12, RunTheRace, {"Episode Race", "Race over"}, {"Not now"}},
+                    Start{"TheNoAdsOffer", "ads_and_offers", 12, OpenTheNoAdsOffer, {"No ads"}}),
     [](const testing::TestParamInfo<Start>& start) { return start.param.name; });
 
 }  // namespace
