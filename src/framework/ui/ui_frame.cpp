@@ -144,6 +144,8 @@ void UIFrame::Update() {
         if (way && (way->object.IsUnder(top->object) || wayOrder > mainCanvas.sortingOrder)) way->Click();
         return;
     }
+    // The way back that a finger could press is offered first, and so goes before what is offered on its canvas, as
+    // a page's own way back goes before leaving the page.
     BackPress press;
     if (way)
         press.Offer(wayOrder, [way = Ref(*way)] {
@@ -154,7 +156,7 @@ void UIFrame::Update() {
 }
 
 void BackPress::Offer(int sortingOrder, std::function<void()> action) {
-    if (close && sortingOrder < order) return;
+    if (close && sortingOrder <= order) return;
     order = sortingOrder;
     close = std::move(action);
 }

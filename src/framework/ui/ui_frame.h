@@ -18,7 +18,7 @@ class BackPress {
 public:
     /// `sortingOrder` is that of the canvas that shows what `close` closes.
     void Offer(int sortingOrder, std::function<void()> close);
-    /// Runs the offer on top, if any.
+    /// Runs the offer on top, if any: of two on one canvas, the first.
     void Take();
 
 private:

@@ -43,7 +43,7 @@ Object& HomeScreen::AddPage(TabInfo tab) {
 }
 
 Object& HomeScreen::AddDefaultPage(TabInfo tab) {
-    pages->defaultPage = int(tabs.size()) + 1;
+    pages->defaultPage = homePage = int(tabs.size()) + 1;
     return AddPage(std::move(tab));
 }
 
@@ -79,10 +79,10 @@ void HomeScreen::Inject(Framework::Injector& in) {
 void HomeScreen::Awake() {
     KeepClearOfBanner(QZKelda::Instance()->BannerHeight());
     signalHub->Get<BottomBannerHeight>().AddListener(*this, &HomeScreen::KeepClearOfBanner);
-    // From any other page the back key leads home to the first one shown, as its tab would.
+    // From any other page the back key leads home to the map, as its tab would, though a round of survival mode
+    // has its page show first on the way back.
     Framework::Resolve<Framework::UIFrame>().backWithoutPopup.Subscribe(*this, [this](Framework::BackPress& press) {
-        if (pages->CurrentPage() != pages->defaultPage)
-            press.Offer(CanvasOrder::Scene, [this] { pages->ChangePage(pages->defaultPage); });
+        if (pages->CurrentPage() != homePage) press.Offer(CanvasOrder::Scene, [this] { pages->ChangePage(homePage); });
     });
 }
 

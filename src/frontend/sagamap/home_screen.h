@@ -41,6 +41,8 @@ private:
     Framework::SignalHub* signalHub = nullptr;
     Engine::Ref<Engine::RectTransform> aboveBanner;
     std::vector<TabInfo> tabs;
+    /// That of the map, to which the back key leads, even when another page shows first.
+    int homePage = 1;
     TabStyle tabStyle = TabStyle::Classic;
     Engine::Ref<Engine::Object> tabRow;
 };
