@@ -31,8 +31,6 @@ inline const std::vector<std::string> NotYetMended = {
     "\"31\" in the scene overlaps \"Level 4\"",
     "in the scene overlaps button SkipLock",
     "\"6\" in the scene overlaps \"BOMB\"",
-    // On the map, a node's touch rectangle, grown past its island, under an upgrade card's medal as the trail scrolls.
-    "overlaps the upgrade's medal as it scrolls",
 };
 
 inline bool IsNotYetMended(const std::string& fault) {
