@@ -1,4 +1,5 @@
 #include "engine/core/scenes.h"
+#include "engine/platform/screen.h"
 #include "engine/ui/canvas/ui_system.h"
 #include "engine/ui/ui.h"
 #include "frontend/sagamap/saga_map_element.h"
@@ -151,6 +152,34 @@ TEST_F(SagaMapTest, TheEnergyCostSitsInsideThePlayButtonBesideItsWordWheneverEne
     EXPECT_FALSE(word.Overlaps(price));
     EXPECT_TRUE(button.Contains(word.min) && button.Contains(word.max));
 }
+
+// At rest the map frames its trail so that the player's node and the two beside it stand whole between the cards at
+// its top and its foot on a tall screen, whose view can hold them: balloon, island and all.
+class SagaMapFramingTest : public SagaMapTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(SagaMapFramingTest, RestsWithTheCurrentNodeAndItsNeighboursClearOfTheCards) {
+    Screen::SetWindowSize(1080, 2400);
+    OpenAt(4, GetParam());
+    for (const auto& [width, height] : {std::pair(1080, 2400), std::pair(720, 1680), std::pair(1080, 2280)})
+        for (const int level : {6, 12, 13, 17}) {
+            SCOPED_TRACE(fmt::format("{}x{}, level {}", width, height, level));
+            Screen::SetWindowSize(width, height);
+            CurrentLevel::Set(level);
+            Reopen();
+            const float top = RectOf(*Map().object.Find("Scroll")).ScreenRect().max.y;
+            for (const SagaMapElement* node : FindAllInScene<SagaMapElement>()) {
+                if (std::abs(node->Level() - level) > 1) continue;
+                EXPECT_LE(node->Balloon().ScreenRect().max.y, top + 1) << "node " << node->Level();
+                EXPECT_GE(node->Island().ScreenRect().min.y, Map().FootLine() - 1) << "node " << node->Level();
+            }
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(, SagaMapFramingTest,
+                         testing::Values("{}", R"({"QW_Missions": {"Active": true, "startLevel": 5}})",
+                                         R"({"QW_Missions": {"Active": true, "startLevel": 5},
+                                             "Energy": {"ActivatedOnAndroid": true},
+                                             "LifeEnergyConfig": {"isEnabled": true}})"));
 
 TEST_F(SagaMapTest, OnlyTheNodesNearTheViewAreVisited) {
     OpenAt(500);

@@ -17,8 +17,6 @@ inline const std::vector<std::string> NotYetMended = {
     "in the scene overlaps \"Float a balloon into the button to open the gate\"",
     // The testers' panel button at the left edge, over the balloons of the end room.
     "in the scene overlaps button Debug",
-    // On the map, a node's touch rectangle, grown past its island, under an upgrade card's medal as the trail scrolls.
-    "overlaps the upgrade's medal as it scrolls",
 };
 
 inline bool IsNotYetMended(const std::string& fault) {

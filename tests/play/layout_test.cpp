@@ -142,7 +142,8 @@ TEST_P(UpgradeCardsTest, KeepBelowTheFloorOfTheFirstRoom) {
 }
 
 // A screen taller than the one laid out for is used as fully: the wheel's screen spreads from its title to its spin
-// button over as much of the height as on a 9:16 one, and nothing leaves the screen.
+// button over as much of the height as on a 9:16 one, and nothing leaves the screen; the leaderboard and the card of a
+// new booster grow with it as far as the width allows.
 class TallLayoutTest : public Testing::PlayTest {};
 
 TEST_F(TallLayoutTest, ThePrizeWheelUsesTheHeightOfATallScreen) {
@@ -173,8 +174,60 @@ TEST_F(TallLayoutTest, ThePrizeWheelUsesTheHeightOfATallScreen) {
             EXPECT_LE(y + height, shape.height + 1) << box.Dump();
         }
         EXPECT_GE((bottom - top) / shape.height, 0.7f) << "from the title to the spin button";
+        // The wedges' amounts fit their boxes however the wheel turns them.
+        for (const std::string& fault : layout["faults"].As<std::vector<std::string>>()) ADD_FAILURE() << fault;
     }
 }
+
+/// A screen that a button of the map opens, and the share of the height that it spans at every shape, from the top of
+/// its first box of one kind to the foot of its last of another: about as much as on a 9:16 screen.
+struct TallScreen {
+    const char* name;
+    int level;
+    const char* button;
+    const char* shows;
+    std::function<bool(const Json&)> isTop, isBottom;
+    float share;
+};
+
+class TallScreenTest : public Testing::PlayTest, public testing::WithParamInterface<TallScreen> {};
+
+TEST_P(TallScreenTest, UsesTheHeightOfATallScreen) {
+    const TallScreen& screen = GetParam();
+    for (const std::string size : {"540x960", "1080x2400", "768x1024", "720x1680"}) {
+        SCOPED_TRACE(size);
+        Boot({.level = screen.level, .size = size});
+        Tap(screen.button);
+        WaitForText(screen.shows);
+        Wait(1.5f);
+        const float height = std::stof(size.substr(size.find('x') + 1));
+        float top = height, bottom = 0;
+        const Json layout = Do("layout");
+        for (const Json& box : layout["boxes"].Items()) {
+            if (screen.isTop(box)) top = std::min(top, box["y"].As<float>());
+            if (screen.isBottom(box)) bottom = std::max(bottom, box["y"].As<float>() + box["height"].As<float>());
+        }
+        EXPECT_GE(top, 0);
+        EXPECT_LE(bottom, height);
+        EXPECT_GE((bottom - top) / height, screen.share);
+        // A text cut by the edge of the screen among them.
+        for (const std::string& fault : layout["faults"].As<std::vector<std::string>>()) ADD_FAILURE() << fault;
+    }
+}
+
+std::function<bool(const Json&)> Named(const char* what) {
+    return [what](const Json& box) { return box["what"] == what; };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , TallScreenTest,
+    testing::Values(
+        // From the title to the last rank.
+        TallScreen{"Leaderboard", 12, "Ranks", "Leaderboard", Named("Leaderboard"),
+                   [](const Json& box) { return box["what"].As<std::string>().starts_with("#"); }, 0.55f},
+        // From the title to the button, on a card over the level.
+        TallScreen{"NewBooster", 7, "Play", "New booster!", Named("the title ribbon"), Named("Continue"), 0.45f}),
+    [](const testing::TestParamInfo<TallScreen>& info) { return std::string(info.param.name); });
 
 std::string NameOf(const testing::TestParamInfo<LayoutTest::ParamType>& info) {
     std::string size = std::get<1>(info.param);

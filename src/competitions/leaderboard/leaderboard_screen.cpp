@@ -4,6 +4,7 @@
 #include "framework/localization/qz_localization_manager.h"
 #include "gameplay/flow/score/scores.h"
 #include "theme/kit.h"
+#include "theme/widgets/tall_growth.h"
 
 using namespace Engine;
 
@@ -11,16 +12,20 @@ namespace Gonflo {
 namespace {
 
 constexpr int Rows = 9;
+constexpr Engine::Vec2 CardSize{880, 1320};
 /// To fit between the top bar and the tabs on the lowest screen.
 constexpr float CardScale = 0.9f;
+/// What the card, grown on a tall screen, keeps clear of the sides.
+constexpr float SideMargin = 40;
 
 }  // namespace
 
 LeaderboardScreen& LeaderboardScreen::Build(Object& root) {
     auto& screen = root.Add<LeaderboardScreen>();
     const auto card =
-        Kit::Popup(root, Translate("Leaderboard"), {880, 1320}, Theme::Tone::Gold).At(Anchor::Center, 0, -36);
-    card->transform.SetLocalScale(CardScale);
+        Kit::Popup(root, Translate("Leaderboard"), CardSize, Theme::Tone::Gold).At(Anchor::Center, 0, -36);
+    card->object.Add<Theme::TallGrowth>(Theme::TallGrowth::Options{
+        .room = RectOf(root), .width = CardSize.x * CardScale, .margin = SideMargin, .scale = CardScale});
     screen.layout = Kit::Add<LeaderboardLayout>(card, "Layout", {790, 0}).At(Anchor::Center, 0, -22);
     screen.layout->rect.SetHeight(screen.layout->HeightOf(Rows));
     return screen;

@@ -11,11 +11,19 @@
 #include "startup/config/global_variables.h"
 #include "theme/kit.h"
 #include "theme/kit/pop_in.h"
+#include "theme/widgets/tall_growth.h"
 
 using namespace Engine;
 using namespace Theme;
 
 namespace Gonflo {
+namespace {
+
+constexpr Vec2 CardSize{860, 960};
+/// What the card, grown on a tall screen, keeps clear of the sides.
+constexpr float SideMargin = 40;
+
+}  // namespace
 
 BoosterUnlockPopup& BoosterUnlockPopup::Build(Object& root) {
     Kit::Canvas(root, CanvasOrder::Offer);
@@ -39,7 +47,10 @@ void BoosterUnlockPopup::TryToShow() {
 void BoosterUnlockPopup::ShowUnlock(GenericBoosterConfig& config) {
     Kit::Dim(object);
     Kit::Sunburst(object);
-    auto card = Kit::Popup(object, Translate("New booster!"), {860, 960}, Tone::Purple);
+    // The card grows with a tall screen, and pops in within what grows.
+    Object& stage = Kit::Group(object, "Stage");
+    stage.Add<TallGrowth>(TallGrowth::Options{.room = RectOf(object), .width = CardSize.x, .margin = SideMargin});
+    auto card = Kit::Popup(stage, Translate("New booster!"), CardSize, Tone::Purple);
     Kit::Icon(card, "Icon", config.icon.Name(), 300).At(Anchor::Top, 0, -280);
     Kit::Heading(card, "Name", Translate(config.text)).At(Anchor::Top, 0, -490);
     Kit::Body(card, "Desc", Translate(config.desc)).Height(150).At(Anchor::Bottom, 0, 335);

@@ -54,7 +54,9 @@ SagaMapElement& SagaMapElement::Build(Object& root, int level) {
     const Vec2 position = SagaMapLayout::PositionOf(level);
     RectOf(root).SetPlace(Place::Bottom(position.x, position.y).Size(SagaMapLayout::Pitch));
     element.fillingProgress = root.Add<SagaMapTrail>(SagaMapLayout::StepFrom(level));
-    Kit::Icon(root, "Island", Lands[(level - 1) / LevelsPerLand % std::ssize(Lands)], 260).At(Anchor::Center, 0, -112);
+    element.island = Kit::Icon(root, "Island", Lands[(level - 1) / LevelsPerLand % std::ssize(Lands)], 260)
+                         .At(Anchor::Center, 0, -112)
+                         .Root();
 
     const auto button = Kit::BareButton(root, fmt::format("Level {}", level), Vec2(BalloonSize))
                             .OnClick(element, &SagaMapElement::OnClicked);
@@ -137,6 +139,14 @@ void SagaMapElement::ShowChestChaseBubble(bool shown) {
         bubble.Add<ImageBubbleActivationLogic>().activationLogic = &MenuManagerSettings::Instance().imageBubbles;
         return bubble;
     });
+}
+
+RectTransform& SagaMapElement::Balloon() const {
+    return RectOf(*balloon);
+}
+
+RectTransform& SagaMapElement::Island() const {
+    return RectOf(*island);
 }
 
 void SagaMapElement::Show(State state) {

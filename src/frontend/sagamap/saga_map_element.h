@@ -27,6 +27,10 @@ public:
     void ShowRaceFlags(bool start, bool end);
     void ShowChestChaseBubble(bool shown);
 
+    /// The node is seen whole from the top of the one to the foot of the other.
+    Engine::RectTransform& Balloon() const;
+    Engine::RectTransform& Island() const;
+
 private:
     enum class State { Locked, Current, Done };
 
@@ -37,6 +41,7 @@ private:
     int level = 0;
     Engine::Ref<Engine::Button> button;
     Engine::Ref<Engine::Object> balloon;
+    Engine::Ref<Engine::Object> island;
     Engine::Ref<Engine::Image> dock;
     Engine::Ref<SagaMapTrail> fillingProgress;
     Engine::Ref<Engine::Object> currentHalo;

@@ -43,6 +43,12 @@ constexpr float UpgradesMiddle = 380;
 constexpr Vec2 UpgradesSize{680, 252};
 /// How far the medals on the upgrade cards stand up out of the row.
 constexpr float MedalRise = 56;
+/// Where the nodes pass out of sight while the upgrade cards show.
+constexpr float MedalLine = UpgradesMiddle + UpgradesSize.y / 2 + MedalRise;
+constexpr Vec2 CloudWallSize{1440, 480};
+/// How far under its top the cloud wall's art dips between its billows. The wall stands with its dips over the view's
+/// foot, so that the nodes sink into the clouds rather than stop at a line.
+constexpr float CloudDips = 100;
 
 /// The player's level when a map last opened in this run.
 struct LastVisit {
@@ -67,15 +73,18 @@ SagaMapManager& SagaMapManager::Build(Object& root) {
     auto& map = root.Add<SagaMapManager>();
     map.currentLevel = CurrentLevel::Get();
     SkinProgression::RestartIfFull();
-    map.scroll = AddUi<ScrollView>(root, "Scroll", Place::Fill({0, 0, 0, CloudLine}));
+    map.scroll = AddUi<ScrollView>(root, "Scroll");
+    map.PlaceView(0, CloudLine);
     map.AddNodes();
     if (PillRows() > 0) {
         // The pills hang over a shelf of the header's ground, which the nodes pass behind, as they do the header.
         AddUi<Box>(root, "Shelf", Place::TopBar(TopClearance()), Palette::Header);
-        map.scroll->rect.SetPlace(Place::Fill({0, TopClearance(), 0, CloudLine}));
+        map.PlaceView(TopClearance(), map.viewFoot);
     }
 
-    map.cloudWall = Kit::Add<Image>(root, "CloudWall", {1440, 480}, "map/cloud_wall").At(Anchor::Bottom, 0, 392).Root();
+    map.cloudWall = Kit::Add<Image>(root, "CloudWall", CloudWallSize, "map/cloud_wall")
+                        .At(Anchor::Bottom, 0, MedalLine + CloudDips - CloudWallSize.y / 2)
+                        .Root();
     Kit::Add<Image>(root, "Clouds", {1440, 400}, "map/cloud_bank").At(Anchor::Bottom, 0, 196);
 
     const Insets ends(0, TopClearance(), 0, 0);
@@ -111,7 +120,7 @@ void SagaMapManager::AddNodes() {
 Object& SagaMapManager::AddTopCard(std::string name) {
     const float middle = TopClearance() + TopCardSize.y / 2;
     // The card is as wide as the trail, and the nodes pass out of sight at its lower edge, not under its words.
-    scroll->rect.SetPlace(Place::Fill({0, middle + TopCardSize.y / 2, 0, CloudLine}));
+    PlaceView(middle + TopCardSize.y / 2, viewFoot);
     return AddUi(object, std::move(name), Place::Top(0, -middle).Size(TopCardSize));
 }
 
@@ -135,6 +144,7 @@ void SagaMapManager::AddMiniGamesButton(Object& slot) {
 
 void SagaMapManager::Start() {
     Framework::Events().sagaMapEvent.Raise(true);
+    KeepViewAboveTheCards();
     scroll->SetOffset(OffsetOf(std::max(currentLevel - 1, 1)));
     if (MiniGamesManager* page = MiniGamesManager::Instance(); page && ABTestHandlerSO::Instance().MINIGAMES_GRID)
         page->ReturnToGrid();
@@ -165,7 +175,21 @@ SagaMapElement& SagaMapManager::NodeOf(int level) const {
 }
 
 float SagaMapManager::OffsetOf(int level) const {
-    return scroll->OffsetCentering(RectOf(NodeOf(level).object));
+    const float centred = scroll->OffsetCentering(RectOf(NodeOf(level).object));
+    // From the top of the one's balloon to the foot of the other's island.
+    const auto span = [this](int from, int to) {
+        const SagaMapElement& above = NodeOf(std::min(to, int(elements.size())));
+        const SagaMapElement& below = NodeOf(std::max(from, 1));
+        return std::pair(scroll->Depth({0, above.Balloon().LocalRect().max.y}, above.Balloon()),
+                         scroll->Depth({0, below.Island().LocalRect().min.y}, below.Island()));
+    };
+    // The node and the two beside it stand in view, clear of the cards above and below, where the view holds them;
+    // otherwise the node itself. Within that, it stands as near the middle as it can.
+    for (const auto& [top, foot] : {span(level - 1, level + 1), span(level, level)}) {
+        const float least = foot - scroll->ViewLength();
+        if (least <= top) return Clamp(Clamp(centred, least, top), 0, scroll->MaxOffset());
+    }
+    return centred;
 }
 
 void SagaMapManager::LoadLevel(int index) const {
@@ -204,10 +228,20 @@ void SagaMapManager::HideLevels() {
 }
 
 float SagaMapManager::FootLine() const {
-    const float viewFoot = scroll->rect.ScreenRect().min.y;
-    if (!upgradesRoot->ActiveInTree()) return viewFoot;
-    const Rect upgrades = RectOf(*upgradesRoot).ScreenRect();
-    return std::max(viewFoot, upgrades.max.y + MedalRise * upgrades.Size().y / UpgradesSize.y);
+    return scroll->rect.ScreenRect().min.y;
+}
+
+void SagaMapManager::PlaceView(float top, float foot) {
+    viewTop = top;
+    viewFoot = foot;
+    scroll->rect.SetPlace(Place::Fill({0, top, 0, foot}));
+}
+
+void SagaMapManager::KeepViewAboveTheCards() {
+    // The nodes pass out of sight at the top of the upgrade cards' medals, as they do at a top card's lower edge:
+    // neither what they show nor what takes their touches may lie under the cards.
+    const float foot = upgradesRoot->ActiveInTree() ? MedalLine : CloudLine;
+    if (foot != viewFoot) PlaceView(viewTop, foot);
 }
 
 void SagaMapManager::ShowMiniGamePage() {

@@ -50,11 +50,15 @@ public:
 
     void ShowMiniGamePage();
     /// In pixels from the bottom of the screen, the line under which the nodes and what stands beside them pass out of
-    /// sight: the view's lower edge, or the top of the upgrade cards' medals where they stand higher.
+    /// sight: the view's lower edge, which is the top of the upgrade cards' medals where they show.
     float FootLine() const;
 
 private:
     void Start() override;
+    void LateUpdate() override { KeepViewAboveTheCards(); }
+    void KeepViewAboveTheCards();
+    /// The view of the trail, by how far its edges stand from the top and the bottom of the map.
+    void PlaceView(float top, float foot);
     void OnDestroy() override;
     void AddNodes();
     Engine::Routine Open(bool isNewLevel);
@@ -64,6 +68,8 @@ private:
 
     int currentLevel = 1;
     Engine::Ref<Engine::ScrollView> scroll;
+    float viewTop = 0;
+    float viewFoot = 0;
     Engine::Ref<Engine::Object> cloudWall;
     std::vector<Engine::Ref<SagaMapElement>> elements;
     /// The buttons that grow in as the map opens.

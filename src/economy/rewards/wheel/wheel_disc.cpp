@@ -22,6 +22,9 @@ constexpr float ShadeAlpha = 0.7f;
 constexpr float ShadeSeconds = 0.5f;
 constexpr float FlipDegrees = 20;
 constexpr float FlipSeconds = 0.1f;
+/// An amount's box is this many of its ems high: its letters, outline and descenders with them, reach below a line's
+/// height, and a wedge turned on its side measures them across.
+constexpr float AmountEms = 1.5f;
 
 /// Every other wedge has a colour.
 Color ColorOf(int wedge) {
@@ -43,9 +46,11 @@ WheelDisc& WheelDisc::Build(Object& root, int wedgeCount) {
         Object& wedge = AddUi(disc.object, "Wedge");
         wedge.transform.SetLocalAngle(-float(index) * disc.WedgeAngle());
         const float iconY = FaceRadius - 26 - iconSize / 2;
+        const float amountSize = iconSize * 0.42f;
         disc.wedges[index] = {Kit::Icon(wedge, "Icon", "", iconSize).At(Anchor::Center, 0, iconY),
-                              Kit::Text(wedge, "Amount", "", Type::Outlined(iconSize * 0.42f))
+                              Kit::Text(wedge, "Amount", "", Type::Outlined(amountSize))
                                   .Width(iconSize * 0.9f)
+                                  .Height(amountSize * AmountEms)
                                   .At(Anchor::Center, 0, iconY - iconSize * 0.76f)};
     }
     disc.shade = Kit::Panel(disc.object, "Shade", Vec2(2 * FaceRadius), Palette::Ink.WithAlpha(0), Box::Round);

@@ -6,6 +6,7 @@
 #include "framework/localization/qz_localization_manager.h"
 #include "frontend/screens/hud/hud_layout.h"
 #include "theme/kit.h"
+#include "theme/widgets/tall_growth.h"
 
 using namespace Engine;
 using namespace Theme;
@@ -16,26 +17,6 @@ namespace {
 /// The most that the wheel leaves of the stage's width on each side as it grows.
 constexpr float SideMargin = 24;
 
-/// Grows the wheel with a stage taller than the laid-out one, as far as the stage's width allows.
-class WheelGrowth : public UiComponent {
-public:
-    Ref<RectTransform> stage;
-
-private:
-    void OnEnable() override { Fit(); }
-    void Update() override { Fit(); }
-
-    void Fit() {
-        const Vec2 room = stage->Size();
-        const float tall = room.y / WheelStage::LaidOutHeight;
-        const float wide = (room.x - 2 * SideMargin) / WheelDisc::Diameter;
-        const float scale = std::max(1.f, std::min(tall, wide));
-        if (std::exchange(fitted, scale) != scale) object.transform.SetLocalScale(Vec3(scale, scale, 1));
-    }
-
-    float fitted = 0;
-};
-
 }  // namespace
 
 WheelStage WheelStage::Build(Object& root, std::string_view title, int wedgeCount) {
@@ -43,7 +24,11 @@ WheelStage WheelStage::Build(Object& root, std::string_view title, int wedgeCoun
     Object& safeArea = Kit::SafeArea(root);
     Object& stage = Kit::Group(safeArea, "Stage");
     Object& wheel = AddUi(stage, "Wheel", Across(30));
-    wheel.Add<WheelGrowth>().stage = RectOf(stage);
+    // Grows with a stage taller than the laid-out one, as far as the stage's width allows.
+    wheel.Add<TallGrowth>(TallGrowth::Options{.room = RectOf(stage),
+                                              .laidOutHeight = WheelStage::LaidOutHeight,
+                                              .width = WheelDisc::Diameter,
+                                              .margin = SideMargin});
     WheelDisc& disc = WheelDisc::Build(wheel, wedgeCount);
     const auto ribbon = Kit::Ribbon(stage, "Ribbon", Translate(title));
     ribbon.Placed(Across(680).Size(ribbon.Rect().Size()));

@@ -52,14 +52,22 @@ void ScrollView::GlideTo(float offset, float seconds) {
 }
 
 float ScrollView::OffsetCentering(const RectTransform& item) const {
+    const float depth = Depth(item.LocalRect().Center(), item);
+    return Clamp(depth - ViewLength() / 2, 0, MaxOffset());
+}
+
+float ScrollView::Depth(Vec2 local, const RectTransform& item) const {
     SettleLayout();
     // By local positions, so that it holds while the view is scaled to nothing, as when its popup opens.
-    Vec2 center = item.LocalRect().Center();
     for (const RectTransform* step = &item; step && step != &content; step = step->Parent())
-        center = Vec2(step->transform.LocalPosition()) + center * Vec2(step->transform.LocalScale());
+        local = Vec2(step->transform.LocalPosition()) + local * Vec2(step->transform.LocalScale());
     const Rect whole = content.LocalRect();
-    const float fromStart = orientation == Orientation::Vertical ? whole.max.y - center.y : center.x - whole.min.x;
-    return Clamp(fromStart - rect.Size()[AxisIndex()] / 2, 0, MaxOffset());
+    return orientation == Orientation::Vertical ? whole.max.y - local.y : local.x - whole.min.x;
+}
+
+float ScrollView::ViewLength() const {
+    SettleLayout();
+    return rect.Size()[AxisIndex()];
 }
 
 float ScrollView::NormalizedPosition() const {

@@ -35,6 +35,11 @@ public:
     void GlideTo(float offset, float seconds = 0.3f);
     /// The offset that brings a descendant of the content to the middle of the view, as near as the ends allow.
     float OffsetCentering(const RectTransform& item) const;
+    /// How far a point of a descendant of the content, in the descendant's local units, lies from the content's top
+    /// (or left) end, along the axis: at that offset it stands at the view's top (or left) edge.
+    float Depth(Vec2 local, const RectTransform& item) const;
+    /// The view's height (or width), in the content's units.
+    float ViewLength() const;
     /// 0 shows the bottom (or left) end, and 1 the top (or right).
     float NormalizedPosition() const;
     void StopMovement();
