@@ -16,9 +16,6 @@ inline const std::vector<std::string> NotYetMended = {
     // The banner of a fever or of bombs at the foot, over the balloons of the room.
     "in the scene overlaps \"Hold to fire bubbles!\"",
     "in the scene overlaps \"Tap to launch a bomb!\"",
-    // The tip of the button's room, which the longer levels bring at level 18, over the balloons that a small screen
-    // leaves no room to stand clear of.
-    "in the scene overlaps \"Float a balloon into the button to open the gate\"",
     // The testers' panel button at the left edge, over the balloons of the end room.
     "in the scene overlaps button Debug",
     // Level 3's room below the first, framed under the banner at the level's start.
