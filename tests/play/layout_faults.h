@@ -13,11 +13,6 @@ inline const std::vector<std::string> NotYetMended = {
     "the gate in the scene is cut by the edge of the screen",
     // Balloons of 36 that a full room spills over its rope, up past the top bar, at levels 14 and 20 of a tall screen.
     "\"36\" in the scene overlaps",
-    // The banner of a fever or of bombs at the foot, over the balloons of the room.
-    "in the scene overlaps \"Hold to fire bubbles!\"",
-    "in the scene overlaps \"Tap to launch a bomb!\"",
-    // The testers' panel button at the left edge, over the balloons of the end room.
-    "in the scene overlaps button Debug",
     // Level 3's room below the first, framed under the banner at the level's start.
     "the gate in the scene overlaps the banner",
     "\"+10\" in the scene overlaps the banner",
