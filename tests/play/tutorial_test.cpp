@@ -86,19 +86,19 @@ TEST_F(RoomTips, TeachTheHammerAndTheBoostersEachTimeTheirRoomComes) {
 }
 
 // A tip that a room full of balloons leaves no place clear of gives way to them: it is out of sight while any lies
-// under its words, rather than read over them. The climb into the hammer's room fills it with the balloons that its
-// gate doubled.
+// under its words, rather than read over them. The climb into the hammer's room, the third, fills it with the balloons
+// that its gate doubled.
 TEST_F(RoomTips, AreNotReadOverTheBalloons) {
     Boot({.cohort = "default", .level = 6});
     GoOnward();
-    bool sawTheTip = false;
+    bool wasTheTipUp = false;
     for (int step = 0; step < 600 && Phase() != "won" && Phase() != "lost"; ++step) {
         Do("playfor 0.1");
+        wasTheTipUp |= HasScreen("InGameTutorialPopup") && LevelState()["room"] == 2;
         const Json balloons = LevelState()["balloons"];
         const Json layout = Do("layout");
         for (const Json& box : layout["boxes"].Items()) {
             if (box["what"].As<std::string>().find(Hammer) == std::string::npos) continue;
-            sawTheTip = true;
             const float left = box["x"].As<float>(), top = box["y"].As<float>();
             const float right = left + box["width"].As<float>(), bottom = top + box["height"].As<float>();
             for (const Json& balloon : balloons.Items()) {
@@ -110,7 +110,7 @@ TEST_F(RoomTips, AreNotReadOverTheBalloons) {
             }
         }
     }
-    EXPECT_TRUE(sawTheTip);
+    EXPECT_TRUE(wasTheTipUp);
 }
 
 TEST_F(RoomTips, TheHammerWithoutAVideoSaysSoAndStaysOnOffer) {

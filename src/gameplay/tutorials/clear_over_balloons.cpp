@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh/mesh_renderer.h"
 #include "engine/ui/ui.h"
+#include "frontend/screens/hud/texts/clear_of_the_scene.h"
 #include "gameplay/balloons/balloon.h"
 #include "gameplay/balloons/balloon_manager.h"
 
@@ -69,8 +70,13 @@ void ClearOverBalloons::LateUpdate() {
         group->alpha = 0;
         return;
     }
-    // A tip that a balloon passes under is no help then, and would hide its number: it gives way altogether.
-    const float alpha = IsOverABalloon(RectOf(object).ScreenRect(), FadeSeconds) ? 0 : 1;
+    // A tip that a balloon passes under is no help then, and would hide its number: it gives way altogether. So it
+    // does to an enemy, which the player must see.
+    const Rect bubble = RectOf(object).ScreenRect();
+    const bool isOverThePlay =
+        IsOverABalloon(bubble, FadeSeconds) ||
+        std::ranges::any_of(ClearOfTheScene::Enemies(), [&](const Rect& enemy) { return enemy.Overlaps(bubble); });
+    const float alpha = isOverThePlay ? 0 : 1;
     group->alpha = MoveTowards(group->alpha, alpha, Time::UnscaledDelta() / FadeSeconds);
 }
 

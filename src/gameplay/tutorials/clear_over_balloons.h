@@ -10,8 +10,8 @@ class CanvasGroup;
 
 namespace Gonflo {
 
-/// Keeps a hint's bubble off the balloons: it fades out of sight as one of them comes under it, and comes back once
-/// they have gone.
+/// Keeps a hint's bubble off the balloons and the enemies: it fades out of sight as one of them comes under it, and
+/// comes back once they have gone.
 class ClearOverBalloons : public Engine::Component {
 public:
     static ClearOverBalloons& AddTo(Engine::Object& bubble);

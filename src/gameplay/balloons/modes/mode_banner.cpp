@@ -90,12 +90,13 @@ void ModeBanner::LateUpdate() {
         if (isUnderTheRoom) y = floor;
     }
     rect.SetAnchoredPosition({0, y});
-    // On the floor, the numbers of the balloons grown there come first.
+    // On the floor, the numbers of the balloons grown there come first, and the enemies.
     bool isOverANumber = false;
     if (!isUnderTheRoom) {
         const Rect plate = rect.ScreenRect();
         const Rect hint = tutoTxt->rect.LocalToScreen(tutoTxt->Letters());
-        const std::vector<Rect> numbers = ClearOfTheScene::Taken(true, false, GiveWaySeconds);
+        std::vector<Rect> numbers = ClearOfTheScene::Taken(true, false, GiveWaySeconds);
+        std::ranges::move(ClearOfTheScene::Enemies(), std::back_inserter(numbers));
         isOverANumber = std::ranges::any_of(
             numbers, [&](const Rect& number) { return number.Overlaps(plate) || number.Overlaps(hint); });
     }

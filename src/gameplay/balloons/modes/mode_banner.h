@@ -17,7 +17,7 @@ struct InGameMode;
 
 /// Names the mode that is running, says how to play it and what is left of it. It never stops the finger. It stands
 /// under the room where the screen leaves room for it there, and else on the room's floor, where it gives way while a
-/// number that the room shows comes under it.
+/// number that the room shows, or an enemy, comes under it.
 class ModeBanner : public Engine::Component {
 public:
     enum class Look { Classic, Reworked };

@@ -9,6 +9,7 @@
 #include "engine/ui/layout_check.h"
 #include "engine/ui/ui.h"
 #include "gameplay/balloons/balloon.h"
+#include "gameplay/enemies/enemy.h"
 #include "gameplay/flow/manager/game_manager.h"
 #include "gameplay/flow/room/level.h"
 #include "gameplay/rooms/room_layout.h"
@@ -44,6 +45,18 @@ std::vector<Rect> Taken(bool texts, bool faces, float seconds) {
             if (renderer->IsVisible()) taken.push_back(camera->WorldToScreenRect(renderer->WorldBounds()));
     }
     return taken;
+}
+
+std::vector<Rect> Enemies() {
+    const Camera* camera = Camera::Main();
+    if (!camera) return {};
+    std::vector<Rect> shown;
+    for (const Enemy* enemy : FindAllInScene<Enemy>()) {
+        if (!enemy->body) continue;
+        for (const Renderer* renderer : enemy->body->GetAllInChildren<Renderer>())
+            if (renderer->IsVisible()) shown.push_back(camera->WorldToScreenRect(renderer->WorldBounds()));
+    }
+    return shown;
 }
 
 std::optional<float> RoomOnScreen(float y) {

@@ -14,6 +14,9 @@ namespace Gonflo::ClearOfTheScene {
 /// as its padlocks and its chest.
 std::vector<Engine::Rect> Taken(bool texts, bool faces, float seconds);
 
+/// Where the enemies in play lie on the screen, in pixels.
+std::vector<Engine::Rect> Enemies();
+
 /// The screen height, in pixels from the bottom, of that height in the room in play, in the room's own space; none
 /// outside a room.
 std::optional<float> RoomOnScreen(float y);
