@@ -9,14 +9,12 @@ namespace Testing {
 /// Collisions that the layout check finds and that are known and not yet mended, each as a part of the line that the
 /// check writes. Empty it as they go.
 inline const std::vector<std::string> NotYetMended = {
-    // The banner of a fever or of bombs at the foot, over the balloons of the room.
-    "in the scene overlaps \"Hold to fire bubbles!\"",
-    "in the scene overlaps \"Tap to launch a bomb!\"",
-    // The tip of the button's room, which the longer levels bring at level 18, over the balloons that a small screen
-    // leaves no room to stand clear of.
-    "in the scene overlaps \"Float a balloon into the button to open the gate\"",
-    // The testers' panel button at the left edge, over the balloons of the end room.
-    "in the scene overlaps button Debug",
+    // The offer to inflate twice as fast, with its countdown, and the testers' card of the level's goal, over an enemy
+    // of the room under them before play, now that the enemies are faces that what lies over the room keeps clear of.
+    "the enemy in the scene overlaps \"Goal\"",
+    "the enemy in the scene overlaps button DoubleInflation",
+    "the enemy in the scene overlaps \"Inflate speed X2\"",
+    "the enemy in the scene overlaps \"4:5",
 };
 
 inline bool IsNotYetMended(const std::string& fault) {

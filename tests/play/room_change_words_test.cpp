@@ -3,7 +3,8 @@
 #include "play/play_test.h"
 
 // What the game says between two rooms stays off the balloons, which gather under the lock that they just broke and
-// ride up with the camera: at a narrow, a tall and a wide screen, from the break to the end of the climb.
+// ride up with the camera, and off the enemies of the room that the climb brings down: at a narrow, a tall and a wide
+// screen, from the break to the end of the climb.
 namespace {
 
 using Testing::Json;
@@ -11,6 +12,14 @@ using Testing::Json;
 struct Box {
     float x, y, width, height;
 };
+
+Box BoxOf(const Json& box) {
+    return {box["x"].As<float>(), box["y"].As<float>(), box["width"].As<float>(), box["height"].As<float>()};
+}
+
+bool Overlap(const Box& a, const Box& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
 
 /// Whether the balloon's circle, in screenshot pixels, reaches into the box.
 bool Covers(const Box& box, const Json& balloon) {
@@ -32,15 +41,21 @@ TEST_P(RoomChangeWordsTest, KeepOffTheBalloons) {
         const Json state = State();
         if (state["level"]["phase"] != "climbing") continue;
         const Json layout = Do("layout");
+        std::vector<Json> enemies;
+        for (const Json& box : layout["boxes"].Items())
+            if (box["kind"] == "face" && box["what"] == "the enemy") enemies.push_back(box);
         for (const Json& box : layout["boxes"].Items()) {
             const std::string what = box["what"].As<std::string>();
             if (what != "STEP CLEARED" && what.find("MOVES!") == std::string::npos) continue;
             seen.insert(what);
-            const Box rect{box["x"].As<float>(), box["y"].As<float>(), box["width"].As<float>(),
-                           box["height"].As<float>()};
+            const Box rect = BoxOf(box);
             for (const Json& balloon : state["level"]["balloons"].Items())
                 EXPECT_FALSE(Covers(rect, balloon)) << '"' << what << "\" " << box.Dump() << " lies on the balloon "
                                                     << balloon.Dump() << " in room " << state["level"]["room"].Dump();
+            for (const Json& enemy : enemies)
+                EXPECT_FALSE(Overlap(rect, BoxOf(enemy)))
+                    << '"' << what << "\" " << box.Dump() << " lies on the enemy " << enemy.Dump() << " in room "
+                    << state["level"]["room"].Dump();
         }
     }
     EXPECT_EQ(seen, (std::set<std::string>{"STEP CLEARED", "+ 4 MOVES!"}));

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "play/play_test.h"
 
 namespace Testing {
@@ -67,7 +69,9 @@ TEST_F(RoomTips, TeachTheHammerAndTheBoostersEachTimeTheirRoomComes) {
                            {6, "The hammer breaks the lock", "SkipLock"},
                            {7, "your next balloon unpoppable", "Steel"},
                            {9, "Tap to shrink every balloon", "Shrink"}}) {
-        Boot({.cohort = "default", .level = tip.level, .prefs = seenAll});
+        // A tall screen leaves a band under the room, where the tip stands clear of the balloons; on a shorter one it
+        // gives way to them, and a room that the climb fills with them may hide it for as long as it lasts.
+        Boot({.cohort = "default", .level = tip.level, .prefs = seenAll, .size = "450x1050"});
         GoOnward();
         const int tipRoom = PlayUntilShown(tip.text);
         ASSERT_GE(tipRoom, 0) << tip.text;
@@ -79,6 +83,34 @@ TEST_F(RoomTips, TeachTheHammerAndTheBoostersEachTimeTheirRoomComes) {
         }
         EXPECT_NE(Play(), "stuck") << tip.text;
     }
+}
+
+// A tip that a room full of balloons leaves no place clear of gives way to them: it is out of sight while any lies
+// under its words, rather than read over them. The climb into the hammer's room, the third, fills it with the balloons
+// that its gate doubled.
+TEST_F(RoomTips, AreNotReadOverTheBalloons) {
+    Boot({.cohort = "default", .level = 6});
+    GoOnward();
+    bool wasTheTipUp = false;
+    for (int step = 0; step < 600 && Phase() != "won" && Phase() != "lost"; ++step) {
+        Do("playfor 0.1");
+        wasTheTipUp |= HasScreen("InGameTutorialPopup") && LevelState()["room"] == 2;
+        const Json balloons = LevelState()["balloons"];
+        const Json layout = Do("layout");
+        for (const Json& box : layout["boxes"].Items()) {
+            if (box["what"].As<std::string>().find(Hammer) == std::string::npos) continue;
+            const float left = box["x"].As<float>(), top = box["y"].As<float>();
+            const float right = left + box["width"].As<float>(), bottom = top + box["height"].As<float>();
+            for (const Json& balloon : balloons.Items()) {
+                const float x = balloon["x"].As<float>(), y = balloon["y"].As<float>();
+                const float nearX = std::clamp(x, left, right), nearY = std::clamp(y, top, bottom);
+                const float radius = balloon["diameter"].As<float>() / 2;
+                EXPECT_GE(std::hypot(nearX - x, nearY - y), radius)
+                    << "the tip " << box.Dump() << " over the balloon " << balloon.Dump();
+            }
+        }
+    }
+    EXPECT_TRUE(wasTheTipUp);
 }
 
 TEST_F(RoomTips, TheHammerWithoutAVideoSaysSoAndStaysOnOffer) {

@@ -425,9 +425,10 @@ std::vector<std::string> Faults() {
     std::vector<std::string> faults;
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         const Box& box = drawn[i].box;
-        // The scene scrolls past the edges by design, and balloons float off them; at rest, a piece of the room is
-        // seen whole or not at all.
-        const bool isEdged = box.inScene ? box.kind == Box::Kind::Face : box.kind == Box::Kind::Text;
+        // The scene scrolls past the edges by design, and balloons float off them, as what moves among the scene
+        // does; at rest, a piece of the room is seen whole or not at all.
+        const bool isEdged =
+            box.inScene ? box.kind == Box::Kind::Face && !MovesAmongTheScene(*box.object) : box.kind == Box::Kind::Text;
         if (isEdged && !Inside(box.rect, WholeScreen()))
             faults.push_back(Describe(box) + " is cut by the edge of the screen");
         else if (box.kind == Box::Kind::Text && !box.inScene && Overflows(drawn[i]))

@@ -1,5 +1,6 @@
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "engine/ui/layout_check.h"
 #include "gameplay/enemies/enemy.h"
 #include "gameplay/obstacles/piece_art.h"
 #include "startup/config/constants.h"
@@ -107,6 +108,10 @@ void Enemy::Dress(Enemy& enemy, MaterialPtr skin) {
     Object& spikes = enemy.body->AddChild("Spikes");
     spikes.Add<MeshRenderer>(Use<SharedMeshes>().spikes, skin).castShadows = false;
     AddFace(enemy, spikes);
+    // What the player reads over the room keeps clear of it; its trail is no part of it. It bounces about among the
+    // room's pieces and numbers by design.
+    enemy.body->Add<LaidOutFace>().what = "the enemy";
+    enemy.body->Add<DeclaredOverlap>().amongTheScene = true;
 
     enemy.trail = root.AddChild("Trail").Add<TrailRenderer>();
     enemy.trail->transform.SetLocalPosition({0, 0, 0.2f});

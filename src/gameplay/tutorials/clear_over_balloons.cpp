@@ -1,7 +1,10 @@
 #include "gameplay/tutorials/clear_over_balloons.h"
 
+#include "engine/physics/rigidbody_2d.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh/mesh_renderer.h"
 #include "engine/ui/ui.h"
+#include "frontend/screens/hud/texts/clear_of_the_scene.h"
 #include "gameplay/balloons/balloon.h"
 #include "gameplay/balloons/balloon_manager.h"
 
@@ -10,21 +13,45 @@ using namespace Engine;
 namespace Gonflo {
 namespace {
 
-/// Faint enough to see the balloon's number, strong enough to read the text.
-constexpr float SeeThroughAlpha = 0.3f;
-constexpr float FadesPerSecond = 5;
+/// It is gone this fast, and looks this far ahead along the way that each balloon takes, so that it is out of sight
+/// before a balloon comes under it.
+constexpr float FadeSeconds = 0.15f;
+
+/// Where the balloon's art lies on the screen now and within `seconds`: a shaped balloon, as a star or a heart,
+/// reaches past its circle.
+Rect OnScreen(const Balloon& balloon, const Camera& camera, float seconds) {
+    std::optional<Bounds> art;
+    for (const auto& renderer : balloon.renderers) {
+        if (!renderer || !renderer->IsVisible()) continue;
+        const Bounds more = renderer->WorldBounds();
+        if (!art) art = more;
+        art->Include(more.min);
+        art->Include(more.max);
+    }
+    if (!art) {
+        const Vec3 center = balloon.transform.Position();
+        art = Bounds::Around(center, Vec3(balloon.Scale()));
+    }
+    if (balloon.body) {
+        const Vec3 later = Vec3(balloon.body->Velocity() * seconds, 0);
+        art->Include(art->min + later);
+        art->Include(art->max + later);
+    }
+    return camera.WorldToScreenRect(*art);
+}
 
 }  // namespace
 
 bool ClearOverBalloons::IsOverABalloon(const Rect& bubble) {
+    return IsOverABalloon(bubble, 0);
+}
+
+bool ClearOverBalloons::IsOverABalloon(const Rect& bubble, float seconds) {
     const BalloonManager* balloons = BalloonManager::Instance();
     const Camera* camera = Camera::Main();
     if (!balloons || !camera) return false;
     return std::ranges::any_of(balloons->GetBalloons(), [&](const Balloon* balloon) {
-        const Vec3 center = balloon->transform.Position();
-        const Vec2 onScreen = camera->WorldToScreenPoint(center);
-        const float across = camera->WorldToScreenPoint(center + Axis::Right * balloon->Scale()).x - onScreen.x;
-        return Rect::Around(onScreen, Vec2(across)).Overlaps(bubble);
+        return OnScreen(*balloon, *camera, seconds).Overlaps(bubble);
     });
 }
 
@@ -43,8 +70,14 @@ void ClearOverBalloons::LateUpdate() {
         group->alpha = 0;
         return;
     }
-    const float alpha = IsOverABalloon(RectOf(object).ScreenRect()) ? SeeThroughAlpha : 1;
-    group->alpha = MoveTowards(group->alpha, alpha, FadesPerSecond * Time::UnscaledDelta());
+    // A tip that a balloon passes under is no help then, and would hide its number: it gives way altogether. So it
+    // does to an enemy, which the player must see.
+    const Rect bubble = RectOf(object).ScreenRect();
+    const bool isOverThePlay =
+        IsOverABalloon(bubble, FadeSeconds) ||
+        std::ranges::any_of(ClearOfTheScene::Enemies(), [&](const Rect& enemy) { return enemy.Overlaps(bubble); });
+    const float alpha = isOverThePlay ? 0 : 1;
+    group->alpha = MoveTowards(group->alpha, alpha, Time::UnscaledDelta() / FadeSeconds);
 }
 
 }  // namespace Gonflo

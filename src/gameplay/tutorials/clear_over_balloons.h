@@ -10,8 +10,8 @@ class CanvasGroup;
 
 namespace Gonflo {
 
-/// Lets the balloons under a hint's bubble show through it: the bubble fades while one of them is beneath, and comes
-/// back once they have gone.
+/// Keeps a hint's bubble off the balloons and the enemies: it fades out of sight as one of them comes under it, and
+/// comes back once they have gone.
 class ClearOverBalloons : public Engine::Component {
 public:
     static ClearOverBalloons& AddTo(Engine::Object& bubble);
@@ -22,7 +22,9 @@ public:
     /// Out of sight altogether, for as long as it is set.
     bool hidden = false;
 
-    /// Whether a balloon lies under that rectangle of the screen, in pixels.
+    /// Whether a balloon's art lies under that rectangle of the screen, in pixels, now or within `seconds` along the
+    /// way that it takes.
+    static bool IsOverABalloon(const Engine::Rect& screenRect, float seconds);
     static bool IsOverABalloon(const Engine::Rect& screenRect);
 
 private:

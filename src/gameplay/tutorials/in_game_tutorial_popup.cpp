@@ -10,6 +10,7 @@
 #include "engine/ui/layout_check.h"
 #include "framework/localization/qz_localization_manager.h"
 #include "frontend/screens/hud/texts/chearing_text.h"
+#include "frontend/screens/hud/texts/clear_of_the_scene.h"
 #include "frontend/screens/hud/ui_panel_only_during_play.h"
 #include "frontend/widgets/popup_turn.h"
 #include "gameplay/balloons/modes/in_game_modes_controller.h"
@@ -30,22 +31,11 @@ constexpr float GrowSeconds = 0.5f;
 constexpr float GapOverBoosters = 40;
 /// Below the room, in canvas units: the bubble's tail points up at it.
 constexpr float GapUnderRoom = 16;
-/// The foot of a room's frame, under its floor, in the room's own space.
-constexpr float RoomFootY = RoomLayout::FloorY - 2 * RoomLayout::WallThickness;
 /// The places that the bubble may take in a room are this share of its height apart.
 constexpr float PlaceStep = 0.5f;
 /// It springs up from this scale as it goes to another place.
 constexpr float MovedScale = 0.6f;
 constexpr float MoveSeconds = 0.25f;
-
-/// The screen height of that height in the room in play, from the bottom of the screen, if there is a room.
-std::optional<float> RoomOnScreen(float y) {
-    const GameManager* game = GameManager::Instance();
-    const Camera* camera = Camera::Main();
-    const Level* room = game ? game->GetCurrentLevel() : nullptr;
-    if (!room || !camera) return std::nullopt;
-    return camera->WorldToScreenPoint(room->transform.TransformPoint({0, y, 0})).y;
-}
 
 /// The places on the screen of the numbers that the room shows, the pieces that it holds up to be seen and the words of
 /// praise, which the bubble keeps clear of. The scene is searched once for all the places that a bubble tries.
@@ -90,7 +80,8 @@ float InGameTutorialPopup::PlaceInTheRoom(float low, float high) const {
         return !IsOverThePlay(Rect::Around({across, area.Center().y}, area.Size()), places, ofBalloons);
     };
     const float step = PlaceStep * size.y;
-    // A room full of balloons leaves none clear of them: there the bubble fades over them, but not over a number.
+    // A room full of balloons leaves none clear of them: there the bubble stands clear of the numbers at least, and
+    // gives way while balloons lie under it.
     for (const bool ofBalloons : {true, false}) {
         if (isPlaced && place >= low && place <= high && isClear(place, ofBalloons)) return place;
         for (float y = low; y <= high; y += step)
@@ -116,7 +107,7 @@ void InGameTutorialPopup::LateUpdate() {
     if (const InGameModesController* modes = InGameModesController::Instance())
         if (const ModeBanner* banner = modes->ShownBanner()) keepAbove(banner->ScreenTop());
     float y = std::max(Properties().tutorialBubblePosition, floor + half);
-    const std::optional<float> foot = RoomOnScreen(RoomFootY);
+    const std::optional<float> foot = ClearOfTheScene::RoomFootOnScreen();
     if (foot) {
         const float ceiling = own.ScreenToLocal({0, *foot}).y - GapUnderRoom;
         const float band = (ceiling + floor) / 2;
@@ -128,7 +119,7 @@ void InGameTutorialPopup::LateUpdate() {
                            PlacesToKeepClear(), false);
         if (isBandClear) {
             y = band;
-        } else if (const std::optional<float> top = RoomOnScreen(RoomLayout::RopeY)) {
+        } else if (const std::optional<float> top = ClearOfTheScene::RoomOnScreen(RoomLayout::RopeY)) {
             y = PlaceInTheRoom(y, own.ScreenToLocal({0, *top}).y - half);
         }
     }

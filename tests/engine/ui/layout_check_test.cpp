@@ -250,5 +250,14 @@ TEST_F(LayoutCheckSceneTest, TheSceneKeepsClearOfItselfAndOfTheInterface) {
     EXPECT_THAT(LayoutCheck::Faults(), ElementsAre("the padlock in the scene is cut by the edge of the screen"));
 }
 
+TEST_F(LayoutCheckSceneTest, WhatMovesAmongTheSceneIsSeenInPartAtAnEdge) {
+    // Bouncing among the pieces, and seen in part at an edge as the camera moves, as an enemy is.
+    Object& enemy = AddPiece("enemy", {2.5f, 4.7f});
+    enemy.Add<DeclaredOverlap>().amongTheScene = true;
+    AddPiece("padlock", {3, 4.7f});
+    RunFrames();
+    EXPECT_THAT(LayoutCheck::Faults(), ElementsAre("the padlock in the scene is cut by the edge of the screen"));
+}
+
 }  // namespace
 }  // namespace Testing

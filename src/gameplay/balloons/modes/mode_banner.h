@@ -6,6 +6,7 @@
 
 namespace Engine {
 class Animator;
+class CanvasGroup;
 class Image;
 class Label;
 }  // namespace Engine
@@ -14,7 +15,9 @@ namespace Gonflo {
 
 struct InGameMode;
 
-/// Names the mode that is running, says how to play it and what is left of it. It never stops the finger.
+/// Names the mode that is running, says how to play it and what is left of it. It never stops the finger. It stands
+/// under the room where the screen leaves room for it there, and else on the room's floor, where it gives way while a
+/// number that the room shows, or an enemy, comes under it.
 class ModeBanner : public Engine::Component {
 public:
     enum class Look { Classic, Reworked };
@@ -29,7 +32,10 @@ public:
     float ScreenTop() const;
 
 private:
+    void LateUpdate() override;
+
     Engine::Ref<Engine::Animator> anim;
+    Engine::Ref<Engine::CanvasGroup> group;
     Engine::Ref<Engine::Image> icon;
     Engine::Ref<Engine::Label> titleTxt;
     Engine::Ref<Engine::Label> infoTxt;

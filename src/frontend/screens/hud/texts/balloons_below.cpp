@@ -3,6 +3,7 @@
 #include "engine/core/time/time.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/ui.h"
+#include "frontend/screens/hud/texts/clear_of_the_scene.h"
 #include "gameplay/balloons/balloon_manager.h"
 
 using namespace Engine;
@@ -19,6 +20,8 @@ constexpr float GiveWayShare = 0.03f;
 
 BalloonsBelow::BalloonsBelow(const Object& word, float middleShare, float halfHeight)
     : line(middleShare - halfHeight * Canvas::RootOf(word)->ScaleFactor() / Screen::Size().y - GiveWayShare),
+      bottom(line * Screen::Size().y),
+      top((2 * middleShare - line) * Screen::Size().y),
       latest(Time::UnscaledNow() + MostWaitSeconds) {}
 
 Wait BalloonsBelow::Passed() const {
@@ -26,7 +29,8 @@ Wait BalloonsBelow::Passed() const {
 }
 
 bool BalloonsBelow::Reached() const {
-    return BalloonManager::AnyReaches(line);
+    const auto isAcross = [this](const Rect& enemy) { return enemy.max.y > bottom && enemy.min.y < top; };
+    return BalloonManager::AnyReaches(line) || std::ranges::any_of(ClearOfTheScene::Enemies(), isAcross);
 }
 
 }  // namespace Gonflo

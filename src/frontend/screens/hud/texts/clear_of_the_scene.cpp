@@ -9,10 +9,20 @@
 #include "engine/ui/layout_check.h"
 #include "engine/ui/ui.h"
 #include "gameplay/balloons/balloon.h"
+#include "gameplay/enemies/enemy.h"
+#include "gameplay/flow/manager/game_manager.h"
+#include "gameplay/flow/room/level.h"
+#include "gameplay/rooms/room_layout.h"
 
 using namespace Engine;
 
 namespace Gonflo::ClearOfTheScene {
+namespace {
+
+/// The foot of a room's frame, under its floor, in the room's own space.
+constexpr float RoomFootY = RoomLayout::FloorY - 2 * RoomLayout::WallThickness;
+
+}  // namespace
 
 std::vector<Rect> Taken(bool texts, bool faces, float seconds) {
     const Camera* camera = Camera::Main();
@@ -35,6 +45,30 @@ std::vector<Rect> Taken(bool texts, bool faces, float seconds) {
             if (renderer->IsVisible()) taken.push_back(camera->WorldToScreenRect(renderer->WorldBounds()));
     }
     return taken;
+}
+
+std::vector<Rect> Enemies() {
+    const Camera* camera = Camera::Main();
+    if (!camera) return {};
+    std::vector<Rect> shown;
+    for (const Enemy* enemy : FindAllInScene<Enemy>()) {
+        if (!enemy->body) continue;
+        for (const Renderer* renderer : enemy->body->GetAllInChildren<Renderer>())
+            if (renderer->IsVisible()) shown.push_back(camera->WorldToScreenRect(renderer->WorldBounds()));
+    }
+    return shown;
+}
+
+std::optional<float> RoomOnScreen(float y) {
+    const GameManager* game = GameManager::Instance();
+    const Camera* camera = Camera::Main();
+    const Level* room = game ? game->GetCurrentLevel() : nullptr;
+    if (!room || !camera) return std::nullopt;
+    return camera->WorldToScreenPoint(room->transform.TransformPoint({0, y, 0})).y;
+}
+
+std::optional<float> RoomFootOnScreen() {
+    return RoomOnScreen(RoomFootY);
 }
 
 std::optional<float> FirstClearHeight(const RectTransform& rect, std::span<const float> heights, Vec2 size,

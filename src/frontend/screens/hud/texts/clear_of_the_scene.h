@@ -14,6 +14,15 @@ namespace Gonflo::ClearOfTheScene {
 /// as its padlocks and its chest.
 std::vector<Engine::Rect> Taken(bool texts, bool faces, float seconds);
 
+/// Where the enemies in play lie on the screen, in pixels.
+std::vector<Engine::Rect> Enemies();
+
+/// The screen height, in pixels from the bottom, of that height in the room in play, in the room's own space; none
+/// outside a room.
+std::optional<float> RoomOnScreen(float y);
+/// That of the foot of the room's frame, under its floor.
+std::optional<float> RoomFootOnScreen();
+
 /// Of the heights from the middle of `rect`, in its own units, the first at which a box of that size, its middle
 /// there, lies on the screen and over none of `taken`; none where each lies over some.
 std::optional<float> FirstClearHeight(const Engine::RectTransform& rect, std::span<const float> heights,
