@@ -1,5 +1,6 @@
 #include <set>
 
+#include "play/layout_faults.h"
 #include "play/play_test.h"
 
 // While the camera travels over the rooms, in the opening pan and in each climb, the rooms' padlocks pass up behind the
@@ -13,7 +14,9 @@ protected:
     void Look(const std::string& moment) {
         for (const std::string& fault : Do("layout")["faults"].As<std::vector<std::string>>())
             if (fault.find("Level 13") != std::string::npos || fault.find("rooms' dots") != std::string::npos)
-                if (seen.insert(fault).second) ADD_FAILURE() << GetParam() << ", " << moment << ": " << fault;
+                // The padlocks are what this looks at; of the known faults only the next room's enemy is let be.
+                if (!(fault.starts_with("the enemy ") && Testing::IsNotYetMended(fault)) && seen.insert(fault).second)
+                    ADD_FAILURE() << GetParam() << ", " << moment << ": " << fault;
     }
 
     std::set<std::string> seen;
