@@ -103,17 +103,9 @@ TEST_F(BackKeyTest, LeadsToTheMapAfterARoundOfSurvivalMode) {
 // A popup without a way back waits for its own buttons, and keeps the key from what lies under it.
 TEST_F(BackKeyTest, LeavesAPrizeThatWaitsToBeClaimed) {
     Boot({.cohort = "default", .level = 8});
-    Wait(1.5f);
-    while (HasButton("Close")) {
-        Tap("Close");
-        Wait(1.5f);
-    }
+    CloseWhatOpens();
     Tap("Calendar");
-    Wait(1.5f);
-    while (HasButton("Close")) {
-        Tap("Close");
-        Wait(1.5f);
-    }
+    CloseWhatOpens();
     Tap("DailyReward");
     Wait(1.5f);
     Tap("Spin");

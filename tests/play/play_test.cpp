@@ -116,6 +116,14 @@ void PlayTest::Tap(const std::string& name) {
     Do("tap " + name);
 }
 
+void PlayTest::CloseWhatOpens() {
+    Wait(1.5f);
+    while (HasButton("Close")) {
+        Tap("Close");
+        Wait(1.5f);
+    }
+}
+
 void PlayTest::GoOnward() {
     if (Do("onward")["result"] != "level") throw std::runtime_error("No way on from\n" + State().Dump());
 }

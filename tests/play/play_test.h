@@ -85,6 +85,8 @@ protected:
     void GoOnward();
     /// Leaves a level that has not begun for the map, past the popup of a new booster.
     void GoHome();
+    /// Lets what opens by itself show, and closes it, one popup after another.
+    void CloseWhatOpens();
     /// Hands the level or mini-game to the scripted player: "won", "lost" or "stuck".
     std::string Play() { return Do("play")["result"].As<std::string>(); }
 

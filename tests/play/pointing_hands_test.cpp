@@ -16,6 +16,7 @@ constexpr std::array WaysOut{"Close", "Claim", "Decline"};
 
 class PointingHandsTest : public Testing::PlayTest {
 protected:
+    using PlayTest::CloseWhatOpens;
     /// For each hand on the screen, the name of the button that it points at, or "nothing".
     std::vector<std::string> PointedAt() {
         const Json boxes = Do("layout")["boxes"];
@@ -94,18 +95,10 @@ TEST_F(PointingHandsTest, NeverMoreThanOneOnTheScreen) {
 
 TEST_F(PointingHandsTest, EachGoesOnceItsActionIsDone) {
     Boot({.cohort = "default", .level = 8});
-    Wait(1.5f);
-    while (HasButton("Close")) {
-        Tap("Close");
-        Wait(1.5f);
-    }
+    CloseWhatOpens();
     EXPECT_EQ(PointedAtNow(), "Calendar");
     Tap("Calendar");
-    Wait(1.5f);
-    while (HasButton("Close")) {
-        Tap("Close");
-        Wait(1.5f);
-    }
+    CloseWhatOpens();
 
     // Each of these waits for the one before to go.
     EXPECT_EQ(PointedAtNow(), "DailyReward");
@@ -143,11 +136,7 @@ TEST_F(PointingHandsTest, EachGoesOnceItsActionIsDone) {
 
     // A game passed since brings the hands back, to it.
     Boot({.cohort = "default", .level = 11});
-    Wait(1.5f);
-    while (HasButton("Close")) {
-        Tap("Close");
-        Wait(1.5f);
-    }
+    CloseWhatOpens();
     EXPECT_EQ(PointedAtNow(), "MiniGames");
     GoOnward();
     Wait(1);
