@@ -1,6 +1,5 @@
 #include "gameplay/tutorials/clear_over_balloons.h"
 
-#include "engine/physics/rigidbody_2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh/mesh_renderer.h"
 #include "engine/ui/ui.h"
@@ -32,12 +31,7 @@ Rect OnScreen(const Balloon& balloon, const Camera& camera, float seconds) {
         const Vec3 center = balloon.transform.Position();
         art = Bounds::Around(center, Vec3(balloon.Scale()));
     }
-    if (balloon.body) {
-        const Vec3 later = Vec3(balloon.body->Velocity() * seconds, 0);
-        art->Include(art->min + later);
-        art->Include(art->max + later);
-    }
-    return camera.WorldToScreenRect(*art);
+    return camera.WorldToScreenRect(ClearOfTheScene::AlongItsWay(*art, balloon, seconds));
 }
 
 }  // namespace

@@ -24,19 +24,23 @@ constexpr float RoomFootY = RoomLayout::FloorY - 2 * RoomLayout::WallThickness;
 
 }  // namespace
 
+Bounds AlongItsWay(Bounds bounds, const Balloon& balloon, float seconds) {
+    if (!balloon.body) return bounds;
+    const Vec3 later = Vec3(balloon.body->Velocity() * seconds, 0);
+    bounds.Include(bounds.min + later);
+    bounds.Include(bounds.max + later);
+    return bounds;
+}
+
 std::vector<Rect> Taken(bool texts, bool faces, float seconds) {
     const Camera* camera = Camera::Main();
     if (!camera) return {};
     std::vector<Rect> taken;
     for (const WorldText* text : texts ? FindAllInScene<WorldText>() : std::vector<WorldText*>()) {
         if (!text->IsVisible() || text->alpha <= 0 || text->PlainText().empty()) continue;
-        Bounds bounds = text->WorldBounds();
-        if (const Balloon* balloon = text->object.GetInParents<Balloon>(); balloon && balloon->body) {
-            const Vec3 later = Vec3(balloon->body->Velocity() * seconds, 0);
-            bounds.Include(bounds.min + later);
-            bounds.Include(bounds.max + later);
-        }
-        taken.push_back(camera->WorldToScreenRect(bounds));
+        const Balloon* balloon = text->object.GetInParents<Balloon>();
+        const Bounds bounds = text->WorldBounds();
+        taken.push_back(camera->WorldToScreenRect(balloon ? AlongItsWay(bounds, *balloon, seconds) : bounds));
     }
     if (!faces) return taken;
     for (const LaidOutFace* face : FindAllInScene<LaidOutFace>()) {

@@ -7,7 +7,14 @@
 #include "engine/core/math/math.h"
 #include "frontend/forward.h"
 
+namespace Gonflo {
+class Balloon;
+}
+
 namespace Gonflo::ClearOfTheScene {
+
+/// The box of something that a balloon carries, reaching along the way that the balloon takes within `seconds`.
+Engine::Bounds AlongItsWay(Engine::Bounds bounds, const Balloon& balloon, float seconds);
 
 /// What the cameras show, as boxes on the screen in pixels: with `texts` the words and numbers, a balloon's reaching
 /// along the way that its balloon takes within `seconds`; with `faces` the pieces that the room holds up to be seen,
