@@ -11,9 +11,8 @@ namespace Gonflo {
 LeaderboardLayoutUI::LeaderboardLayoutUI(RectTransform& view, const LeaderboardData& data,
                                          const LeaderboardRankLogic& rankLogic)
     : view(view), data(data), rankLogic(rankLogic) {
-    Object& slotParent = AddUi<RectClip>(view.object, "Contestants").object;
-    for (int i = 1; i < data.slotCount; ++i)
-        slots.emplace_back(LeaderboardPlayerSlot::Build(AddUi(slotParent, "Contestant"), false));
+    slotParent = AddUi<RectClip>(view.object, "Contestants").object;
+    AddSlots(data.slotCount - 1);
     playerSlot = LeaderboardPlayerSlot::Build(AddUi(view.object, "Player"), true);
     // The player's row climbs over the others to its new rank.
     playerSlot->object.Add<DeclaredOverlap>().over = slotParent;
@@ -27,12 +26,16 @@ void LeaderboardLayoutUI::Fill(const LeaderboardPlayerInfo& playerInfo) {
     const int playerRank = rankLogic.playerRank;
     const int rowsAbove = playerRank > data.playerSlotIndex ? data.playerSlotIndex : 0;
     const int rowsInView = int((view.Height() + data.margin) / Pitch());
-    const float playerDepth = data.margin / 2 + Pitch() * float(std::min(rowsAbove, rowsInView / 2));
+    const int rowsShownAbove = std::min(rowsAbove, rowsInView / 2);
+    const float playerDepth = data.margin / 2 + Pitch() * float(rowsShownAbove);
 
     playerSlot->Initialize(playerInfo);
     playerSlot->Refresh(playerRank, rankLogic.data);
     playerSlot->UpdateScore(rankLogic.previousScore);
     playerSlot->SetDepth(playerDepth);
+
+    // A view that a tall screen makes taller shows more rows than the list was made with, and one more waits below it.
+    AddSlots(rowsAbove + rowsInView - rowsShownAbove);
 
     int offset = -rowsAbove;
     for (LeaderboardPlayerSlot* slot : slots) {
@@ -40,6 +43,11 @@ void LeaderboardLayoutUI::Fill(const LeaderboardPlayerInfo& playerInfo) {
         InitNonPlayerSlot(*slot, playerDepth + Pitch() * float(offset), playerRank + offset);
         ++offset;
     }
+}
+
+void LeaderboardLayoutUI::AddSlots(int contestants) {
+    while (int(slots.size()) < contestants)
+        slots.emplace_back(LeaderboardPlayerSlot::Build(AddUi(*slotParent, "Contestant"), false));
 }
 
 void LeaderboardLayoutUI::SwitchLastSlotIndex() {
