@@ -143,8 +143,8 @@ TEST_P(UpgradeCardsTest, KeepBelowTheFloorOfTheFirstRoom) {
 }
 
 // A screen taller than the one laid out for is used as fully: the wheel's screen spreads from its title to its spin
-// button over as much of the height as on a 9:16 one, and nothing leaves the screen; the leaderboard and the card of a
-// new booster grow with it as far as the width allows.
+// button over as much of the height as on a 9:16 one, and nothing leaves the screen; the leaderboard shows more rows,
+// and the cards of a new booster and of the quests take the height.
 class TallLayoutTest : public Testing::PlayTest {};
 
 TEST_F(TallLayoutTest, ThePrizeWheelUsesTheHeightOfATallScreen) {
@@ -152,8 +152,9 @@ TEST_F(TallLayoutTest, ThePrizeWheelUsesTheHeightOfATallScreen) {
         const char* size;
         float width, height;
     };
-    for (const Shape shape : {Shape{"540x960", 540, 960}, Shape{"1080x2400", 1080, 2400}, Shape{"768x1024", 768, 1024},
-                              Shape{"720x1680", 720, 1680}}) {
+    for (const Shape shape :
+         {Shape{"540x960", 540, 960}, Shape{"1080x2400", 1080, 2400}, Shape{"1080x2280", 1080, 2280},
+          Shape{"768x1024", 768, 1024}, Shape{"720x1680", 720, 1680}}) {
         SCOPED_TRACE(shape.size);
         Boot({.config = R"({"ABTestList": {"NEW_DAILY_REWARDS": true, "NEW_SPINNING_WHEEL": true},
                             "DailyRewardConfig": {"isEnabled": true}})",
@@ -192,6 +193,7 @@ struct TallScreen {
     float share, tallShare;
     /// Whether a taller screen shows more of the boxes at the foot, in a column of equal steps.
     bool showsMore = false;
+    const char* config = "{}";
 };
 
 class TallScreenTest : public Testing::PlayTest, public testing::WithParamInterface<TallScreen> {};
@@ -201,8 +203,10 @@ TEST_P(TallScreenTest, UsesTheHeightOfATallScreen) {
     std::size_t shortCount = 0;
     for (const std::string size : {"540x960", "1080x2400", "1080x2280", "768x1024", "720x1680"}) {
         SCOPED_TRACE(size);
-        Boot({.level = screen.level, .size = size});
-        Tap(screen.button);
+        Boot({.config = screen.config, .level = screen.level, .size = size});
+        // A card that opens by itself does so at the first launch alone.
+        Wait(1);
+        if (!Shows(screen.shows)) Tap(screen.button);
         WaitForText(screen.shows);
         Wait(1.5f);
         const float width = std::stof(size.substr(0, size.find('x')));
@@ -240,16 +244,18 @@ std::function<bool(const Json&)> Named(const char* what) {
     return [what](const Json& box) { return box["what"] == what; };
 }
 
-INSTANTIATE_TEST_SUITE_P(, TallScreenTest,
-                         testing::Values(
-                             // From the title to the last rank, with more ranks on a taller screen.
-                             TallScreen{"Leaderboard", 12, "Ranks", "Leaderboard", Named("Leaderboard"),
-                                        [](const Json& box) { return box["what"].As<std::string>().starts_with("#"); },
-                                        0.55f, 0.65f, true},
-                             // From the title to the button, on a card over the level.
-                             TallScreen{"NewBooster", 7, "Play", "New booster!", Named("the title ribbon"),
-                                        Named("Continue"), 0.45f, 0.58f}),
-                         [](const testing::TestParamInfo<TallScreen>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    , TallScreenTest,
+    testing::Values(
+        // From the title to the last rank, with more ranks on a taller screen.
+        TallScreen{"Leaderboard", 12, "Ranks", "Leaderboard", Named("Leaderboard"),
+                   [](const Json& box) { return box["what"].As<std::string>().starts_with("#"); }, 0.55f, 0.65f, true},
+        // From the title to the button, on a card over the level.
+        TallScreen{"NewBooster", 7, "Play", "New booster!", Named("the title ribbon"), Named("Continue"), 0.45f, 0.58f},
+        // From the title to the offer of a booster, on the card that opens by itself over the map.
+        TallScreen{"Quests", 5, "Quests", "Inflate 10+", Named("the title ribbon"), Named("FreeBooster"), 0.55f, 0.65f,
+                   false, R"({"ABTestList": {"SIMPLIFIED_QUEST_SYSTEM": true}})"}),
+    [](const testing::TestParamInfo<TallScreen>& info) { return std::string(info.param.name); });
 
 std::string NameOf(const testing::TestParamInfo<LayoutTest::ParamType>& info) {
     std::string size = std::get<1>(info.param);
