@@ -71,7 +71,13 @@ void LeaderboardLayoutUI::RefreshPlayerRank() {
 void LeaderboardLayoutUI::InitNonPlayerSlot(LeaderboardPlayerSlot& slot, float depth, int rank) const {
     std::vector<std::string> listed;
     for (const LeaderboardPlayerSlot* row : slots) listed.push_back(row->PlayerName());
-    slot.Initialize({NicknameManager::Instance().RandomName(listed), Random::Shared().Pick(data.flagPool)});
+    // The rows that a tall view adds draw from a generator of their own, the same for a rank each time, so that the
+    // screen's shape changes nothing else that the game draws.
+    const bool isAdded = std::ranges::find_if(slots, [&](const auto& row) { return &*row == &slot; }) - slots.begin() >=
+                         data.slotCount - 1;
+    Random ownDraws{std::uint64_t(rank)};
+    Random& random = isAdded ? ownDraws : Random::Shared();
+    slot.Initialize({NicknameManager::Instance().RandomName(listed, &random), random.Pick(data.flagPool)});
     slot.Refresh(rank, rankLogic.data);
     slot.SetDepth(depth);
 }
