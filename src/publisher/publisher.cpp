@@ -11,13 +11,14 @@ Publisher& Publisher::Instance() {
     return provided ? *provided : LocalPublisher::Install(Json::Object());
 }
 
-std::string Publisher::RandomName(std::span<const std::string> pool, int minLength, std::optional<int> maxLength) {
+std::string Publisher::RandomName(std::span<const std::string> pool, int minLength, std::optional<int> maxLength,
+                                  Random* random) {
     std::vector<std::string_view> fitting;
     for (const std::string& name : pool) {
         const int length = int(name.size());
         if (length >= minLength && length <= maxLength.value_or(length)) fitting.push_back(name);
     }
-    return fitting.empty() ? std::string() : std::string(Random::Shared().Pick(fitting));
+    return fitting.empty() ? std::string() : std::string((random ? *random : Random::Shared()).Pick(fitting));
 }
 
 }  // namespace Gonflo

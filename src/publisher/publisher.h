@@ -11,6 +11,10 @@
 #include "publisher/analytics.h"
 #include "publisher/remote_record.h"
 
+namespace Engine {
+class Random;
+}  // namespace Engine
+
 namespace Gonflo {
 
 /// Everything that the game asks of its publisher: remote configuration, consent, ads, analytics and a few dialogs.
@@ -89,8 +93,10 @@ public:
     /// The scrolling column of the debug panel, which lays out the widgets added to it. Null without a panel.
     virtual Engine::Object* DebugPanelContent() const = 0;
 
-    /// A random name of `pool` whose length lies within the bounds. Empty when there is none.
-    static std::string RandomName(std::span<const std::string> pool, int minLength, std::optional<int> maxLength = {});
+    /// A random name of `pool` whose length lies within the bounds, drawn from `random`, or from the shared generator
+    /// without one. Empty when there is none.
+    static std::string RandomName(std::span<const std::string> pool, int minLength, std::optional<int> maxLength = {},
+                                  Engine::Random* random = nullptr);
 };
 
 }  // namespace Gonflo

@@ -68,6 +68,26 @@ TEST_F(LeaderboardTest, RanksRunWithoutGapsOrRepeatsBeforeAndAfterAClimb) {
     }
 }
 
+// A view taller than the list's own rows, as a tall screen makes the standing's, is filled with rows before and after
+// a climb.
+TEST_F(LeaderboardTest, AViewTallerThanTheListGetsRowsEnoughToFillIt) {
+    auto& layout = AddUi<LeaderboardLayout>(canvas, "Layout");
+    layout.rect.SetPlace(Place::Center().Size(790, layout.HeightOf(15)));
+    Prefs::SetInt(RankKey, 2500);
+    const auto expectFull = [&] {
+        const std::vector<int> ranks = RanksInView(layout);
+        ASSERT_EQ(ranks.size(), 15u);
+        for (std::size_t i = 1; i < ranks.size(); ++i) EXPECT_EQ(ranks[i], ranks[i - 1] + 1);
+        EXPECT_THAT(ranks, testing::Contains(Prefs::GetInt(RankKey)));
+    };
+    layout.ShowNoAnim(0);
+    expectFull();
+    layout.Show(0, 0, {});
+    RunSeconds(8.2f);
+    EXPECT_LT(Prefs::GetInt(RankKey), 2500);
+    expectFull();
+}
+
 TEST_F(LeaderboardTest, ThePlayersScoreCountsUpFromTheOldOneAndTheNewRankShowsOnceTheClimbIsOver) {
     auto& layout = AddUi<LeaderboardLayout>(canvas, "Layout");
     const Object& row = *layout.object.Find("Player");
@@ -116,7 +136,9 @@ TEST_F(LeaderboardTest, AShowHiddenMidClimbStopsAtOnceAndSavesItsRank) {
 
 TEST_F(LeaderboardTest, NoNameIsListedTwiceAtAnyMomentOfAClimb) {
     NicknameManager::Instance().pseudoPool = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "A", "B"};
+    // As many rows as the pool has names for; a taller view adds rows.
     auto& layout = AddUi<LeaderboardLayout>(canvas, "Layout");
+    layout.rect.SetPlace(Place::Center().Size(790, layout.HeightOf(9)));
     layout.Show(0, 5000, {});
     for (int moment = 0; moment < 10; ++moment) {
         std::set<std::string> names;

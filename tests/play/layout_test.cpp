@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "play/layout_faults.h"
@@ -142,8 +143,8 @@ TEST_P(UpgradeCardsTest, KeepBelowTheFloorOfTheFirstRoom) {
 }
 
 // A screen taller than the one laid out for is used as fully: the wheel's screen spreads from its title to its spin
-// button over as much of the height as on a 9:16 one, and nothing leaves the screen; the leaderboard and the card of a
-// new booster grow with it as far as the width allows.
+// button over as much of the height as on a 9:16 one, and nothing leaves the screen; the leaderboard shows more rows,
+// and the cards of a new booster and of the quests take the height.
 class TallLayoutTest : public Testing::PlayTest {};
 
 TEST_F(TallLayoutTest, ThePrizeWheelUsesTheHeightOfATallScreen) {
@@ -151,8 +152,9 @@ TEST_F(TallLayoutTest, ThePrizeWheelUsesTheHeightOfATallScreen) {
         const char* size;
         float width, height;
     };
-    for (const Shape shape : {Shape{"540x960", 540, 960}, Shape{"1080x2400", 1080, 2400}, Shape{"768x1024", 768, 1024},
-                              Shape{"720x1680", 720, 1680}}) {
+    for (const Shape shape :
+         {Shape{"540x960", 540, 960}, Shape{"1080x2400", 1080, 2400}, Shape{"1080x2280", 1080, 2280},
+          Shape{"768x1024", 768, 1024}, Shape{"720x1680", 720, 1680}}) {
         SCOPED_TRACE(shape.size);
         Boot({.config = R"({"ABTestList": {"NEW_DAILY_REWARDS": true, "NEW_SPINNING_WHEEL": true},
                             "DailyRewardConfig": {"isEnabled": true}})",
@@ -180,36 +182,59 @@ TEST_F(TallLayoutTest, ThePrizeWheelUsesTheHeightOfATallScreen) {
 }
 
 /// A screen that a button of the map opens, and the share of the height that it spans at every shape, from the top of
-/// its first box of one kind to the foot of its last of another: about as much as on a 9:16 screen.
+/// its first box of one kind to the foot of its last of another: about as much as on a 9:16 screen, and more on a
+/// taller one, which leaves no wider margins above and below it than a 9:16 one does.
 struct TallScreen {
     const char* name;
     int level;
     const char* button;
     const char* shows;
     std::function<bool(const Json&)> isTop, isBottom;
-    float share;
+    float share, tallShare;
+    /// Whether a taller screen shows more of the boxes at the foot, in a column of equal steps.
+    bool showsMore = false;
+    const char* config = "{}";
 };
 
 class TallScreenTest : public Testing::PlayTest, public testing::WithParamInterface<TallScreen> {};
 
 TEST_P(TallScreenTest, UsesTheHeightOfATallScreen) {
     const TallScreen& screen = GetParam();
-    for (const std::string size : {"540x960", "1080x2400", "768x1024", "720x1680"}) {
+    std::size_t shortCount = 0;
+    for (const std::string size : {"540x960", "1080x2400", "1080x2280", "768x1024", "720x1680"}) {
         SCOPED_TRACE(size);
-        Boot({.level = screen.level, .size = size});
-        Tap(screen.button);
+        Boot({.config = screen.config, .level = screen.level, .size = size});
+        // A card that opens by itself does so at the first launch alone.
+        Wait(1);
+        if (!Shows(screen.shows)) Tap(screen.button);
         WaitForText(screen.shows);
         Wait(1.5f);
+        const float width = std::stof(size.substr(0, size.find('x')));
         const float height = std::stof(size.substr(size.find('x') + 1));
+        const bool isTall = height / width > 16.f / 9 + 0.01f;
         float top = height, bottom = 0;
+        std::vector<float> feet;
         const Json layout = Do("layout");
         for (const Json& box : layout["boxes"].Items()) {
             if (screen.isTop(box)) top = std::min(top, box["y"].As<float>());
-            if (screen.isBottom(box)) bottom = std::max(bottom, box["y"].As<float>() + box["height"].As<float>());
+            if (screen.isBottom(box)) {
+                bottom = std::max(bottom, box["y"].As<float>() + box["height"].As<float>());
+                feet.push_back(box["y"].As<float>() + box["height"].As<float>());
+            }
         }
         EXPECT_GE(top, 0);
         EXPECT_LE(bottom, height);
-        EXPECT_GE((bottom - top) / height, screen.share);
+        EXPECT_GE((bottom - top) / height, isTall ? screen.tallShare : screen.share);
+        if (screen.showsMore) {
+            // Whole rows, none missing: each one step below the one before.
+            std::ranges::sort(feet);
+            for (std::size_t i = 2; i < feet.size(); ++i)
+                EXPECT_NEAR(feet[i] - feet[i - 1], feet[1] - feet[0], 2) << "row " << i;
+            if (size == "540x960") shortCount = feet.size();
+            if (isTall) {
+                EXPECT_GT(feet.size(), shortCount);
+            }
+        }
         // A text cut by the edge of the screen among them.
         for (const std::string& fault : layout["faults"].As<std::vector<std::string>>()) ADD_FAILURE() << fault;
     }
@@ -222,11 +247,14 @@ std::function<bool(const Json&)> Named(const char* what) {
 INSTANTIATE_TEST_SUITE_P(
     , TallScreenTest,
     testing::Values(
-        // From the title to the last rank.
+        // From the title to the last rank, with more ranks on a taller screen.
         TallScreen{"Leaderboard", 12, "Ranks", "Leaderboard", Named("Leaderboard"),
-                   [](const Json& box) { return box["what"].As<std::string>().starts_with("#"); }, 0.55f},
+                   [](const Json& box) { return box["what"].As<std::string>().starts_with("#"); }, 0.55f, 0.65f, true},
         // From the title to the button, on a card over the level.
-        TallScreen{"NewBooster", 7, "Play", "New booster!", Named("the title ribbon"), Named("Continue"), 0.45f}),
+        TallScreen{"NewBooster", 7, "Play", "New booster!", Named("the title ribbon"), Named("Continue"), 0.45f, 0.58f},
+        // From the title to the offer of a booster, on the card that opens by itself over the map.
+        TallScreen{"Quests", 5, "Quests", "Inflate 10+", Named("the title ribbon"), Named("FreeBooster"), 0.55f, 0.65f,
+                   false, R"({"ABTestList": {"SIMPLIFIED_QUEST_SYSTEM": true}})"}),
     [](const testing::TestParamInfo<TallScreen>& info) { return std::string(info.param.name); });
 
 std::string NameOf(const testing::TestParamInfo<LayoutTest::ParamType>& info) {

@@ -11,9 +11,8 @@ namespace Gonflo {
 LeaderboardLayoutUI::LeaderboardLayoutUI(RectTransform& view, const LeaderboardData& data,
                                          const LeaderboardRankLogic& rankLogic)
     : view(view), data(data), rankLogic(rankLogic) {
-    Object& slotParent = AddUi<RectClip>(view.object, "Contestants").object;
-    for (int i = 1; i < data.slotCount; ++i)
-        slots.emplace_back(LeaderboardPlayerSlot::Build(AddUi(slotParent, "Contestant"), false));
+    slotParent = AddUi<RectClip>(view.object, "Contestants").object;
+    AddSlots(data.slotCount - 1);
     playerSlot = LeaderboardPlayerSlot::Build(AddUi(view.object, "Player"), true);
     // The player's row climbs over the others to its new rank.
     playerSlot->object.Add<DeclaredOverlap>().over = slotParent;
@@ -27,12 +26,16 @@ void LeaderboardLayoutUI::Fill(const LeaderboardPlayerInfo& playerInfo) {
     const int playerRank = rankLogic.playerRank;
     const int rowsAbove = playerRank > data.playerSlotIndex ? data.playerSlotIndex : 0;
     const int rowsInView = int((view.Height() + data.margin) / Pitch());
-    const float playerDepth = data.margin / 2 + Pitch() * float(std::min(rowsAbove, rowsInView / 2));
+    const int rowsShownAbove = std::min(rowsAbove, rowsInView / 2);
+    const float playerDepth = data.margin / 2 + Pitch() * float(rowsShownAbove);
 
     playerSlot->Initialize(playerInfo);
     playerSlot->Refresh(playerRank, rankLogic.data);
     playerSlot->UpdateScore(rankLogic.previousScore);
     playerSlot->SetDepth(playerDepth);
+
+    // A view that a tall screen makes taller shows more rows than the list was made with, and one more waits below it.
+    AddSlots(rowsAbove + rowsInView - rowsShownAbove);
 
     int offset = -rowsAbove;
     for (LeaderboardPlayerSlot* slot : slots) {
@@ -40,6 +43,11 @@ void LeaderboardLayoutUI::Fill(const LeaderboardPlayerInfo& playerInfo) {
         InitNonPlayerSlot(*slot, playerDepth + Pitch() * float(offset), playerRank + offset);
         ++offset;
     }
+}
+
+void LeaderboardLayoutUI::AddSlots(int contestants) {
+    while (int(slots.size()) < contestants)
+        slots.emplace_back(LeaderboardPlayerSlot::Build(AddUi(*slotParent, "Contestant"), false));
 }
 
 void LeaderboardLayoutUI::SwitchLastSlotIndex() {
@@ -63,7 +71,13 @@ void LeaderboardLayoutUI::RefreshPlayerRank() {
 void LeaderboardLayoutUI::InitNonPlayerSlot(LeaderboardPlayerSlot& slot, float depth, int rank) const {
     std::vector<std::string> listed;
     for (const LeaderboardPlayerSlot* row : slots) listed.push_back(row->PlayerName());
-    slot.Initialize({NicknameManager::Instance().RandomName(listed), Random::Shared().Pick(data.flagPool)});
+    // The rows that a tall view adds draw from a generator of their own, the same for a rank each time, so that the
+    // screen's shape changes nothing else that the game draws.
+    const bool isAdded = std::ranges::find_if(slots, [&](const auto& row) { return &*row == &slot; }) - slots.begin() >=
+                         data.slotCount - 1;
+    Random ownDraws{std::uint64_t(rank)};
+    Random& random = isAdded ? ownDraws : Random::Shared();
+    slot.Initialize({NicknameManager::Instance().RandomName(listed, &random), random.Pick(data.flagPool)});
     slot.Refresh(rank, rankLogic.data);
     slot.SetDepth(depth);
 }

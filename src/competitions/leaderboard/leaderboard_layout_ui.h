@@ -31,10 +31,13 @@ public:
 
 private:
     void InitNonPlayerSlot(LeaderboardPlayerSlot& slot, float depth, int rank) const;
+    /// Up to that many contestants' rows.
+    void AddSlots(int contestants);
 
     Engine::RectTransform& view;
     const LeaderboardData& data;
     const LeaderboardRankLogic& rankLogic;
+    Engine::Ref<Engine::Object> slotParent;
     Engine::Ref<LeaderboardPlayerSlot> playerSlot;
     /// From the top.
     Slots slots;

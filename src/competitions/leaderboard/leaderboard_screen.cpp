@@ -24,11 +24,34 @@ LeaderboardScreen& LeaderboardScreen::Build(Object& root) {
     auto& screen = root.Add<LeaderboardScreen>();
     const auto card =
         Kit::Popup(root, Translate("Leaderboard"), CardSize, Theme::Tone::Gold).At(Anchor::Center, 0, -36);
-    card->object.Add<Theme::TallGrowth>(Theme::TallGrowth::Options{
-        .room = RectOf(root), .width = CardSize.x * CardScale, .margin = SideMargin, .scale = CardScale});
+    screen.card = card.Rect();
     screen.layout = Kit::Add<LeaderboardLayout>(card, "Layout", {790, 0}).At(Anchor::Center, 0, -22);
     screen.layout->rect.SetHeight(screen.layout->HeightOf(Rows));
+    // A taller screen shows more rows of the same size, as many whole ones as the height that it adds holds.
+    card->object.Add<Theme::TallGrowth>(
+        Theme::TallGrowth::Options{.room = RectOf(root),
+                                   .width = CardSize.x * CardScale,
+                                   .margin = SideMargin,
+                                   .scale = CardScale,
+                                   .most = 1,
+                                   .height = CardSize.y * CardScale,
+                                   .stretched = [ref = Ref(screen)](float more) { ref->FitRows(more); }});
     return screen;
+}
+
+void LeaderboardScreen::FitRows(float more) {
+    const float pitch = layout->HeightOf(1);
+    const int rows = Rows + int(more / pitch);
+    if (rows == shownRows) return;
+    shownRows = rows;
+    card->SetHeight(CardSize.y + pitch * float(rows - Rows));
+    layout->rect.SetHeight(layout->HeightOf(rows));
+    if (started) Show();
+}
+
+void LeaderboardScreen::Start() {
+    started = true;
+    Show();
 }
 
 void LeaderboardScreen::Show() {

@@ -40,10 +40,10 @@ void NicknameManager::InitListAllNicknames() {
     QZRandom::Shuffle(pseudoPool);
 }
 
-std::string NicknameManager::RandomName(std::span<const std::string> taken) const {
+std::string NicknameManager::RandomName(std::span<const std::string> taken, Random* random) const {
     std::vector<std::string> names = pseudoPool;
     for (const std::string& name : taken) std::erase(names, name);
-    return Publisher::RandomName(names, 1);
+    return Publisher::RandomName(names, 1, {}, random);
 }
 
 }  // namespace Gonflo

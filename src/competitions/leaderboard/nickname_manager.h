@@ -6,6 +6,10 @@
 
 #include "framework/utility/so_singleton.h"
 
+namespace Engine {
+class Random;
+}  // namespace Engine
+
 namespace Gonflo {
 
 /// The names of generated contestants, from content/tables/nicknames.json.
@@ -19,7 +23,7 @@ public:
 
     void InitListAllNicknames();
     /// Any but those `taken`; empty when none is left.
-    std::string RandomName(std::span<const std::string> taken = {}) const;
+    std::string RandomName(std::span<const std::string> taken = {}, Engine::Random* random = nullptr) const;
 };
 
 }  // namespace Gonflo

@@ -20,6 +20,15 @@ namespace Gonflo {
 namespace {
 
 constexpr Vec2 CardSize{860, 960};
+constexpr float IconSize = 300;
+/// What the art may grow to on a tall screen, within the card's width.
+constexpr float MostIconSize = 640;
+constexpr float DescWidth = 760;
+constexpr float DescHeight = 150;
+/// Where the words end, over the button.
+constexpr float DescFoot = 260;
+/// How far the title ribbon stands above the card's top edge.
+constexpr float RibbonAbove = 114;
 /// What the card, grown on a tall screen, keeps clear of the sides.
 constexpr float SideMargin = 40;
 
@@ -49,16 +58,41 @@ void BoosterUnlockPopup::ShowUnlock(GenericBoosterConfig& config) {
     Kit::Sunburst(object);
     // The card grows with a tall screen, and pops in within what grows.
     Object& stage = Kit::Group(object, "Stage");
-    stage.Add<TallGrowth>(TallGrowth::Options{.room = RectOf(object), .width = CardSize.x, .margin = SideMargin});
     auto card = Kit::Popup(stage, Translate("New booster!"), CardSize, Tone::Purple);
-    Kit::Icon(card, "Icon", config.icon.Name(), 300).At(Anchor::Top, 0, -280);
-    Kit::Heading(card, "Name", Translate(config.text)).At(Anchor::Top, 0, -490);
-    Kit::Body(card, "Desc", Translate(config.desc)).Height(150).At(Anchor::Bottom, 0, 335);
+    auto icon = Kit::Icon(card, "Icon", config.icon.Name(), IconSize);
+    auto name = Kit::Heading(card, "Name", Translate(config.text));
+    auto desc = Kit::Body(card, "Desc", Translate(config.desc));
     Kit::Button(card, "Continue", Translate("Collect")).At(Anchor::Bottom, 0, 145).OnClick(*this, [this, &config] {
         OnCollectClicked(config);
     });
+    Arrange(card.Rect(), icon.Rect(), *name, *desc, 0);
+    // Once as wide as it can grow, it takes the rest of a tall screen's height, for its art and its words.
+    stage.Add<TallGrowth>(TallGrowth::Options{
+        .room = RectOf(object),
+        .width = CardSize.x,
+        .margin = SideMargin,
+        .height = CardSize.y,
+        .stretched = [card, icon, name, desc](float more) { Arrange(card.Rect(), icon.Rect(), *name, *desc, more); }});
     Kit::PopIn(card);
     RewardDressing::PlayBurst(object);
+}
+
+void BoosterUnlockPopup::Arrange(RectTransform& card, RectTransform& icon, Label& name, Label& desc, float more) {
+    // The words grow by up to a quarter, wrapping onto a third line if need be; the art takes the rest.
+    const float words = std::min(1 + more / 1400, 1.25f);
+    const float descHeight = DescHeight + more * 0.4f;
+    const float nameHeight = Type::Heading.size * Type::Heading.lineHeight * words;
+    // Lower by up to half the ribbon's rise over it, so that card and ribbon stand in the middle of a tall screen.
+    card.SetPlace(Place::Center(0, -std::min(more, RibbonAbove) / 2).Size(CardSize.x, CardSize.y + more));
+    desc.SetStyle(Type::Body.Sized(TypeSize::Body * words));
+    RectOf(desc.object).SetPlace(Place::At(Anchor::Bottom, 0, DescFoot + descHeight / 2).Size(DescWidth, descHeight));
+    const float nameCentre = DescFoot + descHeight + 60 * words;
+    name.SetStyle(Type::Heading.Sized(TypeSize::Heading * words));
+    RectOf(name.object).SetPlace(Place::At(Anchor::Bottom, 0, nameCentre).Size(DescWidth, nameHeight));
+    // Between the ribbon and the name.
+    const float top = 130, bottom = card.Height() - nameCentre - 60 * words;
+    const float side = std::min(bottom - top, MostIconSize);
+    icon.SetPlace(Place::At(Anchor::Top, 0, -(top + bottom) / 2).Size(side));
 }
 
 void BoosterUnlockPopup::OnCollectClicked(GenericBoosterConfig& config) {

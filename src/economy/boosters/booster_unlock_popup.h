@@ -2,6 +2,11 @@
 
 #include "engine/core/component.h"
 
+namespace Engine {
+class Label;
+class RectTransform;
+}  // namespace Engine
+
 namespace Gonflo {
 
 class GenericBoosterConfig;
@@ -15,6 +20,9 @@ private:
     void TryToShow();
     void ShowUnlock(GenericBoosterConfig& config);
     void OnCollectClicked(GenericBoosterConfig& config);
+    /// Lays the card out `more` taller than its own height, as a tall screen lets it be.
+    static void Arrange(Engine::RectTransform& card, Engine::RectTransform& icon, Engine::Label& name,
+                        Engine::Label& desc, float more);
 };
 
 }  // namespace Gonflo

@@ -12,6 +12,7 @@
 #include "progression/time_left.h"
 #include "publisher/publisher.h"
 #include "theme/kit.h"
+#include "theme/widgets/tall_growth.h"
 
 using namespace Engine;
 using namespace Theme;
@@ -24,6 +25,13 @@ constexpr float CardFromScale = 0.6f;
 constexpr float CardGrowSeconds = 0.3f;
 constexpr float BalloonsPerSecond = 10;
 constexpr const char* BoosterPlacement = "quests_booster";
+constexpr Vec2 CardSize{940, 1380};
+/// How far below the card's top edge the quest's balloon, the words under it and the chain of rewards stand, and how
+/// much of the height that a tall screen adds each moves down by: the balloon's glow grows by the difference between
+/// the shares of the balloon and of the words.
+constexpr float BalloonDepth = 385, DescriptionDepth = 625, ProgressDepth = 750, ChainDepth = 940;
+constexpr float BalloonShare = 0.35f, DescriptionShare = 0.6f, ProgressShare = 0.72f, ChainShare = 0.85f;
+constexpr float GlowSize = 500;
 
 StelmQuestsManager& Quests() {
     return *StelmQuestsManager::Instance();
@@ -37,7 +45,8 @@ Framework::UIFrame& Frame() {
 
 QuestsScreen& QuestsScreen::Build(Object& root) {
     auto& screen = root.Add<QuestsScreen>();
-    const auto popup = Kit::Popup(root, "Quests", {940, 1380}, Tone::Purple);
+    Object& stage = Kit::Group(root, "Stage");
+    const auto popup = Kit::Popup(stage, "Quests", CardSize, Tone::Purple);
     popup->AddClose().clicked.Subscribe(screen, &QuestsScreen::UI_Close);
     screen.card = popup.Root();
     // The card grows into view as it opens, and is gone at once when it closes.
@@ -47,21 +56,43 @@ QuestsScreen& QuestsScreen::Build(Object& root) {
     root.Add<Framework::TweenUITransition>().animation = entrance;
     screen.BuildQuest();
 
-    const auto chain = Kit::Row(popup, "Chain", 22).Size(860, 200).At(Anchor::Top, 0, -940);
+    const auto chain = Kit::Row(popup, "Chain", 22).Size(860, 200).At(Anchor::Top, 0, -ChainDepth);
+    screen.chain = chain.Root();
     for (std::size_t i = 0; i < Quests().Settings().quests.size(); ++i)
         screen.rewardItems.emplace_back(QuestRewardItem::Build(chain));
     screen.BuildBooster();
+    // The card takes the height that a tall screen adds, and the quest spreads over it.
+    stage.Add<TallGrowth>(TallGrowth::Options{.room = RectOf(root),
+                                              .width = CardSize.x,
+                                              .most = 1,
+                                              .height = CardSize.y,
+                                              .stretched = [ref = Ref(screen)](float more) { ref->Spread(more); }});
     return screen;
 }
 
+void QuestsScreen::Spread(float more) {
+    const auto lower = [more](Object& object, float depth, float share, float x = 0) {
+        RectTransform& rect = RectOf(object);
+        rect.SetPlace(Place::Top(x, -(depth + share * more)).Size(rect.Size()));
+    };
+    RectOf(*card).SetHeight(CardSize.y + more);
+    lower(*balloon, BalloonDepth, BalloonShare);
+    const float glow = 1 + 2 * (DescriptionShare - BalloonShare) * more / GlowSize;
+    balloon->transform.SetLocalScale(Vec3(glow, glow, 1));
+    lower(questDescription->object, DescriptionDepth, DescriptionShare);
+    lower(progress->object, ProgressDepth, ProgressShare, -25);
+    lower(*chain, ChainDepth, ChainShare);
+}
+
 void QuestsScreen::BuildQuest() {
-    Object& stage = AddUi(*card, "Stage", Place::Top(0, -385));
-    Kit::Sunburst(stage, 500, Palette::Purple.WithAlpha(0.25f));
+    Object& stage = AddUi(*card, "Stage", Place::Top(0, -BalloonDepth));
+    balloon = stage;
+    Kit::Sunburst(stage, GlowSize, Palette::Purple.WithAlpha(0.25f));
     emblem = Kit::Icon(stage, "Emblem", "", 320);
     sizeLabel = Kit::Text(stage, "Size", "", Type::Title).Width(200).At(Anchor::Center, 0, 30);
     timerLabel = Kit::TimerPill(*card, "Timer").At(Anchor::Top, 0, -160);
-    questDescription = Kit::Body(*card, "Description", "").Size(700, 130).At(Anchor::Top, 0, -625);
-    progress = Kit::ProgressBar(*card, "Progress").Size(700, 72).At(Anchor::Top, -25, -750);
+    questDescription = Kit::Body(*card, "Description", "").Size(700, 130).At(Anchor::Top, 0, -DescriptionDepth);
+    progress = Kit::ProgressBar(*card, "Progress").Size(700, 72).At(Anchor::Top, -25, -ProgressDepth);
     progressReward = Kit::Icon(progress->object, "Reward", "", 124).At(Anchor::Right);
 }
 

@@ -23,6 +23,8 @@ public:
 private:
     void BuildQuest();
     void BuildBooster();
+    /// Lays the card out `more` taller than its own height, as a tall screen lets it be.
+    void Spread(float more);
 
     void OnOpening() override;
     void OnClosing() override;
@@ -39,6 +41,9 @@ private:
     void WatchRvForBooster();
 
     Engine::Ref<Engine::Object> card;
+    /// With its glow and its size.
+    Engine::Ref<Engine::Object> balloon;
+    Engine::Ref<Engine::Object> chain;
     Engine::Ref<Theme::Counter> timerLabel;
     Engine::Ref<Engine::Image> emblem;
     Engine::Ref<Engine::Label> sizeLabel;
