@@ -129,5 +129,55 @@ TEST_F(RoomTips, TheHammerWithoutAVideoSaysSoAndStaysOnOffer) {
     EXPECT_NE(Play(), "stuck");
 }
 
+// The bombs' lesson is read for as long as the mode lasts: it stands under the room wherever the screen leaves a band
+// there, its hint on the plate where the band is too low for the hint over it, rather than on the room's floor, where
+// it would blink out as the enemy that bounces about the room passes under it, and be read over it as it fades. Level
+// 6's big first balloon starts the mode, which lasts into its third room.
+class BombsLesson : public PlayTest, public testing::WithParamInterface<const char*> {
+protected:
+    static constexpr const char* Lesson = "Tap to launch a bomb!";
+};
+
+TEST_P(BombsLesson, IsReadThroughoutClearOfTheRoom) {
+    Boot({.cohort = "bombs_and_lessons", .level = 6, .size = GetParam()});
+    GoOnward();
+    Wait(3);
+    Hold(270, 560, 0.75f);
+    int glances = 0;
+    Json camera;
+    // Whether the lesson has shown since the camera last moved, and whether it has gone since.
+    bool wasShown = false, hasGone = false;
+    for (int step = 0; step < 600 && Phase() != "won" && Phase() != "lost"; ++step) {
+        Do("playfor 0.1");
+        const Json state = State();
+        const bool isStill = state["camera"] == camera;
+        camera = state["camera"];
+        if (!isStill) {
+            wasShown = hasGone = false;
+            continue;
+        }
+        const Json layout = Do("layout");
+        const bool isShown =
+            std::ranges::any_of(layout["boxes"].Items(), [](const Json& box) { return box["what"] == Lesson; });
+        hasGone |= wasShown && !isShown;
+        wasShown |= isShown;
+        if (!isShown) continue;
+        ++glances;
+        if (std::exchange(hasGone, false))
+            ADD_FAILURE() << "the lesson went out of sight in a still room and came back at "
+                          << state["seconds"].Dump();
+        for (const std::string& fault : layout["faults"].As<std::vector<std::string>>())
+            EXPECT_EQ(fault.find(Lesson), std::string::npos) << fault;
+    }
+    EXPECT_GT(glances, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(, BombsLesson, testing::Values("450x1050", "720x960", "540x960", "414x896"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             std::string size = info.param;
+                             std::ranges::replace(size, 'x', '_');
+                             return size;
+                         });
+
 }  // namespace
 }  // namespace Testing
