@@ -21,8 +21,6 @@ inline const std::vector<std::string> NotYetMended = {
     "the enemy in the scene overlaps \"Level ",
     // Level 20's padlock under the rooms' dots on a wide screen with the banner.
     "the padlock in the scene overlaps the rooms' dots",
-    // The testers' panel button at the left edge, over the balloons of a room.
-    "in the scene overlaps button Debug",
 };
 
 inline bool IsNotYetMended(const std::string& fault) {
