@@ -115,7 +115,7 @@ void ModeBanner::LateUpdate() {
         const Rect plate = rect.ScreenRect();
         const Rect hint = tutoTxt->rect.LocalToScreen(tutoTxt->Letters());
         std::vector<Rect> numbers = ClearOfTheScene::Taken(true, false, GiveWaySeconds);
-        std::ranges::move(ClearOfTheScene::Enemies(), std::back_inserter(numbers));
+        std::ranges::move(ClearOfTheScene::Enemies(GiveWaySeconds), std::back_inserter(numbers));
         isOverANumber = std::ranges::any_of(
             numbers, [&](const Rect& number) { return number.Overlaps(plate) || number.Overlaps(hint); });
     }
