@@ -64,6 +64,40 @@ TEST_F(Cheats, ThePanelSavesTheScreenAndLogsTheLifeOfTheLevel) {
     EXPECT_THAT(reload, testing::IsSupersetOf({"^^^^^^ disabling ^^^^^^^^^^^^^^", "^^^^^^ destroy ^^^^^^^^^^^^^^"}));
 }
 
+// The button stands in a corner that the room never reaches, over the tabs of the home screen and beside the boosters
+// of a level, taking none of their touches; over the banner too, where one shows, as the game's own bars stand.
+TEST_F(Cheats, TheButtonStandsClearOfTheScreensAndOverTheBanner) {
+    Boot({.config = R"({"Publisher": {"debugPanel": true, "banner": true}})", .level = 7, .size = "450x1050"});
+    const auto bottom = [](const Json& box) { return box["y"].As<int>() + box["height"].As<int>(); };
+    const auto right = [](const Json& box) { return box["x"].As<int>() + box["width"].As<int>(); };
+    const auto look = [&](const std::string& moment) {
+        const Json layout = Do("layout");
+        const std::vector<Json> boxes = layout["boxes"].Items();
+        const auto named = [&](const char* what) {
+            const auto box = std::ranges::find_if(boxes, [&](const Json& box) { return box["what"] == what; });
+            if (box == boxes.end()) throw std::runtime_error(std::string("No ") + what + " in\n" + layout.Dump());
+            return *box;
+        };
+        const Json button = named("Debug");
+        EXPECT_LE(bottom(button), named("the banner")["y"].As<int>()) << moment;
+        for (const Json& other : boxes) {
+            if (other["kind"] != "button" || other["what"] == "Debug" || other["scene"].As<bool>()) continue;
+            const bool overlaps = other["x"].As<int>() < right(button) && button["x"].As<int>() < right(other) &&
+                                  other["y"].As<int>() < bottom(button) && button["y"].As<int>() < bottom(other);
+            EXPECT_FALSE(overlaps) << moment << ": " << other.Dump();
+        }
+        for (const std::string& fault : layout["faults"].As<std::vector<std::string>>())
+            EXPECT_EQ(fault.find("Debug"), std::string::npos) << moment << ": " << fault;
+    };
+    Wait(2);
+    look("the map");
+    GoOnward();
+    for (int step = 0; step < 20; ++step) {
+        Do("playfor 0.5");
+        look("level 7 in play");
+    }
+}
+
 TEST_F(Cheats, APlayerHasNone) {
     Boot({.cohort = "default", .level = 6});
     Wait(1);

@@ -19,11 +19,8 @@ inline const std::vector<std::string> NotYetMended = {
     // dots before they have faded aside; and under the bombs' lesson at the room's foot.
     "the enemy in the scene overlaps the rooms' dots",
     "the enemy in the scene overlaps \"Level ",
-    "the enemy in the scene overlaps \"Tap to launch a bomb!\"",
     // Level 20's padlock under the rooms' dots on a wide screen with the banner.
     "the padlock in the scene overlaps the rooms' dots",
-    // The testers' panel button at the left edge, over the balloons of a room.
-    "in the scene overlaps button Debug",
 };
 
 inline bool IsNotYetMended(const std::string& fault) {

@@ -129,5 +129,67 @@ TEST_F(RoomTips, TheHammerWithoutAVideoSaysSoAndStaysOnOffer) {
     EXPECT_NE(Play(), "stuck");
 }
 
+// A mode's lesson is read for as long as the mode lasts. It stands under the room wherever the screen leaves a band
+// there, its hint on the plate where the band is too low for the hint over it. Only where it leaves none does it stand
+// on the room's floor, and there it steps out of the way of the enemy that bounces about the room and of the numbers
+// rather than blink out as they pass under it, or be read over them as it fades. Level 6's big first balloon starts
+// the mode, which lasts into its third room.
+struct ModeLesson {
+    const char* cohort;
+    const char* lesson;
+    const char* size;
+};
+
+class ModesLesson : public PlayTest, public testing::WithParamInterface<ModeLesson> {};
+
+TEST_P(ModesLesson, IsReadThroughoutClearOfTheRoom) {
+    const char* lesson = GetParam().lesson;
+    Boot({.cohort = GetParam().cohort, .level = 6, .size = GetParam().size});
+    GoOnward();
+    Wait(3);
+    Hold(270, 560, 0.75f);
+    int glances = 0;
+    Json camera;
+    // Whether the lesson has shown since the camera last moved, and whether it has gone since.
+    bool wasShown = false, hasGone = false;
+    for (int step = 0; step < 600 && Phase() != "won" && Phase() != "lost"; ++step) {
+        Do("playfor 0.1");
+        const Json state = State();
+        const bool isStill = state["camera"] == camera;
+        camera = state["camera"];
+        if (!isStill) {
+            wasShown = hasGone = false;
+            continue;
+        }
+        const Json layout = Do("layout");
+        const bool isShown =
+            std::ranges::any_of(layout["boxes"].Items(), [&](const Json& box) { return box["what"] == lesson; });
+        hasGone |= wasShown && !isShown;
+        wasShown |= isShown;
+        if (!isShown) continue;
+        ++glances;
+        if (std::exchange(hasGone, false))
+            ADD_FAILURE() << "the lesson went out of sight in a still room and came back at "
+                          << state["seconds"].Dump();
+        for (const std::string& fault : layout["faults"].As<std::vector<std::string>>())
+            EXPECT_EQ(fault.find(lesson), std::string::npos) << fault;
+    }
+    EXPECT_GT(glances, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ModesLesson,
+                         testing::Values(ModeLesson{"bombs_and_lessons", "Tap to launch a bomb!", "450x1050"},
+                                         ModeLesson{"bombs_and_lessons", "Tap to launch a bomb!", "720x960"},
+                                         ModeLesson{"bombs_and_lessons", "Tap to launch a bomb!", "540x960"},
+                                         ModeLesson{"bombs_and_lessons", "Tap to launch a bomb!", "414x896"},
+                                         ModeLesson{"fever_and_dioramas", "Hold to fire bubbles!", "540x960"},
+                                         ModeLesson{"fever_and_dioramas", "Hold to fire bubbles!", "720x960"},
+                                         ModeLesson{"fever_and_dioramas", "Hold to fire bubbles!", "450x1050"}),
+                         [](const testing::TestParamInfo<ModeLesson>& info) {
+                             std::string size = info.param.size;
+                             std::ranges::replace(size, 'x', '_');
+                             return std::string(info.param.cohort) + "_" + size;
+                         });
+
 }  // namespace
 }  // namespace Testing

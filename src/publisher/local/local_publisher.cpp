@@ -49,8 +49,13 @@ void LocalPublisher::Start() {
 
 void LocalPublisher::FinishStarting() {
     started = true;
-    if (settings.debugPanel)
-        debugPanelContent = PublisherScreens::AddDebugPanel([this](bool shown) { debugPanelToggled.Raise(shown); });
+    if (settings.debugPanel) {
+        const PublisherScreens::DebugPanel panel =
+            PublisherScreens::AddDebugPanel([this](bool shown) { debugPanelToggled.Raise(shown); });
+        debugPanelContent = panel.content;
+        debugOpener = panel.opener;
+        PublisherScreens::StandDebugOpener(*debugOpener, banner);
+    }
     initFinished.Raise();
     initFinished.Clear();
 }

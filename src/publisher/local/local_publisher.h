@@ -93,6 +93,7 @@ private:
     Engine::Ref<Engine::Object> banner;
     Engine::Ref<Engine::Object> toast;
     Engine::Ref<Engine::Object> debugPanelContent;
+    Engine::Ref<Engine::Object> debugOpener;
     bool starting = false;
     bool started = false;
     bool online = true;

@@ -73,6 +73,7 @@ void LocalPublisher::RefreshBanner() {
     } else if (!due && banner) {
         std::exchange(banner, nullptr)->Destroy();
     }
+    if (debugOpener) PublisherScreens::StandDebugOpener(*debugOpener, banner);
 }
 
 }  // namespace Gonflo

@@ -16,6 +16,13 @@ namespace {
 enum Order { BannerOrder = 30000, DebugOrder, AdOrder, ConsentOrder, ToastOrder };
 
 constexpr float BannerHeight = 150;
+/// The button that opens the testers' panel stands in the bottom left corner, over the tabs along the foot of the home
+/// screen, and beside the boosters' row along the foot of a level, under the room: the room's balloons and enemies
+/// never come below its floor, and wherever the screen is wide enough for the room to reach the edges the room stands
+/// higher than this. Its touches are taken over 132 units, a finger's width.
+constexpr Vec2 DebugOpenerArt{84, 90};
+constexpr float DebugOpenerX = 54;
+constexpr float DebugOpenerY = 168 + 12 + 132 / 2;
 constexpr float ToastSeconds = 2;
 constexpr float ToastFadeSeconds = 0.3f;
 
@@ -83,10 +90,14 @@ Object& ShowToast(std::string_view message) {
     });
 }
 
-Object& AddDebugPanel(std::function<void(bool shown)> toggled) {
+DebugPanel AddDebugPanel(std::function<void(bool shown)> toggled) {
     Ref<Object> column;
+    Ref<Object> opener;
     Overlay("DebugPanel", DebugOrder, [&](Object& root) {
-        auto open = Kit::IconButton(root, "Debug", "glyphs/gear", Tone::Grey).Size(84, 90).At(Anchor::Left, 54, -240);
+        auto open = Kit::IconButton(Kit::SafeArea(root), "Debug", "glyphs/gear", Tone::Grey)
+                        .Size(DebugOpenerArt.x, DebugOpenerArt.y)
+                        .At(Anchor::BottomLeft, DebugOpenerX, DebugOpenerY);
+        opener = open->object;
         Object& panel = Kit::Group(root, "Panel").Hidden();
         const auto show = [&panel, toggled](bool shown) {
             panel.SetActive(shown);
@@ -104,7 +115,11 @@ Object& AddDebugPanel(std::function<void(bool shown)> toggled) {
         column = AddUi<ScrollView>(card, "Widgets", Place::Fill({40, 110, 40, 50})).content.object;
         column->Add<ColumnLayout>(20).FitContent();
     });
-    return *column;
+    return {*column, *opener};
+}
+
+void StandDebugOpener(Object& opener, bool overBanner) {
+    RectOf(opener).SetAnchoredPosition({DebugOpenerX, DebugOpenerY + (overBanner ? BannerHeight : 0)});
 }
 
 }  // namespace Gonflo::PublisherScreens

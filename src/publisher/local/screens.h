@@ -15,7 +15,15 @@ Engine::Object& ShowBanner();
 
 /// Removes itself after a moment.
 Engine::Object& ShowToast(std::string_view message);
-/// Adds the panel, hidden, and the button that opens it. Returns the column that holds its widgets.
-Engine::Object& AddDebugPanel(std::function<void(bool shown)> toggled);
+struct DebugPanel {
+    /// The column that holds its widgets.
+    Engine::Object& content;
+    /// The button that opens it.
+    Engine::Object& opener;
+};
+/// Adds the panel, hidden, and the button that opens it.
+DebugPanel AddDebugPanel(std::function<void(bool shown)> toggled);
+/// Stands the button that opens the panel over the banner while there is one, as the game's own bars stand.
+void StandDebugOpener(Engine::Object& opener, bool overBanner);
 
 }  // namespace Gonflo::PublisherScreens

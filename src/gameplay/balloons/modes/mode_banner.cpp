@@ -3,6 +3,7 @@
 #include "engine/core/time/time.h"
 #include "engine/tween/animator.h"
 #include "engine/tween/ease.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/ui.h"
 #include "framework/localization/qz_localization_manager.h"
 #include "frontend/screens/hud/texts/clear_of_the_scene.h"
@@ -21,12 +22,23 @@ constexpr const char* ShowClip = "show";
 constexpr float BannerY = -665;
 constexpr Vec2 PlateSize{640, 140};
 constexpr float HintY = 66;
-/// How far the banner reaches above its middle: the plate, and the hint's letters over it.
+/// Where the band under the room is too low for the hint over the plate, the hint takes the title's place on the
+/// plate, between the icon and the pill, on two lines if need be.
+constexpr Vec2 CompactHintSize{290, 124};
+constexpr float CompactHintX = -30;
+/// How far the banner reaches above its middle: the plate, and the hint's letters over it; or the icon, which stands
+/// out over the plate, where the hint is on it.
 constexpr float ReachAbove = PlateSize.y / 2 + HintY + 30;
+constexpr float IconSize = 170;
+constexpr float IconY = 16;
+constexpr float CompactReachAbove = IconY + IconSize / 2;
 constexpr float ReachBelow = PlateSize.y / 2;
-/// Leaves room for the boosters' badges, which stand out over them, and for the room's shadow.
+/// Leaves room for the boosters' badges, which stand out over them, and for the room's shadow; where the row shows
+/// no booster, for the progress bar along the foot of the screen.
 constexpr float GapOverBoosters = 40;
+constexpr float GapOverFoot = 30;
 constexpr float GapUnderRoom = 16;
+constexpr TextStyle HintStyle = Type::Outlined(TypeSize::Body);
 /// It is gone this fast, and looks this far ahead along the way that each number takes, so that it is out of sight
 /// before one comes under it.
 constexpr float GiveWaySeconds = 0.15f;
@@ -47,10 +59,11 @@ ModeBanner& ModeBanner::Build(Object& root, Look look) {
         Kit::Sunburst(root, 620, Palette::Yellow.WithAlpha(0.55f)).At(Anchor::Left, 50, 10);
         banner.titleTxt = Kit::Text(root, "Title", "", Type::Reward.Sized(110)).Width(310).At(Anchor::Center, -30, 6);
     }
-    banner.icon = Kit::Icon(root, "Icon", "balloons/fever", 170).At(Anchor::Left, 50, 16);
+    banner.icon = Kit::Icon(root, "Icon", "balloons/fever", IconSize).At(Anchor::Left, 50, IconY);
     const auto pill = Kit::Panel(root, "Left", {160, 84}, Palette::Shade, 42).At(Anchor::Right, -104, 6);
     banner.infoTxt = Kit::Heading(pill, "Info", "").Fill({14, 0});
-    banner.tutoTxt = Kit::Text(root, "Hint", "", Type::Outlined(TypeSize::Body)).At(Anchor::Top, 0, HintY);
+    banner.tutoTxt = Kit::Text(root, "Hint", "", HintStyle).At(Anchor::Top, 0, HintY);
+    banner.hintOver = banner.tutoTxt->rect.GetPlace();
 
     banner.anim =
         root.Add<Animator>().Add(ShowClip, {.seconds = 0.6f, .pose = [&shape = root.transform](float t) {
@@ -81,26 +94,41 @@ void ModeBanner::LateUpdate() {
     const UIPanelOnlyDuringPlay* hud = UIPanelOnlyDuringPlay::Instance();
     float y = BannerY;
     bool isUnderTheRoom = false;
+    bool isCompact = false;
     if (foot && hud) {
-        const float ceiling = area.ScreenToLocal({0, *foot}).y - GapUnderRoom - ReachAbove;
-        const float floor =
-            area.ScreenToLocal({0, hud->buttonsRect->ScreenRect().max.y}).y + GapOverBoosters + ReachBelow;
-        // Just over the boosters, where the eye finds the counters of play.
-        isUnderTheRoom = floor <= ceiling;
-        if (isUnderTheRoom) y = floor;
+        const float ceiling = area.ScreenToLocal({0, *foot}).y - GapUnderRoom;
+        const Rect row = hud->buttonsRect->ScreenRect();
+        const bool showsABooster = !hud->buttonsRect->object.GetAllInChildren<Button>().empty();
+        const float floor = showsABooster ? area.ScreenToLocal({0, row.max.y}).y + GapOverBoosters
+                                          : area.ScreenToLocal({0, row.min.y}).y + GapOverFoot;
+        // Just over the boosters, where the eye finds the counters of play; with the hint on the plate where the band
+        // is too low for it over the plate.
+        isUnderTheRoom = floor + ReachBelow + CompactReachAbove <= ceiling;
+        isCompact = isUnderTheRoom && floor + ReachBelow + ReachAbove > ceiling;
+        if (isUnderTheRoom) y = floor + ReachBelow;
     }
     rect.SetAnchoredPosition({0, y});
+    SetCompact(isCompact);
     // On the floor, the numbers of the balloons grown there come first, and the enemies.
     bool isOverANumber = false;
     if (!isUnderTheRoom) {
         const Rect plate = rect.ScreenRect();
         const Rect hint = tutoTxt->rect.LocalToScreen(tutoTxt->Letters());
         std::vector<Rect> numbers = ClearOfTheScene::Taken(true, false, GiveWaySeconds);
-        std::ranges::move(ClearOfTheScene::Enemies(), std::back_inserter(numbers));
+        std::ranges::move(ClearOfTheScene::Enemies(GiveWaySeconds), std::back_inserter(numbers));
         isOverANumber = std::ranges::any_of(
             numbers, [&](const Rect& number) { return number.Overlaps(plate) || number.Overlaps(hint); });
     }
     group->alpha = MoveTowards(group->alpha, isOverANumber ? 0.f : 1.f, Time::UnscaledDelta() / GiveWaySeconds);
+}
+
+void ModeBanner::SetCompact(bool compact) {
+    if (compact == isCompact) return;
+    isCompact = compact;
+    titleTxt->object.SetActive(!compact);
+    tutoTxt->SetStyle(compact ? HintStyle.Wrapped() : HintStyle);
+    tutoTxt->rect.SetPlace(compact ? Place::At(Anchor::Center, CompactHintX, IconY / 2).Size(CompactHintSize)
+                                   : hintOver);
 }
 
 float ModeBanner::ScreenTop() const {

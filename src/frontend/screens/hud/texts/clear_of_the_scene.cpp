@@ -51,14 +51,21 @@ std::vector<Rect> Taken(bool texts, bool faces, float seconds) {
     return taken;
 }
 
-std::vector<Rect> Enemies() {
+std::vector<Rect> Enemies(float seconds) {
     const Camera* camera = Camera::Main();
     if (!camera) return {};
     std::vector<Rect> shown;
     for (const Enemy* enemy : FindAllInScene<Enemy>()) {
         if (!enemy->body) continue;
-        for (const Renderer* renderer : enemy->body->GetAllInChildren<Renderer>())
-            if (renderer->IsVisible()) shown.push_back(camera->WorldToScreenRect(renderer->WorldBounds()));
+        // It bounces off whatever it meets, so it may come back towards any side.
+        const float reach = enemy->rigidbody2D ? glm::length(enemy->rigidbody2D->Velocity()) * seconds : 0;
+        for (const Renderer* renderer : enemy->body->GetAllInChildren<Renderer>()) {
+            if (!renderer->IsVisible()) continue;
+            Bounds bounds = renderer->WorldBounds();
+            bounds.Include(bounds.min - Vec3(reach, reach, 0));
+            bounds.Include(bounds.max + Vec3(reach, reach, 0));
+            shown.push_back(camera->WorldToScreenRect(bounds));
+        }
     }
     return shown;
 }

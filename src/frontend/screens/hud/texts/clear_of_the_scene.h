@@ -21,8 +21,9 @@ Engine::Bounds AlongItsWay(Engine::Bounds bounds, const Balloon& balloon, float 
 /// as its padlocks and its chest.
 std::vector<Engine::Rect> Taken(bool texts, bool faces, float seconds);
 
-/// Where the enemies in play lie on the screen, in pixels.
-std::vector<Engine::Rect> Enemies();
+/// Where the enemies in play lie on the screen, in pixels, each reaching as far as it can go within `seconds`,
+/// whichever way it bounces.
+std::vector<Engine::Rect> Enemies(float seconds = 0);
 
 /// The screen height, in pixels from the bottom, of that height in the room in play, in the room's own space; none
 /// outside a room.
