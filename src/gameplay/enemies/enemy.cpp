@@ -4,6 +4,7 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/flat/trail_renderer.h"
 #include "engine/tween/tweens.h"
+#include "framework/events/game_events.h"
 #include "framework/haptics/haptic_helper.h"
 #include "framework/utility/saved_values.h"
 #include "gameplay/balloons/balloon.h"
@@ -53,7 +54,16 @@ bool Enemy::IsEnemyInGame() const {
 void Enemy::Start() {
     if (!IsEnemyInGame()) return object.Destroy();
     // A spawner may have started it already.
-    if (!active && object.GetInParents<Level>()->startEnemiesAtStart) StartEnemy();
+    if (active || !object.GetInParents<Level>()->startEnemiesAtStart) return;
+    // Before the first touch the first room stands still under what is offered over it, and its enemies set off
+    // with the play.
+    if (const GameManager* game = GameManager::Instance(); game && !game->GameHasStarted()) {
+        Framework::Events().gameHasStartedEvent.Listen(*this, [this](bool started) {
+            if (started && !active) StartEnemy();
+        });
+        return;
+    }
+    StartEnemy();
 }
 
 void Enemy::SetMoving(bool moving) {
