@@ -54,16 +54,20 @@ bool Enemy::IsEnemyInGame() const {
 void Enemy::Start() {
     if (!IsEnemyInGame()) return object.Destroy();
     // A spawner may have started it already.
-    if (active || !object.GetInParents<Level>()->startEnemiesAtStart) return;
+    if (object.GetInParents<Level>()->startEnemiesAtStart) StartWithPlay();
+}
+
+void Enemy::StartWithPlay() {
+    if (active || waitingForPlay) return;
     // Before the first touch the first room stands still under what is offered over it, and its enemies set off
-    // with the play.
-    if (const GameManager* game = GameManager::Instance(); game && !game->GameHasStarted()) {
-        Framework::Events().gameHasStartedEvent.Listen(*this, [this](bool started) {
-            if (started && !active) StartEnemy();
-        });
-        return;
-    }
-    StartEnemy();
+    // with the play: with its first start only, as a revive starts it again and leaves a frozen enemy frozen.
+    const GameManager* game = GameManager::Instance();
+    if (!game || game->GameHasStarted()) return StartEnemy();
+    waitingForPlay = true;
+    if (std::exchange(listensForPlay, true)) return;
+    Framework::Events().gameHasStartedEvent.Listen(*this, [this](bool started) {
+        if (started && std::exchange(waitingForPlay, false) && !active && !killed && !pause) StartEnemy();
+    });
 }
 
 void Enemy::SetMoving(bool moving) {
