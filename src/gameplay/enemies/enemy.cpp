@@ -10,6 +10,7 @@
 #include "gameplay/balloons/balloon.h"
 #include "gameplay/balloons/qz_pool_manager.h"
 #include "gameplay/flow/manager/game_manager.h"
+#include "gameplay/flow/manager/level_plan.h"
 #include "gameplay/flow/room/level.h"
 #include "gameplay/surfaces/wall.h"
 #include "startup/config/ab_test_handler.h"
@@ -59,10 +60,11 @@ void Enemy::Start() {
 
 void Enemy::StartWithPlay() {
     if (active || waitingForPlay) return;
-    // Before the first touch the first room stands still under what is offered over it, and its enemies set off
-    // with the play: with its first start only, as a revive starts it again and leaves a frozen enemy frozen.
+    // Before the first touch the first room of a level stands still under what is offered over it, and its enemies
+    // set off with the play: with its first start only, as a revive starts it again and leaves a frozen enemy frozen.
+    // A mini-game's board is under way as it shows.
     const GameManager* game = GameManager::Instance();
-    if (!game || game->GameHasStarted()) return StartEnemy();
+    if (!game || game->GameHasStarted() || IsPlayingMiniGame()) return StartEnemy();
     waitingForPlay = true;
     if (std::exchange(listensForPlay, true)) return;
     Framework::Events().gameHasStartedEvent.Listen(*this, [this](bool started) {
