@@ -1,5 +1,6 @@
 #include "frontend/screens/offers/pre_level_boosters.h"
 
+#include "engine/core/time/time.h"
 #include "engine/ui/layout_check.h"
 #include "framework/components/timer_countdown.h"
 #include "framework/events/game_events.h"
@@ -37,6 +38,7 @@ constexpr Vec2 OfferSize{540, 140};
 constexpr float RiseStep = 20;
 constexpr int RiseSteps = 40;
 constexpr float Clearance = 12;
+constexpr float LookSeconds = 0.25f;
 
 }  // namespace
 
@@ -78,6 +80,10 @@ void PreLevelBoosters::LateUpdate() {
     // shows comes back: whatever then lies under the offer, or comes there later, sends it up out of its way.
     const GameManager* game = GameManager::Instance();
     if (!container->ActiveSelf() || !game || game->InOpeningPan() || game->InTransition()) return;
+    // Reading all that is shown takes a good part of a frame, and before play hardly anything moves.
+    sinceLook += Time::UnscaledDelta();
+    if (sinceLook < LookSeconds) return;
+    sinceLook = 0;
     const std::vector<Rect> taken = Taken();
     const Rect shown = RectOf(*container).ScreenRect();
     if (std::ranges::any_of(taken, [&](const Rect& other) { return other.Overlaps(shown); })) PlaceClearOf(taken);

@@ -30,6 +30,8 @@ private:
     Engine::Ref<Engine::Object> container;
     /// Its own height over the prompt to play, or over the buttons in its place.
     float lift = 0;
+    /// Since it last looked at what lies under it; it looks at once when the camera comes to rest.
+    float sinceLook = INFINITY;
 };
 
 }  // namespace Gonflo
