@@ -15,13 +15,8 @@ inline const std::vector<std::string> NotYetMended = {
     "the enemy in the scene overlaps button DoubleInflation",
     "the enemy in the scene overlaps \"Inflate speed X2\"",
     "the enemy in the scene overlaps \"4:5",
-    // The next room's enemy, which comes down from the top as a climb sets off, under the level's title and the rooms'
-    // dots before they have faded aside; and under the bombs' lesson at the room's foot.
-    "the enemy in the scene overlaps the rooms' dots",
-    "the enemy in the scene overlaps \"Level ",
+    // The bombs' lesson at the room's foot, over the next room's enemy as a climb sets off.
     "the enemy in the scene overlaps \"Tap to launch a bomb!\"",
-    // Level 20's padlock under the rooms' dots on a wide screen with the banner.
-    "the padlock in the scene overlaps the rooms' dots",
     // The testers' panel button at the left edge, over the balloons of a room.
     "in the scene overlaps button Debug",
 };
