@@ -3,7 +3,7 @@
 #include "play/play_test.h"
 
 // While the camera travels over the rooms, in the opening pan and in each climb, the rooms' padlocks pass up behind the
-// top bar, and as a climb sets off the room ahead and its enemy come down under it; the level's title and
+// top bar, and as a climb sets off the room ahead, its enemy or the chest comes down under it; the level's title and
 // the rooms' dots step aside for them, at every screen.
 namespace {
 
@@ -35,6 +35,17 @@ TEST_P(TravellingCameraTest, TheTitleAndTheDotsStepAsideForThePadlocks) {
     for (int step = 0; step < 40 && Phase() == "climbing"; ++step) Do("playfor 0.1");
     Wait(0.5f);
     EXPECT_TRUE(Shows("Level 13") || Shows("LEVEL 13")) << GetParam();
+}
+
+// The last climb sets off for the chest, which comes down under the top bar.
+TEST_P(TravellingCameraTest, TheTitleAndTheDotsStepAsideForTheChest) {
+    Boot({.cohort = "default", .level = 13, .size = GetParam()});
+    GoOnward();
+    for (int step = 0; step < 1200 && (Phase() == "waiting" || Phase() == "playing" || Phase() == "climbing"); ++step) {
+        Do("playfor 0.1");
+        Look(Phase() == "climbing" ? "a climb" : "play");
+    }
+    EXPECT_EQ(Phase(), "won") << GetParam();
 }
 
 INSTANTIATE_TEST_SUITE_P(, TravellingCameraTest,
