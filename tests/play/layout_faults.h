@@ -9,12 +9,6 @@ namespace Testing {
 /// Collisions that the layout check finds and that are known and not yet mended, each as a part of the line that the
 /// check writes. Empty it as they go.
 inline const std::vector<std::string> NotYetMended = {
-    // The next room's enemy, which comes down from the top as a climb sets off, under the level's title and the rooms'
-    // dots before they have faded aside; and under the bombs' lesson at the room's foot.
-    "the enemy in the scene overlaps the rooms' dots",
-    "the enemy in the scene overlaps \"Level ",
-    // Level 20's padlock under the rooms' dots on a wide screen with the banner.
-    "the padlock in the scene overlaps the rooms' dots",
 };
 
 inline bool IsNotYetMended(const std::string& fault) {

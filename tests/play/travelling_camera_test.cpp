@@ -1,10 +1,10 @@
 #include <set>
 
-#include "play/layout_faults.h"
 #include "play/play_test.h"
 
 // While the camera travels over the rooms, in the opening pan and in each climb, the rooms' padlocks pass up behind the
-// top bar; the level's title and the rooms' dots step aside for them, at every screen.
+// top bar, and as a climb sets off the room ahead, its enemy or the chest comes down under it; the level's title and
+// the rooms' dots step aside for them, at every screen.
 namespace {
 
 using Testing::Json;
@@ -14,9 +14,7 @@ protected:
     void Look(const std::string& moment) {
         for (const std::string& fault : Do("layout")["faults"].As<std::vector<std::string>>())
             if (fault.find("Level 13") != std::string::npos || fault.find("rooms' dots") != std::string::npos)
-                // The padlocks are what this looks at; of the known faults only the next room's enemy is let be.
-                if (!(fault.starts_with("the enemy ") && Testing::IsNotYetMended(fault)) && seen.insert(fault).second)
-                    ADD_FAILURE() << GetParam() << ", " << moment << ": " << fault;
+                if (seen.insert(fault).second) ADD_FAILURE() << GetParam() << ", " << moment << ": " << fault;
     }
 
     std::set<std::string> seen;
@@ -37,6 +35,17 @@ TEST_P(TravellingCameraTest, TheTitleAndTheDotsStepAsideForThePadlocks) {
     for (int step = 0; step < 40 && Phase() == "climbing"; ++step) Do("playfor 0.1");
     Wait(0.5f);
     EXPECT_TRUE(Shows("Level 13") || Shows("LEVEL 13")) << GetParam();
+}
+
+// The last climb sets off for the chest, which comes down under the top bar.
+TEST_P(TravellingCameraTest, TheTitleAndTheDotsStepAsideForTheChest) {
+    Boot({.cohort = "default", .level = 13, .size = GetParam()});
+    GoOnward();
+    for (int step = 0; step < 1200 && (Phase() == "waiting" || Phase() == "playing" || Phase() == "climbing"); ++step) {
+        Do("playfor 0.1");
+        Look(Phase() == "climbing" ? "a climb" : "play");
+    }
+    EXPECT_EQ(Phase(), "won") << GetParam();
 }
 
 INSTANTIATE_TEST_SUITE_P(, TravellingCameraTest,

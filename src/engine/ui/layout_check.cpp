@@ -145,15 +145,7 @@ void AddSceneBoxes(std::vector<Drawn>& boxes) {
     for (LaidOutFace* face : FindAllInScene<LaidOutFace>()) {
         if (!face->IsActiveAndEnabled() || face->object.Get<RectTransform>()) continue;
         if (Veil::OpacityOver(face->object) < FaintestVisibleAlpha) continue;
-        std::optional<Bounds> bounds;
-        for (const Renderer* renderer : face->object.GetAllInChildren<Renderer>()) {
-            // A burst flies off the picture and is gone in a moment: it is no part of what keeps clear.
-            if (!renderer->IsVisible() || dynamic_cast<const ParticleSystem*>(renderer)) continue;
-            const Bounds more = renderer->WorldBounds();
-            if (!bounds) bounds = more;
-            bounds->Include(more.min);
-            bounds->Include(more.max);
-        }
+        const std::optional<Bounds> bounds = FaceBounds(*face);
         if (!bounds) continue;
         if (const Camera* camera = ViewerOf(face->object, *bounds))
             boxes.push_back(
@@ -404,6 +396,19 @@ bool MayMeet(const Box& a, const Box& b) {
 }
 
 }  // namespace
+
+std::optional<Bounds> FaceBounds(const LaidOutFace& face) {
+    std::optional<Bounds> bounds;
+    for (const Renderer* renderer : face.object.GetAllInChildren<Renderer>()) {
+        // A burst flies off the picture and is gone in a moment: it is no part of what keeps clear.
+        if (!renderer->IsVisible() || dynamic_cast<const ParticleSystem*>(renderer)) continue;
+        const Bounds more = renderer->WorldBounds();
+        if (!bounds) bounds = more;
+        bounds->Include(more.min);
+        bounds->Include(more.max);
+    }
+    return bounds;
+}
 
 std::vector<Box> Boxes() {
     std::vector<UiNode> nodes;

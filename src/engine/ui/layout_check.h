@@ -66,6 +66,9 @@ struct Box {
     std::optional<Rect> art;
 };
 
+/// What a face in the scene draws, in the world, as a whole: none where nothing of it shows.
+std::optional<Bounds> FaceBounds(const LaidOutFace& face);
+
 /// What can be seen in front of the last thing that covers most of the screen (a dim, a full page), back to front,
 /// with the scene's texts and faces first when nothing covers it. A box that something opaque in front hides
 /// altogether is left out.

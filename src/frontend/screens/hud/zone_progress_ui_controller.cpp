@@ -48,7 +48,7 @@ void ZoneBulletUIController::SetType(ZoneBulletType newType) {
 ZoneProgressUIController& ZoneProgressUIController::Build(Object& root) {
     auto& progress = root.Add<ZoneProgressUIController>();
     root.Add<LaidOutFace>().what = "the rooms' dots";
-    AsideWhileTravelling::AddTo(root, AsideWhileTravelling::When::TravellingAndForTheChest);
+    AsideWhileTravelling::AddTo(root, AsideWhileTravelling::When::InTheTopBar);
     progress.spacingCurve = AnimationCurve::Linear({{4, 28}, {6, 18}, {MostRooms, 2}});
     progress.horizontalLayout = root.Add<RowLayout>();
     progress.horizontalLayout->FitContent();

@@ -1,5 +1,6 @@
 #include "gameplay/flow/room/level_end.h"
 
+#include "frontend/screens/hud/aside_while_travelling.h"
 #include "gameplay/rooms/room_shell.h"
 
 namespace Gonflo {
@@ -11,7 +12,9 @@ constexpr float AppearSeconds = 0.3f;
 
 void LevelEnd::OnLevelEndStart() {
     levelEndHasStarted = true;
-    if (shell) shell->FadeTo(1, AppearSeconds);
+    // The chest comes down under the top bar as the camera sets off for it: it shows once the level's title and the
+    // rooms' dots have stepped aside.
+    if (shell) shell->FadeTo(1, AppearSeconds).SetDelay(AsideWhileTravelling::FadeSeconds);
 }
 
 }  // namespace Gonflo

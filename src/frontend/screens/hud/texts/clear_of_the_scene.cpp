@@ -5,6 +5,7 @@
 
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/camera.h"
+#include "engine/render/veil.h"
 #include "engine/text/world_text.h"
 #include "engine/ui/layout_check.h"
 #include "engine/ui/ui.h"
@@ -66,6 +67,20 @@ std::vector<Rect> Enemies(float seconds) {
             bounds.Include(bounds.max + Vec3(reach, reach, 0));
             shown.push_back(camera->WorldToScreenRect(bounds));
         }
+    }
+    return shown;
+}
+
+std::vector<Rect> ShownFaces() {
+    const Camera* camera = Camera::Main();
+    if (!camera) return {};
+    std::vector<Rect> shown;
+    for (const LaidOutFace* face : FindAllInScene<LaidOutFace>()) {
+        // A piece that a tip explains is a face to the tip alone.
+        if (!face->IsActiveAndEnabled() || face->object.Get<RectTransform>() || face->onlyFor) continue;
+        if (Veil::OpacityOver(face->object) <= 0) continue;
+        if (const std::optional<Bounds> bounds = LayoutCheck::FaceBounds(*face))
+            shown.push_back(camera->WorldToScreenRect(*bounds));
     }
     return shown;
 }

@@ -25,6 +25,10 @@ std::vector<Engine::Rect> Taken(bool texts, bool faces, float seconds);
 /// whichever way it bounces.
 std::vector<Engine::Rect> Enemies(float seconds = 0);
 
+/// Where the pieces that the room holds up to everything over it lie on the screen as they show, in pixels: its
+/// padlocks, its chest and its enemies, each as a whole, and none that a veil keeps hidden.
+std::vector<Engine::Rect> ShownFaces();
+
 /// The screen height, in pixels from the bottom, of that height in the room in play, in the room's own space; none
 /// outside a room.
 std::optional<float> RoomOnScreen(float y);

@@ -17,7 +17,7 @@ Object& LevelLabel::AddToHud(Object& parent) {
     Object& label =
         Kit::Text(parent, "Level", "", Type::Outlined(58)).Width(300).At(Anchor::Top, 0, HudLayout::TopRowY + 18);
     label.Add<LevelLabel>();
-    AsideWhileTravelling::AddTo(label, AsideWhileTravelling::When::TravellingAndForTheChest);
+    AsideWhileTravelling::AddTo(label, AsideWhileTravelling::When::InTheTopBar);
     return label;
 }
 
