@@ -1,4 +1,3 @@
-#include "play/layout_faults.h"
 #include "play/play_test.h"
 
 namespace {
@@ -43,9 +42,7 @@ TEST_F(HomeTest, TheNodesPassBehindTheRowOfLivesAndEnergy) {
     // The row hangs under the top bar of the classic map, where the nodes ahead of the player's come to rest.
     Boot({.cohort = "lives_and_energy", .level = 6});
     for (float waited = 0; waited < 3; waited += 0.5f) {
-        std::vector<std::string> faults = Do("layout")["faults"].As<std::vector<std::string>>();
-        std::erase_if(faults, Testing::IsNotYetMended);
-        EXPECT_THAT(faults, testing::IsEmpty()) << waited << " s in";
+        EXPECT_THAT(Do("layout")["faults"].As<std::vector<std::string>>(), testing::IsEmpty()) << waited << " s in";
         Wait(0.5f);
     }
 }

@@ -1,7 +1,6 @@
 #include <cmath>
 #include <set>
 
-#include "play/layout_faults.h"
 #include "play/play_test.h"
 #include "play/reach_faults.h"
 
@@ -79,7 +78,7 @@ protected:
             if (!isStill && fault.find("in the scene") != std::string::npos) continue;
             lasting.insert(fault);
             if (!before.contains(fault)) continue;
-            if (Testing::IsNotYetMended(fault) || !seen.insert(fault).second) continue;
+            if (!seen.insert(fault).second) continue;
             ADD_FAILURE() << "under " << Cohort() << " at " << Size() << ", " << moment << " (level " << level
                           << ", scene " << state["scene"].Dump() << ", screens " << state["screens"].Dump()
                           << "): " << fault;

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <set>
 
-#include "play/layout_faults.h"
 #include "play/play_test.h"
 
 // Nothing that a player reads may collide with anything else on the screen: the level at each of its moments and the
@@ -30,7 +29,7 @@ protected:
             if (!isStill && fault.find("in the scene") != std::string::npos) continue;
             // The crawler may have scrolled a page; what scrolls is held to keep clear when a screen opens.
             if (inCrawl && fault.ends_with(" as it scrolls")) continue;
-            if (Testing::IsNotYetMended(fault) || !seen.insert(fault).second) continue;
+            if (!seen.insert(fault).second) continue;
             ADD_FAILURE() << Cohort() << " at " << Size() << ", " << moment << " (scene " << state["scene"].Dump()
                           << ", screens " << state["screens"].Dump() << "): " << fault;
         }

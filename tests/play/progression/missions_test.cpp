@@ -1,4 +1,3 @@
-#include "play/layout_faults.h"
 #include "play/play_test.h"
 
 namespace {
@@ -90,7 +89,7 @@ TEST_F(MissionsTest, TheMapsNodesStayClearOfTheMissionCard) {
             WaitForButton(fmt::format("Level {}", level));
             ASSERT_TRUE(Shows("Mission "));
             for (const std::string& fault : Do("layout")["faults"].As<std::vector<std::string>>())
-                if (!Testing::IsNotYetMended(fault)) ADD_FAILURE() << size << ", level " << level << ": " << fault;
+                ADD_FAILURE() << size << ", level " << level << ": " << fault;
         }
 }
 
