@@ -151,6 +151,8 @@ TEST_F(Hud, TheInflationOfferComesEveryFewLevelsFromTheFirst) {
         for (int level = 3; level <= 7; ++level) {
             CurrentLevel::Set(level);
             ReloadLevel();
+            // It shows once the opening pan has come down to the first room.
+            RunSeconds(AfterTheOpeningPan);
             if (CanTap("DoubleInflation")) offered.push_back(level);
         }
         EXPECT_EQ(offered, expected) << "every " << frequency;

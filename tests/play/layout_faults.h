@@ -9,12 +9,6 @@ namespace Testing {
 /// Collisions that the layout check finds and that are known and not yet mended, each as a part of the line that the
 /// check writes. Empty it as they go.
 inline const std::vector<std::string> NotYetMended = {
-    // The offer to inflate twice as fast, with its countdown, and the testers' card of the level's goal, over an enemy
-    // of the room under them before play, now that the enemies are faces that what lies over the room keeps clear of.
-    "the enemy in the scene overlaps \"Goal\"",
-    "the enemy in the scene overlaps button DoubleInflation",
-    "the enemy in the scene overlaps \"Inflate speed X2\"",
-    "the enemy in the scene overlaps \"4:5",
     // The next room's enemy, which comes down from the top as a climb sets off, under the level's title and the rooms'
     // dots before they have faded aside; and under the bombs' lesson at the room's foot.
     "the enemy in the scene overlaps the rooms' dots",

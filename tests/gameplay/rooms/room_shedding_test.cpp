@@ -268,6 +268,10 @@ protected:
             ReloadAt(TestedLevel);
             StartPlay();
             EXPECT_EQ(RoomNames().front(), roomPath.substr(roomPath.rfind('/') + 1));
+            // The room's enemies stand still until play starts and set off with it: each balloon meets them on the
+            // move, as a player's does.
+            for (const Enemy* enemy : Room().object.GetAllInChildren<Enemy>())
+                EXPECT_TRUE(enemy->active) << enemy->object.Path() << " stands still in play";
             fresh = Snapshot();
             moving = ChangesByItself();
             loadedAt = Time::Now();
@@ -465,28 +469,38 @@ protected:
             trap.climbed = climbed;
             return trap;
         };
-        float resting = 0;
         const int room = Game().CurrentLevelIndex();
-        for (int frame = 0; frame < int(LongestWatch * 60); ++frame) {
-            RunFrames();
-            // A counter that opens lets them all climb on.
-            if (Game().CurrentLevelIndex() != room) return std::nullopt;
-            const std::vector<Balloon*> loose = LooseBalloons();
-            if (loose.empty()) return std::nullopt;
-            bool moving = false;
-            // One that holds a button down jostles with it, and one under a gate that waits for its buttons may slide
-            // to and fro under it: either is as good as at rest.
-            for (const Balloon* each : loose)
-                moving |= glm::length(each->body->Velocity()) > RestSpeed * RoomScale() && !OnButton(*each) &&
-                          !UnderClosedGate(*each);
-            resting = moving ? 0 : resting + FrameSeconds;
-            if (resting < RestSeconds) continue;
-            resting = 0;
-            if (Balloon* kept = Unfreed(loose, pushed)) {
-                std::vector<std::string> against;
-                for (const Collider2D* collider : Touching(*kept)) against.push_back(PieceName(*collider));
-                return trapOf(*kept, against);
+        // One that an enemy or a machine keeps jostling under a crate that still hangs, or under a gate that waits for
+        // its buttons, never comes to rest; once the player's next balloon shakes the crate or presses the buttons it
+        // is watched again from there, and has to leave the room.
+        for (bool shaken = false;; shaken = true) {
+            float resting = 0;
+            for (int frame = 0; frame < int(LongestWatch * 60); ++frame) {
+                RunFrames();
+                // A counter that opens lets them all climb on.
+                if (Game().CurrentLevelIndex() != room) return std::nullopt;
+                const std::vector<Balloon*> loose = LooseBalloons();
+                if (loose.empty()) return std::nullopt;
+                bool moving = false;
+                // One that holds a button down jostles with it, and one under a gate that waits for its buttons may
+                // slide to and fro under it: either is as good as at rest.
+                for (const Balloon* each : loose)
+                    moving |= glm::length(each->body->Velocity()) > RestSpeed * RoomScale() && !OnButton(*each) &&
+                              !UnderClosedGate(*each);
+                resting = moving ? 0 : resting + FrameSeconds;
+                if (resting < RestSeconds) continue;
+                resting = 0;
+                if (Balloon* kept = Unfreed(loose, pushed)) {
+                    std::vector<std::string> against;
+                    for (const Collider2D* collider : Touching(*kept)) against.push_back(PieceName(*collider));
+                    return trapOf(*kept, against);
+                }
             }
+            bool changed = false;
+            for (Balloon* each : LooseBalloons())
+                for (const Collider2D* collider : Touching(*each))
+                    changed |= ShakeLoose(*collider) || OpenGate(*collider);
+            if (shaken || !changed) break;
         }
         for (Balloon* each : LooseBalloons())
             if (!Excused(*each)) {

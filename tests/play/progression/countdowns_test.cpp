@@ -84,11 +84,12 @@ std::vector<Countdown> Countdowns() {
          {"wait 1"},
          {},
          "(20:00|19:[0-5][0-9])"},
+        // The offer shows once the opening pan has come down to the first room.
         {"PreLevelOffer",
          R"({"ABTestList": {"PRE_LEVEL_BOOSTER_FREQ": [3, 0]}})",
          R"({"GlobalPlayerPrefsInt_CurrentLevel": 6})",
-         {"tap Play", "wait 2"},
-         {"tap Play", "wait 2"},
+         {"tap Play", "wait 6"},
+         {"tap Play", "wait 6"},
          "(5:00|4:[0-5][0-9])"},
     };
 }

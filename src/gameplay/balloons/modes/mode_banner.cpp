@@ -90,16 +90,16 @@ void ModeBanner::LateUpdate() {
         if (isUnderTheRoom) y = floor;
     }
     rect.SetAnchoredPosition({0, y});
-    // On the floor, the numbers of the balloons grown there come first, and the enemies.
-    bool isOverANumber = false;
-    if (!isUnderTheRoom) {
-        const Rect plate = rect.ScreenRect();
-        const Rect hint = tutoTxt->rect.LocalToScreen(tutoTxt->Letters());
-        std::vector<Rect> numbers = ClearOfTheScene::Taken(true, false, GiveWaySeconds);
-        std::ranges::move(ClearOfTheScene::Enemies(), std::back_inserter(numbers));
-        isOverANumber = std::ranges::any_of(
-            numbers, [&](const Rect& number) { return number.Overlaps(plate) || number.Overlaps(hint); });
-    }
+    // On the floor, the numbers of the balloons grown there come first, and the enemies: it has faded by the time
+    // either comes under it, and it looks twice as far ahead along an enemy's way, as an enemy comes faster. Under the
+    // room its hint still reaches up by the foot of the room, where an enemy bounces.
+    const Rect plate = rect.ScreenRect();
+    const Rect hint = tutoTxt->rect.LocalToScreen(tutoTxt->Letters());
+    std::vector<Rect> numbers = ClearOfTheScene::Enemies(2 * GiveWaySeconds);
+    if (!isUnderTheRoom)
+        std::ranges::move(ClearOfTheScene::Taken(true, false, GiveWaySeconds), std::back_inserter(numbers));
+    const bool isOverANumber = std::ranges::any_of(
+        numbers, [&](const Rect& number) { return number.Overlaps(plate) || number.Overlaps(hint); });
     group->alpha = MoveTowards(group->alpha, isOverANumber ? 0.f : 1.f, Time::UnscaledDelta() / GiveWaySeconds);
 }
 

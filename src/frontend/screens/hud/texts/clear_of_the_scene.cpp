@@ -25,8 +25,11 @@ constexpr float RoomFootY = RoomLayout::FloorY - 2 * RoomLayout::WallThickness;
 }  // namespace
 
 Bounds AlongItsWay(Bounds bounds, const Balloon& balloon, float seconds) {
-    if (!balloon.body) return bounds;
-    const Vec3 later = Vec3(balloon.body->Velocity() * seconds, 0);
+    return balloon.body ? AlongItsWay(bounds, balloon.body->Velocity(), seconds) : bounds;
+}
+
+Bounds AlongItsWay(Bounds bounds, Vec2 velocity, float seconds) {
+    const Vec3 later = Vec3(velocity * seconds, 0);
     bounds.Include(bounds.min + later);
     bounds.Include(bounds.max + later);
     return bounds;
@@ -51,14 +54,16 @@ std::vector<Rect> Taken(bool texts, bool faces, float seconds) {
     return taken;
 }
 
-std::vector<Rect> Enemies() {
+std::vector<Rect> Enemies(float seconds) {
     const Camera* camera = Camera::Main();
     if (!camera) return {};
     std::vector<Rect> shown;
     for (const Enemy* enemy : FindAllInScene<Enemy>()) {
         if (!enemy->body) continue;
+        const Vec2 velocity = enemy->rigidbody2D ? enemy->rigidbody2D->Velocity() : Vec2();
         for (const Renderer* renderer : enemy->body->GetAllInChildren<Renderer>())
-            if (renderer->IsVisible()) shown.push_back(camera->WorldToScreenRect(renderer->WorldBounds()));
+            if (renderer->IsVisible())
+                shown.push_back(camera->WorldToScreenRect(AlongItsWay(renderer->WorldBounds(), velocity, seconds)));
     }
     return shown;
 }

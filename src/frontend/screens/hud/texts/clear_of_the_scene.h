@@ -15,14 +15,16 @@ namespace Gonflo::ClearOfTheScene {
 
 /// The box of something that a balloon carries, reaching along the way that the balloon takes within `seconds`.
 Engine::Bounds AlongItsWay(Engine::Bounds bounds, const Balloon& balloon, float seconds);
+/// The same of something that moves at `velocity`.
+Engine::Bounds AlongItsWay(Engine::Bounds bounds, Engine::Vec2 velocity, float seconds);
 
 /// What the cameras show, as boxes on the screen in pixels: with `texts` the words and numbers, a balloon's reaching
 /// along the way that its balloon takes within `seconds`; with `faces` the pieces that the room holds up to be seen,
 /// as its padlocks and its chest.
 std::vector<Engine::Rect> Taken(bool texts, bool faces, float seconds);
 
-/// Where the enemies in play lie on the screen, in pixels.
-std::vector<Engine::Rect> Enemies();
+/// Where the enemies in play lie on the screen, in pixels, reaching along the way that each takes within `seconds`.
+std::vector<Engine::Rect> Enemies(float seconds = 0);
 
 /// The screen height, in pixels from the bottom, of that height in the room in play, in the room's own space; none
 /// outside a room.
