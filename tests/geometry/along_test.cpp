@@ -120,7 +120,7 @@ TEST_F(Along, SplinePiecesComeInTheirModesOrder) {
     }
 }
 
-TEST_F(Along, SplinePiecesGetCollidersAndDecorationsAndGoWhenDisabled) {
+TEST_F(Along, SplinePiecesGetCollidersAndDecorationsAndGoWhileDisabled) {
     auto& row = StraightSpline(5).object.Add<MeshAlongSplineV2>();
     row.meshTemplates = {Rail(2)};
     row.templateToAddOverMesh = [](Object& root) -> Object& { return root; };
@@ -133,6 +133,13 @@ TEST_F(Along, SplinePiecesGetCollidersAndDecorationsAndGoWhenDisabled) {
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->collider->object.Require<PieceColliderContainer>().id, 1);
     EXPECT_EQ(hit->collider->object.Parent(), row.Pieces()[1].decoration.Get());
+    // Put away, as a room is until the climb comes back to it, they go, and come back with it.
+    row.object.SetActive(false);
+    EXPECT_TRUE(row.Pieces().empty());
+    row.object.SetActive(true);
+    RunFrames(2);
+    EXPECT_EQ(row.Pieces().size(), 2u);
+    EXPECT_EQ(row.object.GetAllInChildren<Rigidbody3D>().size(), 2u);
 
     row.spline->SetNodes({{{1.26f, 3, -0.74f}, {1, 2, 3}}});
     row.dirPrecision = 0;

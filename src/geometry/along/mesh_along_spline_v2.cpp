@@ -57,7 +57,13 @@ void MeshAlongSplineV2::CopySplineSetup(const MeshAlongSplineV2& other, bool col
     FastInit(colliderUpdate);
 }
 
+void MeshAlongSplineV2::OnEnable() {
+    // What was taken down as the object was put away goes up again as it comes back, as a room does on the way up.
+    if (std::exchange(builtWhenDisabled, false)) FastInit(true);
+}
+
 void MeshAlongSplineV2::OnDisable() {
+    builtWhenDisabled = builtWhenDisabled || !pieces.empty();
     isInit = false;
     DestroyObjects(0);
     StopAllRoutines();

@@ -108,6 +108,7 @@ private:
         std::string tag;
     };
 
+    void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
@@ -122,6 +123,8 @@ private:
     std::vector<Piece> pieces;
     float stretchRatio = 1;
     bool isInit = false;
+    /// It had pieces when it was last disabled, and builds them again when enabled.
+    bool builtWhenDisabled = false;
 };
 
 }  // namespace Gonflo

@@ -59,12 +59,22 @@ TEST_F(AlongPieces, RailsAndChainsStopBalloonsAlongTheirWholeLengthAndAreDrawn) 
         EXPECT_EQ(WallAt({0, y + 1.6f}), nullptr);
         EXPECT_EQ(WallAt({0, y + 0.4f}), nullptr);
     }
-    for (const Wall* wall : Room().object.GetAllInChildren<Wall>()) {
-        if (wall->object.name != "rail" && wall->object.name != "chain") continue;
-        std::size_t vertices = 0;
-        for (const MeshRenderer* renderer : wall->object.GetAllInChildren<MeshRenderer>())
-            if (renderer->mesh) vertices += renderer->mesh->Vertices().size();
-        EXPECT_GT(vertices, 500u) << wall->object.name << " is bent along its curve, in many pieces";
+    // A room above the next one is put away once the opening pan has passed it, and comes back as the climb nears.
+    for (const bool putAway : {false, true}) {
+        if (putAway) {
+            Room().object.SetActive(false);
+            RunFrames();
+            Room().object.SetActive(true);
+            RunFrames(2);
+        }
+        for (const Wall* wall : Room().object.GetAllInChildren<Wall>()) {
+            if (wall->object.name != "rail" && wall->object.name != "chain") continue;
+            std::size_t vertices = 0;
+            for (const MeshRenderer* renderer : wall->object.GetAllInChildren<MeshRenderer>())
+                if (renderer->mesh) vertices += renderer->mesh->Vertices().size();
+            EXPECT_GT(vertices, 500u) << wall->object.name << " is bent along its curve, in many pieces, put away "
+                                      << putAway;
+        }
     }
 
     Balloon& balloon = Float({1, -4}, 1.5f, 3);
