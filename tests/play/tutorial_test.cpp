@@ -113,19 +113,25 @@ TEST_F(RoomTips, AreNotReadOverTheBalloons) {
     EXPECT_TRUE(wasTheTipUp);
 }
 
+// Level 6's hammer room, with a lock that the balloons of the climb cannot pay at once, so that the hammer is still on
+// offer once the player has found no video to watch.
 TEST_F(RoomTips, TheHammerWithoutAVideoSaysSoAndStaysOnOffer) {
-    Boot({.config = R"({"Publisher": {"videos": "none"}})", .level = 6});
+    const char* room = R"({"lock": 500, "pieces": [
+        {"kind": "multiplyGate", "at": [-3.0, 2], "value": 2, "width": 2.6},
+        {"kind": "enemy", "at": [0, -4]},
+        {"kind": "tip", "text": "Stuck? The hammer breaks the lock at once!", "until": "hammer"}]})";
+    Boot({.config = R"({"Publisher": {"videos": "none"}})",
+          .level = 6,
+          .content = {{"rooms/campaign/06_3.json", room}}});
     GoOnward();
-    const int room = PlayUntilShown(Hammer);
-    ASSERT_GE(room, 0);
+    const int shownIn = PlayUntilShown(Hammer);
+    ASSERT_EQ(shownIn, 2);
     Tap("SkipLock");
     WaitForScreen("RvNotAvailablePopup");
     Tap("Close");
-    // The balloons that are still rising may break the lock all the same.
-    if (LevelState()["room"] == room && Phase() == "playing") {
-        EXPECT_TRUE(Shows(Hammer));
-        EXPECT_TRUE(HasButton("SkipLock"));
-    }
+    EXPECT_EQ(LevelState()["room"], shownIn);
+    EXPECT_TRUE(Shows(Hammer));
+    EXPECT_TRUE(HasButton("SkipLock"));
     EXPECT_NE(Play(), "stuck");
 }
 
