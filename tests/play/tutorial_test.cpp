@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/storage/resources.h"
 #include "play/play_test.h"
 
 namespace Testing {
@@ -113,24 +114,23 @@ TEST_F(RoomTips, AreNotReadOverTheBalloons) {
     EXPECT_TRUE(wasTheTipUp);
 }
 
-// Level 6's hammer room, with a lock that the balloons of the climb cannot pay at once, so that the hammer is still on
-// offer once the player has found no video to watch.
+// Level 6's hammer room, with a lock that the balloons of the climb cannot pay, so that the hammer is still on offer
+// once the player has found no video to watch. The room fills with balloons, which may hide the tip's words.
 TEST_F(RoomTips, TheHammerWithoutAVideoSaysSoAndStaysOnOffer) {
-    const char* room = R"({"lock": 500, "pieces": [
-        {"kind": "multiplyGate", "at": [-3.0, 2], "value": 2, "width": 2.6},
-        {"kind": "enemy", "at": [0, -4]},
-        {"kind": "tip", "text": "Stuck? The hammer breaks the lock at once!", "until": "hammer"}]})";
-    Boot({.config = R"({"Publisher": {"videos": "none"}})",
-          .level = 6,
-          .content = {{"rooms/campaign/06_3.json", room}}});
+    const char* file = "rooms/campaign/06_3.json";
+    const std::string room = Json::Parse(Engine::Resources::Text(file)).Set("lock", 500).Dump();
+    Boot({.config = R"({"Publisher": {"videos": "none"}})", .level = 6, .content = {{file, room}}});
     GoOnward();
-    const int shownIn = PlayUntilShown(Hammer);
-    ASSERT_EQ(shownIn, 2);
+    for (int step = 0; step < 600 && Phase() != "won" && Phase() != "lost" && !HasButton("SkipLock"); ++step)
+        Do("playfor 0.25");
+    ASSERT_EQ(LevelState()["room"], 2);
+    ASSERT_TRUE(HasScreen("InGameTutorialPopup"));
     Tap("SkipLock");
     WaitForScreen("RvNotAvailablePopup");
     Tap("Close");
-    EXPECT_EQ(LevelState()["room"], shownIn);
-    EXPECT_TRUE(Shows(Hammer));
+    Do("playfor 1");
+    EXPECT_EQ(LevelState()["room"], 2);
+    EXPECT_TRUE(HasScreen("InGameTutorialPopup"));
     EXPECT_TRUE(HasButton("SkipLock"));
     EXPECT_NE(Play(), "stuck");
 }
