@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/storage/resources.h"
 #include "play/play_test.h"
 
 namespace Testing {
@@ -113,19 +114,24 @@ TEST_F(RoomTips, AreNotReadOverTheBalloons) {
     EXPECT_TRUE(wasTheTipUp);
 }
 
+// Level 6's hammer room, with a lock that the balloons of the climb cannot pay, so that the hammer is still on offer
+// once the player has found no video to watch. The room fills with balloons, which may hide the tip's words.
 TEST_F(RoomTips, TheHammerWithoutAVideoSaysSoAndStaysOnOffer) {
-    Boot({.config = R"({"Publisher": {"videos": "none"}})", .level = 6});
+    const char* file = "rooms/campaign/06_3.json";
+    const std::string room = Json::Parse(Engine::Resources::Text(file)).Set("lock", 500).Dump();
+    Boot({.config = R"({"Publisher": {"videos": "none"}})", .level = 6, .content = {{file, room}}});
     GoOnward();
-    const int room = PlayUntilShown(Hammer);
-    ASSERT_GE(room, 0);
+    for (int step = 0; step < 600 && Phase() != "won" && Phase() != "lost" && !HasButton("SkipLock"); ++step)
+        Do("playfor 0.25");
+    ASSERT_EQ(LevelState()["room"], 2);
+    ASSERT_TRUE(HasScreen("InGameTutorialPopup"));
     Tap("SkipLock");
     WaitForScreen("RvNotAvailablePopup");
     Tap("Close");
-    // The balloons that are still rising may break the lock all the same.
-    if (LevelState()["room"] == room && Phase() == "playing") {
-        EXPECT_TRUE(Shows(Hammer));
-        EXPECT_TRUE(HasButton("SkipLock"));
-    }
+    Do("playfor 1");
+    EXPECT_EQ(LevelState()["room"], 2);
+    EXPECT_TRUE(HasScreen("InGameTutorialPopup"));
+    EXPECT_TRUE(HasButton("SkipLock"));
     EXPECT_NE(Play(), "stuck");
 }
 

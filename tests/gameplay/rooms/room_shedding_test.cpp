@@ -5,6 +5,7 @@
 #include <span>
 
 #include "economy/boosters/boosters.h"
+#include "engine/core/time/time.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/render/camera.h"
@@ -29,10 +30,12 @@
 #include "gameplay/pieces/delayed_enable.h"
 #include "gameplay/pieces/elements_spawner.h"
 #include "gameplay/pieces/shooter.h"
+#include "gameplay/pieces/spikes_toggle.h"
 #include "gameplay/rooms/room_layout.h"
 #include "gameplay/rooms/room_loader.h"
 #include "gameplay/rooms/room_shell.h"
 #include "gameplay/tutorials/in_game_tutorial_popup.h"
+#include "geometry/curves/bezier_curve.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/constants.h"
 #include "startup/config/level_manager.h"
@@ -119,6 +122,14 @@ constexpr float BelowHeight = -4;
 constexpr float BelowRiseSeconds = 1.5f;
 constexpr std::array<float, 7> BelowSizes = {1, 2, 3, 4, 5, 6, 6.9f};
 constexpr const char* BelowRoom = R"({"lock": {"kind": "rope", "value": 300, "fixed": true}})";
+
+/// A player lets a balloon go at any moment of the rounds of the room's moving pieces. In a room with one, each point
+/// and size is let go after its own span of play since the room was loaded, the spans stepping through the longest
+/// round by the golden share, so that any run of tries meets every part of every round about evenly.
+constexpr float MomentStep = 0.618034f;
+/// Where no balloon starts at that moment, inside a moving piece, the finger is tried again so much later, a few times.
+constexpr float StartRetrySeconds = 1;
+constexpr int StartRetries = 3;
 
 constexpr int SpareMoves = 10;
 /// The room's lock is set so high that no balloon breaks it, so that each is watched in the room that it was let go in.
@@ -207,6 +218,8 @@ protected:
     void Prepare(const std::string& path) {
         roomPath = path;
         dirty = true;
+        round.reset();
+        moments = 0;
         if (!std::exchange(booted, true)) {
             Boot(
                 fmt::format(R"({{"BrassfoldMasterTest": {{"isEnabled": true, "levelStepCount": {}}}}})", RoomsInLevel));
@@ -241,10 +254,12 @@ protected:
     static Vec2 InWorld(Vec2 point) { return Vec2(Room().transform.TransformPoint({point, 0})); }
     static float RoomScale() { return Room().transform.WorldScale().x; }
 
-    /// Makes the room in play as it was when the level started, unless it is so already: loading the level again takes
-    /// longer than most balloons take to pay.
-    void Fresh() {
-        if (!dirty) {
+    /// Makes the room in play as it was when the level started, and in a room whose pieces move by themselves runs it
+    /// on to the `moment`th span of play. A room is loaded again only when it has changed, or when its pieces have
+    /// already walked past that span: loading the level again takes longer than most balloons take to pay.
+    void Fresh(int moment) {
+        if (!dirty && moving) dirty = Time::Now() - loadedAt > MomentAt(moment);
+        if (!dirty && !moving) {
             for (Balloon* each : Manager().GetBalloons()) each->Vanish();
             RunFrames(2);
             dirty = Snapshot() != fresh;
@@ -258,9 +273,18 @@ protected:
             for (const Enemy* enemy : Room().object.GetAllInChildren<Enemy>())
                 EXPECT_TRUE(enemy->active) << enemy->object.Path() << " stands still in play";
             fresh = Snapshot();
+            moving = ChangesByItself();
+            loadedAt = Time::Now();
+            if (!round) round = LongestRound();
         }
+        if (moving) RunSeconds(loadedAt + MomentAt(moment) - Time::Now());
         Ready();
         dirty = false;
+    }
+    /// The span of play since the room was loaded after which the `moment`th balloon is let go.
+    float MomentAt(int moment) const {
+        const float share = MomentStep * float(moment);
+        return round ? (share - std::floor(share)) * *round : 0;
     }
     /// Lets the room in play take any number of balloons, and the player make them.
     void Ready() {
@@ -282,10 +306,35 @@ protected:
     static bool ChangesByItself() {
         const Object& room = Room().object;
         return !room.GetAllInChildren<Enemy>(Search::IncludeInactive).empty() ||
-               !room.GetAllInChildren<Path>(Search::IncludeInactive).empty() ||
+               !room.GetAllInChildren<PathBase>(Search::IncludeInactive).empty() ||
                !room.GetAllInChildren<Shooter>(Search::IncludeInactive).empty() ||
                !room.GetAllInChildren<DelayedEnable>(Search::IncludeInactive).empty() ||
                !room.GetAllInChildren<ElementsSpawner>(Search::IncludeInactive).empty();
+    }
+    /// The longest that a moving piece of the room takes to come back to where it was: a machine's way round its path
+    /// or there and back, a bouncer's way across the room and up it, an urchin's cycle, a cannon's or a nest's first
+    /// shot and the wait for the next, and a delayed piece's wait as long again after it.
+    static float LongestRound() {
+        const Object& room = Room().object;
+        float longest = 0;
+        for (const PathBase* path : room.GetAllInChildren<PathBase>(Search::IncludeInactive))
+            if (path->bezierCurve && path->speed != 0)
+                longest = std::max(longest, (path->bezierCurve->loop ? 1.f : 2.f) *
+                                                path->bezierCurve->totalCurveLength / std::abs(path->speed));
+        for (const Enemy* enemy : room.GetAllInChildren<Enemy>(Search::IncludeInactive)) {
+            if (!enemy->staticEnemy && enemy->speed > 0)
+                longest = std::max(longest, (RoomLayout::InnerWidth + RoomLayout::Height) / enemy->speed);
+            if (const auto* urchin = dynamic_cast<const SpikesToggle*>(enemy))
+                longest = std::max(longest, urchin->initialDelay + urchin->spikesTime + urchin->noSpikesTime);
+        }
+        for (const Shooter* cannon : room.GetAllInChildren<Shooter>(Search::IncludeInactive))
+            longest = std::max(longest, cannon->initialShootDelay + cannon->shootCooldown);
+        for (const DelayedEnable* delayed : room.GetAllInChildren<DelayedEnable>(Search::IncludeInactive))
+            longest = std::max(longest, 2 * delayed->extraDelayTime);
+        for (const ElementsSpawner* nest : room.GetAllInChildren<ElementsSpawner>(Search::IncludeInactive))
+            if (nest->spawnType == ESpawnType::Time)
+                longest = std::max(longest, nest->initialDelayTime + nest->spawnCooldownTime);
+        return longest;
     }
     /// Where each body of the room that balloons move is, how fast and how large, which of its colliders meet
     /// anything, how many enemies and balloons are left, what each of its numbered pieces still asks apart from its
@@ -294,7 +343,7 @@ protected:
         std::vector<float> state;
         const Object& room = Room().object;
         for (const Rigidbody2D* body : room.GetAllInChildren<Rigidbody2D>()) {
-            if (body->object.GetInParents<Enemy>() || body->object.GetInParents<Path>() ||
+            if (body->object.GetInParents<Enemy>() || body->object.GetInParents<PathBase>() ||
                 body->object.GetInParents<RopeBase>() == Room().FirstLock())
                 continue;
             state.insert(state.end(), {body->Position().x, body->Position().y, body->Angle(), float(body->Type()),
@@ -317,24 +366,30 @@ protected:
     }
 
     /// Grows a balloon at that point until it is wedged, or until it is `diameter` across, and lets it go. A push that
-    /// frees a resting balloon is tried the other way as well, with the same balloon in a fresh room.
+    /// frees a resting balloon is tried the other way as well, with the same balloon in a fresh room at the same
+    /// moment.
     Outcome TryPoint(Vec2 point, float diameter = 0) {
-        Outcome outcome = TryPointPushing(point, diameter, 1);
+        const int moment = moments++;
+        Outcome outcome = TryPointPushing(point, diameter, 1, moment);
         if (outcome.grown && !outcome.trap && outcome.pushed) {
             dirty = true;
-            outcome.trap = TryPointPushing(point, outcome.diameter, -1).trap;
+            outcome.trap = TryPointPushing(point, outcome.diameter, -1, moment).trap;
         }
         return outcome;
     }
-    Outcome TryPointPushing(Vec2 point, float diameter, float push) {
-        Fresh();
+    Outcome TryPointPushing(Vec2 point, float diameter, float push, int moment) {
+        Fresh(moment);
         Outcome outcome;
         outcome.grown = Grow(point, diameter, outcome.diameter);
+        for (int retry = 0; !outcome.grown && moving && retry < StartRetries; ++retry) {
+            RunSeconds(StartRetrySeconds);
+            outcome.grown = Grow(point, diameter, outcome.diameter);
+        }
         if (!outcome.grown) {
             dirty = Moves().NumberOfMove() != SpareMoves;
             return outcome;
         }
-        dirty = ChangesByItself();
+        dirty = moving;
         pushing = push;
         outcome.trap = Watch(point, outcome.diameter, false, outcome.pushed);
         return outcome;
@@ -368,11 +423,14 @@ protected:
     /// Grows balloons of that size across the room below, which pay its lock and wait there, breaks the lock, lets the
     /// climb bring them up, and follows them in the room.
     Outcome TryFromBelow(float diameter) {
-        Outcome outcome = TryFromBelowPushing(diameter, 1);
-        if (outcome.grown && !outcome.trap && outcome.pushed) outcome.trap = TryFromBelowPushing(diameter, -1).trap;
+        const int moment = moments++;
+        Outcome outcome = TryFromBelowPushing(diameter, 1, moment);
+        if (outcome.grown && !outcome.trap && outcome.pushed)
+            outcome.trap = TryFromBelowPushing(diameter, -1, moment).trap;
         return outcome;
     }
-    Outcome TryFromBelowPushing(float diameter, float push) {
+    /// The climb comes at the room's `moment`th span of play after the balloons have gone up to the lock below.
+    Outcome TryFromBelowPushing(float diameter, float push, int moment) {
         Levels() = {BelowPath, roomPath, AboveRoom};
         ReloadAt(TestedLevel);
         StartPlay();
@@ -388,6 +446,7 @@ protected:
             RunSeconds(BelowRiseSeconds);
         }
         if (!outcome.grown) return outcome;
+        RunSeconds(MomentAt(moment));
         // The lock breaks at once, rather than counting down what is left.
         RopeBase& lock = *Room().FirstLock();
         lock.UpdateValue(lock.value);
@@ -577,6 +636,12 @@ protected:
     /// The room in play is not as it was when the level started.
     bool dirty = true;
     std::vector<float> fresh;
+    /// The room has a piece that moves by itself, and so long is the longest round of one, once it has been loaded.
+    bool moving = false;
+    std::optional<float> round;
+    /// The moments used so far, and when the room in play was loaded.
+    int moments = 0;
+    float loadedAt = 0;
     bool booted = false;
     int fixtures = 0;
     float pushing = 1;
@@ -657,6 +722,17 @@ TEST_F(RoomShedding, ABalloonThatOnlyAPushOneWayFreesIsKept) {
     ASSERT_TRUE(cornered.trap);
     EXPECT_LT(cornered.trap->restsAt.x, -3.5f);
     EXPECT_THAT(cornered.trap->against, testing::Contains("block"));
+}
+
+TEST_F(RoomShedding, BalloonsAreLetGoAtEveryMomentOfTheRoom) {
+    // A shelf out of the left wall that pops in a while into play: a small balloon let go early rises past where it
+    // will stand, and one let go later is cornered under it.
+    PrepareRoom(R"({"lock": 30, "pieces": [{"kind": "delayed", "seconds": 6,
+                                           "piece": {"kind": "block", "at": [-3, 1], "size": [3, 0.5]}}]})");
+    std::vector<bool> kept;
+    for (int each = 0; each < 4; ++each) kept.push_back(TryPoint({-3.9f, -1}, 0.9f).trap.has_value());
+    EXPECT_THAT(kept, testing::Contains(true));
+    EXPECT_THAT(kept, testing::Contains(false));
 }
 
 TEST_F(RoomShedding, BalloonsThatAClimbBringsUpAreFollowed) {

@@ -67,6 +67,10 @@ TEST_F(EpisodeRaceTest, WinningTheLastLevelFirstPaysTheFirstPrizeAndEndsTheDaysR
     WaitForButton("Claim");
     Wait(1);
     EXPECT_TRUE(Shows("You won the race!"));
+    // The prize waits for its claim: the back key leaves it be.
+    Do("back");
+    Wait(1);
+    EXPECT_TRUE(Shows("You won the race!"));
     const int before = Coins();
     Tap("Claim");
     EXPECT_EQ(Coins(), before + 150);
