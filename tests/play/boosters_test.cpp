@@ -102,33 +102,38 @@ TEST_F(BoostersTest, TheInflationOfferLastsOneLevelAndOutlastsAFailedVideo) {
     EXPECT_TRUE(offeredAfterFailure);
 }
 
-TEST_F(BoostersTest, TheInflationOfferStandsClearOfTheEnemiesThatWaitForPlay) {
-    // Level 21's first room holds its enemy just under where the offer stands over the prompt to play.
-    for (const std::string size : {"540x960", "450x1050", "720x960", "414x896", "768x1024"}) {
-        Launch({.cohort = "ads_and_offers", .level = 21, .size = size});
-        GoOnward();
-        ASSERT_EQ(LevelState()["number"], 21);
-        Json camera;
-        WaitUntil("the camera to rest", [&] { return std::exchange(camera, State()["camera"]) == camera; });
-        Wait(0.5f);
-        const auto enemies = [this] {
-            const Json layout = Do("layout");
-            std::vector<Json> shown;
-            for (const Json& box : layout["boxes"].Items())
-                if (box["what"] == "the enemy") shown.push_back(box);
-            return std::pair(shown, layout["faults"].As<std::vector<std::string>>());
-        };
-        const auto [before, faults] = enemies();
-        Wait(1);
-        const auto [after, later] = enemies();
-        ASSERT_TRUE(HasButton("DoubleInflation")) << size;
-        ASSERT_EQ(before.size(), 1u) << size;
-        EXPECT_EQ(before, after) << size << ": the enemy waits for play";
-        EXPECT_THAT(later, testing::Not(testing::Contains(testing::HasSubstr("the enemy")))) << size;
-        // The first touch starts play, and the enemy with it.
-        Hold(270, 250, 0.05f);
-        Wait(1);
-        EXPECT_NE(enemies().first, after) << size;
+TEST_F(BoostersTest, TheInflationOfferAndThePromptStandClearOfTheEnemiesThatWaitForPlay) {
+    // Level 21's first room holds its enemy where the prompt to play stands, and just under where the offer stands
+    // over it.
+    for (const char* cohort : {"ads_and_offers", "default"}) {
+        for (const std::string size : {"540x960", "450x1050", "720x960", "414x896", "768x1024"}) {
+            const std::string where = fmt::format("{} at {}", cohort, size);
+            Launch({.cohort = cohort, .level = 21, .size = size});
+            GoOnward();
+            ASSERT_EQ(LevelState()["number"], 21);
+            Json camera;
+            WaitUntil("the camera to rest", [&] { return std::exchange(camera, State()["camera"]) == camera; });
+            Wait(0.5f);
+            const auto enemies = [this] {
+                const Json layout = Do("layout");
+                std::vector<Json> shown;
+                for (const Json& box : layout["boxes"].Items())
+                    if (box["what"] == "the enemy") shown.push_back(box);
+                return std::pair(shown, layout["faults"].As<std::vector<std::string>>());
+            };
+            const auto [before, faults] = enemies();
+            Wait(1);
+            const auto [after, later] = enemies();
+            EXPECT_EQ(HasButton("DoubleInflation"), cohort == std::string("ads_and_offers")) << where;
+            EXPECT_TRUE(Shows("Touch to play")) << where;
+            ASSERT_EQ(before.size(), 1u) << where;
+            EXPECT_EQ(before, after) << where << ": the enemy waits for play";
+            EXPECT_THAT(later, testing::Not(testing::Contains(testing::HasSubstr("the enemy")))) << where;
+            // The first touch starts play, and the enemy with it.
+            Hold(270, 250, 0.05f);
+            Wait(1);
+            EXPECT_NE(enemies().first, after) << where;
+        }
     }
 }
 

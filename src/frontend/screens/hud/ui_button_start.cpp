@@ -13,6 +13,8 @@
 #include "frontend/screens/hud/aside_while_travelling.h"
 #include "frontend/screens/hud/hud_helpers.h"
 #include "frontend/screens/hud/hud_layout.h"
+#include "frontend/screens/hud/rises_clear_before_play.h"
+#include "frontend/screens/hud/texts/clear_of_the_scene.h"
 #include "frontend/screens/hud/texts/level_label.h"
 #include "frontend/widgets/attention_animations.h"
 #include "frontend/widgets/buttons/button_scale_anim.h"
@@ -35,6 +37,8 @@ constexpr int UnhinderedLevel = 10;
 constexpr float ReshowSeconds = 10;
 
 constexpr float GrowSeconds = 0.5f;
+/// How far the prompt stands clear of an enemy that waits for play under it.
+constexpr float PromptClearance = 12;
 constexpr float HandRestX = 370;
 constexpr float HandPointX = 320;
 constexpr float HandSeconds = 0.25f;
@@ -49,11 +53,17 @@ UIButtonStart& UIButtonStart::Build(Object& root) {
     AsideWhileTravelling::AddTo(container);
     LevelLabel::AddToHud(container);
 
-    start.touchPrompt = Kit::Heading(container, "Prompt", Translate("Touch to play")).At(HudLayout::StartAnchor).Root();
+    // The prompt bobs in its place, which rises out of the way of an enemy, a padlock or the chest that the room shows
+    // under it.
+    Object& promptPlace = Kit::Group(container, "PromptPlace");
+    start.touchPrompt =
+        Kit::Heading(promptPlace, "Prompt", Translate("Touch to play")).At(HudLayout::StartAnchor).Root();
     start.touchPrompt->Add<UpgradeAnimation>();
     start.touchPrompt->Add<HideIfTutorialIsOpen>();
     // Gone at the first finger, even before play has started, as the prompt has then done its job.
     start.touchPrompt->Add<DisableOnFirstTouch>();
+    start.promptRises =
+        RisesClearBeforePlay::AddTo(promptPlace, ClearOfTheScene::ShownFaces, PromptClearance, start.touchPrompt.Get());
 
     auto play = Kit::Button(container, "Play", Translate("PLAY"))
                     .At(HudLayout::StartAnchor)
@@ -103,6 +113,7 @@ bool UIButtonStart::IsButtonShown() const {
 
 void UIButtonStart::OnGameManagerStarted() {
     // Off and on, so that what is in it reads the new level.
+    promptRises->GoHome();
     container->SetActive(false);
     Show();
 

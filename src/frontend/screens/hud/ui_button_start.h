@@ -8,6 +8,7 @@
 namespace Gonflo {
 
 class MBTweenRectTransformPosition;
+class RisesClearBeforePlay;
 
 /// What a level shows until play starts. The play button itself shows only beside the mini-games button; otherwise
 /// the level presses it on the first touch.
@@ -42,6 +43,7 @@ private:
 
     Engine::Ref<Engine::Object> startButton;
     Engine::Ref<Engine::Object> touchPrompt;
+    Engine::Ref<RisesClearBeforePlay> promptRises;
     Engine::Ref<Engine::Object> minigamesButton;
     Engine::Ref<Engine::Object> minigamesNotification;
     Engine::Ref<Engine::Object> minigamesHandTuto;

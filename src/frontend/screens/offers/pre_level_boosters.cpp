@@ -9,7 +9,7 @@
 #include "frontend/canvas_order.h"
 #include "frontend/screens/hud/aside_while_travelling.h"
 #include "frontend/screens/hud/hud_layout.h"
-#include "frontend/screens/hud/texts/clear_of_the_scene.h"
+#include "frontend/screens/hud/rises_clear_before_play.h"
 #include "frontend/screens/hud/ui_button_start.h"
 #include "frontend/screens/menu_manager.h"
 #include "gameplay/flow/manager/game_manager.h"
@@ -33,12 +33,8 @@ constexpr int BoostedRatio = 2;
 constexpr float OverPrompt = 150;
 constexpr float OverButtons = 360;
 constexpr Vec2 OfferSize{540, 140};
-/// Where what the room shows under it would lie under the offer, it rises by steps towards the top bar, and stands
-/// so far clear of it.
-constexpr float RiseStep = 20;
-constexpr int RiseSteps = 40;
+/// How far it stands clear of what it rises out of the way of.
 constexpr float Clearance = 12;
-constexpr float LookSeconds = 0.25f;
 
 }  // namespace
 
@@ -50,6 +46,10 @@ PreLevelBoosters& PreLevelBoosters::Build(Object& root) {
     // It stands over the prompt to play, and goes aside with it while the opening pan passes the rooms above, and
     // their enemies, under it: it is offered for the room that the pan comes to.
     AsideWhileTravelling::AddTo(*offer.container);
+    // The camera comes to rest on the first room, whose enemies stand still until play starts, and what the top bar
+    // shows comes back: whatever then lies under the offer, or comes there later, sends it up out of its way.
+    offer.rises = RisesClearBeforePlay::AddTo(
+        *offer.container, [&offer] { return offer.Taken(); }, Clearance);
     // The label starts as the booster's name, so that the button is laid out for words, and is completed as it starts.
     auto button = Kit::VideoButton(*offer.container, "DoubleInflation", Translate("INFLATE SPEED"), Theme::Tone::Pink);
     button.Fill().OnClick(offer, &PreLevelBoosters::OnClickedX2Inflation);
@@ -72,21 +72,8 @@ void PreLevelBoosters::OnGameManagerStarted() {
     const UIButtonStart* start = UIButtonStart::Instance();
     lift = start && start->IsButtonShown() ? OverButtons : OverPrompt;
     RectOf(*container).SetPlace(Place::At(HudLayout::StartAnchor, 0, lift).Size(OfferSize));
+    rises->SetHome(RectOf(*container).AnchoredPosition());
     container->SetActive(IsOffered());
-}
-
-void PreLevelBoosters::LateUpdate() {
-    // The camera comes to rest on the first room, whose enemies stand still until play starts, and what the top bar
-    // shows comes back: whatever then lies under the offer, or comes there later, sends it up out of its way.
-    const GameManager* game = GameManager::Instance();
-    if (!container->ActiveSelf() || !game || game->InOpeningPan() || game->InTransition()) return;
-    // Reading all that is shown takes a good part of a frame, and before play hardly anything moves.
-    sinceLook += Time::UnscaledDelta();
-    if (sinceLook < LookSeconds) return;
-    sinceLook = 0;
-    const std::vector<Rect> taken = Taken();
-    const Rect shown = RectOf(*container).ScreenRect();
-    if (std::ranges::any_of(taken, [&](const Rect& other) { return other.Overlaps(shown); })) PlaceClearOf(taken);
 }
 
 std::vector<Rect> PreLevelBoosters::Taken() const {
@@ -95,19 +82,6 @@ std::vector<Rect> PreLevelBoosters::Taken() const {
         if (!box.object->IsUnder(*container) && !(box.inScene && box.kind == LayoutCheck::Box::Kind::Picture))
             taken.push_back(box.rect);
     return taken;
-}
-
-void PreLevelBoosters::PlaceClearOf(std::span<const Rect> taken) {
-    const RectTransform& area = RectOf(*container->Parent());
-    const Rect local = area.LocalRect();
-    // The heights are counted from the middle of the safe area, as the offer's own place is from its anchor.
-    const float home = (HudLayout::StartAnchor.y - 0.5f) * local.Size().y;
-    std::vector<float> heights;
-    for (int step = 0; step <= RiseSteps; ++step) heights.push_back(home + lift + RiseStep * float(step));
-    const std::optional<float> clear =
-        ClearOfTheScene::FirstClearHeight(area, heights, OfferSize + Vec2(0, 2 * Clearance), taken);
-    const float y = clear ? *clear - home : lift;
-    RectOf(*container).SetPlace(Place::At(HudLayout::StartAnchor, 0, y).Size(OfferSize));
 }
 
 bool PreLevelBoosters::IsOffered() {
