@@ -79,8 +79,9 @@ TEST_F(Gadgets, AGateMakesNoMoreBalloonsThanThePlayHolds) {
     EXPECT_EQ(int(Values().size()), BalloonManager::MostInPlay);
 }
 
-TEST_F(Gadgets, TheCopiesOfABalloonThatHasPaidPayTheirOwnWorth) {
-    // A balloon can pay before it reaches a gate, as one that touches a balloon at the rope does on its way up.
+TEST_F(Gadgets, TheCopiesOfABalloonThatHasPaidHavePaidWithIt) {
+    // A balloon can pay before it reaches a gate, as one that touches a balloon at the rope does on its way up. Its
+    // copies are the same balloon as it was, paid: the lock counts that payment once.
     PlayWith(R"({"kind": "multiplyGate", "value": 3, "width": 9})");
     const int lock = Room().FirstLock()->value;
     Balloon& balloon = Float({0, -3.5f}, 2, 10);
@@ -88,7 +89,7 @@ TEST_F(Gadgets, TheCopiesOfABalloonThatHasPaidPayTheirOwnWorth) {
     EXPECT_EQ(Room().FirstLock()->value, lock - 10);
     RunSeconds(4);
     EXPECT_THAT(Values(), UnorderedElementsAreArray({10, 10, 10}));
-    EXPECT_EQ(Room().FirstLock()->value, lock - 30);
+    EXPECT_EQ(Room().FirstLock()->value, lock - 10);
 }
 
 TEST_F(Gadgets, ABalloonGrownInAGateChangesWhenItIsLetGo) {
