@@ -12,6 +12,7 @@
 #include "gameplay/pieces/elements_spawner.h"
 #include "gameplay/pieces/shooter.h"
 #include "gameplay/pieces/spikes_toggle.h"
+#include "gameplay/rooms/room_loader.h"
 #include "gameplay/tutorials/in_game_tutorial_popup.h"
 #include "piece_test.h"
 
@@ -143,6 +144,16 @@ TEST_F(Gadgets, NestsAndLatePiecesKeepTheirCounts) {
     }
     EXPECT_THAT(counts, testing::ElementsAre(0, 0, 1, 1, 2, 2, 2));
     EXPECT_TRUE(Piece<DelayedEnable>().object.ActiveSelf());
+}
+
+TEST_F(Gadgets, NestsWithoutACountStopWhileTheirRoomIsFull) {
+    // Each nest that the first brings in brings in pegs of its own, which would soon be thousands.
+    PlayWith(R"({"kind": "nest", "at": [3, -5], "every": 0.1, "piece": {"kind": "nest", "every": 0.1,
+                 "piece": {"kind": "peg", "radius": 0.2}}})");
+    RunSeconds(5);
+    const std::size_t held = Room().object.Children().size();
+    EXPECT_LE(held, RoomLoader::MostPieces);
+    EXPECT_GE(held, RoomLoader::MostPieces - 1) << "they brought in what the room holds";
 }
 
 TEST_F(Gadgets, AnEnemyThatGrowsIntoViewSetsOffInsideTheRoom) {
