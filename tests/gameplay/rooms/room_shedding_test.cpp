@@ -618,7 +618,7 @@ protected:
     }
 
     /// It has not paid, popped or left. A bomb's burst pays as it is born, and the pieces that a gate splits off a
-    /// balloon that has paid carry their share of what it paid; a gate's copies pay for themselves.
+    /// balloon that has paid, and the copies that a gate makes of it, have paid with it.
     static bool Loose(const Balloon& balloon) {
         return !balloon.IsPopped() && !balloon.hasTouchedTheRope && !AtTheLock(balloon);
     }
