@@ -84,7 +84,6 @@ void MiniGamesManager::Open(Object& view) {
 }
 
 void MiniGamesManager::ShowList() {
-    MiniGameSlot::RecordListSeen();
     Open(*list);
     for (MiniGameButton* button : miniGameButtons) button->UpdateButton();
     ScrollToLastOpen();
