@@ -63,8 +63,8 @@ void MiniGameCarouselItem::UpdateItem(bool isUnlocked, float progression) {
     unlocked = isUnlocked;
     frame->tone = unlocked ? slot.Tone() : Tone::Grey;
     lockIcon->SetActive(!unlocked);
-    unlockWithCoinsButton->SetActive(!unlocked && ABTestHandlerSO::Instance().unlockMiniGames.ACTIVATED() &&
-                                     slot.IsForSale());
+    // The first game's price is none: while it is locked, its button opens it for nothing.
+    unlockWithCoinsButton->SetActive(!unlocked && ABTestHandlerSO::Instance().unlockMiniGames.ACTIVATED());
     notificationNewIcon->SetActive(unlocked && MiniGameProgress::HighestOpened() < slot.level);
     SetLockStatus(Clamp01(progression));
 }

@@ -209,11 +209,21 @@ TEST_F(MiniGameMenusTest, TheFirstGameIsOfferedForNoCoinsWhileItIsLocked) {
     WinAndGoOn();
     WaitForButton("Unlock");
     EXPECT_TRUE(Shows("Unlock after level 5"));
-    EXPECT_FALSE(HasButton(" 0"));
     // The next card, further right, has its price, which shows and takes a finger once it is in the middle.
     EXPECT_FALSE(HasButton(" 500"));
     Swipe(-45);
     EXPECT_TRUE(Shows("Unlock after level 10") && HasButton(" 500"));
+
+    // The first card's button opens it for nothing.
+    Swipe(45);
+    const int coins = Coins();
+    const Json state = State();
+    const auto free = std::ranges::find(state["buttons"].Items(), Json(" 0"), [](const Json& b) { return b["text"]; });
+    ASSERT_NE(free, state["buttons"].Items().end());
+    Hold((*free)["x"].As<float>(), (*free)["y"].As<float>(), 0.1f);
+    EXPECT_EQ(Pref("MINIGAME_UNLOCKED_Merge Balloons"), 1);
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_TRUE(Shows("Merge Balloons") && HasButton("Play"));
 }
 
 TEST_F(MiniGameMenusTest, WinsFillTheNextCardWhichThenStaysOpen) {
