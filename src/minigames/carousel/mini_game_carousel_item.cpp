@@ -113,10 +113,8 @@ void MiniGameCarouselItem::Unlock() {
 
 void MiniGameCarouselItem::FadeDetails(float cardsFromMiddle) {
     const float alpha = Clamp01((DetailsGone - cardsFromMiddle) / (DetailsGone - DetailsWhole));
-    for (CanvasGroup* group : details) {
-        group->alpha = alpha;
-        group->interactable = group->blocksRaycasts = alpha > 0;
-    }
+    // Only what is drawn fades: a side card's price can still be pressed, as on any locked card.
+    for (CanvasGroup* group : details) group->alpha = alpha;
 }
 
 void MiniGameCarouselItem::OnButtonClicked() {
