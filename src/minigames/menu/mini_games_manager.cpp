@@ -61,7 +61,6 @@ MiniGamesManager& MiniGamesManager::Build(Object& root) {
     page.miniGameGrid = MiniGamesGrid::Build(AddUi(sheet, "Grid"));
     if (!ABTestHandlerSO::Instance().miniGamesUIButtonBack.ACTIVATED())
         Kit::CloseButton(sheet).At(Anchor::TopRight, -96, -100).OnClick(page, &MiniGamesManager::GoBack);
-    root.SetActive(false);
     return page;
 }
 
@@ -126,6 +125,10 @@ void MiniGamesManager::GoBack() {
     const bool wasInGrid = !list->ActiveSelf();
     Close();
     if (wasInGrid) SagaMapManager::Instance() ? ShowList() : OfferGames();
+}
+
+Object& MiniGamesManager::GridPage() {
+    return miniGameGrid->object;
 }
 
 void MiniGamesManager::Close() {
