@@ -41,6 +41,25 @@ TEST_F(AnimatedTutorial, TeachesTheBalloonsAbilitiesWhereTheyHaveThem) {
     EXPECT_EQ(Play(), "won");
 }
 
+using FirstLevelsHint = PlayTest;
+
+// The hint's hand shows where to hold while the player holds there, over the balloon growing under it, and the screen
+// counts that as meant. A touch before the hint has been read leaves it in place.
+TEST_F(FirstLevelsHint, KeepsItsHandOverTheBalloonGrowingUnderTheFinger) {
+    Boot({.cohort = "default"});
+    Wait(1);
+    Do("down 270 560");
+    Wait(0.75f);
+    ASSERT_TRUE(Shows("Hold down to inflate balloons!"));
+    const Json layout = Do("layout");
+    EXPECT_TRUE(
+        std::ranges::any_of(layout["boxes"].Items(), [](const Json& box) { return box["what"] == "icons/hand"; }));
+    EXPECT_THAT(layout["faults"].As<std::vector<std::string>>(),
+                testing::Not(testing::Contains(testing::HasSubstr("icons/hand"))));
+    EXPECT_FALSE(LevelState()["balloons"].Items().empty());
+    Do("up");
+}
+
 class RoomTips : public PlayTest {
 protected:
     static constexpr const char* Hammer = "The hammer breaks the lock";

@@ -18,7 +18,6 @@
 #include "frontend/screens/hud/texts/level_label.h"
 #include "frontend/widgets/attention_animations.h"
 #include "frontend/widgets/buttons/button_scale_anim.h"
-#include "frontend/widgets/pointing_hand.h"
 #include "gameplay/balloons/gameplay_signals.h"
 #include "gameplay/flow/score/current_level.h"
 #include "minigames/menu/mini_games_manager.h"
@@ -86,7 +85,6 @@ UIButtonStart& UIButtonStart::Build(Object& root) {
     point.looping = MBTweenBase::LoopType::PingPong;
     point.UseEase(Ease::OutQuad);
     start.minigamesHandPoint = point;
-    CountAsPointingHand(*start.minigamesHandTuto, HandKind::NewGame);
     start.HideButtons();
 
     Framework::Events().onGameManagerStarted.Listen(start, &UIButtonStart::OnGameManagerStarted);
@@ -141,7 +139,7 @@ void UIButtonStart::OfferMiniGames() {
     minigamesButton->SetActive(level > frequency);
     SUtil::SetAndDoScale(minigamesButton->transform, 0, 1, GrowSeconds);
     minigamesNotification->SetActive(isNew);
-    minigamesHandTuto->SetActive(MiniGameSlot::IsOneWaitingUnseen());
+    minigamesHandTuto->SetActive(isNew);
 
     minigamesHandPoint->SetBeginStateImmediately();
     if (isNew) minigamesHandPoint->SetEndState();
@@ -155,7 +153,6 @@ void UIButtonStart::HideButtons() {
 }
 
 void UIButtonStart::ShowMiniGamePage() {
-    minigamesHandTuto->SetActive(false);
     MiniGamesManager::OfferGames();
 }
 
