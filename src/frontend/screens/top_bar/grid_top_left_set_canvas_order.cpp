@@ -15,7 +15,6 @@
 #include "framework/settings_grid/gdpr_handler.h"
 #include "framework/tweens/mb_transform_tweens.h"
 #include "framework/ui/popup_background_blocker.h"
-#include "framework/ui/ui_frame.h"
 #include "frontend/canvas_order.h"
 #include "frontend/screens/top_bar/button_fx.h"
 #include "frontend/widgets/buttons/press_feedback.h"
@@ -155,11 +154,6 @@ void GridTopLeftSetCanvasOrder::Awake() {
     Publisher& publisher = Publisher::Instance();
     publisher.privacyOpened.Subscribe(*this, [this] { grid->object.SetActive(false); });
     publisher.privacyClosed.Subscribe(*this, [this] { grid->object.SetActive(true); });
-    // The back key folds the open drawer away, as the gear does.
-    Framework::Resolve<Framework::UIFrame>().backWithoutPopup.Subscribe(*this, [this](Framework::BackPress& press) {
-        if (isOpen && grid->object.ActiveInTree())
-            press.Offer(CanvasOrder::UIRoot + OpenOrder, [this] { OnClicked(); });
-    });
 }
 
 void GridTopLeftSetCanvasOrder::ShowClosed() {
