@@ -21,7 +21,8 @@ TEST_F(Settings, SoundAndVibrationAreSwitchedAndRemembered) {
     EXPECT_EQ(feedbackOfPlay(), std::pair(true, false));
 
     Boot();
-    for (const char* button : {"Settings", "Sound", "Vibration"}) {
+    // The gear folds the drawer again, which keeps the finger from the room while it is open.
+    for (const char* button : {"Settings", "Sound", "Vibration", "Settings"}) {
         Tap(button);
         Wait(0.4f);
     }
@@ -62,8 +63,8 @@ TEST_F(Settings, ThePrivacyPolicyOfTheInstallOpensFromItsButtonAndFromItsNameBut
 }
 
 // The open drawer is as wide as its buttons and lies over nothing that the player reads; the rest of the screen is
-// dimmed behind it, and a touch beside it folds it away: beside the column of buttons, and beside the tab that holds
-// the privacy policy's name.
+// dimmed behind it, and a touch there, beside the column of buttons or beside the tab that holds the privacy policy's
+// name, leaves it open and reaches nothing: the gear alone folds it.
 TEST_F(Settings, TheOpenDrawerKeepsToItsButtons) {
     const auto find = [](const Json& state, const char* name) {
         for (const Json& button : state["buttons"].Items())
@@ -90,8 +91,12 @@ TEST_F(Settings, TheOpenDrawerKeepsToItsButtons) {
                 const float x = row == std::string("Sound") ? button["x"].As<float>() * 2.5f : width / 2;
                 Hold(x, button["y"].As<float>(), 0.05f);
                 Wait(0.5f);
-                ASSERT_FALSE(HasButton("Sound")) << size << ", " << page << ", beside " << row;
+                EXPECT_TRUE(HasButton("Sound")) << size << ", " << page << ", beside " << row;
                 EXPECT_TRUE(TakeEvents("url").empty()) << size << ", " << page << ", beside " << row;
+                EXPECT_FALSE(HasButton("Level 12")) << size << ", " << page << ", beside " << row;
+                Tap("Settings");
+                Wait(0.5f);
+                ASSERT_FALSE(HasButton("Sound")) << size << ", " << page << ": the gear left the drawer open";
             }
         }
     }

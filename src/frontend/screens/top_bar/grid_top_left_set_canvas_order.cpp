@@ -14,7 +14,6 @@
 #include "framework/settings_grid/button_vibrate.h"
 #include "framework/settings_grid/gdpr_handler.h"
 #include "framework/tweens/mb_transform_tweens.h"
-#include "framework/ui/popup_background_blocker.h"
 #include "frontend/canvas_order.h"
 #include "frontend/screens/top_bar/button_fx.h"
 #include "frontend/widgets/buttons/press_feedback.h"
@@ -87,8 +86,7 @@ void AddPrivacyPolicy(Object& grid) {
     auto& policy = element.Add<OpenLocalPage>();
     policy.path = GridTopLeftSetCanvasOrder::PrivacyPolicyPage;
     // A tab of the drawer's ink reaches out behind the button and under its name, which never lies on the dimmed map.
-    // It is as deep as the drawer below the button, so that the two make one shape, and a touch beside it folds the
-    // drawer as one beside the other buttons does.
+    // It is as deep as the drawer below the button, so that the two make one shape.
     Kit::Panel(element, "PrivacyPolicyTab", {}, Palette::Ink, 48)
         .Fill({Cell.x / 2, -DrawerMargin, -LinkReach, -DrawerMargin})
         ->Blocking();
@@ -104,18 +102,14 @@ void AddPrivacyPolicy(Object& grid) {
 }
 
 /// Sets the open settings apart from the map's buttons, over which they slide, in a drawer as wide as they are. The
-/// rest of the screen is dimmed behind it, and a touch there folds it away.
-void AddDrawer(Object& grid, GridTopLeftSetCanvasOrder& menu) {
+/// rest of the screen is dimmed behind it, and keeps the finger from the map until the gear folds the drawer away.
+void AddDrawer(Object& grid) {
     auto drawer = Kit::Panel(grid, "Drawer", {}, Palette::Ink, 48).Fill({-100, -100, -DrawerMargin, -DrawerMargin});
     drawer->Blocking();
     drawer.Root().Add<LayoutElement>().ignoreLayout = true;
     drawer.Root().Add<LaidOutFace>().what = "the settings drawer";
 
-    auto dim = Kit::Dim(grid).Fill(Insets(-DimReach));
-    dim.Root().Add<LayoutElement>().ignoreLayout = true;
-    dim.Root().Add<Framework::PopupBackgroundBlocker>().onBackgroundBlockerClick.Subscribe(menu, [&menu] {
-        if (menu.IsOpen()) menu.OnClicked();
-    });
+    Kit::Dim(grid).Fill(Insets(-DimReach)).Root().Add<LayoutElement>().ignoreLayout = true;
 }
 
 }  // namespace
@@ -139,7 +133,7 @@ GridTopLeftSetCanvasOrder& GridTopLeftSetCanvasOrder::Build(Object& root) {
     AddVibration(grid);
     AddPrivacy(grid);
     AddPrivacyPolicy(grid);
-    AddDrawer(grid, menu);
+    AddDrawer(grid);
     for (Object* button : grid.Children()) {
         menu.canvases.emplace_back(button->Add<Canvas>());
         if (button != &gear.Root()) menu.canvaGroups.emplace_back(button->Add<CanvasGroup>());
