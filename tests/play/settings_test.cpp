@@ -1,3 +1,6 @@
+#include <filesystem>
+
+#include "engine/storage/files.h"
 #include "engine/storage/resources.h"
 #include "play/play_test.h"
 
@@ -60,6 +63,39 @@ TEST_F(Settings, ThePrivacyPolicyOfTheInstallOpensFromItsButtonAndFromItsNameBut
     EXPECT_THAT(text, testing::HasSubstr("analytics log"));
     EXPECT_THAT(text, testing::HasSubstr("sends nothing about you"));
     EXPECT_EQ(Phase(), "waiting");
+}
+
+// Where nothing on the computer can open the page, the game says where it lies, over the folded drawer, until the
+// player puts that away; where the desktop's opener runs, it is given the page and the game says nothing.
+TEST_F(Settings, WhereNothingOpensThePrivacyPolicyTheGameSaysWhereItLies) {
+    const Engine::Files::TemporaryFolder folder;
+    const std::string standIn = folder.Path() + "/opener";
+    ASSERT_FALSE(Engine::Files::Replace(standIn, "#!/bin/sh\nprintf '%s' \"$1\" > \"$0.asked\"\n"));
+    std::filesystem::permissions(standIn, std::filesystem::perms::owner_all);
+    for (const std::string& opener : {folder.Path() + "/none", standIn}) {
+        const bool opens = opener == standIn;
+        // A game installed elsewhere, as a player has it.
+        Boot({.content = {{"rooms/first.json", Engine::Resources::Text("rooms/first.json")}}, .opener = opener});
+        Tap("Settings");
+        Wait(0.4f);
+        Tap("PrivacyPolicy");
+        Wait(1);
+        const std::vector<Json> asked = TakeEvents("url");
+        ASSERT_EQ(asked.size(), 1u) << opener;
+        const std::string page = asked[0]["name"].As<std::string>().substr(std::string_view("file://").size());
+        EXPECT_EQ(HasScreen("PageNotOpenedPopup"), !opens) << opener;
+        EXPECT_EQ(Shows(page), !opens) << opener;
+        if (opens) {
+            WaitUntil("the opener to run", [&] { return Engine::Files::Read(standIn + ".asked").has_value(); });
+            EXPECT_EQ(Engine::Files::Read(standIn + ".asked"), asked[0]["name"].As<std::string>());
+            continue;
+        }
+        EXPECT_TRUE(page.ends_with("/share/gonflo/content/legal/privacy.html")) << page;
+        EXPECT_FALSE(HasButton("Sound")) << "the drawer stands over the popup";
+        Do("back");
+        Wait(0.75f);
+        EXPECT_FALSE(HasScreen("PageNotOpenedPopup"));
+    }
 }
 
 // The open drawer is as wide as its buttons and lies over nothing that the player reads; the rest of the screen is

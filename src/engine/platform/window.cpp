@@ -113,9 +113,9 @@ void Window::Connect() {
     Clock::FollowSystem();
     Use<Device>().Probe();
     Haptics::MotorChanged().Subscribe(*this, [this](const Haptics::Vibration& vibration) { rumble->Play(vibration); });
-    UrlOpened().Subscribe(*this, [](const std::string& url) {
-        if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("Could not open {}: {}", url, SDL_GetError());
-    });
+    // The desktop's own opener, which knows the player's browser. It is looked for at each link, so that one installed
+    // while the game runs is used.
+    SetOpener([](const std::string& url) { return OpenWith("xdg-open", url); });
 }
 
 void Window::Run() {

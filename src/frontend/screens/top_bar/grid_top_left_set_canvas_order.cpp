@@ -1,7 +1,11 @@
 #include "frontend/screens/top_bar/grid_top_left_set_canvas_order.h"
 
+#include <filesystem>
+
 #include <fmt/format.h>
 
+#include "engine/platform/platform.h"
+#include "engine/storage/resources.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/layout_check.h"
 #include "engine/ui/ui.h"
@@ -9,13 +13,16 @@
 #include "framework/components/hyper_link_opener.h"
 #include "framework/components/small_components.h"
 #include "framework/events/game_events.h"
+#include "framework/injection/project_context.h"
 #include "framework/localization/qz_localization_manager.h"
 #include "framework/settings_grid/button_gdpr.h"
 #include "framework/settings_grid/button_vibrate.h"
 #include "framework/settings_grid/gdpr_handler.h"
 #include "framework/tweens/mb_transform_tweens.h"
+#include "framework/ui/ui_frame.h"
 #include "frontend/canvas_order.h"
 #include "frontend/screens/top_bar/button_fx.h"
+#include "frontend/screens/top_bar/page_not_opened_popup.h"
 #include "frontend/widgets/buttons/press_feedback.h"
 #include "publisher/publisher.h"
 #include "theme/kit.h"
@@ -81,24 +88,25 @@ void AddPrivacy(Object& grid) {
 
 /// The privacy policy, a page installed with the game, in the browser: from its button, or from its name beside it,
 /// which reads as a link.
-void AddPrivacyPolicy(Object& grid) {
+void AddPrivacyPolicy(Object& grid, GridTopLeftSetCanvasOrder& menu) {
     Object& element = Kit::Group(grid, "PrivacyPolicyElement");
-    auto& policy = element.Add<OpenLocalPage>();
-    policy.path = GridTopLeftSetCanvasOrder::PrivacyPolicyPage;
+    auto& policy = element.Add<OpenURL>();
+    policy.url = Platform::ResourceLink(GridTopLeftSetCanvasOrder::PrivacyPolicyPage).value_or("");
+    policy.notOpened.Subscribe(menu, [&menu](const std::string&) { menu.SayWhereThePrivacyPolicyIs(); });
     // A tab of the drawer's ink reaches out behind the button and under its name, which never lies on the dimmed map.
     // It is as deep as the drawer below the button, so that the two make one shape.
     Kit::Panel(element, "PrivacyPolicyTab", {}, Palette::Ink, 48)
         .Fill({Cell.x / 2, -DrawerMargin, -LinkReach, -DrawerMargin})
         ->Blocking();
-    Kit::IconButton(element, "PrivacyPolicy", "glyphs/policy").OnClick(policy, &OpenLocalPage::OnClickedOpen);
+    Kit::IconButton(element, "PrivacyPolicy", "glyphs/policy").OnClick(policy, &OpenURL::OnClickedOpenURL);
 
     constexpr float Width = LinkReach - DrawerMargin - LinkGap;
-    const std::string name = fmt::format("<link=\"{}\">{}</link>", policy.path, Translate("Privacy policy"));
+    const std::string name = fmt::format("<link=\"{}\">{}</link>", policy.url, Translate("Privacy policy"));
     Label& link = *Kit::Text(element, "PrivacyPolicyLink", name, LinkStyle)
                        .At(Anchor::Right, LinkGap + Width / 2, 0)
                        .Size(Width, Cell.y);
     link.raycastTarget = true;
-    link.object.Add<HyperLinkOpener>().open = [&policy](const std::string&) { policy.OnClickedOpen(); };
+    link.object.Add<HyperLinkOpener>().open = [&policy](const std::string&) { policy.OnClickedOpenURL(); };
 }
 
 /// Sets the open settings apart from the map's buttons, over which they slide, in a drawer as wide as they are. The
@@ -132,7 +140,7 @@ GridTopLeftSetCanvasOrder& GridTopLeftSetCanvasOrder::Build(Object& root) {
     AddSound(grid);
     AddVibration(grid);
     AddPrivacy(grid);
-    AddPrivacyPolicy(grid);
+    AddPrivacyPolicy(grid, menu);
     AddDrawer(grid);
     for (Object* button : grid.Children()) {
         menu.canvases.emplace_back(button->Add<Canvas>());
@@ -148,6 +156,15 @@ void GridTopLeftSetCanvasOrder::Awake() {
     Publisher& publisher = Publisher::Instance();
     publisher.privacyOpened.Subscribe(*this, [this] { grid->object.SetActive(false); });
     publisher.privacyClosed.Subscribe(*this, [this] { grid->object.SetActive(true); });
+}
+
+void GridTopLeftSetCanvasOrder::SayWhereThePrivacyPolicyIs() {
+    if (isOpen) OnClicked();
+    const std::optional<std::string> page = Resources::Locate(PrivacyPolicyPage);
+    Framework::Resolve<Framework::UIFrame>().Open<PageNotOpenedPopup>({
+        .title = Translate("Privacy policy"),
+        .where = page ? std::filesystem::absolute(*page).lexically_normal().string() : PrivacyPolicyPage,
+    });
 }
 
 void GridTopLeftSetCanvasOrder::ShowClosed() {
