@@ -107,7 +107,7 @@ TEST_F(Settings, TheOpenDrawerKeepsToItsButtons) {
             if (button["name"] == name) return button;
         return Json();
     };
-    for (const char* size : {"540x960", "450x1050", "720x960", "414x896"}) {
+    for (const char* size : {"540x960", "450x1050", "720x960", "414x896", "1440x3200"}) {
         const float width = float(std::stoi(size));
         for (const char* page : {"Ranks", "Home"}) {
             Boot({.level = 12, .size = size});

@@ -46,8 +46,8 @@ constexpr float DrawerMargin = 14;
 /// Far enough past every edge of the screen, from the corner, for the dim behind the open drawer.
 constexpr float DimReach = 4000;
 /// How far the privacy policy's name reaches beside its button, over a tab of the drawer's own.
-constexpr float LinkReach = 190;
-/// Between a button and the words beside it.
+constexpr float LinkReach = 204;
+/// Between the drawer's edge beside a button and the words beside it.
 constexpr float LinkGap = 12;
 /// Light on the drawer, in the blue of the buttons' highlight.
 constexpr TextStyle LinkStyle = Type::Plain(TypeSize::Caption, Color::Hex(0x8fd8ff)).Wrapped().Aligned(TextAlign::Left);
@@ -100,10 +100,12 @@ void AddPrivacyPolicy(Object& grid, GridTopLeftSetCanvasOrder& menu) {
         ->Blocking();
     Kit::IconButton(element, "PrivacyPolicy", "glyphs/policy").OnClick(policy, &OpenURL::OnClickedOpenURL);
 
-    constexpr float Width = LinkReach - DrawerMargin - LinkGap;
+    // The name starts past the drawer's own edge, which stands out beside the buttons by its margin, and ends a margin
+    // short of the tab's.
+    constexpr float Width = LinkReach - 2 * DrawerMargin - LinkGap;
     const std::string name = fmt::format("<link=\"{}\">{}</link>", policy.url, Translate("Privacy policy"));
     Label& link = *Kit::Text(element, "PrivacyPolicyLink", name, LinkStyle)
-                       .At(Anchor::Right, LinkGap + Width / 2, 0)
+                       .At(Anchor::Right, DrawerMargin + LinkGap + Width / 2, 0)
                        .Size(Width, Cell.y);
     link.raycastTarget = true;
     link.object.Add<HyperLinkOpener>().open = [&policy](const std::string&) { policy.OnClickedOpenURL(); };
