@@ -65,7 +65,6 @@ TopBorderHandler& TopBorderHandler::Build(Object& root) {
     bar.backButton = Kit::IconButton(content, "Back", "glyphs/back")
                          .Placed(corner)
                          .OnClick(bar, &TopBorderHandler::OnBackButtonClicked)
-                         .WayBack()
                          .Root();
     bar.settingsMenu = AddUi(content, "SettingsMenu", corner);
     bar.settingsGrid = GridTopLeftSetCanvasOrder::Build(*bar.settingsMenu);
