@@ -3,6 +3,7 @@
 #include "engine/storage/prefs.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/graphics/label.h"
+#include "engine/ui/layout_check.h"
 #include "framework/events/game_events.h"
 #include "framework/ui/ui_frame.h"
 #include "frontend/level_ui_test.h"
@@ -13,6 +14,7 @@
 #include "frontend/screens/menu_manager.h"
 #include "frontend/screens/top_bar/top_border_handler.h"
 #include "gameplay/flow/moves/canvas_move.h"
+#include "gameplay/flow/moves/move_grant.h"
 #include "gameplay/flow/room/level.h"
 #include "gameplay/flow/score/current_level.h"
 #include "gameplay/flow/score/forced_level.h"
@@ -178,6 +180,31 @@ TEST_F(Hud, ThePlainPraiseGreetsEveryBalloonAndStartsThreeQuartersOpaque) {
     EXPECT_EQ(FindInScene<ChearingText>()->object.Find("Plain")->Require<Label>().color.a, 0.75f);
     RunSeconds(0.7f);
     EXPECT_FALSE(Shows("Bravo"));
+}
+
+// Each move that arrives swells the count to twice its size and back in a tenth of a second, out of its pill for that
+// moment, as the counter declares.
+TEST_F(Hud, EachArrivingMoveSwellsTheCountToTwiceItsSize) {
+    OpenLevel(3);
+    StartPlay();
+    CanvasMove& moves = *CanvasMove::Instance();
+    const Transform& count = moves.textNumberOfMove->transform;
+    const int before = moves.NumberOfMove();
+    CountMovesIn(1);
+    RunUntil([&] { return moves.NumberOfMove() > before; });
+    float largest = count.LocalScale().x;
+    int swollenFrames = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        largest = std::max(largest, count.LocalScale().x);
+        if (count.LocalScale().x > 1) ++swollenFrames;
+        for (const std::string& fault : LayoutCheck::Faults()) ADD_FAILURE() << fault;
+        RunFrames();
+    }
+    // Seen a frame into its way back.
+    EXPECT_GT(largest, 1.6f);
+    EXPECT_NEAR(swollenFrames, 6, 1) << "a tenth of a second at 60 frames a second";
+    EXPECT_FLOAT_EQ(count.LocalScale().x, 1);
+    EXPECT_EQ(moves.NumberOfMove(), before + 1);
 }
 
 TEST_F(Hud, OnlyAHigherScoreIsANewBest) {
