@@ -1,6 +1,9 @@
 #include "engine/input/input.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/storage/prefs.h"
+#include "engine/text/world_text.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/graphics/label.h"
 #include "engine/ui/layout_check.h"
@@ -22,6 +25,7 @@
 #include "gameplay/locks/rope_base.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/global_variables.h"
+#include "theme/typography.h"
 
 using namespace Engine;
 using namespace Gonflo;
@@ -36,6 +40,20 @@ protected:
     void ReloadLevel() {
         QZSceneManager::LoadScene(SceneIndex::Level);
         RunFrames(3);
+    }
+
+    /// Numbers in the room down the whole middle of the screen, leaving a word over the balloons no place clear of
+    /// them.
+    static Object& FillTheRoomWithNumbers() {
+        Object& column = Object::Create("Numbers");
+        const Camera& camera = *Camera::Main();
+        for (float y = 0; y < Screen::Size().y; y += 30) {
+            const Ray ray = camera.ScreenPointToRay({Screen::Size().x / 2, y});
+            Object& number = column.AddChild("Number");
+            number.transform.SetPosition(ray.At(-ray.origin.z / ray.direction.z));
+            number.Add<WorldText>("88", Theme::Type::Outlined(1));
+        }
+        return column;
     }
 
     void TouchRoom() {
@@ -205,6 +223,33 @@ TEST_F(Hud, EachArrivingMoveSwellsTheCountToTwiceItsSize) {
     EXPECT_NEAR(swollenFrames, 6, 1) << "a tenth of a second at 60 frames a second";
     EXPECT_FLOAT_EQ(count.LocalScale().x, 1);
     EXPECT_EQ(moves.NumberOfMove(), before + 1);
+}
+
+// A word of praise is always said: clear of the numbers in the room where it leaves a place, over them where it
+// leaves none, as the word declares, and it stays when numbers come under it.
+TEST_F(Hud, PraiseIsSaidHoweverFullOfNumbersTheRoomIs) {
+    OpenLevel(3, R"({"GameConfig": {"add_juiciness": false}})");
+    StartPlay();
+    const auto faultsOfTheWord = [] {
+        std::vector<std::string> faults = LayoutCheck::Faults();
+        std::erase_if(faults, [](const std::string& fault) { return fault.find("Bravo") == std::string::npos; });
+        return faults;
+    };
+    MenuManager::Instance()->DOCongrats("Bravo", 0.1f);
+    RunFrames();
+    ASSERT_TRUE(Shows("Bravo"));
+    Object& numbers = FillTheRoomWithNumbers();
+    RunFrames();
+    EXPECT_TRUE(Shows("Bravo")) << "numbers came under the word";
+    EXPECT_THAT(faultsOfTheWord(), testing::IsEmpty());
+
+    RunSeconds(1);
+    MenuManager::Instance()->DOCongrats("Bravo", 0.1f);
+    RunFrames();
+    EXPECT_TRUE(Shows("Bravo")) << "a room full of numbers";
+    EXPECT_THAT(faultsOfTheWord(), testing::IsEmpty());
+
+    numbers.Destroy();
 }
 
 TEST_F(Hud, OnlyAHigherScoreIsANewBest) {

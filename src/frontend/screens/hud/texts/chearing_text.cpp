@@ -74,10 +74,11 @@ Label& AddBouncingWord(Object& root, std::string name, float size, float seconds
 
 ChearingText& ChearingText::Build(Object& root) {
     auto& praise = root.Add<ChearingText>();
-    // A word of praise springs up over the room that earned it, clear of the balloons' numbers.
-    auto& over = root.Add<DeclaredOverlap>();
-    over.overTheScene = true;
-    over.clearOfTheScenesTexts = true;
+    // A word of praise springs up over the room that earned it, clear of the balloons' numbers where the room leaves
+    // it a place.
+    praise.over = root.Add<DeclaredOverlap>();
+    praise.over->overTheScene = true;
+    praise.over->clearOfTheScenesTexts = true;
     praise.rest = OverTheBalloons;
     praise.textComboCount = AddWord(root, "Plain", 100, PlainWidth);
     praise.juicyTextComboCountSmall = AddBouncingWord(root, "Small", 92, 0.9f, praise.rest);
@@ -91,8 +92,8 @@ Rect ChearingText::PlaceOverTheBalloons() const {
     return own.LocalToScreen(Rect::Around(middle, {BouncingWidth, 2 * WordHalfHeight}));
 }
 
-std::vector<Rect> ChearingText::Taken(float seconds) const {
-    std::vector<Rect> taken = ClearOfTheScene::Taken(true, false, seconds);
+std::vector<Rect> ChearingText::Taken(float seconds, bool numbers) const {
+    std::vector<Rect> taken = numbers ? ClearOfTheScene::Taken(true, false, seconds) : std::vector<Rect>();
     // Clear of a mode's banner at the foot, and of what the canvases show, as a hint or a button over the room.
     if (const InGameModesController* modes = InGameModesController::Instance())
         if (const ModeBanner* banner = modes->ShownBanner())
@@ -102,8 +103,8 @@ std::vector<Rect> ChearingText::Taken(float seconds) const {
     return taken;
 }
 
-std::optional<Vec2> ChearingText::ClearOfTheNumbers() const {
-    const std::vector<Rect> taken = Taken(LongestShowSeconds);
+std::optional<Vec2> ChearingText::ClearPlace(bool ofTheNumbers) const {
+    const std::vector<Rect> taken = Taken(LongestShowSeconds, ofTheNumbers);
     // The bouncing word floats up as it leaves.
     const Vec2 size{BouncingWidth, 2 * WordHalfHeight + FloatOff};
     const std::optional<float> y =
@@ -116,13 +117,12 @@ void ChearingText::LateUpdate() {
     // A balloon that grows or comes under a word over the balloons, a hint that opens or a mode's banner that comes
     // up at the foot moves the word out of its way.
     if (spot != Spot::OverTheBalloons || !IsShowing()) return;
-    const std::vector<Rect> taken = Taken(0);
+    const std::vector<Rect> taken = Taken(0, true);
     for (const Label* word : {textComboCount, juicyTextComboCountSmall, juicyTextComboCountBig}) {
         if (!word->object.ActiveSelf()) continue;
         const Rect letters = word->rect.LocalToScreen(word->Letters());
         if (std::ranges::any_of(taken, [&](const Rect& number) { return number.Overlaps(letters); })) {
-            // Where the room leaves no place clear, the word goes.
-            if (!MoveTo(spot)) HideWords();
+            MoveTo(spot);
             return;
         }
     }
@@ -133,18 +133,19 @@ bool ChearingText::IsShowing() const {
            juicyTextComboCountBig->object.ActiveSelf();
 }
 
-bool ChearingText::MoveTo(Spot spot) {
+void ChearingText::MoveTo(Spot spot) {
     this->spot = spot;
     const bool between = spot == Spot::BetweenRooms;
     const Vec2 anchor = between ? BetweenRooms : Anchor::Center;
-    const std::optional<Vec2> clear = between ? std::optional(Vec2(0)) : ClearOfTheNumbers();
-    rest = clear.value_or(OverTheBalloons);
+    const std::optional<Vec2> clear = between ? std::optional(Vec2(0)) : ClearPlace(true);
+    // A room that leaves the word no place clear of its numbers has it said over them all the same.
+    over->clearOfTheScenesTexts = clear.has_value();
+    rest = clear ? *clear : ClearPlace(false).value_or(OverTheBalloons);
     for (Label* word : {textComboCount, juicyTextComboCountSmall, juicyTextComboCountBig}) {
         word->rect.SetAnchors(anchor, anchor);
         word->rect.SetAnchoredPosition(rest);
         word->rect.SetWidth(between ? BetweenRoomsWidth : word == textComboCount ? PlainWidth : BouncingWidth);
     }
-    return clear.has_value();
 }
 
 void ChearingText::Show(std::string_view text, float power, Spot spot) {
@@ -153,8 +154,8 @@ void ChearingText::Show(std::string_view text, float power, Spot spot) {
         waiting = StartRoutine(ShowBetweenRooms(std::string(text), power));
         return;
     }
-    // A word of praise over a room that leaves it no place clear of the numbers is left unsaid.
-    if (MoveTo(spot)) ShowNow(text, power);
+    MoveTo(spot);
+    ShowNow(text, power);
 }
 
 Routine ChearingText::ShowBetweenRooms(std::string text, float power) {

@@ -8,6 +8,10 @@
 #include "engine/core/time/routine.h"
 #include "frontend/forward.h"
 
+namespace Engine {
+class DeclaredOverlap;
+}
+
 namespace Gonflo {
 
 /// A word of praise over the room: plain, or bouncing when the cohort has richer effects. It runs in real time.
@@ -24,8 +28,7 @@ public:
 
     static ChearingText& Build(Engine::Object& root);
 
-    /// The bouncing style goes by `power`, and says nothing of a small balloon, nor over a room that leaves the word no
-    /// place clear of its numbers.
+    /// The bouncing style goes by `power`, and says nothing of a small balloon.
     void Show(std::string_view text, float power, Spot spot = Spot::OverTheBalloons);
     void ShowLong(std::string_view text);
     /// Fades out.
@@ -51,14 +54,14 @@ private:
     void ShowPlain(std::string_view text, const Swell& swell);
     void ShowJuicy(std::string_view text, Engine::Label& label);
     void FadePlain(float seconds, float delay);
-    /// Whether the spot leaves the word clear.
-    bool MoveTo(Spot spot);
-    /// Where a word over the balloons rests, from the middle of the screen: over them, but clear of the numbers in the
-    /// room and of where the balloons on the move take theirs; none where no place is.
-    std::optional<Engine::Vec2> ClearOfTheNumbers() const;
-    /// What a word over the balloons keeps clear of, on the screen: the numbers in the room, where those of balloons
-    /// on the move will be within `seconds`, a mode's banner, and what the canvases write.
-    std::vector<Engine::Rect> Taken(float seconds) const;
+    void MoveTo(Spot spot);
+    /// Where a word over the balloons rests, from the middle of the screen: over them, but clear of a mode's banner
+    /// and of what the canvases write, and with `ofTheNumbers` of the numbers in the room and of where the balloons on
+    /// the move take theirs; none where no place is.
+    std::optional<Engine::Vec2> ClearPlace(bool ofTheNumbers) const;
+    /// What a word over the balloons keeps clear of, on the screen: a mode's banner and what the canvases write, and
+    /// with `numbers` the numbers in the room and where those of balloons on the move will be within `seconds`.
+    std::vector<Engine::Rect> Taken(float seconds, bool numbers) const;
     /// Leaves a word that waits to show.
     void HideWords();
     void ShowNow(std::string_view text, float power);
@@ -67,6 +70,8 @@ private:
     Engine::Ref<Engine::Label> textComboCount;
     Engine::Ref<Engine::Label> juicyTextComboCountSmall;
     Engine::Ref<Engine::Label> juicyTextComboCountBig;
+    /// Over the scene, and over its numbers too while the room leaves the word no place clear of them.
+    Engine::Ref<Engine::DeclaredOverlap> over;
     /// Where the words rest, from their anchor; the bouncing ones float off from it.
     Engine::Vec2 rest;
     /// A word that waits for the balloons to pass.
