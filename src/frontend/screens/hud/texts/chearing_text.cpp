@@ -7,7 +7,6 @@
 #include "engine/ui/layout_check.h"
 #include "engine/ui/ui_tweens.h"
 #include "framework/utility/scene/s_util.h"
-#include "frontend/screens/hud/texts/balloons_below.h"
 #include "frontend/screens/hud/texts/clear_of_the_scene.h"
 #include "gameplay/balloons/modes/in_game_modes_controller.h"
 #include "gameplay/balloons/modes/mode_banner.h"
@@ -29,7 +28,8 @@ constexpr const char* BounceClip = "Bounce";
 /// Over the balloon that earned it, from the middle of the screen.
 constexpr Vec2 OverTheBalloons{0, 40};
 /// Between two rooms, as a share of the screen from its bottom left: just under the top bar, over the banner of the
-/// moves that the next room adds, and narrow enough to pass between the counters on either side.
+/// moves that the next room adds, and narrow enough to pass between the counters on either side. It passes over
+/// whatever the climb brings under it there, as the banner does.
 constexpr Vec2 BetweenRooms{0.5f, 0.822f};
 constexpr float BetweenRoomsWidth = 480;
 constexpr float PlainWidth = 600;
@@ -138,6 +138,7 @@ void ChearingText::MoveTo(Spot spot) {
     const bool between = spot == Spot::BetweenRooms;
     const Vec2 anchor = between ? BetweenRooms : Anchor::Center;
     const std::optional<Vec2> clear = between ? std::optional(Vec2(0)) : ClearPlace(true);
+    over->overAnything = between;
     // A room that leaves the word no place clear of its numbers has it said over them all the same.
     over->clearOfTheScenesTexts = clear.has_value();
     rest = clear ? *clear : ClearPlace(false).value_or(OverTheBalloons);
@@ -149,25 +150,8 @@ void ChearingText::MoveTo(Spot spot) {
 }
 
 void ChearingText::Show(std::string_view text, float power, Spot spot) {
-    waiting.Stop();
-    if (spot == Spot::BetweenRooms) {
-        waiting = StartRoutine(ShowBetweenRooms(std::string(text), power));
-        return;
-    }
     MoveTo(spot);
     ShowNow(text, power);
-}
-
-Routine ChearingText::ShowBetweenRooms(std::string text, float power) {
-    MoveTo(Spot::BetweenRooms);
-    const BalloonsBelow balloons(object, BetweenRooms.y, WordHalfHeight);
-    co_await balloons.Passed();
-    if (balloons.Reached()) co_return;
-    ShowNow(text, power);
-    // The balloons rise into the next room at the end of the climb, and it gives way to them.
-    const auto shows = [this] { return IsShowing(); };
-    co_await Until([&shows, &balloons] { return !shows() || balloons.Reached(); });
-    if (shows()) IsJuicy() ? HideWords() : FadePlain(HideSeconds, 0);
 }
 
 void ChearingText::ShowNow(std::string_view text, float power) {
@@ -178,7 +162,6 @@ void ChearingText::ShowNow(std::string_view text, float power) {
 }
 
 void ChearingText::ShowLong(std::string_view text) {
-    waiting.Stop();
     MoveTo(Spot::OverTheBalloons);
     if (IsJuicy()) return ShowJuicy(text, *juicyTextComboCountBig);
     ShowPlain(text, {.scale = 1.75f, .seconds = 2, .fadeDelay = 1, .fadeSeconds = 1});
@@ -209,19 +192,16 @@ void ChearingText::FadePlain(float seconds, float delay) {
 }
 
 void ChearingText::Hide() {
-    waiting.Stop();
     IsJuicy() ? HideWords() : FadePlain(HideSeconds, 0);
 }
 
 void ChearingText::DoFade(float duration, float delay) {
-    waiting.Stop();
     if (IsJuicy()) return HideWords();
     Tweens::Kill(textComboCount->transform);
     Tweens::Scale(textComboCount->transform, 0, duration).SetDelay(delay).Unscaled();
 }
 
 void ChearingText::Disable() {
-    waiting.Stop();
     HideWords();
 }
 

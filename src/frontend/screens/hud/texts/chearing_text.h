@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/core/time/routine.h"
 #include "frontend/forward.h"
 
 namespace Engine {
@@ -21,8 +20,7 @@ public:
     enum class Spot {
         /// The middle of the room, over the balloon that earned it, or above or below it where numbers lie there.
         OverTheBalloons,
-        /// High on the screen, once the balloons that gathered there have passed below it: as the camera climbs to the
-        /// next room, the room that they leave carries them down.
+        /// High on the screen, as the camera climbs to the next room: a passing word over whatever lies there.
         BetweenRooms,
     };
 
@@ -62,20 +60,17 @@ private:
     /// What a word over the balloons keeps clear of, on the screen: a mode's banner and what the canvases write, and
     /// with `numbers` the numbers in the room and where those of balloons on the move will be within `seconds`.
     std::vector<Engine::Rect> Taken(float seconds, bool numbers) const;
-    /// Leaves a word that waits to show.
     void HideWords();
     void ShowNow(std::string_view text, float power);
-    Engine::Routine ShowBetweenRooms(std::string text, float power);
 
     Engine::Ref<Engine::Label> textComboCount;
     Engine::Ref<Engine::Label> juicyTextComboCountSmall;
     Engine::Ref<Engine::Label> juicyTextComboCountBig;
-    /// Over the scene, and over its numbers too while the room leaves the word no place clear of them.
+    /// Over the scene, and over its numbers too while the room leaves the word no place clear of them; over anything
+    /// between rooms.
     Engine::Ref<Engine::DeclaredOverlap> over;
     /// Where the words rest, from their anchor; the bouncing ones float off from it.
     Engine::Vec2 rest;
-    /// A word that waits for the balloons to pass.
-    Engine::RoutineHandle waiting;
     Spot spot = Spot::OverTheBalloons;
 };
 
