@@ -9,10 +9,10 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/layout_check.h"
 #include "framework/localization/qz_localization_manager.h"
+#include "frontend/canvas_order.h"
 #include "frontend/screens/hud/texts/chearing_text.h"
 #include "frontend/screens/hud/texts/clear_of_the_scene.h"
 #include "frontend/screens/hud/ui_panel_only_during_play.h"
-#include "frontend/widgets/popup_turn.h"
 #include "gameplay/balloons/modes/in_game_modes_controller.h"
 #include "gameplay/balloons/modes/mode_banner.h"
 #include "gameplay/flow/manager/game_manager.h"
@@ -64,7 +64,10 @@ bool IsOverThePlay(const Rect& area, const std::vector<Rect>& places, bool ballo
 
 InGameTutorialPopup& InGameTutorialPopup::Build(Object& root) {
     auto& popup = root.Add<InGameTutorialPopup>();
+    // It lets the finger through, and it would lie over a popup that opens outside the frame, as the offer of more
+    // time does.
     root.Add<CanvasGroup>().blocksRaycasts = false;
+    root.Add<Canvas>().OverrideSorting(CanvasOrder::RoomTip);
     popup.bubble = Kit::SpeechBubble(root, "Bubble", "", Anchor::Top).Size(900, 170);
     popup.clearOverBalloons = ClearOverBalloons::AddTo(popup.bubble->object);
     return popup;
@@ -132,9 +135,9 @@ void InGameTutorialPopup::LateUpdate() {
     place = y;
     isPlaced = true;
     bubble->rect.SetAnchoredPosition({0, y});
-    // It lets the finger through, so it would lie over a popup that opens under the frame. A play started while the
-    // opening pan still shows the rooms above keeps the tip back until its own room comes into view.
-    clearOverBalloons->hidden = PopupTurn::IsCoveredUnderTheFrame() || (foot && *foot < 0);
+    // A play started while the opening pan still shows the rooms above keeps the tip back until its own room comes
+    // into view.
+    clearOverBalloons->hidden = foot && *foot < 0;
 }
 
 void InGameTutorialPopup::OnOpening() {
