@@ -69,7 +69,8 @@ InGameTutorialPopup& InGameTutorialPopup::Build(Object& root) {
     root.Add<CanvasGroup>().blocksRaycasts = false;
     root.Add<Canvas>().OverrideSorting(CanvasOrder::RoomTip);
     popup.bubble = Kit::SpeechBubble(root, "Bubble", "", Anchor::Top).Size(900, 170);
-    popup.clearOverBalloons = ClearOverBalloons::AddTo(popup.bubble->object);
+    // A tip shows until its lesson is learnt: it lets what comes under it show through rather than hide.
+    popup.clearOverBalloons = ClearOverBalloons::AddTo(popup.bubble->object, true);
     return popup;
 }
 
@@ -97,7 +98,7 @@ float InGameTutorialPopup::PlaceInTheRoom(float low, float high) const {
 // fever or a bomb, which comes and goes. Where the screen leaves a band between the room and the boosters, as a tall
 // one does, the bubble stands there, clear of the balloons that fill the room. Where it leaves none, the bubble stands
 // in the room, and goes elsewhere in it when a balloon comes under it, as one does under the finger: it would hide the
-// balloon's number, and the balloon its text.
+// balloon's number, and the balloon its text. Where the room leaves no place, the balloon shows through it.
 void InGameTutorialPopup::LateUpdate() {
     const RectTransform& own = RectOf(object);
     const float half = bubble->rect.Height() / 2;
@@ -135,9 +136,6 @@ void InGameTutorialPopup::LateUpdate() {
     place = y;
     isPlaced = true;
     bubble->rect.SetAnchoredPosition({0, y});
-    // A play started while the opening pan still shows the rooms above keeps the tip back until its own room comes
-    // into view.
-    clearOverBalloons->hidden = foot && *foot < 0;
 }
 
 void InGameTutorialPopup::OnOpening() {
