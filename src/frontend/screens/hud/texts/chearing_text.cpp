@@ -98,8 +98,11 @@ std::vector<Rect> ChearingText::Taken(float seconds, bool numbers) const {
     if (const InGameModesController* modes = InGameModesController::Instance())
         if (const ModeBanner* banner = modes->ShownBanner())
             taken.push_back({{-INFINITY, -INFINITY}, {INFINITY, banner->ScreenTop()}});
+    // The scene's numbers also as the layout check sees them, by their letters, which may reach a little past the
+    // boxes that the scene gives them.
     for (const LayoutCheck::Box& box : LayoutCheck::Boxes())
-        if (!box.inScene && !box.object->IsUnder(object)) taken.push_back(box.rect);
+        if (box.inScene ? numbers && box.kind == LayoutCheck::Box::Kind::Text : !box.object->IsUnder(object))
+            taken.push_back(box.rect);
     return taken;
 }
 
