@@ -15,8 +15,8 @@ namespace {
 
 /// Below the praise, and clear of the lock as it breaks.
 constexpr Vec2 InPlay{0, -150};
-/// The banner's middle between two rooms, as a share of the screen from its bottom left: under the top bar, clear of
-/// the room ahead as it comes down.
+/// The banner's middle between two rooms, as a share of the screen from its bottom left: under the top bar and the
+/// word of the cleared room.
 constexpr Vec2 BetweenRooms{0.5f, 0.75f};
 constexpr float GrowSeconds = 0.5f;
 constexpr float HoldSeconds = 0.75f;
