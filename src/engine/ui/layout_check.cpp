@@ -125,6 +125,16 @@ const Camera* ViewerOf(const Object& object, const Bounds& bounds) {
     return nullptr;
 }
 
+/// The em that the text's rule gives it, from the em that it is drawn at: as it would be were its holder at the rule's
+/// scale and nothing under the holder scaled it. Zero for a text that follows no rule.
+float RuledSize(const WorldText& text, float drawn) {
+    const auto* rule = EnabledOn<RuledTextSize>(text.object);
+    const Object* holder = text.object.Parent();
+    if (!rule || !rule->holderScale || !holder) return 0;
+    const float scaled = holder->transform.LocalScale().y * text.transform.LocalScale().y;
+    return scaled > 0 ? drawn * rule->holderScale() / scaled : 0;
+}
+
 void AddSceneBoxes(std::vector<Drawn>& boxes) {
     for (WorldText* text : FindAllInScene<WorldText>()) {
         const float alpha = text->alpha * text->MaterialColor().a * Veil::OpacityOver(text->object);
@@ -139,7 +149,7 @@ void AddSceneBoxes(std::vector<Drawn>& boxes) {
                 [&](Vec2 local) { return Vec2(camera->WorldToScreenPoint(Vec3(toWorld * Vec4(local, 0, 1)))); },
                 text->FittedSize());
             boxes.push_back({.box = {text->object, Box::Kind::Text, std::move(plain), camera->WorldToScreenRect(bounds),
-                                     true, size}});
+                                     true, size, RuledSize(*text, size)}});
         }
     }
     for (LaidOutFace* face : FindAllInScene<LaidOutFace>()) {

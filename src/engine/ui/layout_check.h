@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,6 +44,15 @@ public:
     Ref<Object> onlyFor;
 };
 
+/// Put on a text in the scene whose size a rule of the game sets rather than its layout, as a balloon's number takes
+/// a share of its balloon that goes by the balloon's size: there the text may be smaller than a reader would wish, so
+/// long as it is drawn no smaller than the rule gives. The rule sets the local scale of the text's holder, its parent.
+class RuledTextSize : public Component {
+public:
+    /// The holder's local scale that the rule gives now.
+    std::function<float()> holderScale;
+};
+
 }  // namespace Engine
 
 /// What is drawn now, as boxes on the screen, and what of it collides. Nothing needs to have been drawn.
@@ -62,6 +72,8 @@ struct Box {
     bool inScene = false;
     /// A text's em as it is drawn, in screen pixels, once it has shrunk to fit.
     float textSize = 0;
+    /// For a text whose size a rule sets, the em that the rule gives it, in screen pixels; 0 for any other.
+    float ruledSize = 0;
     /// A button's own rectangle, where its touch rectangle reaches past it.
     std::optional<Rect> art;
 };

@@ -106,6 +106,10 @@ void TopBorderHandler::AddMovesCounter() {
     textNumberOfMove =
         Kit::Text(panel, "Count", "", Type::Plain(76, Color::White)).Width(160).At(Anchor::Bottom, 0, 46);
     textNumberOfMove->object.Add<ResetMenuManagerElementSceneLoaded>();
+    // A move that arrives swells the count to twice its size, out of its pill, for a tenth of a second.
+    auto& pulse = textNumberOfMove->object.Add<DeclaredOverlap>();
+    pulse.overAnything = true;
+    pulse.SetEnabled(false);
 
     Object& below = AddUi(panel, "Loss", Place::Bottom(0, -36));
     fallingText = Kit::Text(below, "Text", "", Type::Outlined(72, Palette::Red, Color::White)).Width(160);
