@@ -22,8 +22,6 @@ TEST_F(BoostersTest, ABoosterIsIntroducedOnceShrinksTheBalloonsAndIsRefilledByAV
     EnterLevel(9, R"(, "ZendralBoosterCountSHRINK": 1)");
     WaitForText("New booster!");
     Tap("Collect");
-    // The first touch starts play.
-    Hold(270, 500, 0.05f);
     Wait(4);
     for (float x : {270, 390}) {
         Hold(x, 340, 0.55f);
@@ -45,15 +43,16 @@ TEST_F(BoostersTest, ABoosterIsIntroducedOnceShrinksTheBalloonsAndIsRefilledByAV
     EXPECT_FALSE(Shows("New booster!"));
 }
 
-TEST_F(BoostersTest, ANewBoosterIsCollectedBeforePlayAndLeavesTheLevelsButtons) {
+TEST_F(BoostersTest, CollectingANewBoosterStartsPlay) {
     EnterLevel(7, "", R"({"ABTestList": {"MINIGAMES": true}})");
     WaitForText("New booster!");
-    Tap("Collect");
-    Wait(1);
     EXPECT_EQ(Phase(), "waiting");
-    EXPECT_TRUE(HasButton("MiniGamesBadge"));
-    Hold(270, 500, 0.05f);
-    WaitForPhase("playing");
+    Tap("Collect");
+    Wait(0.5f);
+    EXPECT_EQ(Phase(), "playing");
+    EXPECT_FALSE(Shows("New booster!"));
+    // The level's own buttons before play go with its start, as after a first touch.
+    Wait(1);
     EXPECT_FALSE(HasButton("MiniGamesBadge"));
 }
 
