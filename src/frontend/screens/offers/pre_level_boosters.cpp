@@ -46,8 +46,10 @@ PreLevelBoosters& PreLevelBoosters::Build(Object& root) {
     // It stands over the prompt to play, and goes aside with it while the opening pan passes the rooms above, and
     // their enemies, under it: it is offered for the room that the pan comes to.
     AsideWhileTravelling::AddTo(*offer.container);
-    // The camera comes to rest on the first room, whose enemies stand still until play starts, and what the top bar
-    // shows comes back: whatever then lies under the offer, or comes there later, sends it up out of its way.
+    // The camera comes to rest on the first room, and what the top bar shows comes back: whatever then lies still under
+    // the offer, or comes there later, sends it up out of its way. The room's enemies are under way from the start,
+    // and roam under it as under a passing notice.
+    offer.container->Add<DeclaredOverlap>().overWhatMovesInTheScene = true;
     offer.rises = RisesClearBeforePlay::AddTo(
         *offer.container, [&offer] { return offer.Taken(); }, Clearance);
     // The label starts as the booster's name, so that the button is laid out for words, and is completed as it starts.
@@ -79,7 +81,8 @@ void PreLevelBoosters::OnGameManagerStarted() {
 std::vector<Rect> PreLevelBoosters::Taken() const {
     std::vector<Rect> taken;
     for (const LayoutCheck::Box& box : LayoutCheck::Boxes())
-        if (!box.object->IsUnder(*container) && !(box.inScene && box.kind == LayoutCheck::Box::Kind::Picture))
+        if (!box.object->IsUnder(*container) && !(box.inScene && box.kind == LayoutCheck::Box::Kind::Picture) &&
+            !(box.inScene && DeclaredOverlap::MovesAmongTheScene(*box.object)))
             taken.push_back(box.rect);
     return taken;
 }
