@@ -1,6 +1,7 @@
 #include "economy/currency/currency_manager.h"
 #include "economy/currency/reward_manager.h"
 #include "engine/physics/physics_2d.h"
+#include "engine/render/veil.h"
 #include "engine/storage/prefs.h"
 #include "framework/events/game_events.h"
 #include "gameplay/balloons/balloon.h"
@@ -14,6 +15,7 @@
 #include "gameplay/flow/score/forced_level.h"
 #include "gameplay/locks/rope_base.h"
 #include "gameplay/rooms/room_layout.h"
+#include "gameplay/rooms/room_shell.h"
 #include "publisher/publisher.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/constants.h"
@@ -134,6 +136,22 @@ TEST_F(FlowTest, ARoomComesIntoPlayWhenTheClimbToItEnds) {
     RunUntil([] { return !Game().InTransition(); });
     EXPECT_EQ(activations, 1);
     EXPECT_FALSE(first.object.ActiveSelf());
+}
+
+TEST_F(FlowTest, TheRoomAheadAndTheChestShowAsTheCameraSetsOffForThem) {
+    EnterLevel(2);
+    StartPlay();
+    const auto shownAsTheCameraSetsOff = [this](const Object& room) {
+        RunUntil([] { return Game().InTransition() || Game().levelEnd->levelEndHasStarted; });
+        RunSeconds(0.2f);
+        return Veil::OpacityOver(room);
+    };
+    Level& first = *Game().Rooms()[0];
+    first.FirstLock()->UpdateValue(first.FirstLock()->value);
+    EXPECT_GT(shownAsTheCameraSetsOff(Game().Rooms()[1]->object), 0.1f);
+    RunUntil([] { return !Game().InTransition(); });
+    for (int room = 1; room < Game().GetRoomsCount(); ++room) ClearRoom();
+    EXPECT_GT(shownAsTheCameraSetsOff(Game().levelEnd->shell->object), 0.1f);
 }
 
 TEST_F(FlowTest, PaintLeavesWithTheRoomThatItIsOn) {

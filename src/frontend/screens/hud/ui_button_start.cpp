@@ -11,9 +11,9 @@
 #include "framework/signals/signal_hub.h"
 #include "framework/tweens/mb_ui_tweens.h"
 #include "framework/utility/scene/s_util.h"
-#include "frontend/screens/hud/aside_while_travelling.h"
 #include "frontend/screens/hud/hud_helpers.h"
 #include "frontend/screens/hud/hud_layout.h"
+#include "frontend/screens/hud/over_the_travelling_scene.h"
 #include "frontend/screens/hud/rises_clear_before_play.h"
 #include "frontend/screens/hud/texts/clear_of_the_scene.h"
 #include "frontend/screens/hud/texts/level_label.h"
@@ -50,8 +50,8 @@ UIButtonStart& UIButtonStart::Build(Object& root) {
     auto& start = root.Add<UIButtonStart>();
     Object& container = Kit::Group(root, "Container");
     start.container = container;
-    // The rooms of the opening pan would pass under the buttons.
-    AsideWhileTravelling::AddTo(container);
+    // The rooms of the opening pan pass under the buttons, which can be pressed all along.
+    OverTheTravellingScene::AddTo(container);
     LevelLabel::AddToHud(container);
 
     // The prompt bobs in its place, which rises out of the way of a padlock or the chest that the room shows under it.

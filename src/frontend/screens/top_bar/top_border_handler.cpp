@@ -1,6 +1,6 @@
 #include "frontend/screens/top_bar/top_border_handler.h"
 
-#include "frontend/screens/hud/aside_while_travelling.h"
+#include "frontend/screens/hud/over_the_travelling_scene.h"
 
 #include "economy/boosters/ui_booster.h"
 #include "economy/currency/coin_ui_parent.h"
@@ -97,8 +97,8 @@ void TopBorderHandler::AddMovesCounter() {
                         .At(Anchor::TopLeft, Margin + 140 + MovesSize.x / 2, TopRowY + MovesHolderDrop);
     movesCounter = panel;
     panel.Add<LaidOutFace>().what = "the moves";
-    // Spent once the last lock breaks: the chest rises up under it.
-    AsideWhileTravelling::AddTo(panel, AsideWhileTravelling::When::ForTheChest);
+    // The rooms' padlocks pass up under it in a climb. Spent once the last lock breaks: the chest rises up under it.
+    OverTheTravellingScene::AddTo(panel, OverTheTravellingScene::Kind::SpentAtTheEnd);
     Kit::Text(panel, "Caption", "MOVES", Type::Plain(32, Color::White))
         .Width(160)
         .At(Anchor::Top, 0, -28)
