@@ -1,6 +1,7 @@
 #include "economy/currency/currency_manager.h"
 #include "economy/currency/reward_manager.h"
 #include "engine/physics/physics_2d.h"
+#include "engine/render/mesh/mesh_renderer.h"
 #include "engine/render/veil.h"
 #include "engine/storage/prefs.h"
 #include "framework/events/game_events.h"
@@ -210,6 +211,24 @@ TEST_F(FlowTest, AFixedCameraEndsTheLevelWhenTheBalloonsAreSpent) {
     Hold({0, 0}, 2.2f);
     RunUntil([] { return Game().isSuccess; }, 20);
     EXPECT_EQ(BalloonManager::Instance()->BallsCount(), 0);
+}
+
+TEST_F(FlowTest, TheEndRoomsCameraTrailsTheHighestBalloonInView) {
+    EnterLevel(1);
+    Hold({0, 0}, 2.2f);
+    RunUntil([] { return Game().levelEnd->levelEndHasStarted; }, 20);
+    const Transform& rig = MainCameraParent::Instance()->transform;
+    float mostAbove = -INFINITY;
+    for (int frame = 0; frame < 600 && !Game().isSuccess; ++frame) {
+        RunFrames();
+        std::optional<float> highest;
+        for (const Balloon* balloon : BalloonManager::Instance()->GetBalloons())
+            if (balloon->renderers.front()->IsVisible())
+                highest = std::max(highest.value_or(0), balloon->transform.Position().y);
+        if (highest) mostAbove = std::max(mostAbove, rig.Position().y - *highest);
+    }
+    EXPECT_TRUE(Game().isSuccess);
+    EXPECT_LT(mostAbove, 0.1f) << "the camera closes on the balloon from below as it rises";
 }
 
 TEST_F(FlowTest, ARoomWithoutAnEndRoomIsWonAtItsLock) {

@@ -53,6 +53,9 @@ TopBorderHandler& TopBorderHandler::Build(Object& root) {
     bar.canvas = root.Add<Canvas>();
     Object& content = Kit::SafeArea(root);
     bar.content = content;
+    // In a level the rooms' padlocks pass up under the bar in the opening pan and the climbs, and the chest as the
+    // camera trails the balloons into it.
+    OverTheTravellingScene::AddTo(content);
 
     // It reaches up behind a notch.
     Object& band =
