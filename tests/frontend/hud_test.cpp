@@ -149,8 +149,10 @@ TEST_F(Hud, ATouchStartsPlayWhenTheBadgeHidesThePlayButton) {
 TEST_F(Hud, TheMiniGamesButtonHasNewsUntilTheLatestOneIsOpened) {
     OpenLevel(7, R"({"ABTestList": {"SAGAMAP_MINIGAMES": true, "MINIGAMES_BUTTON_INGAME": true},
                      "MiniGamesBadgeInGame": {"ActivatedOnAndroid": false}})");
-    // The buttons step aside while the opening pan shows the rooms.
-    EXPECT_FALSE(CanTap("MiniGames"));
+    // The buttons stay, and take touches, while the opening pan shows the rooms under them.
+    RunSeconds(0.6f);
+    ASSERT_TRUE(GameManager::Instance()->InOpeningPan());
+    EXPECT_TRUE(CanTap("MiniGames"));
     RunSeconds(AfterTheOpeningPan);
     EXPECT_TRUE(CanTap("MiniGames") && Shows("!"));
     Prefs::SetInt("MINIGAME_LEVEL", 5);

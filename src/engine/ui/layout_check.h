@@ -27,9 +27,14 @@ public:
     /// It moves among what the cameras show, as a balloon does through the gates and into its lock: in the scene,
     /// anything may lie over it. What a canvas shows still keeps clear of it.
     bool amongTheScene = false;
+    /// It may lie over what moves among what the cameras show, as a notice that waits for play lies over the enemies
+    /// that roam the room under it; it still keeps clear of the scene's other pieces, as its padlocks.
+    bool overWhatMovesInTheScene = false;
 
     /// Whether what is drawn under `a` may lie over what is drawn under `b`, or the other way round.
     static bool Allows(const Object& a, const Object& b);
+    /// Whether it or what holds it is said to move among what the cameras show.
+    static bool MovesAmongTheScene(const Object& object);
 };
 
 /// Makes what an object shows count, for the layout check, as a face that texts, buttons and other faces keep clear of:

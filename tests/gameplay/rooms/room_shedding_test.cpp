@@ -266,12 +266,12 @@ protected:
         }
         if (dirty) {
             ReloadAt(TestedLevel);
+            // The room's enemies set off with the scene, before the first touch: each balloon meets them on the move,
+            // as a player's does.
+            for (const Enemy* enemy : Room().object.GetAllInChildren<Enemy>())
+                EXPECT_TRUE(enemy->active) << enemy->object.Path() << " stands still as the level starts";
             StartPlay();
             EXPECT_EQ(RoomNames().front(), roomPath.substr(roomPath.rfind('/') + 1));
-            // The room's enemies stand still until play starts and set off with it: each balloon meets them on the
-            // move, as a player's does.
-            for (const Enemy* enemy : Room().object.GetAllInChildren<Enemy>())
-                EXPECT_TRUE(enemy->active) << enemy->object.Path() << " stands still in play";
             fresh = Snapshot();
             moving = ChangesByItself();
             loadedAt = Time::Now();

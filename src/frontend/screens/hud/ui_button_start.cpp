@@ -1,6 +1,7 @@
 #include "frontend/screens/hud/ui_button_start.h"
 
 #include "engine/tween/tweens.h"
+#include "engine/ui/layout_check.h"
 #include "engine/ui/ui_tweens.h"
 #include "framework/components/small_components.h"
 #include "framework/events/game_events.h"
@@ -10,9 +11,9 @@
 #include "framework/signals/signal_hub.h"
 #include "framework/tweens/mb_ui_tweens.h"
 #include "framework/utility/scene/s_util.h"
-#include "frontend/screens/hud/aside_while_travelling.h"
 #include "frontend/screens/hud/hud_helpers.h"
 #include "frontend/screens/hud/hud_layout.h"
+#include "frontend/screens/hud/over_the_travelling_scene.h"
 #include "frontend/screens/hud/rises_clear_before_play.h"
 #include "frontend/screens/hud/texts/clear_of_the_scene.h"
 #include "frontend/screens/hud/texts/level_label.h"
@@ -36,7 +37,7 @@ constexpr int UnhinderedLevel = 10;
 constexpr float ReshowSeconds = 10;
 
 constexpr float GrowSeconds = 0.5f;
-/// How far the prompt stands clear of an enemy that waits for play under it.
+/// How far the prompt stands clear of a padlock under it.
 constexpr float PromptClearance = 12;
 constexpr float HandRestX = 370;
 constexpr float HandPointX = 320;
@@ -48,21 +49,22 @@ UIButtonStart& UIButtonStart::Build(Object& root) {
     auto& start = root.Add<UIButtonStart>();
     Object& container = Kit::Group(root, "Container");
     start.container = container;
-    // The rooms of the opening pan would pass under the buttons.
-    AsideWhileTravelling::AddTo(container);
+    // The rooms of the opening pan pass under the buttons, which can be pressed all along.
+    OverTheTravellingScene::AddTo(container);
     LevelLabel::AddToHud(container);
 
-    // The prompt bobs in its place, which rises out of the way of an enemy, a padlock or the chest that the room shows
-    // under it.
+    // The prompt bobs in its place, which rises out of the way of a padlock or the chest that the room shows under it.
+    // The room's enemies are under way from the start, and roam under it as under a passing notice.
     Object& promptPlace = Kit::Group(container, "PromptPlace");
     start.touchPrompt =
         Kit::Heading(promptPlace, "Prompt", Translate("Touch to play")).At(HudLayout::StartAnchor).Root();
+    start.touchPrompt->Add<DeclaredOverlap>().overWhatMovesInTheScene = true;
     start.touchPrompt->Add<UpgradeAnimation>();
     start.touchPrompt->Add<HideIfTutorialIsOpen>();
     // Gone at the first finger, even before play has started, as the prompt has then done its job.
     start.touchPrompt->Add<DisableOnFirstTouch>();
     start.promptRises =
-        RisesClearBeforePlay::AddTo(promptPlace, ClearOfTheScene::ShownFaces, PromptClearance, start.touchPrompt.Get());
+        RisesClearBeforePlay::AddTo(promptPlace, ClearOfTheScene::StillFaces, PromptClearance, start.touchPrompt.Get());
 
     auto play = Kit::Button(container, "Play", Translate("PLAY"))
                     .At(HudLayout::StartAnchor)

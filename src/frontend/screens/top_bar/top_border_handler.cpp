@@ -1,6 +1,6 @@
 #include "frontend/screens/top_bar/top_border_handler.h"
 
-#include "frontend/screens/hud/aside_while_travelling.h"
+#include "frontend/screens/hud/over_the_travelling_scene.h"
 
 #include "economy/boosters/ui_booster.h"
 #include "economy/currency/coin_ui_parent.h"
@@ -53,6 +53,9 @@ TopBorderHandler& TopBorderHandler::Build(Object& root) {
     bar.canvas = root.Add<Canvas>();
     Object& content = Kit::SafeArea(root);
     bar.content = content;
+    // In a level the rooms' padlocks pass up under the bar in the opening pan and the climbs, and the chest as the
+    // camera trails the balloons into it.
+    OverTheTravellingScene::AddTo(content);
 
     // It reaches up behind a notch.
     Object& band =
@@ -96,8 +99,8 @@ void TopBorderHandler::AddMovesCounter() {
                         .At(Anchor::TopLeft, Margin + 140 + MovesSize.x / 2, TopRowY + MovesHolderDrop);
     movesCounter = panel;
     panel.Add<LaidOutFace>().what = "the moves";
-    // Spent once the last lock breaks: the chest rises up under it.
-    AsideWhileTravelling::AddTo(panel, AsideWhileTravelling::When::ForTheChest);
+    // The rooms' padlocks pass up under it in a climb. Spent once the last lock breaks: the chest rises up under it.
+    OverTheTravellingScene::AddTo(panel, OverTheTravellingScene::Kind::SpentAtTheEnd);
     Kit::Text(panel, "Caption", "MOVES", Type::Plain(32, Color::White))
         .Width(160)
         .At(Anchor::Top, 0, -28)
