@@ -69,10 +69,13 @@ TEST_F(NoAdsTest, TheCardComesUpAsALevelStartsAndAnInterstitialEarnsAPeriod) {
     WaitForScene(LevelScene);
     Wait(2);
     Hold(270, 600, 0.3f);
-    // The room's tip waits under the card, which would otherwise lie beneath it.
+    // The room's tip stays up under the card, which lies in front of all of it.
     WaitForButton("Play 0/1");
     EXPECT_TRUE(HasScreen("InGameTutorialPopup"));
-    EXPECT_FALSE(Shows("The bar drinks"));
+    EXPECT_TRUE(Shows("The bar drinks"));
+    const Testing::Json layout = Do("layout");
+    for (const Testing::Json& box : layout["boxes"].Items())
+        EXPECT_EQ(box["what"].As<std::string>().find("The bar drinks"), std::string::npos) << box.Dump();
     Tap("Play 0/1");
     WaitForText("4m 5");
     EXPECT_EQ(TakeEvents("ad", "NoAdsFS").size(), 1u);
