@@ -18,6 +18,19 @@ namespace {
 /// height: a padlock that the balloons push up moves that far in a fade.
 constexpr float ReachShare = 0.03f;
 
+/// Where the room's pieces show on screen, gathered once a frame for all that give way to them: each gathering walks
+/// the whole scene.
+struct ShownFaces {
+    std::int64_t frame = -1;
+    std::vector<Rect> faces;
+};
+
+const std::vector<Rect>& ShownThisFrame() {
+    ShownFaces& shown = Use<ShownFaces>();
+    if (shown.frame != Time::FrameCount()) shown = {Time::FrameCount(), ClearOfTheScene::ShownFaces()};
+    return shown.faces;
+}
+
 }  // namespace
 
 AsideWhileTravelling& AsideWhileTravelling::AddTo(Object& object, When when) {
@@ -35,7 +48,7 @@ bool AsideWhileTravelling::IsInTheWay() const {
     Rect own = label ? rect->LocalToScreen(label->Letters()) : rect->ScreenRect();
     const float reach = ReachShare * Screen::Size().y;
     own = {own.min - Vec2(reach), own.max + Vec2(reach)};
-    return std::ranges::any_of(ClearOfTheScene::ShownFaces(), [&](const Rect& piece) { return piece.Overlaps(own); });
+    return std::ranges::any_of(ShownThisFrame(), [&](const Rect& piece) { return piece.Overlaps(own); });
 }
 
 void AsideWhileTravelling::Update() {
