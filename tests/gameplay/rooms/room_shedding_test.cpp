@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <map>
 #include <set>
 #include <span>
 
@@ -74,6 +75,22 @@ std::vector<Vec2> GridPoints() {
     return points;
 }
 
+/// A tap's balloon, and the points beside each wall where one is grown, from the floor to below the padlock: rising
+/// along the wall, it meets whatever stands out of it.
+constexpr float TapSize = 0.8f;
+constexpr float WallGap = 0.05f;
+
+std::vector<Vec2> WallPoints() {
+    std::vector<Vec2> points;
+    int index = 0;
+    for (int row = 0; row < GridRows; ++row)
+        for (const float side : {-1.f, 1.f})
+            if (index++ % PointStride == 0)
+                points.push_back(
+                    {side * (RoomLayout::HalfWidth - TapSize / 2 - WallGap), GridBottom + GridStep * float(row)});
+    return points;
+}
+
 /// A balloon grows by 2 a second from 0.5 to 6.9, so this is more than it ever takes.
 constexpr float LongestGrowth = 3.6f;
 /// The growth has stopped when the size has not changed by this much in that many frames.
@@ -112,6 +129,8 @@ constexpr float BesideGap = 0.4f;
 constexpr std::array<Vec2, 2> BesideDirections = {Vec2{-1, 0}, Vec2{1, 0}};
 /// A button's width, across its cap.
 constexpr float ButtonWidth = 2.1f;
+/// How far past a wall's outer face the end of a piece may be set into it.
+constexpr float SetIntoWalls = 0.1f;
 /// How close a piece must be to hold a balloon.
 constexpr float TouchMargin = 0.05f;
 
@@ -546,6 +565,14 @@ protected:
                 if (Game().CurrentLevelIndex() != room) return std::nullopt;
                 const std::vector<Balloon*> loose = LooseBalloons();
                 if (loose.empty()) return std::nullopt;
+                // Past a wall nothing brings it back.
+                for (const Balloon* each : loose)
+                    if (std::abs(InRoom(each->transform.Position2D()).x) >
+                        RoomLayout::HalfWidth + RoomLayout::WallThickness) {
+                        Trap trap = trapOf(*each, {"nothing: it is outside the walls"});
+                        trap.settles = false;
+                        return trap;
+                    }
                 bool moving = false;
                 // One that holds a button down jostles with it, and one under a gate that waits for its buttons may
                 // slide to and fro under it: either is as good as at rest.
@@ -727,6 +754,27 @@ protected:
                                            balloon.Scale() / 2 + TouchMargin * RoomScale(), solid);
     }
 
+    /// The solid parts of pieces that reach past the outer faces of both walls at once, further than a rail's ends are
+    /// set into them.
+    static std::vector<std::string> PiecesOverTheWalls() {
+        std::map<const Object*, Rect> parts;
+        for (const Collider2D* collider : Room().object.GetAllInChildren<Collider2D>()) {
+            // The rope is tied to both walls.
+            if (collider->IsTrigger() || collider->object.GetInParents<RoomShell>() ||
+                collider->object.GetInParents<RopeBase>())
+                continue;
+            const Rect bounds = collider->WorldBounds();
+            const Rect inRoom{InRoom(bounds.min), InRoom(bounds.max)};
+            const auto [at, added] = parts.try_emplace(&collider->object, inRoom);
+            if (!added) at->second = {glm::min(at->second.min, inRoom.min), glm::max(at->second.max, inRoom.max)};
+        }
+        std::vector<std::string> over;
+        for (const auto& [part, span] : parts)
+            if (span.max.x - span.min.x > RoomLayout::InnerWidth + 2 * (RoomLayout::WallThickness + SetIntoWalls))
+                over.push_back(fmt::format("{} from x = {:.2f} to {:.2f}", part->Path(), span.min.x, span.max.x));
+        return over;
+    }
+
     /// The name of the room's child that holds the collider, which is the piece, or of the shell's part.
     static std::string PieceName(const Collider2D& collider) {
         const Object* piece = &collider.object;
@@ -847,6 +895,9 @@ TEST_F(RoomShedding, AClimbLiftsBalloonsOutOfARaisedFloor) {
 }
 
 TEST_P(RoomSheddingTest, ShedsEveryBalloon) {
+    Fresh();
+    EXPECT_THAT(PiecesOverTheWalls(), testing::IsEmpty())
+        << "content/" << roomPath << ".json has pieces wider than the room, which hang over both walls";
     std::vector<Trap> traps;
     const std::vector<Vec2> points = GridPoints();
     int grown = 0;
@@ -865,6 +916,8 @@ TEST_P(RoomSheddingTest, ShedsEveryBalloon) {
                 break;
             }
     }
+    for (const Vec2& point : WallPoints())
+        if (const Outcome release = TryPoint(point, TapSize); release.trap) traps.push_back(*release.trap);
     for (size_t size = 0; size < BelowSizes.size(); size += (PointStride > 1 ? 3 : 1))
         if (const Outcome release = TryFromBelow(BelowSizes[size]); release.trap) traps.push_back(*release.trap);
     EXPECT_THAT(traps, testing::IsEmpty()) << "content/" << roomPath << ".json keeps balloons for good";
