@@ -1,10 +1,13 @@
-#include "frontend/screens/hud/aside_while_travelling.h"
+#include "frontend/screens/hud/over_the_travelling_scene.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "engine/core/math/math.h"
 #include "engine/core/time/time.h"
 #include "engine/platform/screen.h"
+#include "engine/ui/layout_check.h"
 #include "engine/ui/ui.h"
 #include "frontend/screens/hud/texts/clear_of_the_scene.h"
 #include "gameplay/flow/manager/game_manager.h"
@@ -14,8 +17,8 @@ using namespace Engine;
 namespace Gonflo {
 namespace {
 
-/// How near a piece of the room may come before what stands in the top bar gives way, as a share of the screen's
-/// height: a padlock that the balloons push up moves that far in a fade.
+/// How near a piece of the room may come before what gives way does, as a share of the screen's height: a padlock
+/// that the balloons push up moves that far in a fade.
 constexpr float ReachShare = 0.03f;
 
 /// Where the room's pieces show on screen, gathered once a frame for all that give way to them: each gathering walks
@@ -33,14 +36,18 @@ const std::vector<Rect>& ShownThisFrame() {
 
 }  // namespace
 
-AsideWhileTravelling& AsideWhileTravelling::AddTo(Object& object, When when) {
-    auto& aside = object.Add<AsideWhileTravelling>();
-    aside.group = object.Add<CanvasGroup>();
-    aside.when = when;
-    return aside;
+OverTheTravellingScene& OverTheTravellingScene::AddTo(Object& object, Kind kind) {
+    auto& over = object.Add<OverTheTravellingScene>();
+    over.passing = object.Add<DeclaredOverlap>();
+    over.passing->over = object;
+    over.passing->overTheScene = true;
+    over.passing->SetEnabled(false);
+    over.kind = kind;
+    if (kind != Kind::Stays) over.group = object.Add<CanvasGroup>();
+    return over;
 }
 
-bool AsideWhileTravelling::IsInTheWay() const {
+bool OverTheTravellingScene::IsInTheWay() const {
     const RectTransform* rect = object.Get<RectTransform>();
     if (!rect) return false;
     // A title keeps clear by its letters, the rest by its whole.
@@ -51,14 +58,15 @@ bool AsideWhileTravelling::IsInTheWay() const {
     return std::ranges::any_of(ShownThisFrame(), [&](const Rect& piece) { return piece.Overlaps(own); });
 }
 
-void AsideWhileTravelling::Update() {
+void OverTheTravellingScene::Update() {
     const GameManager* game = GameManager::Instance();
-    const bool chestShows = when != When::Travelling && game && game->levelEnd && game->isLastLevelPortion;
-    const bool moving = when != When::ForTheChest && game && (game->InOpeningPan() || game->InTransition());
-    const bool travelling = moving || chestShows || (when == When::InTheTopBar && IsInTheWay());
-    group->alpha = MoveTowards(group->alpha, travelling ? 0 : 1, Time::UnscaledDelta() / FadeSeconds);
-    // What is going or gone lets the finger through to the room.
-    group->blocksRaycasts = !travelling;
+    const bool atTheEnd = game && game->levelEnd && game->isLastLevelPortion;
+    passing->SetEnabled(game && (game->InOpeningPan() || game->InTransition() || atTheEnd));
+    if (kind == Kind::Stays) return;
+    const bool aside = atTheEnd || (kind == Kind::GivesWay && IsInTheWay());
+    group->alpha = MoveTowards(group->alpha, aside ? 0 : 1, Time::UnscaledDelta() / FadeSeconds);
+    // What has gone aside lets the finger through to the room.
+    group->blocksRaycasts = !aside;
 }
 
 }  // namespace Gonflo
