@@ -1,4 +1,7 @@
+#include <fmt/ranges.h>
+
 #include <cmath>
+#include <map>
 #include <set>
 
 #include "play/play_test.h"
@@ -8,8 +11,8 @@
 // five shapes of phone: each level's start once its pan ends, each room once its climb ends, play in progress, the
 // win screen as it settles, every screen between one level and the next, a loss, the map with the popups of its
 // queue, and what each of the map's own buttons opens. Nothing that a player reads may collide with anything else,
-// nor be cut by an edge, and nothing that takes a touch may lie under the banner. Each cohort at each shape is a case
-// of its own, so that they run side by side.
+// nor be cut by an edge, and nothing that takes a touch may lie under the banner. Each cohort is a case of its own,
+// so that they run side by side: its road is played once, and each glance looks at it in every shape in turn.
 namespace {
 
 using Testing::Json;
@@ -32,7 +35,7 @@ const std::vector<std::string> WaysOn = {
     "RechargeWithVideo", "Decline", "Close", "Continue", "Next", "Start", "Retry", "Play", "Claim"};
 
 /// The shapes of phone: the common tall one, a taller and narrower one, a squat one, a small one and a tablet's.
-const std::vector<std::string> Sizes = {"540x960", "450x1050", "720x960", "414x896", "768x1024"};
+const std::vector<std::string> Shapes = {"540x960", "450x1050", "720x960", "414x896", "768x1024"};
 /// Every file of content/cohorts.
 const std::vector<std::string> Cohorts = {"default",
                                           "ads_and_offers",
@@ -50,12 +53,20 @@ const std::vector<std::string> IntoPlay = {"Play", "Level ", "MiniGame "};
 /// map's tab on another page, the gear of the settings drawer. The back key where it has none.
 const std::vector<std::string> WaysBack = {"Close", "Back", "Map", "Settings"};
 
-using Road = std::tuple<std::string, std::string>;
+/// A cohort, and the shapes that its road is looked at in: it is played in the first.
+struct Road {
+    std::string cohort;
+    std::vector<std::string> sizes;
+};
+
+void PrintTo(const Road& road, std::ostream* out) {
+    *out << road.cohort << " at " << fmt::format("{}", fmt::join(road.sizes, ", "));
+}
 
 class LayoutRoadTest : public Testing::PlayTest, public testing::WithParamInterface<Road> {
 protected:
-    std::string Cohort() const { return std::get<0>(GetParam()); }
-    std::string Size() const { return std::get<1>(GetParam()); }
+    const std::string& Cohort() const { return GetParam().cohort; }
+    const std::vector<std::string>& Sizes() const { return GetParam().sizes; }
 
     /// Whether the camera stood still between the two glances, or drifted so little that the player reads what it
     /// shows as at rest: as it trails the balloons draining into the chest.
@@ -67,24 +78,38 @@ protected:
         return height == before["height"].As<float>() && drift < height * StillDrift;
     }
 
+    /// Looks at the present moment in each shape, ending in the one that the road is played in; what is seen there.
+    Json Look(const std::string& moment) {
+        const std::vector<std::string>& sizes = Sizes();
+        Json played;
+        for (std::size_t each = 1; each <= sizes.size(); ++each) {
+            const std::string& size = sizes[each % sizes.size()];
+            if (sizes.size() > 1) Do("resize " + size);
+            Json state = LookIn(size, moment);
+            if (each == sizes.size()) played = std::move(state);
+        }
+        return played;
+    }
+
     /// Notes each new fault with the moment, the level and the screens that it was seen with. What a player sees at
     /// rest lasts: a fault counts when the glance before saw it too, and one in the scene when the camera stood still
     /// meanwhile, since while it pans or climbs the rooms scroll under the canvas by design.
-    Json Look(const std::string& moment) {
+    Json LookIn(const std::string& size, const std::string& moment) {
+        Eye& eye = eyes[size];
         Json state = State();
-        const bool isStill = IsStill(lastCamera, state["camera"]);
-        lastCamera = state["camera"];
+        const bool isStill = IsStill(eye.lastCamera, state["camera"]);
+        eye.lastCamera = state["camera"];
         std::set<std::string> lasting;
-        for (const std::string& fault : Testing::LayoutAndReachFaults(Do("layout"), Size())) {
+        for (const std::string& fault : Testing::LayoutAndReachFaults(Do("layout"), size)) {
             if (!isStill && fault.find("in the scene") != std::string::npos) continue;
             lasting.insert(fault);
-            if (!before.contains(fault)) continue;
-            if (!seen.insert(fault).second) continue;
-            ADD_FAILURE() << "under " << Cohort() << " at " << Size() << ", " << moment << " (level " << level
+            if (!eye.before.contains(fault)) continue;
+            if (!eye.seen.insert(fault).second) continue;
+            ADD_FAILURE() << "under " << Cohort() << " at " << size << ", " << moment << " (level " << level
                           << ", scene " << state["scene"].Dump() << ", screens " << state["screens"].Dump()
                           << "): " << fault;
         }
-        before = std::move(lasting);
+        eye.before = std::move(lasting);
         return state;
     }
 
@@ -228,17 +253,20 @@ protected:
         ReachTheLevel();
     }
 
-    std::set<std::string> seen;
+    /// What is seen in one shape: the faults noted, and what the glance before saw.
+    struct Eye {
+        std::set<std::string> seen;
+        std::set<std::string> before;
+        Json lastCamera;
+    };
+    std::map<std::string, Eye> eyes;
     std::set<std::string> openedOnTheMap;
-    /// What the glance before saw.
-    std::set<std::string> before;
-    Json lastCamera;
     int level = 1;
     bool sawTheLoss = false;
 };
 
 TEST_P(LayoutRoadTest, HoldsAlongTheRoadOfTheFirstLevels) {
-    Launch({.cohort = Cohort(), .size = Size()});
+    Launch({.cohort = Cohort(), .size = Sizes().front()});
     for (; level <= LastLevel; ++level) {
         ASSERT_NO_FATAL_FAILURE(ReachTheLevel());
         ASSERT_EQ(LevelState()["number"].As<int>(), level);
@@ -254,22 +282,24 @@ TEST_P(LayoutRoadTest, HoldsAlongTheRoadOfTheFirstLevels) {
 }
 
 /// Every cohort at every size. The sanitizers' build runs the game several times slower, and what they look for shows
-/// along the road at any size: there each cohort takes one size in turn, so that every size is still played.
+/// along the road at any size: there each cohort is played and looked at in one size, in turn, so that every size is
+/// still played.
 std::vector<Road> Roads() {
     std::vector<Road> roads;
     for (std::size_t cohort = 0; cohort < Cohorts.size(); ++cohort)
-        for (std::size_t size = 0; size < Sizes.size(); ++size)
 #ifdef __SANITIZE_ADDRESS__
-            if (size == cohort % Sizes.size())
+        roads.push_back({Cohorts[cohort], {Shapes[cohort % Shapes.size()]}});
+#else
+        roads.push_back({Cohorts[cohort], Shapes});
 #endif
-                roads.emplace_back(Cohorts[cohort], Sizes[size]);
     return roads;
 }
 
 INSTANTIATE_TEST_SUITE_P(, LayoutRoadTest, testing::ValuesIn(Roads()), [](const testing::TestParamInfo<Road>& info) {
-    std::string size = std::get<1>(info.param);
+    if (info.param.sizes.size() > 1) return info.param.cohort;
+    std::string size = info.param.sizes.front();
     std::ranges::replace(size, 'x', '_');
-    return std::get<0>(info.param) + "_" + size;
+    return info.param.cohort + "_" + size;
 });
 
 }  // namespace

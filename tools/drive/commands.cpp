@@ -91,9 +91,14 @@ void Skip(Driver&, Arguments& arguments) {
     Clock::Skip(TimeSpan::FromSeconds(arguments.Number()));
 }
 
-void Resize(Driver&, Arguments& arguments) {
+/// The screen is laid out again at once, in frames in which no time passes: one for what is placed by the screen's
+/// size, and one for what is placed beside that. What is seen next is what that size shows at the same moment of play.
+constexpr int LayoutFrames = 2;
+
+void Resize(Driver& driver, Arguments& arguments) {
     const auto [width, height] = Gonflo::ParseScreenSize(arguments.Word());
     Screen::SetWindowSize(width, height);
+    for (int frame = 0; frame < LayoutFrames && !driver.world.IsPaused(); ++frame) driver.world.RunFrame(0);
 }
 
 Json Shot(Driver&, Arguments& arguments) {

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <map>
 #include <set>
 #include <span>
 
@@ -74,6 +75,22 @@ std::vector<Vec2> GridPoints() {
     return points;
 }
 
+/// A tap's balloon, and the points beside each wall where one is grown, from the floor to below the padlock: rising
+/// along the wall, it meets whatever stands out of it.
+constexpr float TapSize = 0.8f;
+constexpr float WallGap = 0.05f;
+
+std::vector<Vec2> WallPoints() {
+    std::vector<Vec2> points;
+    int index = 0;
+    for (int row = 0; row < GridRows; ++row)
+        for (const float side : {-1.f, 1.f})
+            if (index++ % PointStride == 0)
+                points.push_back(
+                    {side * (RoomLayout::HalfWidth - TapSize / 2 - WallGap), GridBottom + GridStep * float(row)});
+    return points;
+}
+
 /// A balloon grows by 2 a second from 0.5 to 6.9, so this is more than it ever takes.
 constexpr float LongestGrowth = 3.6f;
 /// The growth has stopped when the size has not changed by this much in that many frames.
@@ -112,6 +129,8 @@ constexpr float BesideGap = 0.4f;
 constexpr std::array<Vec2, 2> BesideDirections = {Vec2{-1, 0}, Vec2{1, 0}};
 /// A button's width, across its cap.
 constexpr float ButtonWidth = 2.1f;
+/// How far past a wall's outer face the end of a piece may be set into it.
+constexpr float SetIntoWalls = 0.1f;
 /// How close a piece must be to hold a balloon.
 constexpr float TouchMargin = 0.05f;
 
@@ -127,6 +146,9 @@ constexpr const char* BelowRoom = R"({"lock": {"kind": "rope", "value": 300, "fi
 /// and size is let go after its own span of play since the room was loaded, the spans stepping through the longest
 /// round by the golden share, so that any run of tries meets every part of every round about evenly.
 constexpr float MomentStep = 0.618034f;
+/// Where balloons are let go one after another in a room whose pieces come round again, each takes whichever of so
+/// many of the next moments of that sequence comes soonest, rather than waiting up to a whole round for the next.
+constexpr int MomentsAhead = 6;
 /// Where no balloon starts at that moment, inside a moving piece, the finger is tried again so much later, a few times.
 constexpr float StartRetrySeconds = 1;
 constexpr int StartRetries = 3;
@@ -209,8 +231,8 @@ void PrintTo(const Trap& trap, std::ostream* out) {
 /// brings up from the room below. One that comes to rest must be freed within a few seconds: by a piece that gives way,
 /// once the crate that holds it is shaken, by a gate that its buttons open, by pushes either way or by the player's
 /// next balloon grown beside it. Only one that holds a button down is excused. The copies that a gate makes are
-/// followed as the balloon is. Each balloon is let go in a room as it was when the level started: one that changed is
-/// loaded again.
+/// followed as the balloon is. Each balloon is let go in a room as it was when the level started, or as it has become
+/// since then by itself: one that a balloon changed is loaded again.
 class RoomShedding : public Testing::LevelTest {
 protected:
     /// Boots into a level whose first room is that of `path`, with rooms above it, so that a lock that opens climbs on
@@ -220,6 +242,8 @@ protected:
         dirty = true;
         round.reset();
         moments = 0;
+        ahead.clear();
+        comesRound = false;
         if (!std::exchange(booted, true)) {
             Boot(
                 fmt::format(R"({{"BrassfoldMasterTest": {{"isEnabled": true, "levelStepCount": {}}}}})", RoomsInLevel));
@@ -254,15 +278,20 @@ protected:
     static Vec2 InWorld(Vec2 point) { return Vec2(Room().transform.TransformPoint({point, 0})); }
     static float RoomScale() { return Room().transform.WorldScale().x; }
 
-    /// Makes the room in play as it was when the level started, and in a room whose pieces move by themselves runs it
-    /// on to the `moment`th span of play. A room is loaded again only when it has changed, or when its pieces have
-    /// already walked past that span: loading the level again takes longer than most balloons take to pay.
-    void Fresh(int moment) {
-        if (!dirty && moving) dirty = Time::Now() - loadedAt > MomentAt(moment);
-        if (!dirty && !moving) {
+    /// Makes the room in play as it was when the level started, or as it would be by now with no balloon let go, and in
+    /// a room whose pieces move by themselves runs it on to a moment of their rounds: the span of play since the room
+    /// was loaded at which the balloon is let go, or the one given. A room is loaded again only when a balloon has
+    /// changed it, or when a piece that does not come round again has already walked past that span: loading the
+    /// level again takes longer than most balloons take to pay.
+    void Fresh(std::optional<float> at = std::nullopt) {
+        if (!dirty) {
             for (Balloon* each : Manager().GetBalloons()) each->Vanish();
             RunFrames(2);
             dirty = Snapshot() != fresh;
+        }
+        if (!dirty && moving && !at) {
+            at = NextMoment(Elapsed());
+            dirty = !comesRound && *at < Elapsed();
         }
         if (dirty) {
             ReloadAt(TestedLevel);
@@ -271,15 +300,36 @@ protected:
             for (const Enemy* enemy : Room().object.GetAllInChildren<Enemy>())
                 EXPECT_TRUE(enemy->active) << enemy->object.Path() << " stands still as the level starts";
             StartPlay();
+            ++loads;
             EXPECT_EQ(RoomNames().front(), roomPath.substr(roomPath.rfind('/') + 1));
             fresh = Snapshot();
             moving = ChangesByItself();
+            comesRound = moving && ComesRound();
             loadedAt = Time::Now();
             if (!round) round = LongestRound();
+            if (moving && !at) at = NextMoment(0);
         }
-        if (moving) RunSeconds(loadedAt + MomentAt(moment) - Time::Now());
+        if (moving) RunSeconds(*at - Elapsed());
         Ready();
         dirty = false;
+        met.clear();
+        disturbed = false;
+    }
+    float Elapsed() const { return Time::Now() - loadedAt; }
+    /// The span of play since the room was loaded at which the next balloon is let go, from `elapsed` on. In a room
+    /// whose pieces come round again a moment is met a whole number of rounds later as well.
+    float NextMoment(float elapsed) {
+        while (int(ahead.size()) < (comesRound ? MomentsAhead : 1)) ahead.push_back(moments++);
+        const auto waitFor = [&](int moment) {
+            const float wait = MomentAt(moment) - elapsed;
+            if (!comesRound) return wait;
+            return *round > 0 ? wait - std::floor(wait / *round) * *round : std::max(wait, 0.f);
+        };
+        const auto soonest =
+            std::ranges::min_element(ahead, [&](int one, int other) { return waitFor(one) < waitFor(other); });
+        const float at = elapsed + waitFor(*soonest);
+        ahead.erase(soonest);
+        return at;
     }
     /// The span of play since the room was loaded after which the `moment`th balloon is let go.
     float MomentAt(int moment) const {
@@ -336,21 +386,31 @@ protected:
                 longest = std::max(longest, nest->initialDelayTime + nest->spawnCooldownTime);
         return longest;
     }
+    /// Whether the room's moving pieces all come round again by themselves, so that the room never is as it was at an
+    /// earlier span of play: not so where a piece shows up once or a nest adds to the room.
+    static bool ComesRound() {
+        const Object& room = Room().object;
+        return room.GetAllInChildren<DelayedEnable>(Search::IncludeInactive).empty() &&
+               room.GetAllInChildren<ElementsSpawner>(Search::IncludeInactive).empty();
+    }
+    /// Whether that is part of an enemy, a machine or a cannon, which move by themselves.
+    static bool MovesByItself(const Object& object) {
+        return object.GetInParents<Enemy>() || object.GetInParents<PathBase>() || object.GetInParents<Shooter>();
+    }
     /// Where each body of the room that balloons move is, how fast and how large, which of its colliders meet
     /// anything, how many enemies and balloons are left, what each of its numbered pieces still asks apart from its
-    /// lock, and what its crates, buttons, gates, sockets and fans remember. The rope moves by itself.
+    /// lock, and what its crates, buttons, gates, sockets and fans remember. The rope, the enemies, the machines and
+    /// the cannons move by themselves: a balloon that touches one of them changes the room.
     static std::vector<float> Snapshot() {
         std::vector<float> state;
         const Object& room = Room().object;
         for (const Rigidbody2D* body : room.GetAllInChildren<Rigidbody2D>()) {
-            if (body->object.GetInParents<Enemy>() || body->object.GetInParents<PathBase>() ||
-                body->object.GetInParents<RopeBase>() == Room().FirstLock())
-                continue;
+            if (MovesByItself(body->object) || body->object.GetInParents<RopeBase>() == Room().FirstLock()) continue;
             state.insert(state.end(), {body->Position().x, body->Position().y, body->Angle(), float(body->Type()),
                                        body->Velocity().x, body->Velocity().y, body->transform.WorldScale().x});
         }
         for (const Collider2D* collider : room.GetAllInChildren<Collider2D>(Search::IncludeInactive))
-            state.push_back(collider->IsActiveAndEnabled());
+            if (!MovesByItself(collider->object)) state.push_back(collider->IsActiveAndEnabled());
         state.push_back(float(room.GetAllInChildren<Enemy>().size()));
         // A balloon that a hole swallows stays at its bottom, out of the balloons in play.
         state.push_back(float(FindAllInScene<Balloon>().size()));
@@ -369,16 +429,15 @@ protected:
     /// frees a resting balloon is tried the other way as well, with the same balloon in a fresh room at the same
     /// moment.
     Outcome TryPoint(Vec2 point, float diameter = 0) {
-        const int moment = moments++;
-        Outcome outcome = TryPointPushing(point, diameter, 1, moment);
+        Outcome outcome = TryPointPushing(point, diameter, 1);
         if (outcome.grown && !outcome.trap && outcome.pushed) {
             dirty = true;
-            outcome.trap = TryPointPushing(point, outcome.diameter, -1, moment).trap;
+            outcome.trap = TryPointPushing(point, outcome.diameter, -1, pressedAt).trap;
         }
         return outcome;
     }
-    Outcome TryPointPushing(Vec2 point, float diameter, float push, int moment) {
-        Fresh(moment);
+    Outcome TryPointPushing(Vec2 point, float diameter, float push, std::optional<float> at = std::nullopt) {
+        Fresh(at);
         Outcome outcome;
         outcome.grown = Grow(point, diameter, outcome.diameter);
         for (int retry = 0; !outcome.grown && moving && retry < StartRetries; ++retry) {
@@ -386,20 +445,45 @@ protected:
             outcome.grown = Grow(point, diameter, outcome.diameter);
         }
         if (!outcome.grown) {
-            dirty = Moves().NumberOfMove() != SpareMoves;
+            dirty = Moves().NumberOfMove() != SpareMoves || disturbed;
             return outcome;
         }
-        dirty = moving;
         pushing = push;
         outcome.trap = Watch(point, outcome.diameter, false, outcome.pushed);
+        // Where the pieces move by themselves the room is as it would be with no balloon let go only while its
+        // balloons have kept clear of them and gone to the lock: one that popped, stayed or was let go by a gate may
+        // have set something off on its way.
+        dirty = moving && (!comesRound || outcome.trap || !LeftAsItWas());
         return outcome;
+    }
+    /// Whether every balloon of the try kept clear of the pieces that move by themselves and has paid.
+    bool LeftAsItWas() const {
+        return !disturbed && Game().CurrentLevelIndex() == 0 &&
+               std::ranges::all_of(met, [](const BalloonHandle& balloon) {
+                   return balloon && !balloon->IsPopped() && (balloon->hasTouchedTheRope || AtTheLock(*balloon));
+               });
+    }
+    /// Runs a frame, and notes the balloons in play and whether one of them touches a piece that moves by itself.
+    void Step() {
+        RunFrames();
+        if (!comesRound) return;
+        for (Balloon* each : Manager().GetBalloons()) {
+            if (std::ranges::find(met, each, &BalloonHandle::Get) == met.end()) met.push_back(each);
+            if (disturbed) continue;
+            const QueryFilter others{.ignore = &each->object};
+            for (const Collider2D* collider : Physics2D::OverlapCircleAll(
+                     each->transform.Position2D(), each->Scale() / 2 + TouchMargin * RoomScale(), others))
+                disturbed |= MovesByItself(collider->object);
+        }
     }
 
     /// Grows a balloon at that point of the room in play until it is wedged, or until it is `diameter` across, and lets
     /// it go; false if none started there.
     bool Grow(Vec2 point, float diameter, float& grown) {
+        pressedAt = Elapsed();
         Input::PressFinger(Camera::Main()->WorldToScreenPoint({InWorld(point), 0}));
-        RunFrames(2);
+        Step();
+        Step();
         BalloonHandle balloon = Manager().CurrentBalloon();
         if (!balloon) {
             Input::LiftFinger();
@@ -411,7 +495,7 @@ protected:
         int still = 0;
         for (int frame = 0; frame < int(LongestGrowth * 60) && still < StillFrames; ++frame) {
             if (diameter > 0 && grown >= diameter) break;
-            RunFrames();
+            Step();
             if (!balloon || balloon->IsPopped()) break;
             still = std::abs(balloon->Scale() / scale - grown) < GrowthNoise ? still + 1 : 0;
             grown = balloon->Scale() / scale;
@@ -423,14 +507,14 @@ protected:
     /// Grows balloons of that size across the room below, which pay its lock and wait there, breaks the lock, lets the
     /// climb bring them up, and follows them in the room.
     Outcome TryFromBelow(float diameter) {
-        const int moment = moments++;
+        const float moment = NextMoment(0);
         Outcome outcome = TryFromBelowPushing(diameter, 1, moment);
         if (outcome.grown && !outcome.trap && outcome.pushed)
             outcome.trap = TryFromBelowPushing(diameter, -1, moment).trap;
         return outcome;
     }
-    /// The climb comes at the room's `moment`th span of play after the balloons have gone up to the lock below.
-    Outcome TryFromBelowPushing(float diameter, float push, int moment) {
+    /// The climb comes at that span of play after the balloons have gone up to the lock below.
+    Outcome TryFromBelowPushing(float diameter, float push, float moment) {
         Levels() = {BelowPath, roomPath, AboveRoom};
         ReloadAt(TestedLevel);
         StartPlay();
@@ -446,7 +530,7 @@ protected:
             RunSeconds(BelowRiseSeconds);
         }
         if (!outcome.grown) return outcome;
-        RunSeconds(MomentAt(moment));
+        RunSeconds(moment);
         // The lock breaks at once, rather than counting down what is left.
         RopeBase& lock = *Room().FirstLock();
         lock.UpdateValue(lock.value);
@@ -476,11 +560,19 @@ protected:
         for (bool shaken = false;; shaken = true) {
             float resting = 0;
             for (int frame = 0; frame < int(LongestWatch * 60); ++frame) {
-                RunFrames();
+                Step();
                 // A counter that opens lets them all climb on.
                 if (Game().CurrentLevelIndex() != room) return std::nullopt;
                 const std::vector<Balloon*> loose = LooseBalloons();
                 if (loose.empty()) return std::nullopt;
+                // Past a wall nothing brings it back.
+                for (const Balloon* each : loose)
+                    if (std::abs(InRoom(each->transform.Position2D()).x) >
+                        RoomLayout::HalfWidth + RoomLayout::WallThickness) {
+                        Trap trap = trapOf(*each, {"nothing: it is outside the walls"});
+                        trap.settles = false;
+                        return trap;
+                    }
                 bool moving = false;
                 // One that holds a button down jostles with it, and one under a gate that waits for its buttons may
                 // slide to and fro under it: either is as good as at rest.
@@ -589,7 +681,7 @@ protected:
     /// Runs until each has gone or moved away, for a few seconds at most, and keeps those that have not.
     void WaitForFreedom(std::vector<Held>& held) {
         for (int frame = 0; frame < int(FreeSeconds * 60) && !held.empty(); ++frame) {
-            RunFrames();
+            Step();
             std::erase_if(held, [](const Held& each) {
                 const Balloon* balloon = each.balloon;
                 return !balloon || !Loose(*balloon) ||
@@ -639,9 +731,18 @@ protected:
     /// The room has a piece that moves by itself, and so long is the longest round of one, once it has been loaded.
     bool moving = false;
     std::optional<float> round;
-    /// The moments used so far, and when the room in play was loaded.
+    /// Its moving pieces all come round again by themselves.
+    bool comesRound = false;
+    /// The moments used so far, those to be chosen from next, when the room in play was loaded and when the finger
+    /// last went down in it.
     int moments = 0;
+    std::vector<int> ahead;
     float loadedAt = 0;
+    float pressedAt = 0;
+    /// The balloons of the present try, and whether one of them touched a piece that moves by itself.
+    std::vector<BalloonHandle> met;
+    bool disturbed = false;
+    int loads = 0;
     bool booted = false;
     int fixtures = 0;
     float pushing = 1;
@@ -651,6 +752,27 @@ protected:
         const QueryFilter solid{.triggers = false, .ignore = &balloon.object};
         return Physics2D::OverlapCircleAll(balloon.transform.Position2D(),
                                            balloon.Scale() / 2 + TouchMargin * RoomScale(), solid);
+    }
+
+    /// The solid parts of pieces that reach past the outer faces of both walls at once, further than a rail's ends are
+    /// set into them.
+    static std::vector<std::string> PiecesOverTheWalls() {
+        std::map<const Object*, Rect> parts;
+        for (const Collider2D* collider : Room().object.GetAllInChildren<Collider2D>()) {
+            // The rope is tied to both walls.
+            if (collider->IsTrigger() || collider->object.GetInParents<RoomShell>() ||
+                collider->object.GetInParents<RopeBase>())
+                continue;
+            const Rect bounds = collider->WorldBounds();
+            const Rect inRoom{InRoom(bounds.min), InRoom(bounds.max)};
+            const auto [at, added] = parts.try_emplace(&collider->object, inRoom);
+            if (!added) at->second = {glm::min(at->second.min, inRoom.min), glm::max(at->second.max, inRoom.max)};
+        }
+        std::vector<std::string> over;
+        for (const auto& [part, span] : parts)
+            if (span.max.x - span.min.x > RoomLayout::InnerWidth + 2 * (RoomLayout::WallThickness + SetIntoWalls))
+                over.push_back(fmt::format("{} from x = {:.2f} to {:.2f}", part->Path(), span.min.x, span.max.x));
+        return over;
     }
 
     /// The name of the room's child that holds the collider, which is the piece, or of the shell's part.
@@ -735,6 +857,23 @@ TEST_F(RoomShedding, BalloonsAreLetGoAtEveryMomentOfTheRoom) {
     EXPECT_THAT(kept, testing::Contains(false));
 }
 
+TEST_F(RoomShedding, BalloonsShareALoadOfAMovingRoomUntilOneChangesIt) {
+    // A saw that keeps to the top left corner, out of the way, and a crate that a growing balloon shakes down.
+    PrepareRoom(R"({"lock": 30, "pieces": [
+        {"kind": "path", "points": [[-4, 3], [-3, 3]], "speed": 1, "riders": [{"kind": "saw", "radius": 0.3}]},
+        {"kind": "crate", "at": [0, 1], "size": [1.5, 1.5]}]})");
+    for (int each = 0; each < 2; ++each) EXPECT_FALSE(TryPoint({3, -3}, 1).trap);
+    EXPECT_EQ(loads, 1) << "balloons that paid and met nothing leave the room as it would be by itself";
+    EXPECT_FALSE(TryPoint({0, -3}, 1.2f).trap) << "the crate falls";
+    EXPECT_FALSE(TryPoint({3, -3}, 1).trap);
+    EXPECT_EQ(loads, 2) << "the balloon after the crate fell meets it hanging";
+    // A balloon that the saw pops changes the room too: its pieces may have set something off.
+    const int loaded = loads;
+    TryPoint({-3.5f, 2}, 1);
+    TryPoint({3, -3}, 1);
+    EXPECT_EQ(loads, loaded + 1);
+}
+
 TEST_F(RoomShedding, BalloonsThatAClimbBringsUpAreFollowed) {
     // A shelf low across the room, which only the balloons from the room below come under.
     PrepareRoom(R"({"lock": 30, "pieces": [{"kind": "block", "at": [0, -4.6], "size": [8.6, 0.4]}]})");
@@ -756,6 +895,9 @@ TEST_F(RoomShedding, AClimbLiftsBalloonsOutOfARaisedFloor) {
 }
 
 TEST_P(RoomSheddingTest, ShedsEveryBalloon) {
+    Fresh();
+    EXPECT_THAT(PiecesOverTheWalls(), testing::IsEmpty())
+        << "content/" << roomPath << ".json has pieces wider than the room, which hang over both walls";
     std::vector<Trap> traps;
     const std::vector<Vec2> points = GridPoints();
     int grown = 0;
@@ -774,6 +916,8 @@ TEST_P(RoomSheddingTest, ShedsEveryBalloon) {
                 break;
             }
     }
+    for (const Vec2& point : WallPoints())
+        if (const Outcome release = TryPoint(point, TapSize); release.trap) traps.push_back(*release.trap);
     for (size_t size = 0; size < BelowSizes.size(); size += (PointStride > 1 ? 3 : 1))
         if (const Outcome release = TryFromBelow(BelowSizes[size]); release.trap) traps.push_back(*release.trap);
     EXPECT_THAT(traps, testing::IsEmpty()) << "content/" << roomPath << ".json keeps balloons for good";

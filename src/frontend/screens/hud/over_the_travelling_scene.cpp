@@ -1,6 +1,8 @@
 #include "frontend/screens/hud/over_the_travelling_scene.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "engine/core/math/math.h"
 #include "engine/core/time/time.h"
@@ -18,6 +20,19 @@ namespace {
 /// How near a piece of the room may come before what gives way does, as a share of the screen's height: a padlock
 /// that the balloons push up moves that far in a fade.
 constexpr float ReachShare = 0.03f;
+
+/// Where the room's pieces show on screen, gathered once a frame for all that give way to them: each gathering walks
+/// the whole scene.
+struct ShownFaces {
+    std::int64_t frame = -1;
+    std::vector<Rect> faces;
+};
+
+const std::vector<Rect>& ShownThisFrame() {
+    ShownFaces& shown = Use<ShownFaces>();
+    if (shown.frame != Time::FrameCount()) shown = {Time::FrameCount(), ClearOfTheScene::ShownFaces()};
+    return shown.faces;
+}
 
 }  // namespace
 
@@ -40,7 +55,7 @@ bool OverTheTravellingScene::IsInTheWay() const {
     Rect own = label ? rect->LocalToScreen(label->Letters()) : rect->ScreenRect();
     const float reach = ReachShare * Screen::Size().y;
     own = {own.min - Vec2(reach), own.max + Vec2(reach)};
-    return std::ranges::any_of(ClearOfTheScene::ShownFaces(), [&](const Rect& piece) { return piece.Overlaps(own); });
+    return std::ranges::any_of(ShownThisFrame(), [&](const Rect& piece) { return piece.Overlaps(own); });
 }
 
 void OverTheTravellingScene::Update() {

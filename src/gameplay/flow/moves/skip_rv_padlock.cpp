@@ -1,5 +1,6 @@
 #include "gameplay/flow/moves/skip_rv_padlock.h"
 
+#include "engine/platform/screen.h"
 #include "engine/tween/tweens.h"
 #include "framework/utility/scene/s_util.h"
 #include "frontend/screens/hud/texts/clear_of_the_scene.h"
@@ -98,6 +99,10 @@ void SkipRvPadlock::LateUpdate() {
             number.max.x > middle.x - half.x && number.min.x < middle.x + half.x && number.min.y < middle.y;
         if (isUnder) needed = std::max(needed, number.max.y + NumbersGap - (middle.y - half.y));
     }
+    // Pixels of another size say nothing here: on a screen that has just been resized the button goes where it is
+    // needed at once.
+    if (liftedOn != Screen::Size()) lift = 0;
+    liftedOn = Screen::Size();
     lift = std::max(needed, lift - SettleSpeed * Time::Delta());
     button->transform.SetPosition(canvas.FromScreen(middle + Vec2(0, lift)));
 }

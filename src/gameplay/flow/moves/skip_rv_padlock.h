@@ -37,8 +37,10 @@ private:
 
     Engine::Ref<Engine::Object> button;
     Engine::Ref<Level> room;
-    /// How far, in screen pixels, the button stands above its place, clear of the numbers that crowd under it.
+    /// How far, in screen pixels, the button stands above its place, clear of the numbers that crowd under it, on a
+    /// screen of that size.
     float lift = 0;
+    Engine::Vec2 liftedOn{};
     bool isShown = false;
     bool isTaught = false;
 };
