@@ -47,6 +47,8 @@ protected:
         /// The seconds within which the game must answer each command and end once told to; 0 for no limit. A test
         /// that guards against a hang sets a few, so that it fails in seconds.
         float answerSeconds = 0;
+        /// Where the game's standard error goes, as "/dev/full", in place of the test's own or the copy's file.
+        std::string errorOutput;
     };
 
     void TearDown() override { Quit(); }

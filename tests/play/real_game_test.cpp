@@ -4,7 +4,9 @@
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <thread>
 
 #include "engine/storage/files.h"
@@ -16,8 +18,11 @@ using namespace std::chrono_literals;
 /// The game as a player starts it, with its window on SDL's offscreen driver, and what it left in its data folder.
 class RealGame {
 public:
-    RealGame() {
+    /// What the game writes to standard error goes to `errors`. `saved` are files in its data folder, by name.
+    explicit RealGame(const char* errors = "/dev/null", const std::map<std::string, std::string>& saved = {}) {
         std::ofstream(folder.Path() + "/config.json") << R"({"QuickWinsV2": {"AirplaneMode": false}})";
+        std::filesystem::create_directories(DataPath());
+        for (const auto& [name, contents] : saved) std::ofstream(DataPath() + "/" + name) << contents;
         std::string program = Engine::Files::ExecutableFolder() + "/gonflo";
         std::string data = DataPath();
         std::string config = folder.Path() + "/config.json";
@@ -30,7 +35,7 @@ public:
         setenv("ASAN_OPTIONS", (std::string(sanitizer ? sanitizer : "") + ":detect_leaks=0").c_str(), true);
         for (const int signal : {SIGHUP, SIGTERM}) std::signal(signal, SIG_DFL);
         freopen("/dev/null", "w", stdout);
-        freopen("/dev/null", "w", stderr);
+        freopen(errors, "w", stderr);
         char data_[] = "--data", config_[] = "--config";
         char* words[] = {program.data(), data_, data.data(), config_, config.data(), nullptr};
         execv(words[0], words);
@@ -81,6 +86,14 @@ TEST(RealGameSignals, AHangUpQuitsAndSavesAsATerminationDoes) {
         EXPECT_EQ(game.End(signal), 0);
         EXPECT_NE(game.Analytics().find("\"ClosureRanking\""), std::string::npos) << "sent as the game quits";
     }
+}
+
+TEST(RealGameOutput, AnErrorStreamThatTakesNothingLosesTheLinesAndNotTheGame) {
+    // A store that cannot be read is set aside with a warning as the game starts.
+    RealGame game("/dev/full", {{"prefs.db", "not a store"}});
+    ASSERT_TRUE(game.Started());
+    EXPECT_TRUE(std::filesystem::exists(game.DataPath() + "/prefs.db.unreadable-1")) << "it had something to say";
+    EXPECT_EQ(game.End(SIGTERM), 0);
 }
 
 }  // namespace

@@ -40,10 +40,10 @@ protected:
 #endif
 
     /// Boots on the map with coins to spend, able to fill the disk.
-    void BootToSpend() {
+    void BootToSpend(const std::string& errors = {}) {
         std::signal(SIGXFSZ, SIG_IGN);
         const WithoutCensus census;
-        Boot({.level = 4, .prefs = FullShop});
+        Boot({.level = 4, .prefs = FullShop, .errorOutput = errors});
         OpenTheShop();
     }
     void OpenTheShop() {
@@ -320,22 +320,34 @@ TEST_F(SavedFilesTest, AStoreCutShortOrWithoutItsKeyIsSetAsideAndThePlayerIsTold
 }
 
 TEST_F(SavedFilesTest, ASkinIsNotSoldWhileTheDiskIsFullAndIsOnceThereIsRoom) {
-    BootToSpend();
-    FillTheDisk();
-    Tap("Unlock");
-    EXPECT_TRUE(Told("Progress cannot be saved"));
-    Wait(3);
-    EXPECT_EQ(Coins(), 999) << "refused";
-    MakeRoom();
-    TakeEvents("log");
+    // The game's complaints about the disk may find no room either.
+    for (const char* errors : {"", "/dev/full"}) {
+        SCOPED_TRACE(errors);
+        Quit();
+        fs::remove_all(DataPath());
+        BootToSpend(errors);
+        FillTheDisk();
+        Tap("Unlock");
+        EXPECT_TRUE(Told("Progress cannot be saved"));
+        Wait(3);
+        EXPECT_EQ(Coins(), 999) << "refused";
+        MakeRoom();
+        Do("pause");
+        Do("resume");
+        TakeEvents("log");
+        Kill();
+        Boot({.errorOutput = errors});
+        OpenTheShop();
+        EXPECT_TRUE(Shows("Unlock 200")) << "what was refused is not owned once there is room";
 
-    Tap("Unlock");
-    Wait(1);
-    Kill();
-    Boot();
-    OpenTheShop();
-    EXPECT_EQ(Coins(), 999 - 200);
-    EXPECT_TRUE(Shows("Unlock 300")) << "the colour bought is owned";
+        Tap("Unlock");
+        Wait(1);
+        Kill();
+        Boot();
+        OpenTheShop();
+        EXPECT_EQ(Coins(), 999 - 200);
+        EXPECT_TRUE(Shows("Unlock 300")) << "the colour bought is owned";
+    }
 }
 
 TEST_F(SavedFilesTest, AChoiceThatAFullDiskKeptFromTheShopsFileIsSavedOnceThereIsRoom) {
