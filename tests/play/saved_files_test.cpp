@@ -285,6 +285,22 @@ TEST_F(SavedFilesTest, AFileThatIsNoPlainFileIsSetAsideWithoutAHangAndThePlayerI
     }
 }
 
+TEST_F(SavedFilesTest, ALinkInThePlaceOfTheAnalyticsLogIsSetAsideAndWhatItLeadsToIsLeftAlone) {
+    const Engine::Files::TemporaryFolder elsewhere;
+    const std::string theirs = elsewhere.Path() + "/notes.txt";
+    ASSERT_FALSE(Engine::Files::Replace(theirs, "theirs\n"));
+    fs::create_directories(DataPath());
+    fs::create_symlink(theirs, Path("analytics.jsonl"));
+
+    Boot();
+    Do("pause");
+    EXPECT_EQ(Read(theirs), "theirs\n");
+    EXPECT_EQ(fs::read_symlink(Path("analytics.jsonl.unreadable-1")), theirs) << "kept aside";
+    EXPECT_EQ(fs::symlink_status(Path("analytics.jsonl")).type(), fs::file_type::regular);
+    EXPECT_NE(Read(Path("analytics.jsonl")).value_or("").find("game_started"), std::string::npos);
+    TakeEvents("log");
+}
+
 TEST_F(SavedFilesTest, AStoreCutShortOrWithoutItsKeyIsSetAsideAndThePlayerIsTold) {
     const struct {
         const char* name;

@@ -261,7 +261,10 @@ TEST_F(Storage, AWriteNeverWaitsOnAnOddFile) {
         SCOPED_TRACE(Testing::OddFiles::NameOf(kind));
         fs::remove_all(folder.Path() + "/log.unreadable-1");
         Testing::OddFiles::Make(folder.Path() + "/log", kind);
-        EXPECT_FALSE(DataFolder::Append("log", "line\n")) << "refused";
+        EXPECT_TRUE(DataFolder::Append("log", "line\n"));
+        EXPECT_EQ(DataFolder::Read("log"), "line\n") << "in a new file";
+        EXPECT_TRUE(Names().contains("log.unreadable-1")) << "set aside";
+        fs::remove(folder.Path() + "/log");
 
         fs::remove_all(folder.Path() + "/shop.new.unreadable-1");
         Testing::OddFiles::Make(folder.Path() + "/shop.new", kind);
@@ -269,7 +272,22 @@ TEST_F(Storage, AWriteNeverWaitsOnAnOddFile) {
         EXPECT_EQ(DataFolder::Read("shop"), "saved");
         EXPECT_TRUE(Names().contains("shop.new.unreadable-1")) << "set aside";
     }
-    EXPECT_THAT(complaints, testing::Contains(Log::Level::Warning).Times(3));
+    EXPECT_THAT(complaints, testing::Contains(Log::Level::Warning).Times(6));
+}
+
+TEST_F(Storage, WhatIsAddedToAFileGoesThroughNoLinkAndTheLinkIsSetAside) {
+    Launch();
+    Files::TemporaryFolder elsewhere;
+    const std::string theirs = elsewhere.Path() + "/theirs.txt";
+    ASSERT_FALSE(Files::Replace(theirs, "theirs\n"));
+    fs::create_symlink(theirs, folder.Path() + "/log");
+
+    EXPECT_TRUE(DataFolder::Append("log", "line\n"));
+    EXPECT_EQ(Files::Read(theirs), "theirs\n") << "left alone";
+    EXPECT_EQ(fs::symlink_status(folder.Path() + "/log").type(), fs::file_type::regular);
+    EXPECT_EQ(DataFolder::Read("log"), "line\n");
+    EXPECT_EQ(fs::read_symlink(folder.Path() + "/log.unreadable-1"), theirs) << "set aside";
+    EXPECT_THAT(complaints, testing::ElementsAre(Log::Level::Warning));
 }
 
 TEST_F(Storage, AStoreThatSQLiteWouldReadWronglyOrWaitOnIsSetAside) {
