@@ -347,6 +347,7 @@ TEST_F(SavedFilesTest, ASkinIsNotSoldWhileTheDiskIsFullAndIsOnceThereIsRoom) {
         EXPECT_TRUE(Told("Progress cannot be saved"));
         Wait(3);
         EXPECT_EQ(Coins(), 999) << "refused";
+        EXPECT_THAT(TakeEvents("analytics", "shop_payment"), testing::IsEmpty()) << "no payment is reported";
         MakeRoom();
         Do("pause");
         Do("resume");
@@ -358,6 +359,7 @@ TEST_F(SavedFilesTest, ASkinIsNotSoldWhileTheDiskIsFullAndIsOnceThereIsRoom) {
 
         Tap("Unlock");
         Wait(1);
+        EXPECT_THAT(TakeEvents("analytics", "shop_payment"), testing::SizeIs(1));
         Kill();
         Boot();
         OpenTheShop();
