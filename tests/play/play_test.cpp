@@ -37,7 +37,7 @@ void PlayTest::Launch(const Options& options) {
                                           WriteFile("prefs.json", prefs), "--seed", std::to_string(options.seed),
                                           "--clock", options.clock, "--size", options.size},
                  options.timeZone, copy ? copy->Driver() : "", errors);
-    game->LimitAnswerTime(options.answerSeconds);
+    game->WatchForHangs(options.hangSeconds);
 }
 
 void PlayTest::Boot(const Options& options) {

@@ -44,9 +44,10 @@ protected:
         /// The copy is installed for the test at its first launch with any, and runs every launch after it, keeping
         /// the files. What it writes to standard error is kept for `ErrorOutput`.
         std::map<std::string, std::string> content;
-        /// The seconds within which the game must answer each command and end once told to; 0 for no limit. A test
-        /// that guards against a hang sets a few, so that it fails in seconds.
-        float answerSeconds = 0;
+        /// The seconds for which the game may stand still, running not at all, while a command waits for its answer
+        /// or the game for its end; 0 for no limit. A test that guards against a hang sets a few, so that it fails
+        /// in seconds, whatever the machine's load.
+        float hangSeconds = 0;
         /// Where the game's standard error goes, as "/dev/full", in place of the test's own or the copy's file.
         std::string errorOutput;
     };

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "engine/storage/files.h"
+#include "support/stall_watch.h"
 
 namespace {
 
@@ -49,30 +50,43 @@ public:
     std::string DataPath() const { return folder.Path() + "/data"; }
     std::string Analytics() const { return Engine::Files::Read(DataPath() + "/analytics.jsonl").value_or(""); }
 
-    /// Waits until the first level has begun.
+    /// Waits until the first level has begun; false when the game ended or stood still first.
     bool Started() {
-        for (auto waited = 0ms; waited < 60s; waited += 100ms) {
-            if (Analytics().find("\"progression\"") != std::string::npos) return true;
+        Testing::StallWatch watch(process, HangSeconds);
+        while (Analytics().find("\"progression\"") == std::string::npos) {
+            if (Ended() || watch.Stalled()) return false;
             std::this_thread::sleep_for(100ms);
         }
-        return false;
+        return true;
     }
 
-    /// The exit status, or 128 plus the signal that ended it; -1 when it did not end within a while.
+    /// The exit status, or 128 plus the signal that ended it; -1 when it stood still instead of ending.
     int End(int signal) {
         kill(process, signal);
-        for (auto waited = 0ms; waited < 30s; waited += 50ms) {
-            int outcome = 0;
-            if (waitpid(process, &outcome, WNOHANG) == process)
-                return *(status = WIFEXITED(outcome) ? WEXITSTATUS(outcome) : 128 + WTERMSIG(outcome));
+        Testing::StallWatch watch(process, HangSeconds);
+        while (!Ended()) {
+            if (watch.Stalled()) {
+                kill(process, SIGKILL);
+                waitpid(process, nullptr, 0);
+                return *(status = -1);
+            }
             std::this_thread::sleep_for(50ms);
         }
-        kill(process, SIGKILL);
-        waitpid(process, nullptr, 0);
-        return *(status = -1);
+        return *status;
     }
 
 private:
+    /// A game that runs not at all for so long waits on what never comes; a busy machine only slows it.
+    static constexpr float HangSeconds = 10;
+
+    /// Whether it has ended, and with what status.
+    bool Ended() {
+        int outcome = 0;
+        if (status || waitpid(process, &outcome, WNOHANG) != process) return status.has_value();
+        status = WIFEXITED(outcome) ? WEXITSTATUS(outcome) : 128 + WTERMSIG(outcome);
+        return true;
+    }
+
     Engine::Files::TemporaryFolder folder;
     pid_t process = 0;
     std::optional<int> status;

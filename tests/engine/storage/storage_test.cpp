@@ -7,6 +7,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "engine/platform/display_loss.h"
 #include "engine/storage/data_folder.h"
@@ -15,6 +16,7 @@
 #include "engine/storage/resources.h"
 #include "engine/storage/storage_notices.h"
 #include "support/odd_files.h"
+#include "support/stall_watch.h"
 #include "support/world_test.h"
 
 using namespace Engine;
@@ -22,11 +24,24 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// Ends the test in seconds, with the process, should it hang.
+/// Ends the test in seconds, with the process, should it hang: a wait on an odd file leaves it standing still, where
+/// a busy machine only slows it.
 class HangGuard {
 public:
-    HangGuard() { alarm(10); }
-    ~HangGuard() { alarm(0); }
+    HangGuard()
+        : watcher([watch = Testing::StallWatch(getpid(), HangSeconds, gettid())](std::stop_token stop) mutable {
+              while (!stop.stop_requested()) {
+                  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                  if (!watch.Stalled()) continue;
+                  std::fputs("The test has stood still: it waits on what never comes\n", stderr);
+                  std::abort();
+              }
+          }) {}
+
+private:
+    static constexpr float HangSeconds = 10;
+
+    std::jthread watcher;
 };
 
 /// Launches worlds one after another on the same data folder.
