@@ -9,6 +9,8 @@ inline constexpr int Background = -1000;
 /// The home scenes' pages and the level scene's own canvases.
 inline constexpr int Scene = 10;
 inline constexpr int UIRoot = 100;
+/// A room's tip: over the level's own canvases, and under what ends the level or stops it, as the offer of more time.
+inline constexpr int RoomTip = 199;
 inline constexpr int LevelEnd = 200;
 /// A gift or an offer that waits for an answer: over the scene, and over the UI frame too.
 inline constexpr int Offer = 5000;

@@ -3,8 +3,10 @@
 #include <climits>
 
 #include "economy/boosters/generic_booster_config.h"
+#include "economy/upgrades/incremental_button.h"
 #include "economy/upgrades/incremental_manager.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/graphics/label.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/game_test.h"
 
@@ -66,13 +68,29 @@ TEST_F(UpgradesTest, ThePriceFormulaSaturates) {
     EXPECT_EQ(moves.UpgradeCost(), 0);
 }
 
-TEST_F(UpgradesTest, InTimedLevelsTheMovesCardShowsWhatTheClockGainsAndNoNextValue) {
+TEST_F(UpgradesTest, InTimedLevelsTheMovesCardShowsWhatTheClockGainsAndLeavesItsNextValue) {
     // At level 3 of the upgrade the clock of a level starts 6 s above its own 50.
     Boot(R"({"TimeCounterConfig": {"isEnabled": true, "turnOffMoves": true}})",
          R"({"GlobalPlayerPrefsInt_CurrentLevel": 8, "ZendralIncrementalLevelMOVES": 3})");
     RunSeconds(2.5f);
-    EXPECT_TRUE(Shows("+6s"));
-    EXPECT_FALSE(Shows("+8s"));
+    const auto cards = FindAllInScene<IncrementalButton>();
+    const auto time = std::ranges::find_if(cards, [](const IncrementalButton* card) {
+        return card->object.ActiveInTree() && card->object.name == "MOVES";
+    });
+    ASSERT_NE(time, cards.end());
+    const Object& change = *(*time)->object.Find("Change");
+    EXPECT_EQ(change.Find("Now")->Require<Label>().Text(), "+6s");
+    // The next value is not written in this mode: it stays as the card was made, with its arrow, at every level.
+    EXPECT_EQ(change.Find("Next")->Require<Label>().Text(), "+2s");
+    EXPECT_TRUE(change.Find("Next")->ActiveSelf() && change.Find("Arrow")->ActiveSelf());
+    // At the last level too, where the moves card drops its next value.
+    IncrementalConfig& moves = Upgrades::Instance().Moves();
+    Prefs::SetInt("ZendralIncrementalLevelMOVES", moves.RoomLockedLevel() - 1);
+    moves.Upgrade();
+    ASSERT_TRUE(moves.IsAtLastLevel());
+    EXPECT_EQ(change.Find("Now")->Require<Label>().Text(), fmt::format("+{}s", 2 * moves.CurrentLevel()));
+    EXPECT_EQ(change.Find("Next")->Require<Label>().Text(), "+2s");
+    EXPECT_TRUE(change.Find("Next")->ActiveSelf() && change.Find("Arrow")->ActiveSelf());
     EXPECT_TRUE(Shows("x1.05")) << "the other cards keep their next value";
 }
 

@@ -1,12 +1,9 @@
-#include <filesystem>
-
 #include "engine/input/input.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/screen.h"
 #include "engine/render/flat/trail_renderer.h"
 #include "engine/storage/prefs.h"
-#include "engine/storage/resources.h"
 #include "engine/ui/graphics/label.h"
 #include "engine/ui/ui.h"
 #include "framework/components/follow_scale_of.h"
@@ -192,19 +189,28 @@ TEST_F(ComponentsTest, OnlyAWebAddressIsOpenedAsALink) {
     EXPECT_THAT(notes, ElementsAre("https://gonflo.example/privacy"));
 }
 
-TEST_F(ComponentsTest, ALocalPageOpensAsALinkToItsFileOnlyWhereThereIsOne) {
-    Platform::UrlOpened().Subscribe(*this, [this](const std::string& url) { notes.push_back(url); });
-    auto& page = host.Add<OpenLocalPage>();
-    for (const char* missing : {"legal/none.html", "../CMakeLists.txt", "/etc/passwd", "legal", ""}) {
-        page.path = missing;
-        page.OnClickedOpen();
-        EXPECT_THAT(TakeLog(Log::Level::Warning), ElementsAre(HasSubstr("Not a file of the game's"))) << missing;
-    }
-    EXPECT_THAT(notes, IsEmpty());
-    page.path = "legal/privacy.html";
-    page.OnClickedOpen();
-    ASSERT_THAT(notes, ElementsAre(StartsWith("file:///")));
-    EXPECT_EQ(notes[0].substr(7), std::filesystem::absolute(*Resources::Locate(page.path)).lexically_normal().string());
+TEST_F(ComponentsTest, ALinkButtonOpensItsLinkAndSaysWhenNothingCould) {
+    bool opens = true;
+    Platform::SetOpener([&](const std::string& url) {
+        notes.push_back(url);
+        return opens;
+    });
+    auto& button = host.Add<OpenURL>();
+    std::vector<std::string> notOpened;
+    button.notOpened.Subscribe(*this, [&](const std::string& url) { notOpened.push_back(url); });
+    button.url = *Platform::ResourceLink("legal/privacy.html");
+    button.OnClickedOpenURL();
+    opens = false;
+    button.OnClickedOpenURL();
+    EXPECT_THAT(notes, ElementsAre(button.url, button.url));
+    EXPECT_THAT(notOpened, ElementsAre(button.url));
+
+    // A link that is refused before it reaches the system is no more opened.
+    button.url = "file:///etc/passwd";
+    button.OnClickedOpenURL();
+    EXPECT_THAT(TakeLog(Log::Level::Warning), ElementsAre(HasSubstr("Not a link that can be opened")));
+    EXPECT_THAT(notOpened, ElementsAre(StartsWith("file:///"), "file:///etc/passwd"));
+    EXPECT_EQ(notes.size(), 2u);
 }
 
 TEST_F(ComponentsTest, ATouchOpensALinkOnlyWhereItIsAndHidesTheHintAnywhere) {

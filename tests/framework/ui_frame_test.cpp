@@ -179,13 +179,17 @@ TEST_F(UiFrameTest, TheBackKeyAndTheBackgroundAskOnlyTheTopPopup) {
     TouchBackground();
     EXPECT_THAT(frame.VisibleScreenNames(), ElementsAre("Toast", "Low"));
 
-    frame.AddScreenInfo(&frame.AddLayer("Alerts", LayerType::Popup), ScreenInfo::Of<Late>({.closeWithEscape = true}));
-    frame.Open<Late>();
-    PressBack();
-    EXPECT_THAT(frame.VisibleScreenNames(), ElementsAre("Toast", "Low"));
     PressBack();
     PressBack();
     EXPECT_THAT(frame.VisibleScreenNames(), ElementsAre("Toast"));
+
+    // The key reads a screen's entry in its layer's settings, which one added at run time does not join: it stays,
+    // and keeps the key from the popup beneath it.
+    frame.Open<Low>();
+    frame.AddScreenInfo(&frame.AddLayer("Alerts", LayerType::Popup), ScreenInfo::Of<Late>({.closeWithEscape = true}));
+    frame.Open<Late>();
+    PressBack();
+    EXPECT_THAT(frame.VisibleScreenNames(), ElementsAre("Toast", "Low", "Late"));
 }
 
 TEST_F(UiFrameTest, PropertiesAreKeptAndOnesOfTheWrongTypeBlockNothing) {

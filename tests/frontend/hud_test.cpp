@@ -1,8 +1,12 @@
 #include "engine/input/input.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/storage/prefs.h"
+#include "engine/text/world_text.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/graphics/label.h"
+#include "engine/ui/layout_check.h"
 #include "framework/events/game_events.h"
 #include "framework/ui/ui_frame.h"
 #include "frontend/level_ui_test.h"
@@ -13,6 +17,7 @@
 #include "frontend/screens/menu_manager.h"
 #include "frontend/screens/top_bar/top_border_handler.h"
 #include "gameplay/flow/moves/canvas_move.h"
+#include "gameplay/flow/moves/move_grant.h"
 #include "gameplay/flow/room/level.h"
 #include "gameplay/flow/score/current_level.h"
 #include "gameplay/flow/score/forced_level.h"
@@ -20,6 +25,7 @@
 #include "gameplay/locks/rope_base.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/global_variables.h"
+#include "theme/typography.h"
 
 using namespace Engine;
 using namespace Gonflo;
@@ -34,6 +40,20 @@ protected:
     void ReloadLevel() {
         QZSceneManager::LoadScene(SceneIndex::Level);
         RunFrames(3);
+    }
+
+    /// Numbers in the room down the whole middle of the screen, leaving a word over the balloons no place clear of
+    /// them.
+    static Object& FillTheRoomWithNumbers() {
+        Object& column = Object::Create("Numbers");
+        const Camera& camera = *Camera::Main();
+        for (float y = 0; y < Screen::Size().y; y += 30) {
+            const Ray ray = camera.ScreenPointToRay({Screen::Size().x / 2, y});
+            Object& number = column.AddChild("Number");
+            number.transform.SetPosition(ray.At(-ray.origin.z / ray.direction.z));
+            number.Add<WorldText>("88", Theme::Type::Outlined(1));
+        }
+        return column;
     }
 
     void TouchRoom() {
@@ -129,8 +149,10 @@ TEST_F(Hud, ATouchStartsPlayWhenTheBadgeHidesThePlayButton) {
 TEST_F(Hud, TheMiniGamesButtonHasNewsUntilTheLatestOneIsOpened) {
     OpenLevel(7, R"({"ABTestList": {"SAGAMAP_MINIGAMES": true, "MINIGAMES_BUTTON_INGAME": true},
                      "MiniGamesBadgeInGame": {"ActivatedOnAndroid": false}})");
-    // The buttons step aside while the opening pan shows the rooms.
-    EXPECT_FALSE(CanTap("MiniGames"));
+    // The buttons stay, and take touches, while the opening pan shows the rooms under them.
+    RunSeconds(0.6f);
+    ASSERT_TRUE(GameManager::Instance()->InOpeningPan());
+    EXPECT_TRUE(CanTap("MiniGames"));
     RunSeconds(AfterTheOpeningPan);
     EXPECT_TRUE(CanTap("MiniGames") && Shows("!"));
     Prefs::SetInt("MINIGAME_LEVEL", 5);
@@ -178,6 +200,58 @@ TEST_F(Hud, ThePlainPraiseGreetsEveryBalloonAndStartsThreeQuartersOpaque) {
     EXPECT_EQ(FindInScene<ChearingText>()->object.Find("Plain")->Require<Label>().color.a, 0.75f);
     RunSeconds(0.7f);
     EXPECT_FALSE(Shows("Bravo"));
+}
+
+// Each move that arrives swells the count to twice its size and back in a tenth of a second, out of its pill for that
+// moment, as the counter declares.
+TEST_F(Hud, EachArrivingMoveSwellsTheCountToTwiceItsSize) {
+    OpenLevel(3);
+    StartPlay();
+    CanvasMove& moves = *CanvasMove::Instance();
+    const Transform& count = moves.textNumberOfMove->transform;
+    const int before = moves.NumberOfMove();
+    CountMovesIn(1);
+    RunUntil([&] { return moves.NumberOfMove() > before; });
+    float largest = count.LocalScale().x;
+    int swollenFrames = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        largest = std::max(largest, count.LocalScale().x);
+        if (count.LocalScale().x > 1) ++swollenFrames;
+        for (const std::string& fault : LayoutCheck::Faults()) ADD_FAILURE() << fault;
+        RunFrames();
+    }
+    // Seen a frame into its way back.
+    EXPECT_GT(largest, 1.6f);
+    EXPECT_NEAR(swollenFrames, 6, 1) << "a tenth of a second at 60 frames a second";
+    EXPECT_FLOAT_EQ(count.LocalScale().x, 1);
+    EXPECT_EQ(moves.NumberOfMove(), before + 1);
+}
+
+// A word of praise is always said: clear of the numbers in the room where it leaves a place, over them where it
+// leaves none, as the word declares, and it stays when numbers come under it.
+TEST_F(Hud, PraiseIsSaidHoweverFullOfNumbersTheRoomIs) {
+    OpenLevel(3, R"({"GameConfig": {"add_juiciness": false}})");
+    StartPlay();
+    const auto faultsOfTheWord = [] {
+        std::vector<std::string> faults = LayoutCheck::Faults();
+        std::erase_if(faults, [](const std::string& fault) { return fault.find("Bravo") == std::string::npos; });
+        return faults;
+    };
+    MenuManager::Instance()->DOCongrats("Bravo", 0.1f);
+    RunFrames();
+    ASSERT_TRUE(Shows("Bravo"));
+    Object& numbers = FillTheRoomWithNumbers();
+    RunFrames();
+    EXPECT_TRUE(Shows("Bravo")) << "numbers came under the word";
+    EXPECT_THAT(faultsOfTheWord(), testing::IsEmpty());
+
+    RunSeconds(1);
+    MenuManager::Instance()->DOCongrats("Bravo", 0.1f);
+    RunFrames();
+    EXPECT_TRUE(Shows("Bravo")) << "a room full of numbers";
+    EXPECT_THAT(faultsOfTheWord(), testing::IsEmpty());
+
+    numbers.Destroy();
 }
 
 TEST_F(Hud, OnlyAHigherScoreIsANewBest) {

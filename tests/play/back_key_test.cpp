@@ -3,26 +3,23 @@
 #include "engine/storage/resources.h"
 #include "play/play_test.h"
 
-// The back key closes what is on top of the home screen when no popup is: the settings drawer first, then any page
-// but the map.
+// The back key asks only the frame's top popup, and closes it where its settings allow; it leaves the pages of the
+// home screen, the settings drawer and every other popup to their own buttons.
 namespace {
 
 using BackKeyTest = Testing::PlayTest;
 
-TEST_F(BackKeyTest, ClosesTheDrawerThenLeadsBackToTheMap) {
+TEST_F(BackKeyTest, LeavesThePagesOfTheHomeScreenAndTheDrawerAlone) {
     struct Case {
         std::vector<std::string> taps;
-        /// After each press: whether the drawer's buttons and the map's level can be reached.
-        std::vector<std::pair<bool, bool>> after;
+        /// Whether the drawer's buttons and the map's level can be reached, before the key and after it.
+        bool drawer;
+        bool map;
     };
     const std::vector<Case> cases = {
-        {{"Ranks"}, {{false, true}}},
-        {{"Shop"}, {{false, true}}},
-        {{"Settings"}, {{false, true}}},
-        // The drawer over the leaderboard goes first, and the leaderboard with the next press.
-        {{"Ranks", "Settings"}, {{false, false}, {false, true}}},
-        // On the map with nothing open, the key leaves it be.
-        {{}, {{false, true}}},
+        {{"Ranks"}, false, false},   {{"Shop"}, false, false},
+        {{"Settings"}, true, false}, {{"Ranks", "Settings"}, true, false},
+        {{}, false, true},
     };
     for (const Case& test : cases) {
         Boot({.level = 12});
@@ -31,77 +28,56 @@ TEST_F(BackKeyTest, ClosesTheDrawerThenLeadsBackToTheMap) {
             Tap(button);
             Wait(0.5f);
         }
-        for (const auto& [drawer, map] : test.after) {
+        for (const char* moment : {"before the back key", "after it"}) {
+            const std::string what = fmt::format("{}, {}", fmt::join(test.taps, ", "), moment);
+            EXPECT_EQ(HasButton("Sound"), test.drawer) << what;
+            EXPECT_EQ(HasButton("Level 12"), test.map) << what;
             Do("back");
             Wait(0.75f);
-            const std::string moment = fmt::format("after {} and a press of the back key", fmt::join(test.taps, ", "));
-            EXPECT_EQ(HasButton("Sound"), drawer) << moment;
-            EXPECT_EQ(HasButton("Level 12"), map) << moment;
         }
     }
 }
 
-// What opens over a page of the home screen, with a way back of its own, goes with the key, and the page stays; the
-// next press leads to the map.
-TEST_F(BackKeyTest, ClosesWhatIsOpenOnAPageAndStaysOnIt) {
+// A popup of the frame that may close with the key goes, and what lay under it stays; one outside the frame waits for
+// its own buttons, close button or not.
+TEST_F(BackKeyTest, ClosesOnlyAPopupOfTheFrameThatMayCloseWithIt) {
     struct Case {
         Options options;
+        /// What the game shows once it has settled, and what a player taps then.
+        std::string first;
         std::vector<std::string> taps;
-        /// Its way back, and a button of the page under it.
-        std::string way;
-        std::string page;
+        /// A button of what is on top, and whether the key takes it away.
+        std::string button;
+        bool closes;
     };
     const std::vector<Case> cases = {
-        // An item just bought is shown on its own over the shop, and its way on is its way back.
-        {{.level = 30, .prefs = fmt::format(R"({{"{}": 5000}})", CoinsKey)}, {"Shop", "Unlock"}, "Continue", "Unlock"},
-        {{.cohort = "testers", .level = 30}, {"SurvivalMode", "Tickets"}, "Close", "Join"},
+        // The quests open by themselves at level 30, once the day's gift has been closed.
+        {{.cohort = "default", .level = 30}, "Close", {"Close"}, "FreeBooster", true},
+        // The day's gift has a close button, but is no popup of the frame.
+        {{.cohort = "default", .level = 30}, "Claim", {}, "Claim", false},
+        // An item just bought is shown on its own over the shop.
+        {{.level = 30, .prefs = fmt::format(R"({{"{}": 5000}})", CoinsKey)},
+         "Level 30",
+         {"Shop", "Unlock"},
+         "Continue",
+         false},
+        {{.cohort = "testers", .level = 30}, "Level 30", {"SurvivalMode", "Tickets"}, "Close", false},
     };
     for (const Case& test : cases) {
         Boot(test.options);
-        WaitForButton("Level 30");
+        WaitForButton(test.first);
         for (const std::string& button : test.taps) Tap(button);
-        WaitForButton(test.way);
+        WaitForButton(test.button);
         const std::string moment = fmt::format("after {}", fmt::join(test.taps, ", "));
         Do("back");
         Wait(0.75f);
-        EXPECT_FALSE(HasButton(test.way)) << moment;
-        EXPECT_TRUE(HasButton(test.page)) << moment;
-        Do("back");
-        Wait(0.75f);
-        EXPECT_TRUE(HasButton("Level 30")) << moment << ", and a second press";
+        EXPECT_EQ(HasButton(test.button), !test.closes) << moment;
     }
 }
 
-// A round of survival mode leads back to its page, where the key closes what is open on it, and then leads to the map,
-// and leaves it there.
-TEST_F(BackKeyTest, LeadsToTheMapAfterARoundOfSurvivalMode) {
-    Boot({.config = R"({"ABTestList": {"NEW_SURVIVAL": true}})", .level = 12});
-    WaitForButton("Level 12");
-    Tap("SurvivalMode");
-    Tap("Join");
-    Tap("PlayRound");
-    WaitForScene(LevelScene);
-    // The scripted player is now and then unlucky with the enemies, and a lost round leads back alike.
-    Play();
-    WaitForButton("PlayRound");
-    // Giving up asks first, on the page, and the key keeps going, as that popup's way back does.
-    Tap("GiveUp");
-    WaitForButton("Keep going");
-    Do("back");
-    Wait(0.75f);
-    EXPECT_FALSE(HasButton("Keep going"));
-    EXPECT_TRUE(HasButton("PlayRound"));
-    for (const char* press : {"on the page of the run", "on the map"}) {
-        Do("back");
-        Wait(0.75f);
-        // The run's tab is a button everywhere but on its own page.
-        EXPECT_TRUE(HasButton("SurvivalMode")) << press;
-        EXPECT_FALSE(HasButton("Map")) << press;
-    }
-}
-
-// A popup without a way back waits for its own buttons, and keeps the key from what lies under it.
-TEST_F(BackKeyTest, LeavesAPrizeThatWaitsToBeClaimed) {
+// A prize waiting to be claimed keeps the key, and so does the wheel that gave it, which only its own close button
+// leaves: a spin under way would go with it.
+TEST_F(BackKeyTest, LeavesAPrizeThatWaitsToBeClaimedAndTheWheelUnderIt) {
     Boot({.cohort = "default", .level = 8});
     CloseWhatOpens();
     Tap("Calendar");
@@ -118,7 +94,7 @@ TEST_F(BackKeyTest, LeavesAPrizeThatWaitsToBeClaimed) {
     Wait(1);
     Do("back");
     Wait(1);
-    EXPECT_FALSE(HasScreen("WheelSystemScreen"));
+    EXPECT_TRUE(HasScreen("WheelSystemScreen"));
 }
 
 }  // namespace
@@ -143,10 +119,10 @@ struct Start {
     std::vector<std::string> keptOn;
 };
 
-/// The back key does on every popup and page that the crawler meets what its close or back button does, and nothing
-/// where there is no way back. A twin of the game, started alike and given the same touches, presses that button
-/// where the test presses the key, or only waits, and the two must then show the same. Where the two part for any
-/// other reason, the twin plays the test's game over again.
+/// The back key does on every popup of the frame that may close with it what its close button does, and nothing on
+/// every other popup and page that the crawler meets. A twin of the game, started alike and given the same touches,
+/// presses that button where the test presses the key, or only waits, and the two must then show the same. Where the
+/// two part for any other reason, the twin plays the test's game over again.
 class TheWayBack : public Testing::PlayTest, public testing::WithParamInterface<Start> {
 public:
     /// The test's game does it, and the twin with it.
@@ -155,8 +131,8 @@ public:
         Twin(command);
         history.push_back(command);
     }
-    /// Where there is a way back on what has not been looked at yet, the test presses the key and the twin the way;
-    /// where there is none, the test presses the key and the twin waits.
+    /// Where the key may close what has not been looked at yet, the test presses the key and the twin the way that
+    /// closes it; elsewhere the test presses the key and the twin waits.
     void Look() {
         const Json before = State();
         if (Seen(before) != Seen(twin->Ask("state"))) StartTwin();
@@ -208,8 +184,9 @@ public:
             if (isThere) return;
             if (HasButton(words) || Shows(words)) continue;
             const Json state = State();
-            const Json way = WayBack(state);
-            std::string next = way.IsNull() ? "" : way["name"].As<std::string>();
+            std::string next;
+            for (const Json& button : state["buttons"].Items())
+                if (button["name"] == "Close" || button["name"] == "Back") next = button["name"].As<std::string>();
             for (const Json& button : state["buttons"].Items())
                 if (button["name"] == "Claim" || button["name"] == "Continue" || button["name"] == "Accept")
                     next = button["name"].As<std::string>();
@@ -265,32 +242,17 @@ protected:
             if (IsWords(text.As<std::string>())) words.Push(text);
         return Json::Object({{"buttons", seen["buttons"]}, {"words", words}}).Dump();
     }
-    /// What a finger taps to do what the back key does, or null where the key does nothing: the close or back
-    /// button in front of all others; else beside a popup that a touch there closes; else the gear while the settings
-    /// drawer is open; else the map's tab on another page of the home screen.
+    /// What a finger taps to do what the back key does, or null where the key does nothing: of the popups of the frame
+    /// that may close with the key, the one on top, by its close button or, for the earnings made while away, which
+    /// have none, by a touch beside it.
     static Json WayBack(const Json& state) {
-        // The new shape's card has no close button, nor has an item just bought, shown over the shop (the one page
-        // whose tab says "Shop"): the way on is their way back.
-        const auto texts = state["texts"].As<std::vector<std::string>>();
-        const bool isCard = std::ranges::count(texts, "New shape") || std::ranges::count(texts, "Shop");
-        Json way;
-        Json gear;
-        Json map;
-        bool isDrawerOpen = false;
-        for (const Json& button : state["buttons"].Items()) {
-            const auto name = button["name"].As<std::string>();
-            if (name == "Close" || name == "Back" || (isCard && (name == "Continue" || name == "Decline")))
-                way = button;
-            isDrawerOpen |= name == "Sound";
-            if (name == "Settings") gear = button;
-            if (name == "Map") map = button;
-        }
-        if (!way.IsNull()) return way;
-        // The earnings made while away wait for their claim, but a touch beside the popup puts them away for later.
         const auto screens = state["screens"].As<std::vector<std::string>>();
-        if (!screens.empty() && screens.back() == "OfflineEarningsView")
-            return Json::Object({{"name", "Beside"}, {"x", 20}, {"y", 100}});
-        return isDrawerOpen ? gear : map;
+        if (screens.empty()) return {};
+        if (screens.back() == "OfflineEarningsView") return Json::Object({{"name", "Beside"}, {"x", 20}, {"y", 100}});
+        if (screens.back() != "QuestsScreen" && screens.back() != "RvNotAvailablePopup") return {};
+        for (const Json& button : state["buttons"].Items())
+            if (button["name"] == "Close") return button;
+        return {};
     }
 
     Engine::Files::TemporaryFolder twinFolder;
@@ -317,7 +279,7 @@ TEST_P(TheWayBack, IsTakenByTheBackKeyOnEveryPopupAndPage) {
     for (const std::string& what : took) fmt::print("The back key took {}\n", what);
     for (const std::string& what : kept) fmt::print("The back key did nothing {}\n", what);
     // Enough that the crawl cannot have missed them all.
-    EXPECT_GE(took.size(), 5u);
+    EXPECT_GE(took.size() + kept.size(), 5u);
     for (const std::string& title : GetParam().takenFrom)
         EXPECT_TRUE(std::ranges::any_of(took, [&](const std::string& what) { return what.ends_with(", " + title); }))
             << "the key never took the way back from " << title;
@@ -350,11 +312,12 @@ void OpenTheNoAdsOffer(TheWayBack& test) {
 
 INSTANTIATE_TEST_SUITE_P(
     From, TheWayBack,
-    testing::Values(Start{"TheMapAtLevel12", "default", 12}, Start{"TheMapAtLevel30", "default", 30},
+    testing::Values(Start{"TheMapAtLevel12", "default", 12},
+                    Start{"TheMapAtLevel30", "default", 30, nullptr, {"Quests"}, {"Chest Chase", "Battle pass"}},
                     Start{"AWonLevel", "default", 12, WinTheLevel},
                     // The race's offer waits for a yes or a no.
-                    Start{"TheRace", "default", 12, RunTheRace, {"Episode Race", "Race over"}, {"Not now"}},
-                    Start{"TheNoAdsOffer", "ads_and_offers", 12, OpenTheNoAdsOffer, {"No ads"}}),
+                    Start{"TheRace", "default", 12, RunTheRace, {}, {"Not now", "Episode Race", "Race over"}},
+                    Start{"TheNoAdsOffer", "ads_and_offers", 12, OpenTheNoAdsOffer, {}, {"No ads"}}),
     [](const testing::TestParamInfo<Start>& start) { return start.param.name; });
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "play/play_test.h"
 
 namespace Testing {
@@ -22,8 +24,6 @@ TEST_F(BoostersTest, ABoosterIsIntroducedOnceShrinksTheBalloonsAndIsRefilledByAV
     EnterLevel(9, R"(, "ZendralBoosterCountSHRINK": 1)");
     WaitForText("New booster!");
     Tap("Collect");
-    // The first touch starts play.
-    Hold(270, 500, 0.05f);
     Wait(4);
     for (float x : {270, 390}) {
         Hold(x, 340, 0.55f);
@@ -45,15 +45,16 @@ TEST_F(BoostersTest, ABoosterIsIntroducedOnceShrinksTheBalloonsAndIsRefilledByAV
     EXPECT_FALSE(Shows("New booster!"));
 }
 
-TEST_F(BoostersTest, ANewBoosterIsCollectedBeforePlayAndLeavesTheLevelsButtons) {
+TEST_F(BoostersTest, CollectingANewBoosterStartsPlay) {
     EnterLevel(7, "", R"({"ABTestList": {"MINIGAMES": true}})");
     WaitForText("New booster!");
-    Tap("Collect");
-    Wait(1);
     EXPECT_EQ(Phase(), "waiting");
-    EXPECT_TRUE(HasButton("MiniGamesBadge"));
-    Hold(270, 500, 0.05f);
-    WaitForPhase("playing");
+    Tap("Collect");
+    Wait(0.5f);
+    EXPECT_EQ(Phase(), "playing");
+    EXPECT_FALSE(Shows("New booster!"));
+    // The level's own buttons before play go with its start, as after a first touch.
+    Wait(1);
     EXPECT_FALSE(HasButton("MiniGamesBadge"));
 }
 
@@ -102,9 +103,9 @@ TEST_F(BoostersTest, TheInflationOfferLastsOneLevelAndOutlastsAFailedVideo) {
     EXPECT_TRUE(offeredAfterFailure);
 }
 
-TEST_F(BoostersTest, TheInflationOfferAndThePromptStandClearOfTheEnemiesThatWaitForPlay) {
-    // Level 21's first room holds its enemy where the prompt to play stands, and just under where the offer stands
-    // over it.
+TEST_F(BoostersTest, TheInflationOfferAndThePromptLieOverTheEnemiesThatRoamBeforePlay) {
+    // Level 21's first room sends its enemy off as the level starts, from where the prompt to play stands, and just
+    // under where the offer stands over it.
     for (const char* cohort : {"ads_and_offers", "default"}) {
         for (const std::string size : {"540x960", "450x1050", "720x960", "414x896", "768x1024"}) {
             const std::string where = fmt::format("{} at {}", cohort, size);
@@ -113,26 +114,20 @@ TEST_F(BoostersTest, TheInflationOfferAndThePromptStandClearOfTheEnemiesThatWait
             ASSERT_EQ(LevelState()["number"], 21);
             Json camera;
             WaitUntil("the camera to rest", [&] { return std::exchange(camera, State()["camera"]) == camera; });
-            Wait(0.5f);
-            const auto enemies = [this] {
+            std::set<std::string> faults;
+            std::set<std::string> enemyAt;
+            for (int glance = 0; glance < 12; ++glance) {
+                Wait(0.25f);
                 const Json layout = Do("layout");
-                std::vector<Json> shown;
                 for (const Json& box : layout["boxes"].Items())
-                    if (box["what"] == "the enemy") shown.push_back(box);
-                return std::pair(shown, layout["faults"].As<std::vector<std::string>>());
-            };
-            const auto [before, faults] = enemies();
-            Wait(1);
-            const auto [after, later] = enemies();
+                    if (box["what"] == "the enemy") enemyAt.insert(box.Dump());
+                for (const std::string& fault : layout["faults"].As<std::vector<std::string>>()) faults.insert(fault);
+            }
+            EXPECT_EQ(Phase(), "waiting") << where;
             EXPECT_EQ(HasButton("DoubleInflation"), cohort == std::string("ads_and_offers")) << where;
             EXPECT_TRUE(Shows("Touch to play")) << where;
-            ASSERT_EQ(before.size(), 1u) << where;
-            EXPECT_EQ(before, after) << where << ": the enemy waits for play";
-            EXPECT_THAT(later, testing::Not(testing::Contains(testing::HasSubstr("the enemy")))) << where;
-            // The first touch starts play, and the enemy with it.
-            Hold(270, 250, 0.05f);
-            Wait(1);
-            EXPECT_NE(enemies().first, after) << where;
+            EXPECT_GT(enemyAt.size(), 6u) << where << ": the enemy is under way before the first touch";
+            EXPECT_THAT(faults, testing::IsEmpty()) << where;
         }
     }
 }

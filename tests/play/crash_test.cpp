@@ -412,9 +412,8 @@ const Action Actions[] = {
      .reach =
          [](Player& game) {
              game.Tap("Play");
+             // Collecting the new booster starts play, and the boosters wake a moment after.
              game.Tap("Collect");
-             // The first touch starts play, and the boosters wake a moment after.
-             game.Hold(270, 500, 0.05f);
              game.WaitForButton("AddShrink");
              game.Wait(3);
          },

@@ -46,8 +46,9 @@ const std::vector<std::string> Cohorts = {"default",
 /// Buttons of the map that lead into play rather than open something on it.
 const std::vector<std::string> IntoPlay = {"Play", "Level ", "MiniGame "};
 
-/// How what the map opens is closed again, where it has a button for it; the back key where it has none.
-const std::vector<std::string> WaysBack = {"Close", "Back"};
+/// How what the map opens is closed again, in this order where it has a button for it: a close or back button, the
+/// map's tab on another page, the gear of the settings drawer. The back key where it has none.
+const std::vector<std::string> WaysBack = {"Close", "Back", "Map", "Settings"};
 
 using Road = std::tuple<std::string, std::string>;
 
@@ -168,12 +169,13 @@ protected:
                 if (glance >= GlancesOfPatience)
                     throw std::runtime_error("Found no way back to the map from " + moment + "\n" + State().Dump());
                 const std::vector<std::string> open = ButtonsIn(State());
-                const auto way = std::ranges::find_first_of(open, WaysBack);
+                const auto way = std::ranges::find_if(
+                    WaysBack, [&](const std::string& name) { return std::ranges::count(open, name) > 0; });
                 // A lesson that points at one button alone leaves no other way.
-                if (way == open.end() && open.size() == 1)
+                if (way == WaysBack.end() && open.size() == 1)
                     Try("tap " + open.front());
                 else
-                    Try(way == open.end() ? "back" : "tap " + *way);
+                    Try(way == WaysBack.end() ? "back" : "tap " + *way);
             }
         }
         return opened;

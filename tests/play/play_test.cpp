@@ -31,12 +31,16 @@ void PlayTest::Launch(const Options& options) {
         options.level ? Json::Parse(options.prefs).Set(LevelKey, options.level).Dump() : options.prefs;
     if (!options.content.empty() && !copy) copy.emplace();
     for (const auto& [path, text] : options.content) copy->Write(path, text);
+    std::vector<std::string> arguments{"--data",   DataPath(),
+                                       "--config", WriteFile("config.json", config),
+                                       "--prefs",  WriteFile("prefs.json", prefs),
+                                       "--seed",   std::to_string(options.seed),
+                                       "--clock",  options.clock,
+                                       "--size",   options.size};
+    if (!options.opener.empty()) arguments.insert(arguments.end(), {"--opener", options.opener});
     std::string errors = options.errorOutput;
     if (errors.empty() && copy) errors = folder.Path() + "/errors.txt";
-    game.emplace(std::vector<std::string>{"--data", DataPath(), "--config", WriteFile("config.json", config), "--prefs",
-                                          WriteFile("prefs.json", prefs), "--seed", std::to_string(options.seed),
-                                          "--clock", options.clock, "--size", options.size},
-                 options.timeZone, copy ? copy->Driver() : "", errors);
+    game.emplace(std::move(arguments), options.timeZone, copy ? copy->Driver() : "", errors);
     game->WatchForHangs(options.hangSeconds);
 }
 

@@ -44,6 +44,9 @@ protected:
         /// The copy is installed for the test at its first launch with any, and runs every launch after it, keeping
         /// the files. What it writes to standard error is kept for `ErrorOutput`.
         std::map<std::string, std::string> content;
+        /// The program that opens the links that the game opens, as the desktop's opener does; none, and a link is
+        /// only noted as an event.
+        std::string opener;
         /// The seconds for which the game may stand still, running not at all, while a command waits for its answer
         /// or the game for its end; 0 for no limit. A test that guards against a hang sets a few, so that it fails
         /// in seconds, whatever the machine's load.

@@ -1,7 +1,9 @@
+#include <set>
+
 #include "play/play_test.h"
 
-// The hands that point at what the player can do take turns: never more than one is on the screen, and each goes once
-// the player has done what it points at, for good.
+// Each hand that points at what the player can do shows by its own rule, whatever the others do, and several may point
+// at once.
 namespace {
 
 using Testing::Json;
@@ -9,14 +11,15 @@ using Testing::Json;
 /// A hand's fingertip lies this far up and to the left of its middle, in pixels of a 540 wide screen.
 constexpr float TipX = 31;
 constexpr float TipY = 39;
-/// A hand points at a button whose rectangle is at most this far from its fingertip.
-constexpr float Reach = 40;
+/// A hand points at the nearest button whose rectangle is at most this far from its fingertip, as the tip of a hand
+/// that is not turned would lie: the hand on a tab at the foot of the screen is turned, and its tip lies further off.
+constexpr float Reach = 60;
 /// What closes the popups that the home screen opens by itself.
 constexpr std::array WaysOut{"Close", "Claim", "Decline"};
+constexpr const char* SurvivalPointerKey = "SurvivalButtonTutorialUIRoot";
 
 class PointingHandsTest : public Testing::PlayTest {
 protected:
-    using PlayTest::CloseWhatOpens;
     /// For each hand on the screen, the name of the button that it points at, or "nothing".
     std::vector<std::string> PointedAt() {
         const Json boxes = Do("layout")["boxes"];
@@ -49,19 +52,15 @@ protected:
         }
         return pointed;
     }
-    std::string PointedAtNow() {
+    std::set<std::string> Pointed() {
         const std::vector<std::string> pointed = PointedAt();
-        return pointed.empty() ? "" : fmt::format("{}", fmt::join(pointed, ", "));
+        return {pointed.begin(), pointed.end()};
     }
-    void LookAtMostOne(const std::string& moment) {
-        const std::vector<std::string> pointed = PointedAt();
-        EXPECT_LE(pointed.size(), 1u) << moment << ": hands point at " << fmt::format("{}", fmt::join(pointed, ", "));
-    }
-    /// Closes what the home screen opens by itself, the daily calendar's lesson included, looking at each.
-    void CloseWhatOpens(const std::string& moment) {
+    bool PointsAt(const std::string& name) { return Pointed().contains(name); }
+    /// Closes what the home screen opens by itself, and the daily calendar's lesson.
+    void CloseWhatOpens() {
         for (int step = 0; step < 12; ++step) {
             Wait(1.5f);
-            LookAtMostOne(moment);
             const Json buttons = State()["buttons"];
             const auto way = std::ranges::find_if(WaysOut, [this](const char* name) { return HasButton(name); });
             if (way != WaysOut.end())
@@ -74,76 +73,54 @@ protected:
     }
 };
 
-TEST_F(PointingHandsTest, NeverMoreThanOneOnTheScreen) {
-    for (const int level : {8, 13, 30}) {
-        const std::string at = fmt::format("at level {}, ", level);
-        Boot({.cohort = "default", .level = level});
-        CloseWhatOpens(at + "as the map opens");
-        LookAtMostOne(at + "on the map");
-        Tap("MiniGames");
-        Wait(1);
-        LookAtMostOne(at + "on the list of mini-games");
-        Tap("Back");
-        Wait(1);
-        GoOnward();
-        for (int look = 0; look < 8; ++look) {
-            Wait(0.5f);
-            LookAtMostOne(at + "in the level");
-        }
-    }
-}
-
-TEST_F(PointingHandsTest, EachGoesOnceItsActionIsDone) {
-    Boot({.cohort = "default", .level = 8});
+TEST_F(PointingHandsTest, SeveralPointAtOnceAndOpeningTheListOfGamesLeavesTheirWayPointedAt) {
+    // A save from before holds when the list was last opened; the hands pay it no heed.
+    Boot({.cohort = "default", .level = 8, .prefs = R"({"MINIGAME_LIST_SEEN": 5})"});
     CloseWhatOpens();
-    EXPECT_EQ(PointedAtNow(), "Calendar");
-    Tap("Calendar");
-    CloseWhatOpens();
+    const std::set<std::string> pointed = Pointed();
+    for (const char* target : {"DailyReward", "MiniGames", "SurvivalMode"})
+        EXPECT_TRUE(pointed.contains(target)) << target << " among " << fmt::format("{}", fmt::join(pointed, ", "));
+    // The survival pointer counts as shown as soon as it is, pressed or not.
+    EXPECT_EQ(Pref(SurvivalPointerKey), Json(1));
 
-    // Each of these waits for the one before to go.
-    EXPECT_EQ(PointedAtNow(), "DailyReward");
-    Tap("DailyReward");
-    Wait(1.5f);
-    EXPECT_EQ(PointedAtNow(), "Spin");
-    Tap("Spin");
-    WaitForButton("Claim");
-    Tap("Claim");
-    Tap("Close");
-    Wait(1.5f);
-
-    EXPECT_EQ(PointedAtNow(), "MiniGames");
     Tap("MiniGames");
     Wait(1);
-    // The list points at the game that is new; the way to the list is known from now on.
-    EXPECT_EQ(PointedAtNow(), "PegBounce");
+    EXPECT_TRUE(PointsAt("PegBounce"));
     Tap("Back");
     Wait(1.5f);
+    // No game of the list has been opened yet, so the way to the list is still pointed out.
+    EXPECT_TRUE(PointsAt("MiniGames"));
 
-    EXPECT_EQ(PointedAtNow(), "SurvivalMode");
-    Tap("SurvivalMode");
-    Tap("Map");
-    Wait(1.5f);
-    EXPECT_EQ(PointedAtNow(), "");
-
-    // They stay gone in the next run, and in the level's own way to the games.
+    // In the next run the survival pointer is gone, never pressed; the ways to the games are still pointed out.
     Boot({.cohort = "default"});
-    Wait(1.5f);
-    EXPECT_EQ(PointedAtNow(), "");
-    GoOnward();
-    Wait(1);
-    EXPECT_TRUE(HasButton("MiniGamesBadge"));
-    EXPECT_EQ(PointedAtNow(), "");
-
-    // A game passed since brings the hands back, to it.
-    Boot({.cohort = "default", .level = 11});
     CloseWhatOpens();
-    EXPECT_EQ(PointedAtNow(), "MiniGames");
+    EXPECT_FALSE(PointsAt("SurvivalMode"));
+    EXPECT_TRUE(PointsAt("MiniGames"));
     GoOnward();
     Wait(1);
-    EXPECT_EQ(PointedAtNow(), "MiniGamesBadge");
-    Tap("MiniGamesBadge");
-    Wait(1);
-    EXPECT_EQ(PointedAtNow(), "PegBounce");
+    EXPECT_TRUE(PointsAt("MiniGamesBadge"));
+    EXPECT_TRUE(Pref("MINIGAME_LIST_SEEN") == Json(5)) << "the key is left as the save had it";
+}
+
+TEST_F(PointingHandsTest, TheWaysToTheGamesArePointedOutByTheGameOpenedLast) {
+    // The map's hand waits for the first game ever opened; the level's, for the game passed last.
+    struct Case {
+        int level;
+        int opened;
+        bool onTheMap;
+        bool inTheLevel;
+    };
+    for (const Case& c : {Case{8, 0, true, true}, Case{8, 5, false, false}, Case{11, 5, false, true}}) {
+        SCOPED_TRACE(fmt::format("level {}, games opened up to level {}", c.level, c.opened));
+        Boot({.cohort = "default", .level = c.level, .prefs = fmt::format(R"({{"MINIGAME_LEVEL": {}}})", c.opened)});
+        CloseWhatOpens();
+        EXPECT_TRUE(HasButton("MiniGames"));
+        EXPECT_EQ(PointsAt("MiniGames"), c.onTheMap);
+        GoOnward();
+        Wait(1);
+        EXPECT_TRUE(HasButton("MiniGamesBadge"));
+        EXPECT_EQ(PointsAt("MiniGamesBadge"), c.inTheLevel);
+    }
 }
 
 }  // namespace

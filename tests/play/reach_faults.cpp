@@ -33,7 +33,10 @@ std::vector<std::string> ReachFaults(const Engine::Json& layout, std::string_vie
                 faults.push_back(fmt::format("button {} takes touches over only {:.0f} dp", what, side / perDp));
         } else if (kind == "text") {
             const float em = box["size"].As<float>();
-            if (em + RoundingPixels < SmallestText * perDp)
+            // A number whose size goes by its balloon's is held to that rule alone, where it gives less.
+            const float smallest = box.Has("ruledSize") ? std::min(SmallestText * perDp, box["ruledSize"].As<float>())
+                                                        : SmallestText * perDp;
+            if (em + RoundingPixels < smallest)
                 faults.push_back(fmt::format("\"{}\"{} is only {:.0f} dp tall", what, where, em / perDp));
         }
     }

@@ -4,8 +4,8 @@
 #include "play/reach_faults.h"
 
 // Every control that the crawler meets takes touches over 44 dp, and every text that it meets reads at 10 dp or more,
-// under each cohort and at a tall, a narrow and a wide screen; so does a level in play, its balloons' numbers
-// included.
+// under each cohort and at a tall, a narrow and a wide screen; so does a level in play, but for a balloon's number,
+// which takes a share of its balloon by the balloon's size and may be smaller on the smallest.
 namespace {
 
 using Testing::Json;
@@ -122,6 +122,31 @@ TEST_F(Reach, ATapBetweenTwoNearControlsReachesTheNearerOne) {
         "the claim", [this] { return !HasButton("ClaimMission"); }, 3);
     EXPECT_GT(Coins(), coins);
     EXPECT_EQ(Phase(), "waiting") << "the tap nearer the claim reached the room";
+}
+
+}  // namespace
+
+namespace {
+
+// A number whose size a rule of the game sets may be smaller than 10 dp where the rule gives less, and no smaller than
+// that; any other text is held to 10 dp. At 540 wide a dp is 1.5 pixels.
+TEST(ReachFaults, LetANumberBeSmallOnlyWhereItsRuleGivesLess) {
+    struct Case {
+        const char* box;
+        bool isFault;
+    };
+    for (const Case& sized : {
+             Case{R"({"size": 9, "ruledSize": 9})", false},
+             {R"({"size": 9, "ruledSize": 12})", true},
+             {R"({"size": 9})", true},
+             {R"({"size": 9, "ruledSize": 20})", true},
+             {R"({"size": 15, "ruledSize": 20})", false},
+         }) {
+        Testing::Json box = Testing::Json::Parse(sized.box);
+        box.Set("kind", "text").Set("what", "7").Set("scene", true);
+        const Testing::Json layout = Testing::Json::Object({{"boxes", Testing::Json::Array({box})}});
+        EXPECT_EQ(!Testing::ReachFaults(layout, "540x960").empty(), sized.isFault) << sized.box;
+    }
 }
 
 }  // namespace

@@ -1,64 +1,48 @@
-#include <set>
+#include <map>
 
 #include "play/play_test.h"
 
-// What the game says between two rooms stays off the balloons, which gather under the lock that they just broke and
-// ride up with the camera, and off the enemies of the room that the climb brings down: at a narrow, a tall and a wide
-// screen, from the break to the end of the climb.
+// What the game says as a lock breaks shows at once and for as long as it lasts, whatever the climb brings under it:
+// "STEP CLEARED" and the banner of the moves that the next room adds are passing notices, and the layout check lets
+// them lie over what they meet. At a narrow, a tall, a wide and a small screen, over two room changes.
 namespace {
 
 using Testing::Json;
 
-struct Box {
-    float x, y, width, height;
-};
-
-Box BoxOf(const Json& box) {
-    return {box["x"].As<float>(), box["y"].As<float>(), box["width"].As<float>(), box["height"].As<float>()};
-}
-
-bool Overlap(const Box& a, const Box& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
-/// Whether the balloon's circle, in screenshot pixels, reaches into the box.
-bool Covers(const Box& box, const Json& balloon) {
-    const float radius = balloon["diameter"].As<float>() / 2;
-    const float x = balloon["x"].As<float>(), y = balloon["y"].As<float>();
-    const float nearX = std::clamp(x, box.x, box.x + box.width), nearY = std::clamp(y, box.y, box.y + box.height);
-    return (nearX - x) * (nearX - x) + (nearY - y) * (nearY - y) < radius * radius;
-}
+constexpr float GlanceSeconds = 0.1f;
+/// The word shows for 0.65 s in its plain style and 1.3 s in its bouncing one; the banner grows for 0.5 s, holds for
+/// 0.75 s and fades for 0.5 s.
+constexpr float WordSeconds = 0.6f;
+constexpr float BannerSeconds = 1.6f;
 
 class RoomChangeWordsTest : public Testing::PlayTest, public testing::WithParamInterface<const char*> {};
 
-TEST_P(RoomChangeWordsTest, KeepOffTheBalloons) {
+TEST_P(RoomChangeWordsTest, ShowAsTheLockBreaksForAsLongAsTheyLast) {
     Boot({.level = 2, .size = GetParam()});
     Wait(3);
-    std::set<std::string> seen;
-    // The first lock breaks within a few balloons; two room changes show both words twice.
-    for (int step = 0; step < 200 && LevelState()["room"].As<int>() < 3; ++step) {
-        Do(Phase() == "climbing" ? "wait 0.1" : "playfor 0.1");
-        const Json state = State();
-        if (state["level"]["phase"] != "climbing") continue;
-        const Json layout = Do("layout");
-        std::vector<Json> enemies;
-        for (const Json& box : layout["boxes"].Items())
-            if (box["kind"] == "face" && box["what"] == "the enemy") enemies.push_back(box);
-        for (const Json& box : layout["boxes"].Items()) {
-            const std::string what = box["what"].As<std::string>();
-            if (what != "STEP CLEARED" && what.find("MOVES!") == std::string::npos) continue;
-            seen.insert(what);
-            const Box rect = BoxOf(box);
-            for (const Json& balloon : state["level"]["balloons"].Items())
-                EXPECT_FALSE(Covers(rect, balloon)) << '"' << what << "\" " << box.Dump() << " lies on the balloon "
-                                                    << balloon.Dump() << " in room " << state["level"]["room"].Dump();
-            for (const Json& enemy : enemies)
-                EXPECT_FALSE(Overlap(rect, BoxOf(enemy)))
-                    << '"' << what << "\" " << box.Dump() << " lies on the enemy " << enemy.Dump() << " in room "
-                    << state["level"]["room"].Dump();
+    for (int change = 1; change <= 2; ++change) {
+        SCOPED_TRACE(fmt::format("room change {}", change));
+        for (int step = 0; step < 200 && LevelState()["room"].As<int>() < change; ++step) Do("playfor 0.1");
+        ASSERT_EQ(Phase(), "climbing");
+        // The glance at which each was first and last seen, from the first glance after the break.
+        std::map<std::string, std::pair<int, int>> seen;
+        for (int glance = 0; glance * GlanceSeconds < 2.5f; ++glance) {
+            for (const std::string& text : Texts())
+                if (text == "STEP CLEARED" || text == "+ 4 MOVES!")
+                    seen.try_emplace(text, glance, glance).first->second.second = glance;
+            for (const std::string& fault : Do("layout")["faults"].As<std::vector<std::string>>())
+                if (fault.find("STEP CLEARED") != std::string::npos || fault.find("MOVES!") != std::string::npos)
+                    ADD_FAILURE() << fault;
+            Wait(GlanceSeconds);
         }
+        for (const auto& [text, seconds] : {std::pair("STEP CLEARED", WordSeconds), {"+ 4 MOVES!", BannerSeconds}}) {
+            ASSERT_TRUE(seen.contains(text)) << text;
+            const auto [first, last] = seen[text];
+            EXPECT_LE(first, 1) << text << " was held back";
+            EXPECT_GE((last - first + 1) * GlanceSeconds, seconds) << text << " was cut short";
+        }
+        while (Phase() == "climbing") Wait(GlanceSeconds);
     }
-    EXPECT_EQ(seen, (std::set<std::string>{"STEP CLEARED", "+ 4 MOVES!"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(, RoomChangeWordsTest, testing::Values("540x960", "450x1050", "720x960", "414x896"),

@@ -196,7 +196,27 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"TenThousandPegs", FirstRoom, 1, Repeated(R"({"kind": "peg", "at": [0, -3]})", 10'000),
                "pieces: at most 300 pieces"},
         Damage{"AHugePile", FirstRoom, 1, APile(300), "pieces[0].rows: at most 400 crates"},
-        Damage{"TenThousandCopies", FirstRoom, 1, ALedgeCopied(10'000), "pieces[0].clones: at most 50 copies"}),
+        Damage{"TenThousandCopies", FirstRoom, 1, ALedgeCopied(10'000), "pieces[0].clones: at most 50 copies"},
+        // Far past any room, which would slow the game to a crawl.
+        Damage{"AHugeMine", FirstRoom, 1, R"({"lock": 30, "pieces": [{"kind": "mine", "scale": 1e9}]})",
+               "pieces[0].scale: must be at most 10"},
+        Damage{"AHugeCrate", FirstRoom, 1, R"({"lock": 30, "pieces": [{"kind": "crate", "size": [1, 1e9]}]})",
+               "pieces[0].size: must be at most 200"},
+        Damage{"AFarPeg", FirstRoom, 1, R"({"lock": 30, "pieces": [{"kind": "peg", "at": [0, -1e9]}]})",
+               "pieces[0].at: must lie within 100 of the room's middle"},
+        Damage{"AFarChainPoint", FirstRoom, 1,
+               R"({"lock": 30, "pieces": [{"kind": "chain", "points": [[-4, 0], [1e9, 0]]}]})",
+               "pieces[0].points[1]: must lie within 100 of the room's middle"},
+        Damage{"ALongChain", FirstRoom, 1,
+               R"({"lock": 30, "pieces": [{"kind": "chain", "points": [[-90, 0], [90, 0], [-90, 1], [90, 1]]}]})",
+               "pieces[0].points: must run at most 200 from end to end"},
+        Damage{"AHugeUrchinInAnUpperRoomsNest", UpperRoom, 2,
+               R"({"lock": 30, "pieces": [{"kind": "nest", "piece": {"kind": "urchin", "scale": 1e9}}]})",
+               "pieces[0].piece.scale: must be at most 10"},
+        Damage{"NestsThreeDeep", FirstRoom, 1,
+               R"({"lock": 30, "pieces": [{"kind": "nest", "count": 10, "piece": {"kind": "nest", "count": 10,
+                   "piece": {"kind": "nest", "count": 10, "piece": {"kind": "multiplyGate", "value": 2}}}}]})",
+               "pieces[0].count: brings in 1110 pieces, and a room holds at most 300"}),
     testing::PrintToStringParamName());
 
 TEST_F(RoomFiles, ADamagedRoomLosesNothingThatWasSaved) {

@@ -1,3 +1,6 @@
+#include <filesystem>
+
+#include "engine/storage/files.h"
 #include "engine/storage/resources.h"
 #include "play/play_test.h"
 
@@ -21,7 +24,8 @@ TEST_F(Settings, SoundAndVibrationAreSwitchedAndRemembered) {
     EXPECT_EQ(feedbackOfPlay(), std::pair(true, false));
 
     Boot();
-    for (const char* button : {"Settings", "Sound", "Vibration"}) {
+    // The gear folds the drawer again, which keeps the finger from the room while it is open.
+    for (const char* button : {"Settings", "Sound", "Vibration", "Settings"}) {
         Tap(button);
         Wait(0.4f);
     }
@@ -61,16 +65,49 @@ TEST_F(Settings, ThePrivacyPolicyOfTheInstallOpensFromItsButtonAndFromItsNameBut
     EXPECT_EQ(Phase(), "waiting");
 }
 
+// Where nothing on the computer can open the page, the game says where it lies, over the folded drawer, until the
+// player puts that away; where the desktop's opener runs, it is given the page and the game says nothing.
+TEST_F(Settings, WhereNothingOpensThePrivacyPolicyTheGameSaysWhereItLies) {
+    const Engine::Files::TemporaryFolder folder;
+    const std::string standIn = folder.Path() + "/opener";
+    ASSERT_FALSE(Engine::Files::Replace(standIn, "#!/bin/sh\nprintf '%s' \"$1\" > \"$0.asked\"\n"));
+    std::filesystem::permissions(standIn, std::filesystem::perms::owner_all);
+    for (const std::string& opener : {folder.Path() + "/none", standIn}) {
+        const bool opens = opener == standIn;
+        // A game installed elsewhere, as a player has it.
+        Boot({.content = {{"rooms/first.json", Engine::Resources::Text("rooms/first.json")}}, .opener = opener});
+        Tap("Settings");
+        Wait(0.4f);
+        Tap("PrivacyPolicy");
+        Wait(1);
+        const std::vector<Json> asked = TakeEvents("url");
+        ASSERT_EQ(asked.size(), 1u) << opener;
+        const std::string page = asked[0]["name"].As<std::string>().substr(std::string_view("file://").size());
+        EXPECT_EQ(HasScreen("PageNotOpenedPopup"), !opens) << opener;
+        EXPECT_EQ(Shows(page), !opens) << opener;
+        if (opens) {
+            WaitUntil("the opener to run", [&] { return Engine::Files::Read(standIn + ".asked").has_value(); });
+            EXPECT_EQ(Engine::Files::Read(standIn + ".asked"), asked[0]["name"].As<std::string>());
+            continue;
+        }
+        EXPECT_TRUE(page.ends_with("/share/gonflo/content/legal/privacy.html")) << page;
+        EXPECT_FALSE(HasButton("Sound")) << "the drawer stands over the popup";
+        Do("back");
+        Wait(0.75f);
+        EXPECT_FALSE(HasScreen("PageNotOpenedPopup"));
+    }
+}
+
 // The open drawer is as wide as its buttons and lies over nothing that the player reads; the rest of the screen is
-// dimmed behind it, and a touch beside it folds it away: beside the column of buttons, and beside the tab that holds
-// the privacy policy's name.
+// dimmed behind it, and a touch there, beside the column of buttons or beside the tab that holds the privacy policy's
+// name, leaves it open and reaches nothing: the gear alone folds it.
 TEST_F(Settings, TheOpenDrawerKeepsToItsButtons) {
     const auto find = [](const Json& state, const char* name) {
         for (const Json& button : state["buttons"].Items())
             if (button["name"] == name) return button;
         return Json();
     };
-    for (const char* size : {"540x960", "450x1050", "720x960", "414x896"}) {
+    for (const char* size : {"540x960", "450x1050", "720x960", "414x896", "1440x3200"}) {
         const float width = float(std::stoi(size));
         for (const char* page : {"Ranks", "Home"}) {
             Boot({.level = 12, .size = size});
@@ -90,8 +127,12 @@ TEST_F(Settings, TheOpenDrawerKeepsToItsButtons) {
                 const float x = row == std::string("Sound") ? button["x"].As<float>() * 2.5f : width / 2;
                 Hold(x, button["y"].As<float>(), 0.05f);
                 Wait(0.5f);
-                ASSERT_FALSE(HasButton("Sound")) << size << ", " << page << ", beside " << row;
+                EXPECT_TRUE(HasButton("Sound")) << size << ", " << page << ", beside " << row;
                 EXPECT_TRUE(TakeEvents("url").empty()) << size << ", " << page << ", beside " << row;
+                EXPECT_FALSE(HasButton("Level 12")) << size << ", " << page << ", beside " << row;
+                Tap("Settings");
+                Wait(0.5f);
+                ASSERT_FALSE(HasButton("Sound")) << size << ", " << page << ": the gear left the drawer open";
             }
         }
     }

@@ -2,48 +2,53 @@
 
 #include "play/play_test.h"
 
-// While the camera travels over the rooms, in the opening pan and in each climb, the rooms' padlocks pass up behind the
-// top bar, and as a climb sets off the room ahead, its enemy or the chest comes down under it; the level's title and
-// the rooms' dots step aside for them, at every screen.
+// While the camera travels over the rooms, in the opening pan, each climb and the end room, the rooms' padlocks, their
+// enemies and the chest pass under what the interface shows over them: the level's title, the rooms' dots, the moves,
+// the upgrade cards and the boosters lie over them meanwhile, as they are meant to, and what can be pressed takes its
+// touch all along, at every screen.
 namespace {
 
 using Testing::Json;
 
+/// What the interface shows over the rooms, as the check names it.
+const std::vector<std::string> OverTheRooms = {"\"Level 13\"",   "the rooms' dots", "the moves",
+                                               "button Upgrade", "button Steel",    "button Freeze"};
+
 class TravellingCameraTest : public Testing::PlayTest, public testing::WithParamInterface<const char*> {
 protected:
-    void Look(const std::string& moment) {
+    /// The buttons that a finger could hit now.
+    std::set<std::string> Look(const std::string& moment) {
         for (const std::string& fault : Do("layout")["faults"].As<std::vector<std::string>>())
-            if (fault.find("Level 13") != std::string::npos || fault.find("rooms' dots") != std::string::npos)
-                if (seen.insert(fault).second) ADD_FAILURE() << GetParam() << ", " << moment << ": " << fault;
+            for (const std::string& what : OverTheRooms)
+                if (fault.find(what) != std::string::npos && seen.insert(fault).second)
+                    ADD_FAILURE() << GetParam() << ", " << moment << ": " << fault;
+        const Json state = State();
+        std::set<std::string> buttons;
+        for (const Json& button : state["buttons"].Items()) buttons.insert(button["name"].As<std::string>());
+        return buttons;
     }
 
     std::set<std::string> seen;
 };
 
-TEST_P(TravellingCameraTest, TheTitleAndTheDotsStepAsideForThePadlocks) {
-    Boot({.cohort = "default", .level = 13, .size = GetParam()});
+TEST_P(TravellingCameraTest, WhatStandsOverTheRoomsStaysThereAndTakesTouches) {
+    Boot({.cohort = "default", .level = 13, .prefs = R"({"Zendral.Currency.Current": 1000})", .size = GetParam()});
     GoOnward();
-    for (int step = 0; step < 40 && Phase() == "waiting"; ++step) {
+    const std::set<std::string> cards = {"UpgradeMoves", "UpgradeSpeed", "UpgradeEarnings"};
+    for (int step = 0; step < 40 && Do("state")["camera"]["height"].As<float>() > 30; ++step) {
         Wait(0.1f);
-        Look("the opening pan");
+        const std::set<std::string> buttons = Look("the opening pan");
+        for (const std::string& card : cards) EXPECT_TRUE(buttons.contains(card)) << GetParam() << ": " << card;
     }
-    for (int step = 0; step < 400 && LevelState()["room"].As<int>() < 2; ++step) {
-        Do("playfor 0.1");
-        Look(Phase() == "climbing" ? "a climb" : "play");
-    }
-    // The title is back once the camera rests.
-    for (int step = 0; step < 40 && Phase() == "climbing"; ++step) Do("playfor 0.1");
-    Wait(0.5f);
-    EXPECT_TRUE(Shows("Level 13") || Shows("LEVEL 13")) << GetParam();
-}
+    // A card pressed while the camera still travels does what it says.
+    const int moves = Moves();
+    Tap("UpgradeMoves");
+    Wait(1);
+    EXPECT_EQ(Moves(), moves + 1) << GetParam();
 
-// The last climb sets off for the chest, which comes down under the top bar.
-TEST_P(TravellingCameraTest, TheTitleAndTheDotsStepAsideForTheChest) {
-    Boot({.cohort = "default", .level = 13, .size = GetParam()});
-    GoOnward();
     for (int step = 0; step < 1200 && (Phase() == "waiting" || Phase() == "playing" || Phase() == "climbing"); ++step) {
         Do("playfor 0.1");
-        Look(Phase() == "climbing" ? "a climb" : "play");
+        Look(Phase() == "climbing" ? "a climb or the end room" : "play");
     }
     EXPECT_EQ(Phase(), "won") << GetParam();
 }

@@ -41,6 +41,25 @@ TEST_F(AnimatedTutorial, TeachesTheBalloonsAbilitiesWhereTheyHaveThem) {
     EXPECT_EQ(Play(), "won");
 }
 
+using FirstLevelsHint = PlayTest;
+
+// The hint's hand shows where to hold while the player holds there, over the balloon growing under it, and the screen
+// counts that as meant. A touch before the hint has been read leaves it in place.
+TEST_F(FirstLevelsHint, KeepsItsHandOverTheBalloonGrowingUnderTheFinger) {
+    Boot({.cohort = "default"});
+    Wait(1);
+    Do("down 270 560");
+    Wait(0.75f);
+    ASSERT_TRUE(Shows("Hold down to inflate balloons!"));
+    const Json layout = Do("layout");
+    EXPECT_TRUE(
+        std::ranges::any_of(layout["boxes"].Items(), [](const Json& box) { return box["what"] == "icons/hand"; }));
+    EXPECT_THAT(layout["faults"].As<std::vector<std::string>>(),
+                testing::Not(testing::Contains(testing::HasSubstr("icons/hand"))));
+    EXPECT_FALSE(LevelState()["balloons"].Items().empty());
+    Do("up");
+}
+
 class RoomTips : public PlayTest {
 protected:
     static constexpr const char* Hammer = "The hammer breaks the lock";
@@ -71,7 +90,7 @@ TEST_F(RoomTips, TeachTheHammerAndTheBoostersEachTimeTheirRoomComes) {
                            {7, "your next balloon unpoppable", "Steel"},
                            {9, "Tap to shrink every balloon", "Shrink"}}) {
         // A tall screen leaves a band under the room, where the tip stands clear of the balloons; on a shorter one it
-        // gives way to them, and a room that the climb fills with them may hide it for as long as it lasts.
+        // moves out of their way, or lets them show through where the room leaves it no place.
         Boot({.cohort = "default", .level = tip.level, .prefs = seenAll, .size = "450x1050"});
         GoOnward();
         const int tipRoom = PlayUntilShown(tip.text);
@@ -86,32 +105,39 @@ TEST_F(RoomTips, TeachTheHammerAndTheBoostersEachTimeTheirRoomComes) {
     }
 }
 
-// A tip that a room full of balloons leaves no place clear of gives way to them: it is out of sight while any lies
-// under its words, rather than read over them. The climb into the hammer's room, the third, fills it with the balloons
-// that its gate doubled.
-TEST_F(RoomTips, AreNotReadOverTheBalloons) {
+// A tip stays in sight until its lesson is learnt. A room full of balloons leaves it no place clear of them, and it
+// lets those that come under it show through rather than hide: the layout check, to which it declares so, finds it
+// over nothing else. The climb into the hammer's room, the third, fills it with the balloons that its gate doubled.
+TEST_F(RoomTips, StayInSightAndLetTheBalloonsUnderThemShowThrough) {
     Boot({.cohort = "default", .level = 6});
     GoOnward();
-    bool wasTheTipUp = false;
+    int glances = 0, overABalloon = 0;
     for (int step = 0; step < 600 && Phase() != "won" && Phase() != "lost"; ++step) {
         Do("playfor 0.1");
-        wasTheTipUp |= HasScreen("InGameTutorialPopup") && LevelState()["room"] == 2;
+        if (!HasScreen("InGameTutorialPopup") || LevelState()["room"] != 2) continue;
+        ++glances;
         const Json balloons = LevelState()["balloons"];
         const Json layout = Do("layout");
-        for (const Json& box : layout["boxes"].Items()) {
-            if (box["what"].As<std::string>().find(Hammer) == std::string::npos) continue;
-            const float left = box["x"].As<float>(), top = box["y"].As<float>();
-            const float right = left + box["width"].As<float>(), bottom = top + box["height"].As<float>();
-            for (const Json& balloon : balloons.Items()) {
-                const float x = balloon["x"].As<float>(), y = balloon["y"].As<float>();
-                const float nearX = std::clamp(x, left, right), nearY = std::clamp(y, top, bottom);
-                const float radius = balloon["diameter"].As<float>() / 2;
-                EXPECT_GE(std::hypot(nearX - x, nearY - y), radius)
-                    << "the tip " << box.Dump() << " over the balloon " << balloon.Dump();
-            }
+        const Json boxes = layout["boxes"];
+        const auto tip = std::ranges::find_if(boxes.Items(), [](const Json& box) {
+            return box["what"].As<std::string>().find(Hammer) != std::string::npos;
+        });
+        if (tip == boxes.Items().end()) {
+            ADD_FAILURE() << "the tip went out of sight at " << State()["seconds"].Dump();
+            continue;
         }
+        const float left = (*tip)["x"].As<float>(), top = (*tip)["y"].As<float>();
+        const float right = left + (*tip)["width"].As<float>(), bottom = top + (*tip)["height"].As<float>();
+        overABalloon += std::ranges::any_of(balloons.Items(), [&](const Json& balloon) {
+            const float x = balloon["x"].As<float>(), y = balloon["y"].As<float>();
+            const float nearX = std::clamp(x, left, right), nearY = std::clamp(y, top, bottom);
+            return std::hypot(nearX - x, nearY - y) < balloon["diameter"].As<float>() / 2;
+        });
+        for (const std::string& fault : layout["faults"].As<std::vector<std::string>>())
+            EXPECT_EQ(fault.find(Hammer), std::string::npos) << fault;
     }
-    EXPECT_TRUE(wasTheTipUp);
+    EXPECT_GT(glances, 0);
+    EXPECT_GT(overABalloon, 0) << "no balloon came under the tip";
 }
 
 // Level 6's hammer room, with a lock that the balloons of the climb cannot pay, so that the hammer is still on offer

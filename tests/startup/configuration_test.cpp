@@ -24,7 +24,8 @@ TEST_F(ConfigurationTest, ARecordTakesTheValuesItIsGivenAndKeepsItsOtherDefaults
     BootServices(R"({"QW_FeverMode": {"blendMaterial": true, "time": 4.5}, "GameConfig": {"moves_in_transition": 2},
         "QW_lostMoves": {"lostMovesByEnemy": 1}, "ABTestList": {"PRE_LEVEL_BOOSTER_FREQ": [4, 3, 9]},
         "CounterNoOverrideMaxEnemyHardLevel": {"ActivatedOnAndroid": true},
-        "UseRemoteMiniGamesList": {"ActivatedOnAndroid": false}})");
+        "UseRemoteMiniGamesList": {"ActivatedOnAndroid": false},
+        "TeamLeaderboardConfig": {"TeamLeaderboard": true, "EventDurationDays": 3.5, "WinHardLevelPoints": 8}})");
 
     EXPECT_TRUE(hub.feverMode.blendMaterial);
     EXPECT_EQ(hub.feverMode.time, 4.5f);
@@ -36,6 +37,13 @@ TEST_F(ConfigurationTest, ARecordTakesTheValuesItIsGivenAndKeepsItsOtherDefaults
     EXPECT_EQ(hub.PRE_LEVEL_BOOSTER_FREQUENCY, 3);
     EXPECT_FALSE(hub.HARDER_LEVEL_OVERRIDE_ENNEMY_CAP);
     EXPECT_TRUE(hub.useRemoteMiniGamesList.ACTIVATED());
+    const TeamLeaderboardConfig& team = hub.teamLeaderboard;
+    EXPECT_TRUE(team.TeamLeaderboard);
+    EXPECT_EQ(team.EventDurationDays, 3.5f);
+    EXPECT_EQ(team.WinHardLevelPoints, 8);
+    EXPECT_EQ(team.EventCooldownDays, 2.f);
+    EXPECT_EQ(team.RequiredEventPoints, 1000);
+    EXPECT_TRUE(team.NoInternetPanel);
 }
 
 /// The names that cohorts use. Renaming a record's type disconnects it from every cohort that names it.
@@ -111,6 +119,7 @@ constexpr const char* RecordNames[] = {
     "BrassfoldMasterTest",
     "VisualRework",
     "IncrementalTest",
+    "TeamLeaderboardConfig",
     "ABTestList",
     "ABTCoinsPrice",
 };

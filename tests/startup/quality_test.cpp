@@ -1,12 +1,16 @@
+#include "engine/core/scenes.h"
 #include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/storage/prefs.h"
 #include "framework/quality/low_end_optimizer.h"
 #include "startup/game_test.h"
 #include "startup/quality/auto_quality.h"
+#include "startup/quality/quality_controllers.h"
 
 using namespace Engine;
 using namespace Gonflo;
+using testing::ElementsAreArray;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -47,6 +51,7 @@ TEST_F(QualityTest, TheShippedSettingsGiveAWeakDeviceCheaperFramesAndReportItOnc
     Boot();
     EXPECT_EQ(Level(), 0);
     EXPECT_LT(Screen::RenderScale(), 1);
+    EXPECT_TRUE(AutoQuality::Instance().Controller<CameraController>());
     ASSERT_THAT(Reported("FirstLaunchRanking"), SizeIs(1));
     EXPECT_EQ(Reported("FirstLaunchRanking")[0]["properties"]["DeviceInfo"].Get("cpuRam", 0), 1000);
     EXPECT_EQ(Reported("FirstLaunchRanking")[0]["providers"].Dump(), R"(["publisher","engine"])");
@@ -101,6 +106,53 @@ TEST_F(QualityTest, TheResolutionIsAShareOfTheFullOneAndIgnoresALevelWithoutAVal
         AutoQuality::Instance().IncreaseQuality();
         EXPECT_EQ(Screen::RenderScale(), 0.75f);
     }
+}
+
+TEST_F(QualityTest, TheCameraControllerFollowsTheCamerasOfTheLoadedSceneAndLeavesThemAsTheyAre) {
+    Boot(R"({"AutoQualityData": {"forceQualityIndex": 0,
+        "activeControllers": ["Zendral.Analysis.Optimization.CameraController"],
+        "controllersData": {"Zendral.Analysis.Optimization.CameraController": [300, 600, 900]}}})");
+    const CameraController* controller = AutoQuality::Instance().Controller<CameraController>();
+    ASSERT_TRUE(controller);
+    EXPECT_EQ(controller->ValuesPerLevel(), (std::vector<float>{300, 600, 900}));
+    const auto listed = [controller] {
+        std::vector<Camera*> cameras;
+        for (Camera* camera : controller->Components()) cameras.push_back(camera);
+        return cameras;
+    };
+    const auto inScene = [] {
+        std::vector<Camera*> cameras;
+        for (Camera* camera : FindAllInScene<Camera>(Search::IncludeInactive))
+            if (!camera->object.IsPersistent()) cameras.push_back(camera);
+        return cameras;
+    };
+    ASSERT_THAT(inScene(), testing::Not(IsEmpty()));
+    EXPECT_THAT(listed(), ElementsAreArray(inScene()));
+
+    const auto farClips = [&inScene] {
+        std::vector<float> clips;
+        for (const Camera* camera : inScene()) clips.push_back(camera->farClip);
+        return clips;
+    };
+    const std::vector<float> before = farClips();
+    AutoQuality::Instance().IncreaseQuality();
+    EXPECT_EQ(farClips(), before);
+
+    // Loaded again, the scene's new cameras take the place of those that went with it.
+    auto& scenes = Use<Scenes>();
+    scenes.Load(scenes.ActiveIndex());
+    RunFrames(2);
+    EXPECT_THAT(listed(), ElementsAreArray(inScene()));
+
+    // A scene said to be loaded once more, with no unload between, has its cameras listed twice.
+    const std::vector<Camera*> once = inScene();
+    scenes.loaded.Raise(scenes.ActiveIndex());
+    std::vector<Camera*> twice = once;
+    twice.insert(twice.end(), once.begin(), once.end());
+    EXPECT_THAT(listed(), ElementsAreArray(twice));
+
+    world.Quit();
+    EXPECT_THAT(listed(), IsEmpty());
 }
 
 }  // namespace

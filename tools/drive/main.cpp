@@ -56,12 +56,15 @@ int main(int count, char** arguments) try {
     std::string prefsFile;
     std::string seed = "1";
     std::string clock = "2027-01-15T10:00:00Z";
+    std::string opener;
     const Gonflo::CommandLine commandLine{
         .description = "Gonflo without a window: one command a line in, one JSON answer a line out.",
         .requiresDataFolder = true,
         .moreOptions = {{"--prefs", "FILE", "A JSON object of preferences to store before launch", prefsFile},
                         {"--seed", "N", "Seeds every random source", seed},
-                        {"--clock", "TIME", "The wall clock at launch; the zone comes from TZ", clock}},
+                        {"--clock", "TIME", "The wall clock at launch; the zone comes from TZ", clock},
+                        {"--opener", "PROGRAM", "Opens the links that the game opens, as the desktop's opener would",
+                         opener}},
     };
     auto options = commandLine.Parse(count, arguments);
     if (!options) return EXIT_SUCCESS;
@@ -69,6 +72,8 @@ int main(int count, char** arguments) try {
 
     std::FILE* answers = ClaimStandardOutput();
     Drive::Driver driver(*options, ParseSeed(seed), ParseClock(clock));
+    if (!opener.empty())
+        Platform::SetOpener([opener](const std::string& url) { return Platform::OpenWith(opener, url); });
     Serve(driver, answers);
     return driver.events.SawException() || driver.world.HasFailed() ? Failed : EXIT_SUCCESS;
 } catch (const std::exception& failure) {

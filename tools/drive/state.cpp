@@ -62,6 +62,7 @@ Json DescribeLayout() {
         const Json where = Described(box.rect);
         for (const auto& [key, value] : where.Members()) described.Set(key, value);
         if (box.kind == LayoutCheck::Box::Kind::Text) described.Set("size", std::round(box.textSize * 10) / 10);
+        if (box.ruledSize > 0) described.Set("ruledSize", std::round(box.ruledSize * 10) / 10);
         if (box.art) described.Set("art", Described(*box.art));
         boxes.Push(std::move(described));
     }

@@ -9,6 +9,7 @@
 #include "economy/rewards/wheel/wheel_system_screen.h"
 #include "frontend/screens/hud/texts/moves_added_popup.h"
 #include "frontend/screens/offers/booster_tutorial_overlay.h"
+#include "frontend/screens/top_bar/page_not_opened_popup.h"
 #include "frontend/screens/win/level_complete_popup.h"
 #include "frontend/screens/win/level_win_screen.h"
 #include "gameplay/tutorials/in_game_tutorial_popup.h"
@@ -72,6 +73,7 @@ Framework::UISettings ListScreens() {
     Add<FakeLeaderboard>(panels);
 
     // Settings
+    Add<PageNotOpenedPopup>(notices, Dismissable);
 
     // Ads
     Add<RvNotAvailablePopup>(notices, Dismissable);

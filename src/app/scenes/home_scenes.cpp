@@ -14,7 +14,7 @@
 #include "frontend/sagamap/home_screen.h"
 #include "frontend/sagamap/saga_map_manager.h"
 #include "frontend/sagamap/side_column.h"
-#include "minigames/menu/mini_games_manager.h"
+#include "minigames/menu/page_mini_games.h"
 #include "progression/battle_pass/battle_pass_entry.h"
 #include "progression/chest_chase/chest_chase_handler.h"
 #include "progression/chest_chase/chest_chase_widget.h"
@@ -54,7 +54,7 @@ void BuildHome(Engine::SceneBuilder& scene, int index) {
 
     // Mini-games, down the left side
     if (ABTestHandlerSO::Instance().MINIGAMES) {
-        MiniGamesManager::Build(scene.Add("MiniGamesPage"));
+        PageMiniGames::Build(scene.Add("MiniGamesPage"));
         map.AddMiniGamesButton(map.leftColumn->Add("MiniGamesEntry"));
     }
 

@@ -11,7 +11,7 @@
 #include "gameplay/flow/moves/canvas_move.h"
 #include "gameplay/flow/room/main_camera_parent.h"
 #include "gameplay/tutorials/animated_tutorial_trigger.h"
-#include "minigames/menu/mini_games_manager.h"
+#include "minigames/menu/page_mini_games.h"
 #include "progression/energy/energy_gate.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/global_variables.h"
@@ -32,7 +32,7 @@ void BuildLevelScene(Engine::SceneBuilder& scene) {
     AnimatedTutorialTrigger::Build(scene.Add("AnimatedTutorial"));
 
     // Mini-games
-    if (ABTestHandlerSO::Instance().MINIGAMES) MiniGamesManager::Build(scene.Add("MiniGamesPage"));
+    if (ABTestHandlerSO::Instance().MINIGAMES) PageMiniGames::Build(scene.Add("MiniGamesPage"));
 
     // Economy
     scene.Add("MiniGameBanner").Add<ShowBannerWithConditions>();

@@ -39,10 +39,9 @@ Object& RaceEndPanel::BuildLost(Object& root, EpisodeRaceManager& race) {
     Kit::Body(card, "Description", Translate("The podium is taken.\nBetter luck in the next race!"))
         .Size(760, 140)
         .At(Anchor::Top, 0, -590);
-    Kit::Button(card, "Close", Translate("Close"), Tone::Blue)
-        .At(Anchor::Bottom, 0, 150)
-        .OnClick(race, [&race] { race.ToggleEndLostPanel(false); })
-        .WayBack();
+    Kit::Button(card, "Close", Translate("Close"), Tone::Blue).At(Anchor::Bottom, 0, 150).OnClick(race, [&race] {
+        race.ToggleEndLostPanel(false);
+    });
     root.SetActive(false);
     return root;
 }

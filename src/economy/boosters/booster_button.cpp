@@ -31,7 +31,7 @@ BoosterButton& BoosterButton::Build(Theme::ChunkyButton& button, Object& slot, G
     booster.button = button;
     booster.root = slot;
     booster.canvas = root.Add<Canvas>();
-    booster.tutorialRoot = AddPointingHand(root, HandKind::Lesson);
+    booster.tutorialRoot = AddPointingHand(root);
     booster.tutorialRoot->SetActive(false);
 
     Theme::Badge& count = *Kit::Badge(*button.body);

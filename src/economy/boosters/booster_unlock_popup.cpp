@@ -96,10 +96,11 @@ void BoosterUnlockPopup::Arrange(RectTransform& card, RectTransform& icon, Label
 }
 
 void BoosterUnlockPopup::OnCollectClicked(GenericBoosterConfig& config) {
-    // Play still starts with the first touch: until then the level's own buttons (the mini-games, the upgrades) stay.
-    object.SetActive(false);
+    // Collecting is the level's start, as the start button's press is. Its click sounds as every button's does.
+    Framework::Events().onClickedStartButton.Raise();
     PlayRewardHaptic();
     config.SetHasShownTuto(true);
+    object.SetActive(false);
 }
 
 }  // namespace Gonflo

@@ -11,7 +11,8 @@ namespace Gonflo {
 
 class GenericBoosterConfig;
 
-/// Introduces a booster on the level at which it becomes available, before play starts. Collecting it closes the popup.
+/// Introduces a booster on the level at which it becomes available, before play starts. Collecting it closes the popup
+/// and starts play.
 class BoosterUnlockPopup : public Engine::Component {
 public:
     static BoosterUnlockPopup& Build(Engine::Object& root);

@@ -97,6 +97,9 @@ void IncrementalButton::AddLabels(const Tone& tone) {
     nextValue = Kit::Text(change, "Next", "", style.Sized(ValueSize).Colored(gain)).Fill();
 
     if (config == &Upgrades::Instance().Moves()) {
+        // Where the level's clock takes the place of the moves, nothing writes the next value: it says what each
+        // upgrade adds to the clock.
+        nextValue->SetText(Described(*config, TimeLevelCounter::SecondsPerUpgrade) + "s");
         auto& switcher = object.Add<TimeLevelUISwitcher>();
         switcher.newTitle = "Time";
         switcher.moveTitles = {title};
@@ -154,11 +157,9 @@ void IncrementalButton::RefreshLabels() {
     const bool hasNext = !config->IsAtLastLevel();
     if (sellsTime) {
         switcher->SwitchToTargetTitleAndIcon();
-        // What the level's clock gains from the upgrade now; the next value is not written in this mode, so there
-        // is no arrow towards it.
+        // What the level's clock gains from the upgrade now; the next value stays as the card was made.
         const float seconds = float(config->CurrentLevel()) * TimeLevelCounter::SecondsPerUpgrade;
         currentValue->SetText(Described(*config, seconds) + "s");
-        arrow->SetActive(false);
         return;
     }
     currentValue->SetText(Described(*config, config->Evaluate(0)));

@@ -1,8 +1,16 @@
 #include "engine/platform/platform.h"
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <filesystem>
+#include <set>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -18,7 +26,17 @@ struct State {
     int targetFrameRate = 60;
     int renderFrameInterval = 1;
     Event<const std::string&> urlOpened;
+    std::function<bool(const std::string&)> opener;
+    /// The links that `ResourceLink` gave: those alone are opened among links to files.
+    std::set<std::string> resourceLinks;
+    /// The openers that have been started, until they are seen to have ended.
+    std::vector<pid_t> started;
 };
+
+/// Collects the openers that have ended, so that none is left behind as a zombie; the game never waits for one.
+void CollectEnded(State& state) {
+    std::erase_if(state.started, [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
+}
 
 }  // namespace
 
@@ -44,16 +62,12 @@ bool IsWebLink(const std::string& url) {
     return false;
 }
 
-void OpenUrl(const std::string& url) {
-    if (IsWebLink(url))
-        UrlOpened().Raise(url);
-    else
-        Log::Warning("Not a link that can be opened: {}", url);
-}
-
-void OpenResource(std::string_view path) {
+std::optional<std::string> ResourceLink(std::string_view path) {
     const std::optional<std::string> location = Resources::Locate(path);
-    if (!location) return Log::Warning("Not a file of the game's: {}", path);
+    if (!location) {
+        Log::Warning("Not a file of the game's: {}", path);
+        return std::nullopt;
+    }
     std::string link = "file://";
     for (const char c : std::filesystem::absolute(*location).lexically_normal().string()) {
         const auto byte = static_cast<unsigned char>(c);
@@ -62,7 +76,43 @@ void OpenResource(std::string_view path) {
         else
             link += fmt::format("%{:02X}", byte);
     }
-    UrlOpened().Raise(link);
+    Use<State>().resourceLinks.insert(link);
+    return link;
+}
+
+bool OpenUrl(const std::string& url) {
+    State& state = Use<State>();
+    if (!IsWebLink(url) && !state.resourceLinks.contains(url)) {
+        Log::Warning("Not a link that can be opened: {}", url);
+        return false;
+    }
+    UrlOpened().Raise(url);
+    return !state.opener || state.opener(url);
+}
+
+void SetOpener(std::function<bool(const std::string&)> opener) {
+    Use<State>().opener = std::move(opener);
+}
+
+bool OpenWith(const std::string& program, const std::string& url) {
+    State& state = Use<State>();
+    CollectEnded(state);
+    // The opener reads nothing from the game's own input, which may be a driver's commands.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    std::string name = program;
+    std::string argument = url;
+    char* const arguments[] = {name.data(), argument.data(), nullptr};
+    pid_t pid = 0;
+    const int error = posix_spawnp(&pid, program.c_str(), &actions, nullptr, arguments, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0) {
+        Log::Warning("Could not open {}: {} cannot be started ({})", url, program, std::strerror(error));
+        return false;
+    }
+    state.started.push_back(pid);
+    return true;
 }
 
 Event<const std::string&>& UrlOpened() {

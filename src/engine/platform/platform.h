@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,14 +18,18 @@ void SetRenderFrameInterval(int frames);
 
 /// Whether `url` is an http or https address with no blank or control character in it.
 bool IsWebLink(const std::string& url);
-/// Opens a web link in the system's browser, and refuses with a warning what `IsWebLink` does not take. The window
-/// hands the address to the system's opener as a single argument, with no shell between; without a window it only
-/// raises `UrlOpened`.
-void OpenUrl(const std::string& url);
-/// Opens a file of the game's content, given by its path under content/, in the system's viewer for it: it raises
-/// `UrlOpened` with a `file://` link to where the file lies, wherever the game is installed. Refuses with a warning a
-/// path that leads to no such file.
-void OpenResource(std::string_view path);
+/// The `file://` link to a file of the game's content, given by its path under content/, wherever the game is
+/// installed. None, with a warning, for a path that leads to no such file.
+std::optional<std::string> ResourceLink(std::string_view path);
+/// Asks the system to open a web link, or a link that `ResourceLink` gave, in the program that shows it. Refuses with a
+/// warning any other. It raises `UrlOpened`, and then hands the link to the opener: false where it was refused or the
+/// opener could not take it.
+bool OpenUrl(const std::string& url);
+/// What hands a link to the system; the window sets one. Without one a link is only announced, and counts as opened.
+void SetOpener(std::function<bool(const std::string& url)> opener);
+/// Starts `program`, found as the shell would find it, with `url` as its single argument and no shell between, and
+/// does not wait for it. False, with a warning, where it cannot be started.
+bool OpenWith(const std::string& program, const std::string& url);
 Event<const std::string&>& UrlOpened();
 
 /// For whoever runs the frames. Each sends the world's notices, and then saves whatever their listeners changed.

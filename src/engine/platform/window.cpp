@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <thread>
@@ -24,8 +25,6 @@
 namespace Engine::Platform {
 namespace {
 
-constexpr int SmallestWidth = 180;
-constexpr int SmallestHeight = 320;
 /// Leaves room for the title bar.
 constexpr float LargestShareOfDisplay = 0.92f;
 constexpr int PausedPollMilliseconds = 100;
@@ -91,12 +90,23 @@ void FitToDisplay(SDL_Window* window) {
 
 }  // namespace
 
+std::pair<int, int> Window::OpeningSize(const Settings& settings) {
+    if (settings.width <= 0 || settings.height <= 0) return {0, 0};
+    const int width = std::max(settings.width, SmallestWidth);
+    const int height = std::max(settings.height, SmallestHeight);
+    if (width != settings.width || height != settings.height)
+        Log::Warning("The window is at least {}x{}: {}x{} becomes {}x{}", SmallestWidth, SmallestHeight, settings.width,
+                     settings.height, width, height);
+    return {width, height};
+}
+
 Window::Window(const Settings& settings) : barColor(settings.barColor) {
     ChooseVideoDriver();
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    const bool sized = settings.width > 0 && settings.height > 0;
-    window = std::make_unique<GlWindow>(settings.title.c_str(), sized ? settings.width : Screen::DefaultWidth,
-                                        sized ? settings.height : Screen::DefaultHeight,
+    const auto [width, height] = OpeningSize(settings);
+    const bool sized = width > 0;
+    window = std::make_unique<GlWindow>(settings.title.c_str(), sized ? width : Screen::DefaultWidth,
+                                        sized ? height : Screen::DefaultHeight,
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     SDL_SetWindowMinimumSize(window->Handle(), SmallestWidth, SmallestHeight);
     if (!sized) FitToDisplay(window->Handle());
@@ -113,9 +123,9 @@ void Window::Connect() {
     Clock::FollowSystem();
     Use<Device>().Probe();
     Haptics::MotorChanged().Subscribe(*this, [this](const Haptics::Vibration& vibration) { rumble->Play(vibration); });
-    UrlOpened().Subscribe(*this, [](const std::string& url) {
-        if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("Could not open {}: {}", url, SDL_GetError());
-    });
+    // The desktop's own opener, which knows the player's browser. It is looked for at each link, so that one installed
+    // while the game runs is used.
+    SetOpener([](const std::string& url) { return OpenWith("xdg-open", url); });
 }
 
 void Window::Run() {

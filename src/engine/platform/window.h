@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/core/math/color.h"
 #include "engine/core/math/math.h"
@@ -28,8 +29,16 @@ public:
         Color barColor;
     };
 
+    /// The least that the window can be; it may be resized down to this and no further.
+    static constexpr int SmallestWidth = 180;
+    static constexpr int SmallestHeight = 320;
+
     /// Throws `GraphicsError`.
     explicit Window(const Settings& settings);
+
+    /// What the window opens at for the size that `settings` asks: a side shorter than the window's least is made
+    /// that long, with a warning that says so. Zero for the usual size.
+    static std::pair<int, int> OpeningSize(const Settings& settings);
     ~Window() override;
 
     /// Gives the current world this window's size, and the real device, clock, motor and browser.

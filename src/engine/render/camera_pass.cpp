@@ -3,6 +3,7 @@
 #include "engine/render/batch/batch.h"
 #include "engine/render/batch/draw_list.h"
 #include "engine/render/camera.h"
+#include "engine/render/clip_area.h"
 #include "engine/render/graphics.h"
 #include "engine/render/renderer.h"
 
@@ -14,6 +15,18 @@ constexpr float BackgroundDepth = 0.999999f;
 constexpr float MinShadowGap = 0.01f;
 /// A caster smaller than this keeps its shadow closer, or the two would come apart.
 constexpr float FullShadowSize = 1.6f;
+
+/// Where a rectangle of an object's plane falls on the target, in pixels from its bottom left.
+Rect OnTarget(const View& view, Vec2 targetSize, const Object& space, const Rect& rect) {
+    const Mat4 toClip = view.worldToClip * space.transform.LocalToWorld();
+    Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec2& corner : {rect.min, rect.max, Vec2(rect.min.x, rect.max.y), Vec2(rect.max.x, rect.min.y)}) {
+        const Vec4 clip = toClip * Vec4(corner, 0, 1);
+        const Vec2 pixels = (Vec2(clip) / clip.w + 1.f) / 2.f * targetSize;
+        bounds = {glm::min(bounds.min, pixels), glm::max(bounds.max, pixels)};
+    }
+    return bounds;
+}
 
 }  // namespace
 
@@ -66,6 +79,8 @@ void CameraPass::Record(DrawList& list) const {
         batch.Reset();
         batch.SetTransform(placement);
         batch.SetTint((item.isShadow ? shadows->color : Color::White) * Color::White.WithAlpha(item.opacity));
+        if (const ClipArea* area = item.renderer->object.Get<ClipArea>(); area && area->space)
+            batch.SetClip(OnTarget(view, camera.PixelSize(), *area->space, area->rect));
         Log::Guarded(
             [&] { item.isShadow ? item.renderer->DrawShadow(batch, view) : item.renderer->Draw(batch, view); });
     }

@@ -37,6 +37,13 @@ bool DeclaredOverlap::Allows(const Object& a, const Object& b) {
     return liesOver(a, b) || liesOver(b, a);
 }
 
+bool DeclaredOverlap::MovesAmongTheScene(const Object& from) {
+    for (const Object* object = &from; object; object = object->Parent())
+        for (const DeclaredOverlap* declared : object->GetAll<DeclaredOverlap>())
+            if (declared->Enabled() && declared->amongTheScene) return true;
+    return false;
+}
+
 }  // namespace Engine
 
 namespace Engine::LayoutCheck {
@@ -125,6 +132,16 @@ const Camera* ViewerOf(const Object& object, const Bounds& bounds) {
     return nullptr;
 }
 
+/// The em that the text's rule gives it, from the em that it is drawn at: as it would be were its holder at the rule's
+/// scale and nothing under the holder scaled it. Zero for a text that follows no rule.
+float RuledSize(const WorldText& text, float drawn) {
+    const auto* rule = EnabledOn<RuledTextSize>(text.object);
+    const Object* holder = text.object.Parent();
+    if (!rule || !rule->holderScale || !holder) return 0;
+    const float scaled = holder->transform.LocalScale().y * text.transform.LocalScale().y;
+    return scaled > 0 ? drawn * rule->holderScale() / scaled : 0;
+}
+
 void AddSceneBoxes(std::vector<Drawn>& boxes) {
     for (WorldText* text : FindAllInScene<WorldText>()) {
         const float alpha = text->alpha * text->MaterialColor().a * Veil::OpacityOver(text->object);
@@ -139,7 +156,7 @@ void AddSceneBoxes(std::vector<Drawn>& boxes) {
                 [&](Vec2 local) { return Vec2(camera->WorldToScreenPoint(Vec3(toWorld * Vec4(local, 0, 1)))); },
                 text->FittedSize());
             boxes.push_back({.box = {text->object, Box::Kind::Text, std::move(plain), camera->WorldToScreenRect(bounds),
-                                     true, size}});
+                                     true, size, RuledSize(*text, size)}});
         }
     }
     for (LaidOutFace* face : FindAllInScene<LaidOutFace>()) {
@@ -355,14 +372,6 @@ bool LiesOnItsPicture(const Drawn& a, const Drawn& b, const std::vector<UiNode>&
     return liesOn(a, b) || liesOn(b, a);
 }
 
-/// Whether it or what holds it declares that it moves among what the cameras show.
-bool MovesAmongTheScene(const Object& from) {
-    for (const Object* object = &from; object; object = object->Parent())
-        for (const DeclaredOverlap* declared : object->GetAll<DeclaredOverlap>())
-            if (declared->Enabled() && declared->amongTheScene) return true;
-    return false;
-}
-
 /// Whether one is a face that only something else keeps clear of.
 bool IsAFaceForAnother(const Box& face, const Box& other) {
     const auto* laidOut = face.kind == Box::Kind::Face ? face.object->Get<LaidOutFace>() : nullptr;
@@ -371,16 +380,20 @@ bool IsAFaceForAnother(const Box& face, const Box& other) {
 
 bool MayMeet(const Box& a, const Box& b) {
     if (IsAFaceForAnother(a, b) || IsAFaceForAnother(b, a)) return true;
-    if (a.inScene && b.inScene && (MovesAmongTheScene(*a.object) || MovesAmongTheScene(*b.object))) return true;
+    if (a.inScene && b.inScene &&
+        (DeclaredOverlap::MovesAmongTheScene(*a.object) || DeclaredOverlap::MovesAmongTheScene(*b.object)))
+        return true;
     if (a.inScene != b.inScene) {
         const Box& onCanvas = a.inScene ? b : a;
         const Box& inScene = a.inScene ? a : b;
         const bool overAText = inScene.kind == Box::Kind::Text;
-        const auto declares = [overAText](const Object& from, bool overTheScene) {
+        const bool moves = DeclaredOverlap::MovesAmongTheScene(*inScene.object);
+        const auto declares = [overAText, moves](const Object& from, bool overTheScene) {
             for (const Object* object = &from; object; object = object->Parent())
                 for (const DeclaredOverlap* declared : object->GetAll<DeclaredOverlap>()) {
                     const bool overIt =
-                        overTheScene && declared->overTheScene && !(overAText && declared->clearOfTheScenesTexts);
+                        overTheScene && ((declared->overTheScene && !(overAText && declared->clearOfTheScenesTexts)) ||
+                                         (declared->overWhatMovesInTheScene && moves));
                     if (declared->Enabled() && (overIt || declared->overAnything)) return true;
                 }
             return false;
@@ -432,8 +445,9 @@ std::vector<std::string> Faults() {
         const Box& box = drawn[i].box;
         // The scene scrolls past the edges by design, and balloons float off them, as what moves among the scene
         // does; at rest, a piece of the room is seen whole or not at all.
-        const bool isEdged =
-            box.inScene ? box.kind == Box::Kind::Face && !MovesAmongTheScene(*box.object) : box.kind == Box::Kind::Text;
+        const bool isEdged = box.inScene
+                                 ? box.kind == Box::Kind::Face && !DeclaredOverlap::MovesAmongTheScene(*box.object)
+                                 : box.kind == Box::Kind::Text;
         if (isEdged && !Inside(box.rect, WholeScreen()))
             faults.push_back(Describe(box) + " is cut by the edge of the screen");
         else if (box.kind == Box::Kind::Text && !box.inScene && Overflows(drawn[i]))

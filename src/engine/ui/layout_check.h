@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,9 +27,14 @@ public:
     /// It moves among what the cameras show, as a balloon does through the gates and into its lock: in the scene,
     /// anything may lie over it. What a canvas shows still keeps clear of it.
     bool amongTheScene = false;
+    /// It may lie over what moves among what the cameras show, as a notice that waits for play lies over the enemies
+    /// that roam the room under it; it still keeps clear of the scene's other pieces, as its padlocks.
+    bool overWhatMovesInTheScene = false;
 
     /// Whether what is drawn under `a` may lie over what is drawn under `b`, or the other way round.
     static bool Allows(const Object& a, const Object& b);
+    /// Whether it or what holds it is said to move among what the cameras show.
+    static bool MovesAmongTheScene(const Object& object);
 };
 
 /// Makes what an object shows count, for the layout check, as a face that texts, buttons and other faces keep clear of:
@@ -41,6 +47,15 @@ public:
     /// Where set, only what is drawn under that object keeps clear of it: a piece of a room that a tip explains is a
     /// face to the tip alone.
     Ref<Object> onlyFor;
+};
+
+/// Put on a text in the scene whose size a rule of the game sets rather than its layout, as a balloon's number takes
+/// a share of its balloon that goes by the balloon's size: there the text may be smaller than a reader would wish, so
+/// long as it is drawn no smaller than the rule gives. The rule sets the local scale of the text's holder, its parent.
+class RuledTextSize : public Component {
+public:
+    /// The holder's local scale that the rule gives now.
+    std::function<float()> holderScale;
 };
 
 }  // namespace Engine
@@ -62,6 +77,8 @@ struct Box {
     bool inScene = false;
     /// A text's em as it is drawn, in screen pixels, once it has shrunk to fit.
     float textSize = 0;
+    /// For a text whose size a rule sets, the em that the rule gives it, in screen pixels; 0 for any other.
+    float ruledSize = 0;
     /// A button's own rectangle, where its touch rectangle reaches past it.
     std::optional<Rect> art;
 };

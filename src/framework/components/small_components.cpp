@@ -14,8 +14,8 @@ void DisableOnFirstTouch::Update() {
     if (Input::GetFinger().isDown) object.SetActive(false);
 }
 
-void OpenLocalPage::OnClickedOpen() {
-    Platform::OpenResource(path);
+void OpenURL::OnClickedOpenURL() {
+    if (!Platform::OpenUrl(url)) notOpened.Raise(url);
 }
 
 void ScreenshotMaker::MakeScreenshot() {

@@ -24,13 +24,15 @@ private:
     void Update() override;
 };
 
-/// Opens a page that is installed with the game, in the system's browser.
-class OpenLocalPage : public Engine::Component {
+/// A button's link: its click asks the system to open `url`, a web address or a page installed with the game
+/// (`Platform::ResourceLink`).
+class OpenURL : public Engine::Component {
 public:
-    /// Under content/.
-    std::string path;
+    std::string url;
+    /// Raised with `url` when nothing could open it, so that the screen can say where the page is.
+    Engine::Event<const std::string&> notOpened;
 
-    void OnClickedOpen();
+    void OnClickedOpenURL();
 };
 
 /// Keeps its object across scene loads.

@@ -1,15 +1,13 @@
 #include "framework/ui/ui_frame.h"
 
-#include <limits>
+#include <algorithm>
 #include <ranges>
 #include <stdexcept>
 
 #include "engine/input/input.h"
 #include "engine/platform/screen.h"
 #include "engine/render/render.h"
-#include "engine/ui/controls/button.h"
 #include "engine/ui/pointer/ui_pointer.h"
-#include "engine/ui/ui_survey.h"
 #include "framework/utility/game_log.h"
 #include "framework/utility/type_name.h"
 
@@ -18,26 +16,6 @@ namespace Talvik::UIFramework {
 using namespace Engine;
 using Framework::GameLog;
 using Framework::ShortName;
-
-namespace {
-
-/// The way back that a finger could press now, in front of all others, or null.
-Button* FrontWayBack() {
-    Button* front = nullptr;
-    for (const UiSurvey::Target& target : UiSurvey::ReachableControls())
-        if (auto* button = target.object->Get<Button>(); button && button->isWayBack) front = button;
-    return front;
-}
-
-/// That of the canvas that sorts what the object shows.
-int SortingOrderOf(const Object& object) {
-    for (const Object* at = &object; at; at = at->Parent())
-        if (const auto* canvas = at->Get<Canvas>(); canvas && (canvas->overrideSorting || canvas->IsRoot()))
-            return canvas->sortingOrder;
-    return 0;
-}
-
-}  // namespace
 
 UIFrame::UIFrame(UISettings uiSettings, Canvas& mainCanvas)
     : uiSettings(std::move(uiSettings)), mainCanvas(mainCanvas) {}
@@ -127,42 +105,19 @@ void UIFrame::RemoveEventForAllScreens(OnScreenEvent event, const Tracked& owner
 
 void UIFrame::Update() {
     if (!isInitialized || !IsInteractable() || !Input::WasPressed(Key::Back)) return;
-    Button* way = FrontWayBack();
-    const int wayOrder = way ? SortingOrderOf(way->object) : std::numeric_limits<int>::min();
-    // What lies over the frame and keeps the finger from it, as an ad does, keeps the key from it too, unless it has
-    // a way back of its own.
+    // An ad over the frame takes the key as it takes the finger, as its own window would on a phone.
     const Object* front = UiPointer::Raycast(Screen::Size() / 2.f);
-    if (const int frontOrder = front ? Canvas::RootOf(*front)->sortingOrder : mainCanvas.sortingOrder;
-        frontOrder > mainCanvas.sortingOrder && wayOrder < frontOrder)
-        return;
+    if (front && Canvas::RootOf(*front)->sortingOrder > mainCanvas.sortingOrder) return;
+    // Only the top screen of the top popup layer is asked, by its entry in the layer's settings: a screen added to a
+    // layer at run time has none, and keeps the key from what lies beneath as one without the flag does.
     for (const Ref<UILayer>& layer : layers | std::views::reverse) {
         UIScreenBase* top = layer->IsPopupLayer() ? layer->TopScreen() : nullptr;
         if (!top) continue;
-        if (layer->GetScreenInfo(typeid(*top))->options.closeWithEscape) return layer->CloseScreen(typeid(*top));
-        // Otherwise the key does what the popup's own way back does; a popup without one, such as a prize that waits
-        // to be claimed, keeps the key from all beneath it.
-        if (way && (way->object.IsUnder(top->object) || wayOrder > mainCanvas.sortingOrder)) way->Click();
+        const std::vector<ScreenInfo>& entries = layer->GetLayerInfo().screens;
+        const auto entry = std::ranges::find(entries, std::type_index(typeid(*top)), &ScreenInfo::type);
+        if (entry != entries.end() && entry->options.closeWithEscape) layer->CloseScreen(typeid(*top));
         return;
     }
-    // The way back that a finger could press is offered first, and so goes before what is offered on its canvas, as
-    // a page's own way back goes before leaving the page.
-    BackPress press;
-    if (way)
-        press.Offer(wayOrder, [way = Ref(*way)] {
-            if (way) way->Click();
-        });
-    backWithoutPopup.Raise(press);
-    press.Take();
-}
-
-void BackPress::Offer(int sortingOrder, std::function<void()> action) {
-    if (close && sortingOrder <= order) return;
-    order = sortingOrder;
-    close = std::move(action);
-}
-
-void BackPress::Take() {
-    if (close) std::exchange(close, nullptr)();
 }
 
 UILayer& UIFrame::CreateLayer(LayerInfo info) {

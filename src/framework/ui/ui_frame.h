@@ -12,27 +12,10 @@
 
 namespace Talvik::UIFramework {
 
-/// A press of the back key that no popup took. Whatever has something open beside the frame's screens offers to close
-/// it, and the offer of what is drawn on top is taken: one press closes one thing.
-class BackPress {
-public:
-    /// `sortingOrder` is that of the canvas that shows what `close` closes.
-    void Offer(int sortingOrder, std::function<void()> close);
-    /// Runs the offer on top, if any: of two on one canvas, the first.
-    void Take();
-
-private:
-    int order = 0;
-    std::function<void()> close;
-};
-
 /// The screen system: layers of screens on one canvas, opened and closed by type.
 /// While any screen is in transition, the finger passes through the whole frame and the back key is ignored.
 class UIFrame : public Engine::Component {
 public:
-    /// The back key, pressed while no popup shows: see `BackPress`.
-    Engine::Event<BackPress&> backWithoutPopup;
-
     UIFrame(UISettings uiSettings, Engine::Canvas& mainCanvas);
 
     /// Creates the layers. Throws when a layer's name or a screen's type is configured twice.

@@ -3,7 +3,6 @@
 #include "engine/ui/ui.h"
 #include "framework/injection/di_container.h"
 #include "framework/injection/project_context.h"
-#include "framework/ui/ui_frame.h"
 #include "frontend/canvas_order.h"
 #include "frontend/screens/hud/hud_layout.h"
 #include "frontend/widgets/tabs/navigation_buttons_handler.h"
@@ -79,11 +78,6 @@ void HomeScreen::Inject(Framework::Injector& in) {
 void HomeScreen::Awake() {
     KeepClearOfBanner(QZKelda::Instance()->BannerHeight());
     signalHub->Get<BottomBannerHeight>().AddListener(*this, &HomeScreen::KeepClearOfBanner);
-    // From any other page the back key leads home to the map, as its tab would, though a round of survival mode
-    // has its page show first on the way back.
-    Framework::Resolve<Framework::UIFrame>().backWithoutPopup.Subscribe(*this, [this](Framework::BackPress& press) {
-        if (pages->CurrentPage() != homePage) press.Offer(CanvasOrder::Scene, [this] { pages->ChangePage(homePage); });
-    });
 }
 
 void HomeScreen::KeepClearOfBanner(float height) {

@@ -133,11 +133,8 @@ void SagaMapManager::AddMiniGamesButton(Object& slot) {
     const int frequency = ABTestHandlerSO::Instance().miniGameFreqOnSagaMap;
     if (MiniGameSlot::IsOneWaiting()) {
         button->badge->Show();
-        // The hand leads to the list once; there the list's own hand takes over.
-        if (MiniGameProgress::HighestOpened() == 0 && MiniGameSlot::IsOneWaitingUnseen()) {
-            Object& hand = AddPointingHand(button);
-            button->clicked.Subscribe(hand, [&hand] { hand.Destroy(); });
-        }
+        // Until the player has opened a game of the list for the first time.
+        if (MiniGameProgress::HighestOpened() == 0) AddPointingHand(button);
     }
     slot.SetActive(currentLevel > frequency);
 }

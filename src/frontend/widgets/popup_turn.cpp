@@ -30,11 +30,6 @@ Routine OpenInTurn(std::function<void()> open) {
 
 }  // namespace
 
-bool IsCoveredUnderTheFrame() {
-    const int order = FrontOrder();
-    return order >= CanvasOrder::LevelEnd && order < Framework::Resolve<Framework::UIFrame>().MainCanvas().sortingOrder;
-}
-
 Routine Await() {
     do {
         co_await NextFrame();

@@ -7,9 +7,6 @@
 /// Popups that come up unasked take turns, so that none opens over or under another, in the frame or outside it.
 namespace Gonflo::PopupTurn {
 
-/// Whether a popup outside the frame holds the middle of the screen, from under the frame: its panels would lie over
-/// that popup.
-bool IsCoveredUnderTheFrame();
 /// Ends in the next frame at the earliest, once no popup covers the scene. Open yours before you wait again.
 Engine::Routine Await();
 /// Calls `open` after `Await`, unless `owner` is gone by then.

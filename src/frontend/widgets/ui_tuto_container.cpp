@@ -54,7 +54,8 @@ UITutoContainer& UITutoContainer::Build(Object& root) {
     hint.canvasGroup = root.Add<CanvasGroup>();
 
     Object& finger = AddUi(root, "Finger", Place::At(FingerAnchor));
-    hint.handGroup = finger.Add<CanvasGroup>();
+    // It shows the finger where the player's own goes, and stays over the balloon that grows there.
+    finger.Add<DeclaredOverlap>().overTheScene = true;
     Box& ring = *Kit::Panel(finger, "Ring", Vec2(240), Tone::Pink.top.WithAlpha(0.45f), Box::Round);
     ring.Border(10, Color::White);
     RectTransform& hand = Kit::Icon(finger, "Hand", "icons/hand", 190).Rect();
@@ -74,11 +75,6 @@ UITutoContainer& UITutoContainer::Build(Object& root) {
     Use<Scenes>().unloaded.Subscribe(hint, [&hint](int) { hint.ForceHideTutoNoFade(); });
     root.SetActive(false);
     return hint;
-}
-
-// The player's own finger is on the room now, and the hand would hide the number of the balloon growing under it.
-void UITutoContainer::Update() {
-    handGroup->alpha = Input::GetFinger().isDown ? 0 : 1;
 }
 
 void UITutoContainer::Show() {

@@ -33,7 +33,6 @@ public:
     void SetAnimator(std::string_view animatorName);
 
 private:
-    void Update() override;
     void OnDisable() override { DisableTouch(); }
 
     std::string GetTutoText();
@@ -45,7 +44,6 @@ private:
     Engine::Ref<Engine::Label> text;
     Engine::Ref<Engine::Object> imageBack;
     Engine::Ref<Engine::Animator> handAnimator;
-    Engine::Ref<Engine::CanvasGroup> handGroup;
     std::size_t tutoIndex = 0;
     bool canBeDisabled = false;
 };

@@ -123,6 +123,9 @@ public:
     void SetValue(int newValue, bool updateScale);
     /// Sets the value and its text.
     void UpdateVolume(int value);
+    /// The scale of the number's holder on a balloon of that scale: a number takes a larger share of a small balloon
+    /// than of a big one, and may be small to read on the smallest.
+    static float TextScaleFor(float scale);
     /// Also ties the present value to `end`.
     void SaveRadius(float start, float end);
     /// Follows the world when it shrinks by `scale` after a climb.
@@ -224,6 +227,8 @@ private:
     /// The value that belongs to `endRadius`.
     int endValue = 0;
     int shownValue = -1;
+    /// The balloon's scale when its number was last written, which the number's size goes by.
+    float shownAtScale = 1;
     int lastColorID = -1;
     bool isLastBalloon = false;
     bool popped = false;

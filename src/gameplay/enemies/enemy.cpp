@@ -4,13 +4,11 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/flat/trail_renderer.h"
 #include "engine/tween/tweens.h"
-#include "framework/events/game_events.h"
 #include "framework/haptics/haptic_helper.h"
 #include "framework/utility/saved_values.h"
 #include "gameplay/balloons/balloon.h"
 #include "gameplay/balloons/qz_pool_manager.h"
 #include "gameplay/flow/manager/game_manager.h"
-#include "gameplay/flow/manager/level_plan.h"
 #include "gameplay/flow/room/level.h"
 #include "gameplay/surfaces/wall.h"
 #include "startup/config/ab_test_handler.h"
@@ -54,22 +52,8 @@ bool Enemy::IsEnemyInGame() const {
 
 void Enemy::Start() {
     if (!IsEnemyInGame()) return object.Destroy();
-    // A spawner may have started it already.
-    if (object.GetInParents<Level>()->startEnemiesAtStart) StartWithPlay();
-}
-
-void Enemy::StartWithPlay() {
-    if (active || waitingForPlay) return;
-    // Before the first touch the first room of a level stands still under what is offered over it, and its enemies
-    // set off with the play: with its first start only, as a revive starts it again and leaves a frozen enemy frozen.
-    // A mini-game's board is under way as it shows.
-    const GameManager* game = GameManager::Instance();
-    if (!game || game->GameHasStarted() || IsPlayingMiniGame()) return StartEnemy();
-    waitingForPlay = true;
-    if (std::exchange(listensForPlay, true)) return;
-    Framework::Events().gameHasStartedEvent.Listen(*this, [this](bool started) {
-        if (started && std::exchange(waitingForPlay, false) && !active && !killed && !pause) StartEnemy();
-    });
+    // A spawner, or the room's activation, may have started it already.
+    if (!active && object.GetInParents<Level>()->startEnemiesAtStart) StartEnemy();
 }
 
 void Enemy::SetMoving(bool moving) {

@@ -47,8 +47,6 @@ public:
     bool IsEnemyInGame() const;
     /// Sends it off in a random direction.
     void StartEnemy();
-    /// The same, once play has started.
-    void StartWithPlay();
     /// Stops it where it is, for `RestartEnemy` to go on from there.
     void StopEnemy();
     void RestartEnemy();
@@ -87,9 +85,6 @@ private:
     float enemyDyingTime = 0;
     float stuckRatio = 0;
     bool killed = false;
-    /// Held still in the first room until play starts.
-    bool waitingForPlay = false;
-    bool listensForPlay = false;
 
     Engine::Vec2 lastDir;
     /// Where the present run of bounces began; none while it flies free.

@@ -95,8 +95,10 @@ RopeEndChest& RopeEndChest::Build(Object& root, int value, int coins, float widt
     Object& picture = *chest.chest2D;
     picture.transform.SetLocalPosition({0, ShelfThickness / 2 - 0.1f, FrontZ});
     Object& look = picture.AddChild("Look");
-    // The title and the pills keep clear of the chest and the count on it while the end room stands still.
+    // The pills keep clear of the chest and the count on it. The camera trails the balloons into it, and shows it cut
+    // by the top of the screen as they rise from far below.
     look.Add<LaidOutFace>().what = "the chest";
+    look.Add<DeclaredOverlap>().amongTheScene = true;
     AddSprite(look, "locks/chest_trunk", TrunkSize, {0, TrunkSize.y / 2}, LockOrder).castShadows = true;
     chest.topChest3D = AddLid(picture, look);
     SetCountText(chest, AddNumber(look, {2.3f, 0.95f}, WoodOutline, {0, 0.92f}));

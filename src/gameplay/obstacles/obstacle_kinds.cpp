@@ -124,9 +124,12 @@ void BuildButton(Object& piece, const Json& entry) {
 }
 
 void BuildGate(Object& piece, const Json& entry) {
-    AllowFields(entry, {"buttons", "width", "seconds", "wait"});
-    ReadGate(Button3DDoor::BuildSliding(piece, ReadButtons(entry), Positive(entry, "width", RoomLayout::InnerWidth)),
-             entry);
+    AllowFields(entry, {"buttons", "width", "seconds", "wait", "leftOpen", "rightOpen"});
+    const float width = Positive(entry, "width", RoomLayout::InnerWidth);
+    // By default each leaf draws back by its length, past its post.
+    const Vec2 leftOpen = entry.Get("leftOpen", Vec2(-width / 2, 0));
+    const Vec2 rightOpen = entry.Get("rightOpen", Vec2(width / 2, 0));
+    ReadGate(Button3DDoor::BuildSliding(piece, ReadButtons(entry), width, leftOpen, rightOpen), entry);
 }
 
 void BuildSwingGate(Object& piece, const Json& entry) {

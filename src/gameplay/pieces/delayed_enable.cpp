@@ -30,7 +30,7 @@ void DelayedEnable::ShowPopup() {
     object.SetActive(true);
     Tweens::Scale(transform, scale, PopSeconds).SetEase(Ease::OutBack);
     // It was hidden when the room started its enemies.
-    for (Enemy* enemy : object.GetAllInChildren<Enemy>()) enemy->StartWithPlay();
+    for (Enemy* enemy : object.GetAllInChildren<Enemy>()) enemy->StartEnemy();
 }
 
 }  // namespace Gonflo

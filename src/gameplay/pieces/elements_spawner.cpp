@@ -69,7 +69,7 @@ void ElementsSpawner::OnBalloonSpawned() {
 }
 
 void ElementsSpawner::SpawnElement() {
-    if (objectsToSpawnCount == 0) return;
+    if (objectsToSpawnCount == 0 || parentLevel->object.Children().size() >= mostInRoom) return;
     if (objectsToSpawnCount > 0 && --objectsToSpawnCount == 0) StopSpawn();
 
     Object& spawned = *Instantiate("Spawned", &parentLevel->object, [this](Object& root) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 
 #include "engine/core/component.h"
 #include "framework/injection/injectable.h"
@@ -20,6 +21,8 @@ public:
     ESpawnType spawnType = ESpawnType::Time;
     /// Those still to come.
     int objectsToSpawnCount = NoLimit;
+    /// It brings in nothing while its room holds so many objects, those that nests brought in among them.
+    std::size_t mostInRoom = std::numeric_limits<std::size_t>::max();
     float initialDelayTime = 0;
     float spawnCooldownTime = 5;
     /// The releases that pass without a spawn.

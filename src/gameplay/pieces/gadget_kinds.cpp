@@ -12,6 +12,7 @@
 #include "gameplay/pieces/swallowing_holes.h"
 #include "gameplay/rooms/piece_fields.h"
 #include "gameplay/rooms/piece_kinds.h"
+#include "gameplay/rooms/room_loader.h"
 
 using namespace Engine;
 
@@ -85,6 +86,8 @@ void BuildBomb(Object& piece, const Json& entry) {
 void BuildNest(Object& piece, const Json& entry) {
     AllowFields(entry, {"piece", "count", "every", "after", "by"});
     ElementsSpawner& nest = ElementsSpawner::Build(piece);
+    // However often it brings its piece in, and whatever that piece brings in itself.
+    nest.mostInRoom = RoomLoader::MostPieces;
     nest.element = [element = entry["piece"]](Object& root) { AddLate(root, element); };
     // A fault in the element is the file's, and should show when the file is read.
     nest.element(Construction("Checked", nullptr).Root());

@@ -19,6 +19,19 @@ class LevelEnd;
 /// Whatever is wrong in a file throws a `JsonError` that names the file and the place.
 namespace RoomLoader {
 
+/// What a room file may hold. A room is 9 wide and 13 high; far past these, building and stepping it would take much
+/// longer than a room is worth, and would slow the game to a crawl.
+/// The pieces of a room, with all that its nests bring in.
+inline constexpr std::size_t MostPieces = 300;
+/// How far a piece, or a point of its curve or outline, may lie from the room's middle, along x or y.
+inline constexpr float FarthestPlace = 100;
+/// The most of a size, radius, width, length, reach, thickness or height. The end room's destroyer is 120 wide.
+inline constexpr float LargestMeasure = 200;
+/// The most of a scale, of a pulser's peak and of a wall's growth.
+inline constexpr float LargestScale = 10;
+/// The longest that a curve may run through its points.
+inline constexpr float LongestCurve = 200;
+
 /// Templates: both dress an empty, sleeping `root`. A room that is made in code, as a mini-game is, takes the place of
 /// the file: `QZResources::Register<Level>(path, build)`.
 Level& BuildRoom(Engine::Object& root, const std::string& path);

@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/mesh/mesh_renderer.h"
+#include "engine/ui/layout_check.h"
 #include "engine/ui/ui.h"
 #include "frontend/screens/hud/texts/clear_of_the_scene.h"
 #include "gameplay/balloons/balloon.h"
@@ -12,9 +13,11 @@ using namespace Engine;
 namespace Gonflo {
 namespace {
 
-/// It is gone this fast, and looks this far ahead along the way that each balloon takes, so that it is out of sight
-/// before a balloon comes under it.
+/// It fades this fast, and looks this far ahead along the way that each balloon takes, so that it has faded before a
+/// balloon comes under it.
 constexpr float FadeSeconds = 0.15f;
+/// How much of a bubble that lets the play show through is left: its words can still be made out.
+constexpr float SeeThroughAlpha = 0.35f;
 
 /// Where the balloon's art lies on the screen now and within `seconds`: a shaped balloon, as a star or a heart,
 /// reaches past its circle.
@@ -49,9 +52,14 @@ bool ClearOverBalloons::IsOverABalloon(const Rect& bubble, float seconds) {
     });
 }
 
-ClearOverBalloons& ClearOverBalloons::AddTo(Object& bubble) {
+ClearOverBalloons& ClearOverBalloons::AddTo(Object& bubble, bool seeThrough) {
     auto& clear = bubble.Add<ClearOverBalloons>();
     clear.group = bubble.Add<CanvasGroup>();
+    if (seeThrough) {
+        clear.seeThrough = bubble.Add<DeclaredOverlap>();
+        clear.seeThrough->overTheScene = true;
+        clear.seeThrough->SetEnabled(false);
+    }
     return clear;
 }
 
@@ -60,18 +68,15 @@ void ClearOverBalloons::Restore() {
 }
 
 void ClearOverBalloons::LateUpdate() {
-    if (hidden) {
-        group->alpha = 0;
-        return;
-    }
-    // A tip that a balloon passes under is no help then, and would hide its number: it gives way altogether. So it
-    // does to an enemy, which the player must see.
+    // A bubble that a balloon passes under would hide its number: it gives way, out of sight or letting the balloon
+    // show through. So it does to an enemy, which the player must see.
     const Rect bubble = RectOf(object).ScreenRect();
     const bool isOverThePlay =
         IsOverABalloon(bubble, FadeSeconds) ||
         std::ranges::any_of(ClearOfTheScene::Enemies(), [&](const Rect& enemy) { return enemy.Overlaps(bubble); });
-    const float alpha = isOverThePlay ? 0 : 1;
+    const float alpha = !isOverThePlay ? 1 : seeThrough ? SeeThroughAlpha : 0;
     group->alpha = MoveTowards(group->alpha, alpha, Time::UnscaledDelta() / FadeSeconds);
+    if (seeThrough) seeThrough->SetEnabled(group->alpha < 1);
 }
 
 }  // namespace Gonflo

@@ -9,10 +9,10 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/layout_check.h"
 #include "framework/localization/qz_localization_manager.h"
+#include "frontend/canvas_order.h"
 #include "frontend/screens/hud/texts/chearing_text.h"
 #include "frontend/screens/hud/texts/clear_of_the_scene.h"
 #include "frontend/screens/hud/ui_panel_only_during_play.h"
-#include "frontend/widgets/popup_turn.h"
 #include "gameplay/balloons/modes/in_game_modes_controller.h"
 #include "gameplay/balloons/modes/mode_banner.h"
 #include "gameplay/flow/manager/game_manager.h"
@@ -64,9 +64,13 @@ bool IsOverThePlay(const Rect& area, const std::vector<Rect>& places, bool ballo
 
 InGameTutorialPopup& InGameTutorialPopup::Build(Object& root) {
     auto& popup = root.Add<InGameTutorialPopup>();
+    // It lets the finger through, and it would lie over a popup that opens outside the frame, as the offer of more
+    // time does.
     root.Add<CanvasGroup>().blocksRaycasts = false;
+    root.Add<Canvas>().OverrideSorting(CanvasOrder::RoomTip);
     popup.bubble = Kit::SpeechBubble(root, "Bubble", "", Anchor::Top).Size(900, 170);
-    popup.clearOverBalloons = ClearOverBalloons::AddTo(popup.bubble->object);
+    // A tip shows until its lesson is learnt: it lets what comes under it show through rather than hide.
+    popup.clearOverBalloons = ClearOverBalloons::AddTo(popup.bubble->object, true);
     return popup;
 }
 
@@ -94,7 +98,7 @@ float InGameTutorialPopup::PlaceInTheRoom(float low, float high) const {
 // fever or a bomb, which comes and goes. Where the screen leaves a band between the room and the boosters, as a tall
 // one does, the bubble stands there, clear of the balloons that fill the room. Where it leaves none, the bubble stands
 // in the room, and goes elsewhere in it when a balloon comes under it, as one does under the finger: it would hide the
-// balloon's number, and the balloon its text.
+// balloon's number, and the balloon its text. Where the room leaves no place, the balloon shows through it.
 void InGameTutorialPopup::LateUpdate() {
     const RectTransform& own = RectOf(object);
     const float half = bubble->rect.Height() / 2;
@@ -132,9 +136,6 @@ void InGameTutorialPopup::LateUpdate() {
     place = y;
     isPlaced = true;
     bubble->rect.SetAnchoredPosition({0, y});
-    // It lets the finger through, so it would lie over a popup that opens under the frame. A play started while the
-    // opening pan still shows the rooms above keeps the tip back until its own room comes into view.
-    clearOverBalloons->hidden = PopupTurn::IsCoveredUnderTheFrame() || (foot && *foot < 0);
 }
 
 void InGameTutorialPopup::OnOpening() {

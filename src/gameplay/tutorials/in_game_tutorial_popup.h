@@ -17,8 +17,7 @@ struct InGameTutorialPopupProperties : Framework::IScreenProperties {
     float tutorialBubblePosition = 0;
 };
 
-/// The speech bubble of a room's tip. It never stops the finger, and it hides while a popup under the frame
-/// covers the scene.
+/// The speech bubble of a room's tip. It never stops the finger, and it lies under what ends or stops the level.
 class InGameTutorialPopup : public Framework::UIScreen<InGameTutorialPopupProperties> {
 public:
     static InGameTutorialPopup& Build(Engine::Object& root);

@@ -11,7 +11,6 @@ namespace {
 constexpr const char* ReachedPrefix = "MINIGAME_";
 constexpr const char* UnlockedPrefix = "MINIGAME_UNLOCKED_";
 constexpr const char* HighestOpenedKey = "MINIGAME_LEVEL";
-constexpr const char* ListSeenKey = "MINIGAME_LIST_SEEN";
 
 void Raise(const std::string& key, int value) {
     if (value <= Prefs::GetInt(key)) return;
@@ -48,14 +47,6 @@ int HighestOpened() {
 
 void RecordOpened(int level) {
     Raise(HighestOpenedKey, level);
-}
-
-int ListSeenUpTo() {
-    return Prefs::GetInt(ListSeenKey);
-}
-
-void RecordListSeen(int level) {
-    Raise(ListSeenKey, level);
 }
 
 }  // namespace Gonflo::MiniGameProgress

@@ -22,9 +22,5 @@ void UnlockEarly(const MiniGameInfo& game);
 int HighestOpened();
 void RecordOpened(int level);
 
-/// The highest saga level whose game had been passed when the player last opened the list of games.
-int ListSeenUpTo();
-void RecordListSeen(int level);
-
 }  // namespace MiniGameProgress
 }  // namespace Gonflo

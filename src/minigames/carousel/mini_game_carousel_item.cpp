@@ -63,8 +63,8 @@ void MiniGameCarouselItem::UpdateItem(bool isUnlocked, float progression) {
     unlocked = isUnlocked;
     frame->tone = unlocked ? slot.Tone() : Tone::Grey;
     lockIcon->SetActive(!unlocked);
-    unlockWithCoinsButton->SetActive(!unlocked && ABTestHandlerSO::Instance().unlockMiniGames.ACTIVATED() &&
-                                     slot.IsForSale());
+    // The first game's price is none: while it is locked, its button opens it for nothing.
+    unlockWithCoinsButton->SetActive(!unlocked && ABTestHandlerSO::Instance().unlockMiniGames.ACTIVATED());
     notificationNewIcon->SetActive(unlocked && MiniGameProgress::HighestOpened() < slot.level);
     SetLockStatus(Clamp01(progression));
 }
@@ -113,10 +113,8 @@ void MiniGameCarouselItem::Unlock() {
 
 void MiniGameCarouselItem::FadeDetails(float cardsFromMiddle) {
     const float alpha = Clamp01((DetailsGone - cardsFromMiddle) / (DetailsGone - DetailsWhole));
-    for (CanvasGroup* group : details) {
-        group->alpha = alpha;
-        group->interactable = group->blocksRaycasts = alpha > 0;
-    }
+    // Only what is drawn fades: a side card's price can still be pressed, as on any locked card.
+    for (CanvasGroup* group : details) group->alpha = alpha;
 }
 
 void MiniGameCarouselItem::OnButtonClicked() {

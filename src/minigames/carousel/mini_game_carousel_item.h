@@ -31,8 +31,9 @@ public:
     void UpdateItem(bool isUnlocked, float progression);
     /// Opens it for good.
     void Unlock();
-    /// Fades its price and its progress out as it leaves the middle, by that many cards: the middle card is the one
-    /// that they are about, and a side card peeks in from past the edge of the screen.
+    /// Fades the drawing of its price and its progress out as it leaves the middle, by that many cards: the middle card
+    /// is the one that they are about, and a side card peeks in from past the edge of the screen. The price's button
+    /// still takes a finger.
     void FadeDetails(float cardsFromMiddle);
 
 private:

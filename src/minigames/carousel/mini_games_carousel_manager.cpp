@@ -97,11 +97,7 @@ void MiniGamesCarouselManager::AddButtons(Object& popup) {
     const auto hide = &MiniGamesCarouselManager::Hide;
     popup.Add<CloseMiniGamesSwitch>().variants = {
         Kit::CloseButton(popup).At(Anchor::Center, 430, 670).OnClick(*this, hide).Root(),
-        Kit::TextButton(popup, "Close", Translate("No thanks"))
-            .At(Anchor::Center, 0, -710)
-            .OnClick(*this, hide)
-            .WayBack()
-            .Root(),
+        Kit::TextButton(popup, "Close", Translate("No thanks")).At(Anchor::Center, 0, -710).OnClick(*this, hide).Root(),
     };
 }
 

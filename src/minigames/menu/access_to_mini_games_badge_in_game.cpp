@@ -16,11 +16,7 @@ namespace Gonflo {
 AccessToMiniGamesBadgeInGame& AccessToMiniGamesBadgeInGame::Build(Object& root) {
     auto& badge = root.Add<AccessToMiniGamesBadgeInGame>();
     badge.container = Kit::SideWidget(root, "MiniGamesBadge", "glyphs/gamepad", Theme::Tone::Purple)
-                          .OnClick(badge,
-                                   [&badge] {
-                                       badge.notificationHand->SetActive(false);
-                                       MiniGamesManager::OfferGames();
-                                   })
+                          .OnClick(badge, [] { MiniGamesManager::OfferGames(); })
                           .Hidden();
     badge.notificationHand = AddPointingHand(badge.container->object);
 
@@ -37,7 +33,7 @@ void AccessToMiniGamesBadgeInGame::OnGameManagerStarted() {
                                 CurrentLevel::Get() > hub.miniGameFreqOnSagaMap);
     const bool isWaiting = MiniGameSlot::IsOneWaiting();
     container->badge->object.SetActive(isWaiting);
-    notificationHand->SetActive(MiniGameSlot::IsOneWaitingUnseen());
+    notificationHand->SetActive(isWaiting);
 }
 
 }  // namespace Gonflo

@@ -40,14 +40,6 @@ bool MiniGameSlot::IsOneWaiting() {
     return CurrentLevel::Get() > LastPassed() && MiniGameProgress::HighestOpened() < LastPassed();
 }
 
-bool MiniGameSlot::IsOneWaitingUnseen() {
-    return IsOneWaiting() && MiniGameProgress::ListSeenUpTo() < LastPassed();
-}
-
-void MiniGameSlot::RecordListSeen() {
-    MiniGameProgress::RecordListSeen(LastPassed());
-}
-
 std::string& MiniGameSlot::LoadedMiniGameName() {
     struct Loaded {
         std::string name;

@@ -22,10 +22,6 @@ struct MiniGameSlot {
     static std::vector<MiniGameSlot> All();
     /// Whether the player has just passed a game and not looked at it yet.
     static bool IsOneWaiting();
-    /// The same, and the player has not opened the list of games since: the hands on the ways to it point until then.
-    static bool IsOneWaitingUnseen();
-    /// The list of games is open: the game that waits has been seen.
-    static void RecordListSeen();
     /// The one whose numbered level was started last, as analytics name it: "Level_MiniGame_Merge 007".
     static std::string& LoadedMiniGameName();
 

@@ -61,7 +61,6 @@ MiniGamesManager& MiniGamesManager::Build(Object& root) {
     page.miniGameGrid = MiniGamesGrid::Build(AddUi(sheet, "Grid"));
     if (!ABTestHandlerSO::Instance().miniGamesUIButtonBack.ACTIVATED())
         Kit::CloseButton(sheet).At(Anchor::TopRight, -96, -100).OnClick(page, &MiniGamesManager::GoBack);
-    root.SetActive(false);
     return page;
 }
 
@@ -84,7 +83,6 @@ void MiniGamesManager::Open(Object& view) {
 }
 
 void MiniGamesManager::ShowList() {
-    MiniGameSlot::RecordListSeen();
     Open(*list);
     for (MiniGameButton* button : miniGameButtons) button->UpdateButton();
     ScrollToLastOpen();
@@ -127,6 +125,10 @@ void MiniGamesManager::GoBack() {
     const bool wasInGrid = !list->ActiveSelf();
     Close();
     if (wasInGrid) SagaMapManager::Instance() ? ShowList() : OfferGames();
+}
+
+Object& MiniGamesManager::GridPage() {
+    return miniGameGrid->object;
 }
 
 void MiniGamesManager::Close() {

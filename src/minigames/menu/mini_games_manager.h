@@ -17,7 +17,7 @@ class MiniGamesGrid;
 /// The maps and the level scene each have one while mini-games are switched on.
 class MiniGamesManager : public Engine::Component {
 public:
-    /// Makes `root` a canvas that covers all but the top bar. It starts closed.
+    /// Makes `root` a canvas that covers all but the top bar. It is open until its holder closes it.
     static MiniGamesManager& Build(Engine::Object& root);
     /// Null in a scene without the page. It makes no search, as the top bar asks in every frame.
     static Engine::Ref<MiniGamesManager> Instance();
@@ -33,6 +33,8 @@ public:
     /// From the grid to where the games are chosen, and from the list out of the page.
     void GoBack();
     void Close();
+    /// Where `ShowMiniGameGridPage` shows a game's grid.
+    Engine::Object& GridPage();
 
 private:
     void Open(Engine::Object& view);

@@ -33,8 +33,8 @@ void MiniGameQZ::Build() {
     board.AllowOnly({"balls", "wheels", "pieces"});
 
     // In the sky above the board, clear of the wheel and of the queue of balls, since the touch that dismisses it also
-    // shoots.
-    bubbleInfoPosition = {-1.8f, 5.4f};
+    // shoots; and to the left, clear of a done mission's claim under the top bar.
+    bubbleInfoPosition = {-3.2f, 5.4f};
     AddShell({.touchArea = false});
     portion = QZPortion::Build(object.AddChild("Portion"), board);
     AddPieces(portion->object, board);

@@ -31,13 +31,7 @@ BattlePassEntry& BattlePassEntry::BuildWidget(Object& root) {
 }
 
 void BattlePassEntry::AddPage(HomeScreen& home) {
-    if (BattlePassController::IsEnabled()) return;
-    Object& page = home.AddPage({TabName, "Pass", Icon});
-    const auto card = Kit::Popup(page, Translate("Pass"), {880, 780}, Tone::Grey).At(Anchor::Center, 0, -40);
-    Object& stage = AddUi(card, "Stage", Place::Top(0, -330));
-    Kit::Sunburst(stage, 520, Palette::Purple.WithAlpha(0.2f));
-    Kit::Icon(stage, "Crown", Icon, 300);
-    Kit::Body(card, "Pitch", Translate("Coming soon")).Size(760, 120).At(Anchor::Top, 0, -630);
+    if (!BattlePassController::IsEnabled()) home.AddPage({TabName, "Pass", Icon});
 }
 
 void BattlePassEntry::AddTab(HomeScreen& home) {

@@ -112,8 +112,7 @@ void ChestChasePopup::BuildButtons() {
                       .Placed(SecondButton)
                       .OnClick(*this, &ChestChasePopup::OpenChest)
                       .Root();
-    closeButton =
-        Kit::Button(*card, "Close", "Close", Tone::Blue).OnClick(*this, &ChestChasePopup::UI_Close).WayBack().Root();
+    closeButton = Kit::Button(*card, "Close", "Close", Tone::Blue).OnClick(*this, &ChestChasePopup::UI_Close).Root();
 }
 
 void ChestChasePopup::Show() {

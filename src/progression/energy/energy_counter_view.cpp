@@ -15,7 +15,8 @@ namespace Gonflo {
 namespace {
 
 constexpr Insets Alone{84, 8, 20, 8};
-constexpr Insets OverTimer{84, 0, 20, 28};
+/// A little smaller, and as high as the pill lets it, so that its stroke keeps clear of the timer's digits at any size.
+constexpr Insets OverTimer{84, -3, 20, 35};
 constexpr Insets UnderAmount{84, 42, 20, 0};
 
 bool Belongs(EnergyCounterView::Where where, int scene) {

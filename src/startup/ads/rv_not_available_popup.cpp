@@ -18,8 +18,7 @@ RvNotAvailablePopup& RvNotAvailablePopup::Build(Object& root) {
         .At(Anchor::Top, 0, -460);
     Kit::Button(popup, "Close", Translate("OK"))
         .At(Anchor::Bottom, 0, 150)
-        .OnClick(screen, &RvNotAvailablePopup::UI_Close)
-        .WayBack();
+        .OnClick(screen, &RvNotAvailablePopup::UI_Close);
     return screen;
 }
 

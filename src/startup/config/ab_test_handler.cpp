@@ -60,7 +60,7 @@ void ABTestHandlerSO::LoadRemoteConfig() {
             loadingScreen, topBorder, miniGamesPopup, testFixs, juiciness, ballSelect, bonusLevel, gameBG, ballText,
             puzzleLvl, missions, noAdsReward, bannerAd, levelColorTest, rvUpgradeWhenNoCoinsTest, skipItTest,
             timeCounterConfig, dioramaConfig, lifeEnergy, dailyReward, battlePass, movesDifficulty, brassfoldMaster,
-            visualRework, incrementalTest);
+            visualRework, incrementalTest, teamLeaderboard);
 
     const int frequency = miniGamesFrequency.MiniGameFreqOnSagaMap();
     miniGameFreqOnSagaMap =

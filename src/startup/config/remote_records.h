@@ -67,6 +67,7 @@ struct RemoteRecords {
     SkipItTest skipItTest;
     IncrementalTest incrementalTest;
     RVUpgradeWhenNoCoinsTest rvUpgradeWhenNoCoinsTest;
+    TeamLeaderboardConfig teamLeaderboard;
 
     QuickWinsV2 quickWinsV2;
     QW_UIPowerups uiPowerups;

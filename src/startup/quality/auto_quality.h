@@ -30,6 +30,13 @@ public:
     const AutoQualityData& Data() const { return data; }
     /// An index of `Graphics::QualityNames`.
     int QualityLevel() const { return qualityLevel; }
+    /// The running controller of that kind, or null.
+    template <class T>
+    T* Controller() const {
+        for (const auto& controller : controllers)
+            if (T* match = dynamic_cast<T*>(controller.get())) return match;
+        return nullptr;
+    }
     void IncreaseQuality() { SetQualityLevel(qualityLevel + 1); }
     void DecreaseQuality() { SetQualityLevel(qualityLevel - 1); }
 

@@ -44,6 +44,7 @@ struct AutoQualityData {
     static constexpr const char* RecordName = "AutoQualityData";
     static constexpr const char* SettingsControllerName = "Zendral.Analysis.Optimization.QualitySettingsController";
     static constexpr const char* ResolutionControllerName = "Zendral.Analysis.Optimization.ResolutionScaleController";
+    static constexpr const char* CameraControllerName = "Zendral.Analysis.Optimization.CameraController";
 
     /// Starts as soon as this has loaded.
     bool autoInit = true;

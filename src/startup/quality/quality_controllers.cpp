@@ -2,7 +2,6 @@
 
 #include "engine/platform/screen.h"
 #include "engine/render/graphics.h"
-#include "startup/quality/auto_quality.h"
 
 using namespace Engine;
 
@@ -14,18 +13,14 @@ class QualitySettingsController : public QualityController {
 };
 
 /// Draws at a share of the screen's full resolution.
-class ResolutionScaleController : public QualityController {
+class ResolutionScaleController : public ValueQualityController<float> {
 public:
-    explicit ResolutionScaleController(std::vector<float> valuesPerLevel) : valuesPerLevel(std::move(valuesPerLevel)) {}
+    using ValueQualityController::ValueQualityController;
 
 private:
     static constexpr float SmallestScale = 0.5f;
 
-    void OnQualityLevelChange(int level) override {
-        if (level < int(valuesPerLevel.size())) Screen::SetRenderScale(Clamp(valuesPerLevel[level], SmallestScale, 1));
-    }
-
-    std::vector<float> valuesPerLevel;
+    void OnQualityChange(float value) override { Screen::SetRenderScale(Clamp(value, SmallestScale, 1)); }
 };
 
 /// Zero for every level when the settings do not mention the controller.
@@ -42,11 +37,14 @@ std::unique_ptr<QualityController> QualityController::Create(const std::string& 
         controller = std::make_unique<QualitySettingsController>();
     else if (name == AutoQualityData::ResolutionControllerName)
         controller = std::make_unique<ResolutionScaleController>(ValuesPerLevel(name, quality.Data()));
+    else if (name == AutoQualityData::CameraControllerName)
+        controller = std::make_unique<CameraController>(ValuesPerLevel(name, quality.Data()));
     else
         return nullptr;
 
     quality.qualityChanged.Subscribe(*controller, &QualityController::OnQualityLevelChange);
     controller->OnQualityLevelChange(quality.QualityLevel());
+    controller->OnCreated(quality);
     return controller;
 }
 

@@ -52,7 +52,7 @@ Piece<ChunkyButton> IconButton(Object& parent, std::string name, std::string_vie
 }
 
 Piece<ChunkyButton> CloseButton(Object& parent) {
-    auto button = IconButton(parent, "Close", "glyphs/close").Size(104, 112).At(Anchor::TopRight, -96, -100).WayBack();
+    auto button = IconButton(parent, "Close", "glyphs/close").Size(104, 112).At(Anchor::TopRight, -96, -100);
     button->hitPadding = 16;
     return button;
 }

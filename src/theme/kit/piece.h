@@ -39,11 +39,6 @@ public:
         (*this)->clicked.Subscribe(owner, std::move(handler));
         return *this;
     }
-    /// For a popup's close button, or a page's back button: the back key presses it.
-    Piece WayBack() const {
-        (*this)->isWayBack = true;
-        return *this;
-    }
 };
 
 /// A piece of any UI component, made from `args`, in the middle of `parent`.

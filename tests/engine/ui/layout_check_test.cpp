@@ -259,5 +259,17 @@ TEST_F(LayoutCheckSceneTest, WhatMovesAmongTheSceneIsSeenInPartAtAnEdge) {
     EXPECT_THAT(LayoutCheck::Faults(), ElementsAre("the padlock in the scene is cut by the edge of the screen"));
 }
 
+TEST_F(LayoutCheckSceneTest, ANoticeMayLieOverWhatRoamsTheSceneAndStillKeepsClearOfItsPieces) {
+    // As the prompt to play over the room's enemies before play.
+    caption.object.Add<DeclaredOverlap>().overWhatMovesInTheScene = true;
+    AddPiece("enemy", {0, -1}).Add<DeclaredOverlap>().amongTheScene = true;
+    RunFrames();
+    EXPECT_THAT(LayoutCheck::Faults(), IsEmpty());
+
+    AddPiece("padlock", {0.5f, -1});
+    RunFrames();
+    EXPECT_THAT(LayoutCheck::Faults(), ElementsAre("the padlock in the scene overlaps \"Level 3\""));
+}
+
 }  // namespace
 }  // namespace Testing

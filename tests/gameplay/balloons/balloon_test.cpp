@@ -1,6 +1,7 @@
 #include "economy/currency/currency_manager.h"
 #include "engine/render/flat/sprite_renderer.h"
 #include "engine/render/mesh/mesh_renderer.h"
+#include "engine/text/world_text.h"
 #include "gameplay/balloons/balloon_color_queue.h"
 #include "gameplay/balloons/balloon_destroyer.h"
 #include "gameplay/balloons/balloon_fixture.h"
@@ -51,6 +52,19 @@ TEST_F(BalloonTest, ValueAndScaleFollowTheArea) {
     for (const auto& [scale, value] : {std::pair{0.f, 1}, {1.f, 1}, {1.13f, 2}, {2.f, 6}, {6.9f, 74}, {1e30f, 1}})
         EXPECT_EQ(Balloon::GetBalloonValue(scale), value) << scale;
     EXPECT_NEAR(Balloon::GetBalloonScale(74), 6.864f, 0.001f);
+}
+
+// The number takes a larger share of a small balloon than of a big one, and nothing swells it past that share, however
+// small it is to read on the smallest balloon.
+TEST_F(BalloonTest, TheNumbersShareGoesByTheBalloonsSize) {
+    Play();
+    for (const auto& [scale, share] : {std::pair{0.5f, 2.5f}, {3.75f, 1.75f}, {7.f, 1.f}}) {
+        const Balloon& balloon = Place({0, 0}, scale, 9);
+        RunFrames(2);
+        const float onTheSkin =
+            balloon.text->transform.WorldScale().y / balloon.textParent->Parent()->transform.WorldScale().y;
+        EXPECT_NEAR(onTheSkin, share, 1e-4f) << scale;
+    }
 }
 
 TEST_F(BalloonTest, PaymentSpreadsDownAStackOncePerBalloon) {

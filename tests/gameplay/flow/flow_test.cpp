@@ -1,6 +1,8 @@
 #include "economy/currency/currency_manager.h"
 #include "economy/currency/reward_manager.h"
 #include "engine/physics/physics_2d.h"
+#include "engine/render/mesh/mesh_renderer.h"
+#include "engine/render/veil.h"
 #include "engine/storage/prefs.h"
 #include "framework/events/game_events.h"
 #include "gameplay/balloons/balloon.h"
@@ -14,6 +16,7 @@
 #include "gameplay/flow/score/forced_level.h"
 #include "gameplay/locks/rope_base.h"
 #include "gameplay/rooms/room_layout.h"
+#include "gameplay/rooms/room_shell.h"
 #include "publisher/publisher.h"
 #include "startup/config/ab_test_handler.h"
 #include "startup/config/constants.h"
@@ -136,6 +139,22 @@ TEST_F(FlowTest, ARoomComesIntoPlayWhenTheClimbToItEnds) {
     EXPECT_FALSE(first.object.ActiveSelf());
 }
 
+TEST_F(FlowTest, TheRoomAheadAndTheChestShowAsTheCameraSetsOffForThem) {
+    EnterLevel(2);
+    StartPlay();
+    const auto shownAsTheCameraSetsOff = [this](const Object& room) {
+        RunUntil([] { return Game().InTransition() || Game().levelEnd->levelEndHasStarted; });
+        RunSeconds(0.2f);
+        return Veil::OpacityOver(room);
+    };
+    Level& first = *Game().Rooms()[0];
+    first.FirstLock()->UpdateValue(first.FirstLock()->value);
+    EXPECT_GT(shownAsTheCameraSetsOff(Game().Rooms()[1]->object), 0.1f);
+    RunUntil([] { return !Game().InTransition(); });
+    for (int room = 1; room < Game().GetRoomsCount(); ++room) ClearRoom();
+    EXPECT_GT(shownAsTheCameraSetsOff(Game().levelEnd->shell->object), 0.1f);
+}
+
 TEST_F(FlowTest, PaintLeavesWithTheRoomThatItIsOn) {
     EnterLevel(2);
     StartPlay();
@@ -192,6 +211,24 @@ TEST_F(FlowTest, AFixedCameraEndsTheLevelWhenTheBalloonsAreSpent) {
     Hold({0, 0}, 2.2f);
     RunUntil([] { return Game().isSuccess; }, 20);
     EXPECT_EQ(BalloonManager::Instance()->BallsCount(), 0);
+}
+
+TEST_F(FlowTest, TheEndRoomsCameraTrailsTheHighestBalloonInView) {
+    EnterLevel(1);
+    Hold({0, 0}, 2.2f);
+    RunUntil([] { return Game().levelEnd->levelEndHasStarted; }, 20);
+    const Transform& rig = MainCameraParent::Instance()->transform;
+    float mostAbove = -INFINITY;
+    for (int frame = 0; frame < 600 && !Game().isSuccess; ++frame) {
+        RunFrames();
+        std::optional<float> highest;
+        for (const Balloon* balloon : BalloonManager::Instance()->GetBalloons())
+            if (balloon->renderers.front()->IsVisible())
+                highest = std::max(highest.value_or(0), balloon->transform.Position().y);
+        if (highest) mostAbove = std::max(mostAbove, rig.Position().y - *highest);
+    }
+    EXPECT_TRUE(Game().isSuccess);
+    EXPECT_LT(mostAbove, 0.1f) << "the camera closes on the balloon from below as it rises";
 }
 
 TEST_F(FlowTest, ARoomWithoutAnEndRoomIsWonAtItsLock) {

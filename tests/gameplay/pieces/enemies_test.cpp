@@ -37,6 +37,19 @@ TEST_F(Enemies, AFreeOneKeepsItsSpeedStaysInTheRoomAndLives) {
     EXPECT_TRUE(enemy.active);
 }
 
+TEST_F(Enemies, TheFirstRoomsSetOffWithTheSceneBeforeAnyTouch) {
+    Enter(R"({"lock": 500, "pieces": [{"kind": "enemy"}, {"kind": "mine", "at": [3, 3]}]})");
+    ASSERT_FALSE(Game().GameHasStarted());
+    Enemy& enemy = Piece<Enemy>();
+    EXPECT_TRUE(enemy.active);
+    EXPECT_TRUE(Piece<Enemy>(1).active) << "one that stands still pops balloons from the start too";
+    const Vec2 from = enemy.transform.Position2D();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(Game().GameHasStarted());
+    EXPECT_NEAR(glm::length(enemy.rigidbody2D->Velocity()), enemy.speed, 0.5f);
+    EXPECT_GT(glm::distance(enemy.transform.Position2D(), from), 1);
+}
+
 TEST_F(Enemies, OneThatHitsAWallHeadOnLeavesAtAnAngle) {
     Play(OneEnemy);
     Enemy& enemy = Piece<Enemy>();

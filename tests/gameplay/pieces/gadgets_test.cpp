@@ -12,6 +12,7 @@
 #include "gameplay/pieces/elements_spawner.h"
 #include "gameplay/pieces/shooter.h"
 #include "gameplay/pieces/spikes_toggle.h"
+#include "gameplay/rooms/room_loader.h"
 #include "gameplay/tutorials/in_game_tutorial_popup.h"
 #include "piece_test.h"
 
@@ -79,8 +80,9 @@ TEST_F(Gadgets, AGateMakesNoMoreBalloonsThanThePlayHolds) {
     EXPECT_EQ(int(Values().size()), BalloonManager::MostInPlay);
 }
 
-TEST_F(Gadgets, TheCopiesOfABalloonThatHasPaidPayTheirOwnWorth) {
-    // A balloon can pay before it reaches a gate, as one that touches a balloon at the rope does on its way up.
+TEST_F(Gadgets, TheCopiesOfABalloonThatHasPaidHavePaidWithIt) {
+    // A balloon can pay before it reaches a gate, as one that touches a balloon at the rope does on its way up. Its
+    // copies are the same balloon as it was, paid: the lock counts that payment once.
     PlayWith(R"({"kind": "multiplyGate", "value": 3, "width": 9})");
     const int lock = Room().FirstLock()->value;
     Balloon& balloon = Float({0, -3.5f}, 2, 10);
@@ -88,7 +90,7 @@ TEST_F(Gadgets, TheCopiesOfABalloonThatHasPaidPayTheirOwnWorth) {
     EXPECT_EQ(Room().FirstLock()->value, lock - 10);
     RunSeconds(4);
     EXPECT_THAT(Values(), UnorderedElementsAreArray({10, 10, 10}));
-    EXPECT_EQ(Room().FirstLock()->value, lock - 30);
+    EXPECT_EQ(Room().FirstLock()->value, lock - 10);
 }
 
 TEST_F(Gadgets, ABalloonGrownInAGateChangesWhenItIsLetGo) {
@@ -142,6 +144,16 @@ TEST_F(Gadgets, NestsAndLatePiecesKeepTheirCounts) {
     }
     EXPECT_THAT(counts, testing::ElementsAre(0, 0, 1, 1, 2, 2, 2));
     EXPECT_TRUE(Piece<DelayedEnable>().object.ActiveSelf());
+}
+
+TEST_F(Gadgets, NestsWithoutACountStopWhileTheirRoomIsFull) {
+    // Each nest that the first brings in brings in pegs of its own, which would soon be thousands.
+    PlayWith(R"({"kind": "nest", "at": [3, -5], "every": 0.1, "piece": {"kind": "nest", "every": 0.1,
+                 "piece": {"kind": "peg", "radius": 0.2}}})");
+    RunSeconds(5);
+    const std::size_t held = Room().object.Children().size();
+    EXPECT_LE(held, RoomLoader::MostPieces);
+    EXPECT_GE(held, RoomLoader::MostPieces - 1) << "they brought in what the room holds";
 }
 
 TEST_F(Gadgets, AnEnemyThatGrowsIntoViewSetsOffInsideTheRoom) {

@@ -125,6 +125,28 @@ TEST_F(Obstacles, AGateOpensForAllItsButtonsAndAButtonStartsItsFan) {
     EXPECT_THAT(Room().object.Find("Cap")->transform.LocalPosition(), IsNear(Vec3(0, 0.66f, 0), 0.01f));
 }
 
+TEST_F(Obstacles, AnOpenedGatesLeavesGoToTheirOpenPlacesAndStaySolid) {
+    // A gate 4 wide: open, its right leaf has drawn back by its length, from 2 to 4, and its left one as far as the
+    // room asks, into the wall. They stop what rises under them.
+    Play(R"({"lock": 30, "pieces": [{"kind": "gate", "at": [0, 2], "width": 4, "buttons": [1], "leftOpen": [-2.5, 0]},
+        {"kind": "button", "at": [-3.3, -3], "angle": 180, "id": 1}]})");
+    Float({-3.3f, -4.4f}, 0.5f, 1);
+    RunSeconds(3);
+    ASSERT_TRUE(Piece<Button3DDoor>().opened);
+    const Object* left = Room().object.Find("LeftLeaf");
+    const Object* right = Room().object.Find("RightLeaf");
+    ASSERT_TRUE(left && right);
+    EXPECT_THAT(left->transform.Position(), IsNear(Vec3(-2.5f, 2, 0), 0.01f));
+    EXPECT_THAT(right->transform.Position(), IsNear(Vec3(2, 2, 0), 0.01f));
+
+    const Balloon& through = Float({0, -2}, 1, 1);
+    const Balloon& under = Float({3, -2}, 1, 1);
+    RunSeconds(3);
+    EXPECT_EQ(Piece<Rope>().value, 29) << "the balloon in the opening rises to the lock";
+    EXPECT_FALSE(through.IsPopped());
+    EXPECT_LT(under.transform.Position().y, 2) << "the leaf keeps the other";
+}
+
 TEST_F(Obstacles, AFanPushesAlongItsDownAxisWithinItsReach) {
     Play(R"({"lock": 30, "pieces": [{"kind": "fan", "at": [-4, 0], "angle": 90, "reach": 4, "force": 10}]})");
     Balloon& near = Float({-2, 0}, 0.5f, 1);

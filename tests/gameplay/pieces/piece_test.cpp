@@ -16,7 +16,7 @@ using namespace Gonflo;
 
 namespace Testing {
 
-void PieceTest::Play(std::string_view room, std::string_view configuration) {
+void PieceTest::Enter(std::string_view room, std::string_view configuration) {
     Boot(configuration);
     QZResources::Register<Level>(LevelManager::Instance().GetLevelPath(1),
                                  [description = Json::Parse(room)](Object& root) -> Level& {
@@ -25,6 +25,10 @@ void PieceTest::Play(std::string_view room, std::string_view configuration) {
                                      return level;
                                  });
     ReloadAt(1);
+}
+
+void PieceTest::Play(std::string_view room, std::string_view configuration) {
+    Enter(room, configuration);
     StartPlay();
     RunSeconds(0.2f);
 }

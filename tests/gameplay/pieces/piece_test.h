@@ -10,7 +10,9 @@ namespace Testing {
 /// A level of one room, made of the pieces under test.
 class PieceTest : public LevelTest {
 protected:
-    /// Starts play in a room with that description, in place of the first level's.
+    /// Enters the first level, with a room of that description in place of its own; play has not started.
+    void Enter(std::string_view room, std::string_view configuration = "{}");
+    /// The same, and starts play.
     void Play(std::string_view room, std::string_view configuration = "{}");
     /// A released balloon of that value, at a point of the room.
     Gonflo::Balloon& Float(Engine::Vec2 at, float scale, int value);

@@ -266,12 +266,12 @@ protected:
         }
         if (dirty) {
             ReloadAt(TestedLevel);
+            // The room's enemies set off with the scene, before the first touch: each balloon meets them on the move,
+            // as a player's does.
+            for (const Enemy* enemy : Room().object.GetAllInChildren<Enemy>())
+                EXPECT_TRUE(enemy->active) << enemy->object.Path() << " stands still as the level starts";
             StartPlay();
             EXPECT_EQ(RoomNames().front(), roomPath.substr(roomPath.rfind('/') + 1));
-            // The room's enemies stand still until play starts and set off with it: each balloon meets them on the
-            // move, as a player's does.
-            for (const Enemy* enemy : Room().object.GetAllInChildren<Enemy>())
-                EXPECT_TRUE(enemy->active) << enemy->object.Path() << " stands still in play";
             fresh = Snapshot();
             moving = ChangesByItself();
             loadedAt = Time::Now();
@@ -618,7 +618,7 @@ protected:
     }
 
     /// It has not paid, popped or left. A bomb's burst pays as it is born, and the pieces that a gate splits off a
-    /// balloon that has paid carry their share of what it paid; a gate's copies pay for themselves.
+    /// balloon that has paid, and the copies that a gate makes of it, have paid with it.
     static bool Loose(const Balloon& balloon) {
         return !balloon.IsPopped() && !balloon.hasTouchedTheRope && !AtTheLock(balloon);
     }

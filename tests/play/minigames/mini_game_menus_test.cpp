@@ -209,11 +209,28 @@ TEST_F(MiniGameMenusTest, TheFirstGameIsOfferedForNoCoinsWhileItIsLocked) {
     WinAndGoOn();
     WaitForButton("Unlock");
     EXPECT_TRUE(Shows("Unlock after level 5"));
-    EXPECT_FALSE(HasButton(" 0"));
-    // The next card, further right, has its price, which shows and takes a finger once it is in the middle.
+    // The next card, further right, has its price, which shows once it is in the middle and takes a finger already.
+    const Json beside = State();
+    const auto price = std::ranges::find_if(beside["buttons"].Items(), [](const Json& button) {
+        return button["name"] == "Buy" && button["x"].As<float>() > 400;
+    });
+    ASSERT_NE(price, beside["buttons"].Items().end());
     EXPECT_FALSE(HasButton(" 500"));
+    Hold((*price)["x"].As<float>(), (*price)["y"].As<float>(), 0.1f);
+    EXPECT_TRUE(Shows("Unlock after level 10 or with 500 coins"));
     Swipe(-45);
     EXPECT_TRUE(Shows("Unlock after level 10") && HasButton(" 500"));
+
+    // The first card's button opens it for nothing.
+    Swipe(45);
+    const int coins = Coins();
+    const Json state = State();
+    const auto free = std::ranges::find(state["buttons"].Items(), Json(" 0"), [](const Json& b) { return b["text"]; });
+    ASSERT_NE(free, state["buttons"].Items().end());
+    Hold((*free)["x"].As<float>(), (*free)["y"].As<float>(), 0.1f);
+    EXPECT_EQ(Pref("MINIGAME_UNLOCKED_Merge Balloons"), 1);
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_TRUE(Shows("Merge Balloons") && HasButton("Play"));
 }
 
 TEST_F(MiniGameMenusTest, WinsFillTheNextCardWhichThenStaysOpen) {

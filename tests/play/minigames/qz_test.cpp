@@ -51,6 +51,29 @@ TEST_P(QZTest, ABurrInTheLineOfFireLoses) {
     EXPECT_EQ(TakeNewPins(), 0u);
 }
 
+using QZTipTest = MiniGameTest;
+
+// The tip stands in the sky clear of the mission's Claim, which hangs under the top bar once the mission is done.
+TEST_F(QZTipTest, LeavesADoneMissionsClaimClearOnSmallScreens) {
+    for (const char* size : {"360x640", "480x854"}) {
+        SCOPED_TRACE(size);
+        Boot(WithMiniGame("QZ", 0,
+                          {.config = R"({"QW_Missions": {"Active": true, "startLevel": 5}})",
+                           .prefs = R"({"MissionLevel": 6, "Zendral.Currency.Current": 9000})",
+                           .size = size}));
+        // The mission is an upgrade of the moves.
+        Tap("UpgradeMoves");
+        Tap("MiniGames");
+        Tap("QZ");
+        Tap("Board 1");
+        WaitForMiniGame();
+        WaitForText("Tap to shoot.");
+        ASSERT_TRUE(HasButton("ClaimMission"));
+        EXPECT_THAT(Do("layout")["faults"].As<std::vector<std::string>>(),
+                    testing::Not(testing::Contains(testing::HasSubstr("Tap to shoot."))));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, QZTest, testing::Bool(),
                          [](const auto& info) { return info.param ? "ByOverlap" : "ByContact"; });
 

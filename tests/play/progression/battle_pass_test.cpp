@@ -52,13 +52,14 @@ TEST_F(BattlePassTest, ALevelBeyondTheTrackIsTheTopAndWhileItIsOffItsTabIsAPlain
     EXPECT_EQ(logs[0]["name"], Json("Level up 20/20 with 0(d:20)/0")) << "the top level has no threshold";
     EXPECT_EQ(Pref("BattlePass_Experience"), Json(80)) << "and gathers experience on";
 
+    // Off, the tab turns to its own page as any tab does, and nothing there speaks of a pass.
     Boot({.level = 4});
     Wait(1);
     EXPECT_FALSE(HasButton("BattlePass"));
     Tap("Pass");
     Wait(0.5f);
-    EXPECT_TRUE(Shows("Coming soon"));
-    EXPECT_FALSE(Shows("Max") || HasButton("ClaimAll"));
+    EXPECT_FALSE(HasButton("Pass") || HasButton("Play")) << "the tab is selected and the map page is left";
+    EXPECT_FALSE(Shows("Coming soon") || Shows("NEW") || Shows("Max") || HasButton("ClaimAll"));
     Tap("Map");
     WaitForButton("Play");
 }

@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "play/play_test.h"
 
 namespace {
@@ -97,6 +99,28 @@ TEST_F(EnergyTest, OnlyLevelsOfTheMapCostEnergy) {
     Do("playfor 15");
     EXPECT_EQ(Scene(), LevelScene) << "a survival game is not sent to the map";
     EXPECT_TRUE(Shows("3/30"));
+}
+
+TEST_F(EnergyTest, TheCountAndItsTimerStandApartAtEverySize) {
+    // From the smallest phone to the tallest that a store's reviewer tries.
+    for (const char* size : {"360x640", "480x854", "720x1280", "720x1600", "1080x1920", "1080x2400", "1440x3200"}) {
+        Boot({.cohort = "lives_and_energy", .level = 6, .prefs = R"({"CurrentEnergy": 12})", .size = size});
+        Wait(1);
+        const Json boxes = Do("layout")["boxes"];
+        const auto find = [&boxes](const std::regex& what) {
+            for (const Json& box : boxes.Items())
+                if (std::regex_match(box["what"].As<std::string>(), what)) return box;
+            return Json();
+        };
+        const Json pill = find(std::regex("the energy")), amount = find(std::regex("12/30")),
+                   timer = find(std::regex("[0-9]{2}:[0-9]{2}"));
+        ASSERT_FALSE(pill.IsNull() || amount.IsNull() || timer.IsNull()) << size << ": " << boxes.Dump();
+        const auto top = [](const Json& box) { return box["y"].As<float>(); };
+        const auto bottom = [&top](const Json& box) { return top(box) + box["height"].As<float>(); };
+        EXPECT_LE(bottom(amount), top(timer)) << size;
+        EXPECT_GE(top(amount), top(pill)) << size;
+        EXPECT_LE(bottom(timer), bottom(pill)) << size;
+    }
 }
 
 }  // namespace

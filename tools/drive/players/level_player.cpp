@@ -1,10 +1,12 @@
 #include "drive/players/level_player.h"
 
 #include "drive/driver.h"
+#include "engine/physics/physics_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/platform/screen.h"
 #include "gameplay/balloons/balloon.h"
 #include "gameplay/balloons/balloon_manager.h"
+#include "gameplay/enemies/enemy.h"
 #include "gameplay/flow/manager/game_manager.h"
 #include "gameplay/flow/moves/canvas_move.h"
 #include "gameplay/flow/room/level.h"
@@ -65,6 +67,15 @@ void AimAtErrands(std::vector<Spot>& spots, std::span<const Vec2> errands) {
         if (spot.size > ErrandSize / 2 && std::ranges::any_of(errands, isAbove)) aimed.push_back(spot);
     }
     if (!aimed.empty()) spots = std::move(aimed);
+}
+
+/// A frozen enemy is a block of ice that stands still, which the survey takes for open room: a touch on it starts no
+/// balloon.
+bool IsOnIce(Vec2 point) {
+    return std::ranges::any_of(Physics2D::OverlapPointAll(point), [](const Collider2D* collider) {
+        const Enemy* enemy = collider->object.GetInParents<Enemy>();
+        return enemy && enemy->pause;
+    });
 }
 
 }  // namespace
@@ -129,7 +140,8 @@ std::optional<Spot> LevelPlayer::AwaitOpening(float wantedSize) {
         const auto best = std::ranges::max_element(spots, {}, safeSize);
         const float asked = waited < patience ? roomiest * Lerp(0.95f, LeastShareOfBest, waited / patience) : 0;
         if (safeSize(*best) > asked) {
-            if (CanTouch(best->position)) return Spot{best->position, std::min(best->size, wantedSize)};
+            if (CanTouch(best->position) && !IsOnIce(best->position))
+                return Spot{best->position, std::min(best->size, wantedSize)};
             spots.erase(best);
         }
         if (spots.empty() || waited > 2 * patience) break;

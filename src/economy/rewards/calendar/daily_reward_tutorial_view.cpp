@@ -43,7 +43,7 @@ DailyRewardTutorialView& DailyRewardTutorialView::Build(Object& root, Object& wi
     view.pointer = pointer;
     Kit::SpeechBubble(pointer, "Hint", Translate("A gift waits for you here every day!"), Anchor::Left)
         .At(Anchor::Center, 520, 0);
-    AddPointingHand(pointer, HandKind::Lesson);
+    AddPointingHand(pointer);
     return view;
 }
 

@@ -35,7 +35,7 @@ DailyrewardButton& DailyrewardButton::Build(Object& root) {
     entry.button = Kit::SideWidget(root, "DailyReward", LeadsToWheel() ? "icons/wheel" : "icons/chest",
                                    LeadsToWheel() ? Theme::Tone::Purple : Theme::Tone::Gold)
                        .OnClick(entry, &DailyrewardButton::OnButtonClicked);
-    entry.tutorialHand = AddPointingHand(root, HandKind::Gift);
+    entry.tutorialHand = AddPointingHand(root);
     return entry;
 }
 

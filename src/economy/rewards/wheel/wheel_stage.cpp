@@ -34,8 +34,7 @@ WheelStage WheelStage::Build(Object& root, std::string_view title, int wedgeCoun
     ribbon.Placed(Across(680).Size(ribbon.Rect().Size()));
     RewardDressing::AddCoinCounter(safeArea);
     const auto back = Kit::IconButton(safeArea, "Close", "glyphs/close")
-                          .At(Anchor::TopLeft, HudLayout::Margin + 60, HudLayout::TopRowY)
-                          .WayBack();
+                          .At(Anchor::TopLeft, HudLayout::Margin + 60, HudLayout::TopRowY);
     return {safeArea, stage, disc, back, root.Add<OwedReward>()};
 }
 

@@ -68,7 +68,7 @@ WheelSystemScreen& WheelSystemScreen::Build(Object& root) {
         {WheelState::Tickets, add("SpinTicket", "Spin", ticket.Name(), &WheelSystemScreen::SpinTheWheel)},
         {WheelState::Respin, add("Respin", "Spin again", "glyphs/retry", &WheelSystemScreen::SpinTheWheel)}};
     screen.hint = AddUi(stage, "Hint", WheelStage::SpinButton.Offset(230, 0));
-    AddPointingHand(*screen.hint, HandKind::Gift);
+    AddPointingHand(*screen.hint);
     return screen;
 }
 

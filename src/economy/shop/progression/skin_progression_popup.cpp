@@ -79,12 +79,11 @@ SkinProgressionPopup& SkinProgressionPopup::Build(Object& root) {
         popup.StartRoutine(popup.AnimateProgress(SkinProgression::StepsNeeded() - SkinProgression::Progress()));
     });
     // The card has no close button: one of these two, never both, is the way on, for the back key too.
-    popup.normalButton = Kit::Button(root, "Continue", "").OnClick(popup, &SkinProgressionPopup::Hide).WayBack();
+    popup.normalButton = Kit::Button(root, "Continue", "").OnClick(popup, &SkinProgressionPopup::Hide);
     popup.noThanksButton = Kit::TextButton(root, "Decline", "")
                                .Width(660)
                                .At(Anchor::Center, 0, -690)
-                               .OnClick(popup, &SkinProgressionPopup::OnNoThanksClicked)
-                               .WayBack();
+                               .OnClick(popup, &SkinProgressionPopup::OnNoThanksClicked);
     return popup;
 }
 

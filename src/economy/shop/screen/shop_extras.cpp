@@ -20,8 +20,7 @@ ItemViewer& ItemViewer::Build(Object& root) {
     // The one way on from the item is its way back too, so that the key puts it away and stays in the shop.
     Kit::Button(root, "Continue", Translate("Continue"))
         .At(Anchor::Center, 0, -480)
-        .OnClick(viewer, &ItemViewer::Close)
-        .WayBack();
+        .OnClick(viewer, &ItemViewer::Close);
     Shop::Events().itemUnlocked.Subscribe(viewer, [&viewer](Item& item) {
         // A piece of an item that is still locked is no item to show yet.
         if (!item.IsMaxedOut()) return;

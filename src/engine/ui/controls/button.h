@@ -8,9 +8,6 @@ namespace Engine {
 class Button : public Control {
 public:
     Event<> clicked;
-    /// It is the way back from what it stands on, as a popup's close button or a page's back button is: the back key
-    /// presses it.
-    bool isWayBack = false;
 
     /// Raises `clicked` if the button is usable.
     void Click() {

@@ -5,7 +5,7 @@
 #include "economy/upgrades/incremental_button.h"
 #include "engine/core/scenes.h"
 #include "framework/events/game_events.h"
-#include "frontend/screens/hud/aside_while_travelling.h"
+#include "frontend/screens/hud/over_the_travelling_scene.h"
 #include "frontend/widgets/attention_animations.h"
 #include "gameplay/flow/room/main_camera_parent.h"
 #include "gameplay/rooms/room_layout.h"
@@ -30,8 +30,8 @@ IncrementalUI& IncrementalUI::Build(Object& holder) {
     upgrades.cards = IncrementalButton::BuildRow(*upgrades.root);
     // A squeeze each time the cards come back, before a level's play.
     upgrades.root->Add<IncrementalAnimation>();
-    // The opening pan shows the whole level, which they would partly hide.
-    AsideWhileTravelling::AddTo(*upgrades.root);
+    // The opening pan shows the whole level, which passes under them.
+    OverTheTravellingScene::AddTo(*upgrades.root);
     Use<Scenes>().unloaded.Subscribe(upgrades, [&upgrades](int) { upgrades.root->SetActive(true); });
     Framework::Events().gameHasStartedEvent.Listen(upgrades, [&upgrades](bool started) {
         if (started) upgrades.DisableRoot();

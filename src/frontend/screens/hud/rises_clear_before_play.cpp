@@ -46,7 +46,7 @@ Rect RisesClearBeforePlay::Shown() const {
 }
 
 void RisesClearBeforePlay::LateUpdate() {
-    // The opening pan and a climb pass the rooms under it while it stands aside.
+    // The opening pan and a climb pass the rooms under it, which it lies over meanwhile.
     const GameManager* game = GameManager::Instance();
     if (!game || game->InOpeningPan() || game->InTransition()) return;
     sinceLook += Time::UnscaledDelta();

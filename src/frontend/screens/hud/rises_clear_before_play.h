@@ -10,10 +10,10 @@
 namespace Gonflo {
 
 /// Keeps what waits over the room for play to start, as the prompt to play and the offer over it, off what lies under
-/// it. Once the camera rests on the room, and four times a second after, whatever lies under it sends it up by steps
-/// from its own place to the lowest height at which it lies clear of all of it, and it stands there. It stands across
-/// the middle of its parent, and keeps its size. What moves with it, as a label that bobs, may be measured in its
-/// place.
+/// it and stays there, as a padlock. Once the camera rests on the room, and four times a second after, whatever lies
+/// under it sends it up by steps from its own place to the lowest height at which it lies clear of all of it, and it
+/// stands there. It stands across the middle of its parent, and keeps its size. What moves with it, as a label that
+/// bobs, may be measured in its place.
 class RisesClearBeforePlay : public Engine::Component {
 public:
     /// What to keep clear of, on the screen in pixels.

@@ -1,6 +1,7 @@
 #include "frontend/screens/hud/ui_button_start.h"
 
 #include "engine/tween/tweens.h"
+#include "engine/ui/layout_check.h"
 #include "engine/ui/ui_tweens.h"
 #include "framework/components/small_components.h"
 #include "framework/events/game_events.h"
@@ -10,15 +11,14 @@
 #include "framework/signals/signal_hub.h"
 #include "framework/tweens/mb_ui_tweens.h"
 #include "framework/utility/scene/s_util.h"
-#include "frontend/screens/hud/aside_while_travelling.h"
 #include "frontend/screens/hud/hud_helpers.h"
 #include "frontend/screens/hud/hud_layout.h"
+#include "frontend/screens/hud/over_the_travelling_scene.h"
 #include "frontend/screens/hud/rises_clear_before_play.h"
 #include "frontend/screens/hud/texts/clear_of_the_scene.h"
 #include "frontend/screens/hud/texts/level_label.h"
 #include "frontend/widgets/attention_animations.h"
 #include "frontend/widgets/buttons/button_scale_anim.h"
-#include "frontend/widgets/pointing_hand.h"
 #include "gameplay/balloons/gameplay_signals.h"
 #include "gameplay/flow/score/current_level.h"
 #include "minigames/menu/mini_games_manager.h"
@@ -37,7 +37,7 @@ constexpr int UnhinderedLevel = 10;
 constexpr float ReshowSeconds = 10;
 
 constexpr float GrowSeconds = 0.5f;
-/// How far the prompt stands clear of an enemy that waits for play under it.
+/// How far the prompt stands clear of a padlock under it.
 constexpr float PromptClearance = 12;
 constexpr float HandRestX = 370;
 constexpr float HandPointX = 320;
@@ -49,21 +49,22 @@ UIButtonStart& UIButtonStart::Build(Object& root) {
     auto& start = root.Add<UIButtonStart>();
     Object& container = Kit::Group(root, "Container");
     start.container = container;
-    // The rooms of the opening pan would pass under the buttons.
-    AsideWhileTravelling::AddTo(container);
+    // The rooms of the opening pan pass under the buttons, which can be pressed all along.
+    OverTheTravellingScene::AddTo(container);
     LevelLabel::AddToHud(container);
 
-    // The prompt bobs in its place, which rises out of the way of an enemy, a padlock or the chest that the room shows
-    // under it.
+    // The prompt bobs in its place, which rises out of the way of a padlock or the chest that the room shows under it.
+    // The room's enemies are under way from the start, and roam under it as under a passing notice.
     Object& promptPlace = Kit::Group(container, "PromptPlace");
     start.touchPrompt =
         Kit::Heading(promptPlace, "Prompt", Translate("Touch to play")).At(HudLayout::StartAnchor).Root();
+    start.touchPrompt->Add<DeclaredOverlap>().overWhatMovesInTheScene = true;
     start.touchPrompt->Add<UpgradeAnimation>();
     start.touchPrompt->Add<HideIfTutorialIsOpen>();
     // Gone at the first finger, even before play has started, as the prompt has then done its job.
     start.touchPrompt->Add<DisableOnFirstTouch>();
     start.promptRises =
-        RisesClearBeforePlay::AddTo(promptPlace, ClearOfTheScene::ShownFaces, PromptClearance, start.touchPrompt.Get());
+        RisesClearBeforePlay::AddTo(promptPlace, ClearOfTheScene::StillFaces, PromptClearance, start.touchPrompt.Get());
 
     auto play = Kit::Button(container, "Play", Translate("PLAY"))
                     .At(HudLayout::StartAnchor)
@@ -86,7 +87,6 @@ UIButtonStart& UIButtonStart::Build(Object& root) {
     point.looping = MBTweenBase::LoopType::PingPong;
     point.UseEase(Ease::OutQuad);
     start.minigamesHandPoint = point;
-    CountAsPointingHand(*start.minigamesHandTuto, HandKind::NewGame);
     start.HideButtons();
 
     Framework::Events().onGameManagerStarted.Listen(start, &UIButtonStart::OnGameManagerStarted);
@@ -141,7 +141,7 @@ void UIButtonStart::OfferMiniGames() {
     minigamesButton->SetActive(level > frequency);
     SUtil::SetAndDoScale(minigamesButton->transform, 0, 1, GrowSeconds);
     minigamesNotification->SetActive(isNew);
-    minigamesHandTuto->SetActive(MiniGameSlot::IsOneWaitingUnseen());
+    minigamesHandTuto->SetActive(isNew);
 
     minigamesHandPoint->SetBeginStateImmediately();
     if (isNew) minigamesHandPoint->SetEndState();
@@ -155,7 +155,6 @@ void UIButtonStart::HideButtons() {
 }
 
 void UIButtonStart::ShowMiniGamePage() {
-    minigamesHandTuto->SetActive(false);
     MiniGamesManager::OfferGames();
 }
 

@@ -2,7 +2,7 @@
 
 #include "economy/boosters/booster_button_controller.h"
 #include "framework/events/game_events.h"
-#include "frontend/screens/hud/aside_while_travelling.h"
+#include "frontend/screens/hud/over_the_travelling_scene.h"
 #include "frontend/screens/hud/texts/level_label.h"
 #include "startup/ads/bottom_banner_helper.h"
 #include "startup/config/global_variables.h"
@@ -21,8 +21,8 @@ UIPanelOnlyDuringPlay& UIPanelOnlyDuringPlay::Build(Object& root) {
     Object& foot = AddUi<BottomBannerHelper>(panel.container->object, "Foot", Place::BottomBar(300)).object;
     panel.buttonsRect = Kit::Group(foot, "Boosters").Size(700, 190).At(Anchor::Top, 0, -175).Rect();
     BoosterButtonController::BuildRow(panel.buttonsRect->object);
-    // Out of use once the last lock breaks, as the camera lifts the rooms under them to show the chest.
-    AsideWhileTravelling::AddTo(panel.buttonsRect->object, AsideWhileTravelling::When::ForTheChest);
+    // The camera lifts the rooms under them in a climb, and to show the chest once the last lock breaks.
+    OverTheTravellingScene::AddTo(panel.buttonsRect->object);
     panel.container->Hide();
 
     Framework::Events().onGameManagerStarted.Listen(panel, [&panel] { panel.container->Hide(); });

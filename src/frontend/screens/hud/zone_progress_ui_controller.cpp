@@ -2,8 +2,8 @@
 
 #include "engine/ui/ui.h"
 #include "framework/events/game_events.h"
-#include "frontend/screens/hud/aside_while_travelling.h"
 #include "frontend/screens/hud/hud_helpers.h"
+#include "frontend/screens/hud/over_the_travelling_scene.h"
 #include "frontend/widgets/ui_grid_step_to_bonus_element.h"
 #include "gameplay/flow/manager/game_manager.h"
 #include "startup/config/ab_test_handler.h"
@@ -48,7 +48,7 @@ void ZoneBulletUIController::SetType(ZoneBulletType newType) {
 ZoneProgressUIController& ZoneProgressUIController::Build(Object& root) {
     auto& progress = root.Add<ZoneProgressUIController>();
     root.Add<LaidOutFace>().what = "the rooms' dots";
-    AsideWhileTravelling::AddTo(root, AsideWhileTravelling::When::InTheTopBar);
+    OverTheTravellingScene::AddTo(root, OverTheTravellingScene::Kind::GivesWay);
     progress.spacingCurve = AnimationCurve::Linear({{4, 28}, {6, 18}, {MostRooms, 2}});
     progress.horizontalLayout = root.Add<RowLayout>();
     progress.horizontalLayout->FitContent();

@@ -7,8 +7,8 @@
 #include "framework/localization/inflate_x2_localization.h"
 #include "framework/localization/qz_localization_manager.h"
 #include "frontend/canvas_order.h"
-#include "frontend/screens/hud/aside_while_travelling.h"
 #include "frontend/screens/hud/hud_layout.h"
+#include "frontend/screens/hud/over_the_travelling_scene.h"
 #include "frontend/screens/hud/rises_clear_before_play.h"
 #include "frontend/screens/hud/ui_button_start.h"
 #include "frontend/screens/menu_manager.h"
@@ -43,11 +43,13 @@ PreLevelBoosters& PreLevelBoosters::Build(Object& root) {
     Kit::Canvas(root, CanvasOrder::Scene);
     offer.container = AddUi(Kit::SafeArea(root), "Offer");
     offer.container->SetActive(false);
-    // It stands over the prompt to play, and goes aside with it while the opening pan passes the rooms above, and
-    // their enemies, under it: it is offered for the room that the pan comes to.
-    AsideWhileTravelling::AddTo(*offer.container);
-    // The camera comes to rest on the first room, whose enemies stand still until play starts, and what the top bar
-    // shows comes back: whatever then lies under the offer, or comes there later, sends it up out of its way.
+    // It stands over the prompt to play while the opening pan passes the rooms above, and their enemies, under it: it
+    // is offered for the room that the pan comes to.
+    OverTheTravellingScene::AddTo(*offer.container);
+    // The camera comes to rest on the first room: whatever then lies still under the offer, or comes there later,
+    // sends it up out of its way. The room's enemies are under way from the start,
+    // and roam under it as under a passing notice.
+    offer.container->Add<DeclaredOverlap>().overWhatMovesInTheScene = true;
     offer.rises = RisesClearBeforePlay::AddTo(
         *offer.container, [&offer] { return offer.Taken(); }, Clearance);
     // The label starts as the booster's name, so that the button is laid out for words, and is completed as it starts.
@@ -79,7 +81,8 @@ void PreLevelBoosters::OnGameManagerStarted() {
 std::vector<Rect> PreLevelBoosters::Taken() const {
     std::vector<Rect> taken;
     for (const LayoutCheck::Box& box : LayoutCheck::Boxes())
-        if (!box.object->IsUnder(*container) && !(box.inScene && box.kind == LayoutCheck::Box::Kind::Picture))
+        if (!box.object->IsUnder(*container) && !(box.inScene && box.kind == LayoutCheck::Box::Kind::Picture) &&
+            !(box.inScene && DeclaredOverlap::MovesAmongTheScene(*box.object)))
             taken.push_back(box.rect);
     return taken;
 }

@@ -23,16 +23,14 @@ void SurvivalButtonTutorialUIRoot::AddTo(Control& button, int levelCap) {
     if (!ABTestHandlerSO::Instance().NEW_SURVIVAL || Prefs::GetInt(PointerShownKey, -1) > 0 ||
         CurrentLevel::Get() < levelCap)
         return;
+    // It counts as shown from now on, pressed or not.
+    Prefs::SetInt(PointerShownKey, 1);
     auto& pointer = button.object.AddChild("Pointer").Add<SurvivalButtonTutorialUIRoot>();
     // The button is a tab on the bottom edge, so the hand comes from above.
     RectOf(pointer.object).transform.SetLocalAngle(HandTurn);
     // It points at the whole tab, whose badge is the tab's own as well.
-    AddPointingHand(pointer.object, HandKind::NewMode).Require<DeclaredOverlap>().over = button.object;
-    // It waits its turn among the hands, and so it goes only once the button has been pressed.
-    button.released.Subscribe(pointer, [&pointer] {
-        Prefs::SetInt(PointerShownKey, 1);
-        pointer.object.Destroy();
-    });
+    AddPointingHand(pointer.object).Require<DeclaredOverlap>().over = button.object;
+    button.released.Subscribe(pointer, [&pointer] { pointer.object.Destroy(); });
 }
 
 void TutorialLabelSelector::OnEnable() {

@@ -8,7 +8,7 @@ class Control;
 
 namespace Gonflo {
 
-/// A hand that points at the survival mode's button until it is first pressed, in the game's life.
+/// A hand that points at the survival mode's button once in the game's life, until it is pressed or the screen goes.
 class SurvivalButtonTutorialUIRoot : public Engine::Component {
 public:
     /// Adds nothing unless the hand is due: from level `levelCap` on.

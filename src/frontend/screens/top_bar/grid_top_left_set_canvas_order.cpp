@@ -1,7 +1,11 @@
 #include "frontend/screens/top_bar/grid_top_left_set_canvas_order.h"
 
+#include <filesystem>
+
 #include <fmt/format.h>
 
+#include "engine/platform/platform.h"
+#include "engine/storage/resources.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/layout_check.h"
 #include "engine/ui/ui.h"
@@ -9,15 +13,16 @@
 #include "framework/components/hyper_link_opener.h"
 #include "framework/components/small_components.h"
 #include "framework/events/game_events.h"
+#include "framework/injection/project_context.h"
 #include "framework/localization/qz_localization_manager.h"
 #include "framework/settings_grid/button_gdpr.h"
 #include "framework/settings_grid/button_vibrate.h"
 #include "framework/settings_grid/gdpr_handler.h"
 #include "framework/tweens/mb_transform_tweens.h"
-#include "framework/ui/popup_background_blocker.h"
 #include "framework/ui/ui_frame.h"
 #include "frontend/canvas_order.h"
 #include "frontend/screens/top_bar/button_fx.h"
+#include "frontend/screens/top_bar/page_not_opened_popup.h"
 #include "frontend/widgets/buttons/press_feedback.h"
 #include "publisher/publisher.h"
 #include "theme/kit.h"
@@ -41,8 +46,8 @@ constexpr float DrawerMargin = 14;
 /// Far enough past every edge of the screen, from the corner, for the dim behind the open drawer.
 constexpr float DimReach = 4000;
 /// How far the privacy policy's name reaches beside its button, over a tab of the drawer's own.
-constexpr float LinkReach = 190;
-/// Between a button and the words beside it.
+constexpr float LinkReach = 204;
+/// Between the drawer's edge beside a button and the words beside it.
 constexpr float LinkGap = 12;
 /// Light on the drawer, in the blue of the buttons' highlight.
 constexpr TextStyle LinkStyle = Type::Plain(TypeSize::Caption, Color::Hex(0x8fd8ff)).Wrapped().Aligned(TextAlign::Left);
@@ -83,40 +88,38 @@ void AddPrivacy(Object& grid) {
 
 /// The privacy policy, a page installed with the game, in the browser: from its button, or from its name beside it,
 /// which reads as a link.
-void AddPrivacyPolicy(Object& grid) {
+void AddPrivacyPolicy(Object& grid, GridTopLeftSetCanvasOrder& menu) {
     Object& element = Kit::Group(grid, "PrivacyPolicyElement");
-    auto& policy = element.Add<OpenLocalPage>();
-    policy.path = GridTopLeftSetCanvasOrder::PrivacyPolicyPage;
+    auto& policy = element.Add<OpenURL>();
+    policy.url = Platform::ResourceLink(GridTopLeftSetCanvasOrder::PrivacyPolicyPage).value_or("");
+    policy.notOpened.Subscribe(menu, [&menu](const std::string&) { menu.SayWhereThePrivacyPolicyIs(); });
     // A tab of the drawer's ink reaches out behind the button and under its name, which never lies on the dimmed map.
-    // It is as deep as the drawer below the button, so that the two make one shape, and a touch beside it folds the
-    // drawer as one beside the other buttons does.
+    // It is as deep as the drawer below the button, so that the two make one shape.
     Kit::Panel(element, "PrivacyPolicyTab", {}, Palette::Ink, 48)
         .Fill({Cell.x / 2, -DrawerMargin, -LinkReach, -DrawerMargin})
         ->Blocking();
-    Kit::IconButton(element, "PrivacyPolicy", "glyphs/policy").OnClick(policy, &OpenLocalPage::OnClickedOpen);
+    Kit::IconButton(element, "PrivacyPolicy", "glyphs/policy").OnClick(policy, &OpenURL::OnClickedOpenURL);
 
-    constexpr float Width = LinkReach - DrawerMargin - LinkGap;
-    const std::string name = fmt::format("<link=\"{}\">{}</link>", policy.path, Translate("Privacy policy"));
+    // The name starts past the drawer's own edge, which stands out beside the buttons by its margin, and ends a margin
+    // short of the tab's.
+    constexpr float Width = LinkReach - 2 * DrawerMargin - LinkGap;
+    const std::string name = fmt::format("<link=\"{}\">{}</link>", policy.url, Translate("Privacy policy"));
     Label& link = *Kit::Text(element, "PrivacyPolicyLink", name, LinkStyle)
-                       .At(Anchor::Right, LinkGap + Width / 2, 0)
+                       .At(Anchor::Right, DrawerMargin + LinkGap + Width / 2, 0)
                        .Size(Width, Cell.y);
     link.raycastTarget = true;
-    link.object.Add<HyperLinkOpener>().open = [&policy](const std::string&) { policy.OnClickedOpen(); };
+    link.object.Add<HyperLinkOpener>().open = [&policy](const std::string&) { policy.OnClickedOpenURL(); };
 }
 
 /// Sets the open settings apart from the map's buttons, over which they slide, in a drawer as wide as they are. The
-/// rest of the screen is dimmed behind it, and a touch there folds it away.
-void AddDrawer(Object& grid, GridTopLeftSetCanvasOrder& menu) {
+/// rest of the screen is dimmed behind it, and keeps the finger from the map until the gear folds the drawer away.
+void AddDrawer(Object& grid) {
     auto drawer = Kit::Panel(grid, "Drawer", {}, Palette::Ink, 48).Fill({-100, -100, -DrawerMargin, -DrawerMargin});
     drawer->Blocking();
     drawer.Root().Add<LayoutElement>().ignoreLayout = true;
     drawer.Root().Add<LaidOutFace>().what = "the settings drawer";
 
-    auto dim = Kit::Dim(grid).Fill(Insets(-DimReach));
-    dim.Root().Add<LayoutElement>().ignoreLayout = true;
-    dim.Root().Add<Framework::PopupBackgroundBlocker>().onBackgroundBlockerClick.Subscribe(menu, [&menu] {
-        if (menu.IsOpen()) menu.OnClicked();
-    });
+    Kit::Dim(grid).Fill(Insets(-DimReach)).Root().Add<LayoutElement>().ignoreLayout = true;
 }
 
 }  // namespace
@@ -139,8 +142,8 @@ GridTopLeftSetCanvasOrder& GridTopLeftSetCanvasOrder::Build(Object& root) {
     AddSound(grid);
     AddVibration(grid);
     AddPrivacy(grid);
-    AddPrivacyPolicy(grid);
-    AddDrawer(grid, menu);
+    AddPrivacyPolicy(grid, menu);
+    AddDrawer(grid);
     for (Object* button : grid.Children()) {
         menu.canvases.emplace_back(button->Add<Canvas>());
         if (button != &gear.Root()) menu.canvaGroups.emplace_back(button->Add<CanvasGroup>());
@@ -155,10 +158,14 @@ void GridTopLeftSetCanvasOrder::Awake() {
     Publisher& publisher = Publisher::Instance();
     publisher.privacyOpened.Subscribe(*this, [this] { grid->object.SetActive(false); });
     publisher.privacyClosed.Subscribe(*this, [this] { grid->object.SetActive(true); });
-    // The back key folds the open drawer away, as the gear does.
-    Framework::Resolve<Framework::UIFrame>().backWithoutPopup.Subscribe(*this, [this](Framework::BackPress& press) {
-        if (isOpen && grid->object.ActiveInTree())
-            press.Offer(CanvasOrder::UIRoot + OpenOrder, [this] { OnClicked(); });
+}
+
+void GridTopLeftSetCanvasOrder::SayWhereThePrivacyPolicyIs() {
+    if (isOpen) OnClicked();
+    const std::optional<std::string> page = Resources::Locate(PrivacyPolicyPage);
+    Framework::Resolve<Framework::UIFrame>().Open<PageNotOpenedPopup>({
+        .title = Translate("Privacy policy"),
+        .where = page ? std::filesystem::absolute(*page).lexically_normal().string() : PrivacyPolicyPage,
     });
 }
 

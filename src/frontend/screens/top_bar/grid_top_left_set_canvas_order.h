@@ -24,6 +24,9 @@ public:
     void ForceClose();
     /// Brings the gear back, closed.
     void ShowClosed();
+    /// Where nothing could open the privacy policy: folds the drawer, which stands over every screen, and tells the
+    /// player where the page lies.
+    void SayWhereThePrivacyPolicyIs();
 
 private:
     void Awake() override;

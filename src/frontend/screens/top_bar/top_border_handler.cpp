@@ -1,6 +1,6 @@
 #include "frontend/screens/top_bar/top_border_handler.h"
 
-#include "frontend/screens/hud/aside_while_travelling.h"
+#include "frontend/screens/hud/over_the_travelling_scene.h"
 
 #include "economy/boosters/ui_booster.h"
 #include "economy/currency/coin_ui_parent.h"
@@ -53,6 +53,9 @@ TopBorderHandler& TopBorderHandler::Build(Object& root) {
     bar.canvas = root.Add<Canvas>();
     Object& content = Kit::SafeArea(root);
     bar.content = content;
+    // In a level the rooms' padlocks pass up under the bar in the opening pan and the climbs, and the chest as the
+    // camera trails the balloons into it.
+    OverTheTravellingScene::AddTo(content);
 
     // It reaches up behind a notch.
     Object& band =
@@ -65,7 +68,6 @@ TopBorderHandler& TopBorderHandler::Build(Object& root) {
     bar.backButton = Kit::IconButton(content, "Back", "glyphs/back")
                          .Placed(corner)
                          .OnClick(bar, &TopBorderHandler::OnBackButtonClicked)
-                         .WayBack()
                          .Root();
     bar.settingsMenu = AddUi(content, "SettingsMenu", corner);
     bar.settingsGrid = GridTopLeftSetCanvasOrder::Build(*bar.settingsMenu);
@@ -97,8 +99,8 @@ void TopBorderHandler::AddMovesCounter() {
                         .At(Anchor::TopLeft, Margin + 140 + MovesSize.x / 2, TopRowY + MovesHolderDrop);
     movesCounter = panel;
     panel.Add<LaidOutFace>().what = "the moves";
-    // Spent once the last lock breaks: the chest rises up under it.
-    AsideWhileTravelling::AddTo(panel, AsideWhileTravelling::When::ForTheChest);
+    // The rooms' padlocks pass up under it in a climb. Spent once the last lock breaks: the chest rises up under it.
+    OverTheTravellingScene::AddTo(panel, OverTheTravellingScene::Kind::SpentAtTheEnd);
     Kit::Text(panel, "Caption", "MOVES", Type::Plain(32, Color::White))
         .Width(160)
         .At(Anchor::Top, 0, -28)
@@ -107,6 +109,10 @@ void TopBorderHandler::AddMovesCounter() {
     textNumberOfMove =
         Kit::Text(panel, "Count", "", Type::Plain(76, Color::White)).Width(160).At(Anchor::Bottom, 0, 46);
     textNumberOfMove->object.Add<ResetMenuManagerElementSceneLoaded>();
+    // A move that arrives swells the count to twice its size, out of its pill, for a tenth of a second.
+    auto& pulse = textNumberOfMove->object.Add<DeclaredOverlap>();
+    pulse.overAnything = true;
+    pulse.SetEnabled(false);
 
     Object& below = AddUi(panel, "Loss", Place::Bottom(0, -36));
     fallingText = Kit::Text(below, "Text", "", Type::Outlined(72, Palette::Red, Color::White)).Width(160);

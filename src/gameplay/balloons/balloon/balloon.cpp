@@ -23,12 +23,11 @@ namespace {
 constexpr float SmallestCarriedScale = 0.5f;
 constexpr float ShrinkSeconds = 0.05f;
 
-/// A number takes a larger share of a small balloon than of a big one.
-float TextScaleFor(float scale) {
+}  // namespace
+
+float Balloon::TextScaleFor(float scale) {
     return 2.5f + (scale - 0.5f) / -6.5f * 1.5f;
 }
-
-}  // namespace
 
 BalloonHandle::BalloonHandle(Balloon* balloon) : balloon(balloon), life(balloon ? &balloon->CurrentLife() : nullptr) {}
 
@@ -101,7 +100,8 @@ void Balloon::UpdateVolume(int value) {
     balloonValue = value;
     if (std::exchange(shownValue, value) == value) return;
     SetText(value);
-    textParent->transform.SetLocalScale(TextScaleFor(Scale()));
+    shownAtScale = Scale();
+    textParent->transform.SetLocalScale(TextScaleFor(shownAtScale));
 }
 
 void Balloon::SaveRadius(float start, float end) {

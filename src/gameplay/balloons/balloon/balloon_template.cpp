@@ -15,7 +15,6 @@
 #include "geometry/spawning/bezier_point_spawner.h"
 #include "startup/config/ab_test_handler.h"
 #include "theme/typography.h"
-#include "theme/widgets/readable_in_scene.h"
 
 using namespace Engine;
 
@@ -28,7 +27,9 @@ constexpr int DecalOrder = 211;
 /// Over the skin, which would veil the number while it is see-through.
 constexpr int TextOrder = 212;
 
-constexpr float TextSize = 0.19f;
+/// Before its share of the balloon: enough that the smallest balloon's number, at its largest share, reads at about
+/// 9 dp on a phone 360 dp wide.
+constexpr float TextSize = 0.22f;
 constexpr float TextWidth = 0.36f;
 /// With it a balloon rolls along what it meets; without it, it slides.
 constexpr float RollingFriction = 2;
@@ -100,7 +101,8 @@ Balloon& Balloon::Build(Object& root, Look look) {
     balloon.text = balloon.textParent->AddChild("Value").Add<WorldText>("", Theme::Type::Outlined(TextSize), TextOrder);
     balloon.text->lift = 0.51f;
     balloon.text->FitInto({TextWidth, 0});
-    balloon.text->object.Add<Theme::ReadableInScene>();
+    // The number's size goes by the balloon's, small as that may leave it on the smallest balloon.
+    balloon.text->object.Add<RuledTextSize>().holderScale = [&balloon] { return TextScaleFor(balloon.shownAtScale); };
     // A balloon floats through the room's gates and into its lock: its number passes over the pieces by design.
     balloon.textParent->Add<DeclaredOverlap>().amongTheScene = true;
 

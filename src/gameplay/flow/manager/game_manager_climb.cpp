@@ -4,7 +4,6 @@
 #include "framework/quality/low_end_optimizer.h"
 #include "framework/signals/signal_hub.h"
 #include "framework/utility/scene/s_util.h"
-#include "frontend/screens/hud/aside_while_travelling.h"
 #include "frontend/screens/menu_manager.h"
 #include "gameplay/balloons/balloon.h"
 #include "gameplay/balloons/balloon_manager.h"
@@ -96,9 +95,7 @@ bool GameManager::OnTransitionStepSuccess() {
 void GameManager::StartClimb() {
     Level& room = *currentGameLevel;
     room.ActivateLevelBeforeCameraEnds();
-    // The room ahead comes down under the top bar as the camera sets off: it shows once the level's title and the
-    // rooms' dots have stepped aside.
-    if (room.shell) room.shell->FadeTo(1, RevealSeconds).SetDelay(AsideWhileTravelling::FadeSeconds);
+    if (room.shell) room.shell->FadeTo(1, RevealSeconds);
     if (RoomShell* old = GetPreviousLevel()->shell) old->FadeTo(0, VanishSeconds).SetDelay(VanishDelay);
     // Paint belongs to the pool, and would be left hanging in the sky.
     QZPoolManager::Instance().FadeAllSplats(VanishDelay + VanishSeconds);

@@ -1,14 +1,9 @@
 #include "engine/physics/collider_2d.h"
-#include "engine/render/camera.h"
 #include "engine/render/mesh/mesh_renderer.h"
 #include "engine/tween/tweens.h"
-#include "engine/ui/layout_check.h"
-#include "engine/ui/ui.h"
 #include "framework/events/game_events.h"
 #include "framework/ui/ui_frame.h"
 #include "framework/utility/scene/s_util.h"
-#include "frontend/screens/hud/hud_layout.h"
-#include "frontend/screens/top_bar/top_border_handler.h"
 #include "frontend/screens/win/level_complete_popup.h"
 #include "gameplay/balloons/balloon.h"
 #include "gameplay/balloons/balloon_manager.h"
@@ -35,8 +30,6 @@ constexpr Vec3 RunnerTilt{-30, 0, 0};
 /// How quickly the camera closes on the highest balloon, a second.
 constexpr float FollowRate = 6;
 constexpr float RunnerFollowRate = 3;
-/// Under the top bar, in canvas units, for the pills that hang from it.
-constexpr float ChestGapUnderBar = 110;
 
 Transform& Rig() {
     return MainCameraParent::Instance()->transform;
@@ -52,27 +45,6 @@ void DressForEndRoom(Balloon& balloon) {
     const MaterialPtr& gradient = MainCameraParent::Instance()->GradientMaterial();
     balloon.renderers.front()->SetMaterial(gradient);
     balloon.ChangeFinalMat(gradient);
-}
-
-/// The least height of the camera's rig at which the chest stands whole under the top bar and the pills that hang
-/// from it, as the camera trails the balloons that drain into it; none where there is nothing to keep it clear of.
-std::optional<float> LowestWithTheChestInView(const RopeEndChest& chest) {
-    const Camera* camera = Camera::Main();
-    const TopBorderHandler* bar = TopBorderHandler::Instance();
-    const LaidOutFace* face = chest.object.GetInChildren<LaidOutFace>();
-    if (!camera || !bar || !bar->content || !face) return std::nullopt;
-    std::optional<float> top;
-    for (const Renderer* renderer : face->object.GetAllInChildren<Renderer>())
-        if (renderer->Enabled()) top = std::max(top.value_or(-INFINITY), renderer->WorldBounds().max.y);
-    if (!top) return std::nullopt;
-    const RectTransform& content = RectOf(*bar->content);
-    const float barFoot =
-        content.LocalToScreen(Vec2(0, content.LocalRect().max.y - HudLayout::TopBarHeight - ChestGapUnderBar)).y;
-    const Vec3 at = face->transform.Position();
-    const float over = camera->WorldToScreenPoint({at.x, *top, at.z}).y - barFoot;
-    const float distance = std::abs(camera->transform.Position().z - at.z);
-    const float unitsPerPixel = camera->SizeAt(distance).y / camera->PixelSize().y;
-    return Rig().Position().y + over * unitsPerPixel;
 }
 
 std::optional<float> HighestVisible(const std::vector<Balloon*>& balloons) {
@@ -142,8 +114,6 @@ void GameManager::FollowBalloonsInEndRoom() {
     std::optional<float> target = HighestVisible(balloons);
     if (!target) target = CullUnseenBalloons();
     if (!target) return;
-    if (const RopeEndChest* chest = EndChest())
-        if (const std::optional<float> lowest = LowestWithTheChestInView(*chest)) target = std::max(*target, *lowest);
     const float rate = endRoomCamera == RUNNER ? RunnerFollowRate : FollowRate;
     SUtil::Y(Rig(), Lerp(Rig().Position().y, *target, rate * Time::Delta()));
 }

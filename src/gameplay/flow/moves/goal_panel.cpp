@@ -32,6 +32,8 @@ GoalPanel& GoalPanel::Build(Object& root) {
     panel.leaving = card.Root().Add<DeclaredOverlap>();
     panel.leaving->overTheScene = true;
     panel.leaving->SetEnabled(false);
+    // It waits for play over the room, whose enemies are under way from the start and roam under it.
+    card.Root().Add<DeclaredOverlap>().overWhatMovesInTheScene = true;
     Kit::Ribbon(card, "Title", Translate("Goal")).Size(300, 104).At(Anchor::Top);
     Kit::Icon(card, "Padlock", "icons/padlock", 136).At(Anchor::Center, -96, -14);
     panel.goalText = Kit::Text(card, "Value", "", Type::Plain(120)).Size(210, 150).At(Anchor::Center, 80, -18);

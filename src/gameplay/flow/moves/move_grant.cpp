@@ -1,6 +1,7 @@
 #include "gameplay/flow/moves/move_grant.h"
 
 #include "engine/ui/graphics/label.h"
+#include "engine/ui/layout_check.h"
 #include "framework/ui/ui_frame.h"
 #include "framework/utility/scene/s_util.h"
 #include "frontend/screens/hud/texts/moves_added_popup.h"
@@ -15,14 +16,23 @@ namespace {
 constexpr float FirstMoveDelay = 1.5f;
 constexpr float MoveInterval = 0.05f;
 constexpr float PulseSeconds = 0.1f;
-/// Any larger and the count reaches out of its pill over the word above it.
-constexpr float PulseScale = 1.25f;
+constexpr float PulseScale = 2;
 /// A larger grant comes several moves at a time.
 constexpr int MostSteps = 100;
 
+/// Swollen, the count reaches out of its pill over what lies near it: the counter declares it may, for as long as the
+/// pulse lasts.
+void Pulse(Label& count) {
+    const Tween pulse = SUtil::SetAndDoScale(count.transform, PulseScale, 1, PulseSeconds);
+    if (auto* swollen = count.object.Get<DeclaredOverlap>()) {
+        swollen->SetEnabled(true);
+        pulse.OnStop(*swollen, [swollen] { swollen->SetEnabled(false); });
+    }
+}
+
 void AddMoves(CanvasMove& moves, int count) {
     moves.SetNumberOfMove(SaturatingAdd(moves.NumberOfMove(), count));
-    if (moves.textNumberOfMove) SUtil::SetAndDoScale(moves.textNumberOfMove->transform, PulseScale, 1, PulseSeconds);
+    if (moves.textNumberOfMove) Pulse(*moves.textNumberOfMove);
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ void Level::ActivateLevel() {
 
 void Level::StartPieces(Object& pieces, bool withEnemies) {
     if (withEnemies)
-        for (Enemy* enemy : pieces.GetAllInChildren<Enemy>()) enemy->StartWithPlay();
+        for (Enemy* enemy : pieces.GetAllInChildren<Enemy>()) enemy->StartEnemy();
     StartPaths(pieces);
     for (Button3D* button : pieces.GetAllInChildren<Button3D>()) button->ActivateButton();
     for (RopeBase* lock : pieces.GetAllInChildren<RopeBase>()) lock->active = true;

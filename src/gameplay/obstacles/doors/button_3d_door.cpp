@@ -2,11 +2,14 @@
 
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "engine/render/clip_area.h"
+#include "engine/render/renderer.h"
 #include "engine/tween/tweens.h"
 #include "framework/events/game_events.h"
 #include "gameplay/flow/room/level.h"
 #include "gameplay/obstacles/doors/button_3d.h"
 #include "gameplay/obstacles/piece_art.h"
+#include "gameplay/rooms/room_layout.h"
 #include "gameplay/surfaces/wall.h"
 #include "startup/config/constants.h"
 
@@ -35,13 +38,18 @@ void DressLeaf(Object& leaf, float length, int id) {
 
 }  // namespace
 
-Button3DDoor& Button3DDoor::BuildSliding(Object& root, const std::vector<int>& doorID, float width) {
+Button3DDoor& Button3DDoor::BuildSliding(Object& root, const std::vector<int>& doorID, float width, Vec2 leftOpen,
+                                         Vec2 rightOpen) {
     root.SetLayer(LayersInt::WALL);
     auto& door = root.Add<Button3DDoor>();
-    door.travel = width / 2;
     for (const float side : {-1.f, 1.f}) {
-        Object& leaf = *door.leaves.emplace_back(root.AddChild("Leaf"));
-        DressLeaf(leaf, side * door.travel, side < 0 ? doorID.front() : doorID.back());
+        const bool left = side < 0;
+        Object& leaf = root.AddChild(left ? "LeftLeaf" : "RightLeaf");
+        DressLeaf(leaf, side * width / 2, left ? doorID.front() : doorID.back());
+        Object& mark = root.AddChild(left ? "LeftOpen" : "RightOpen");
+        mark.transform.SetLocalPosition2D(left ? leftOpen : rightOpen);
+        (left ? door.leftDoor : door.rightDoor) = leaf;
+        (left ? door.leftOpenPos : door.rightOpenPos) = mark;
         Object& post = AddSlab(root, PostSize, Theme::Tone::Grey, PieceOrder + 3);
         post.transform.SetLocalPosition2D({side * (width - PostSize.x / 2) / 2, 0});
         door.AddLamps(post, doorID, {0, 0.05f});
@@ -72,6 +80,16 @@ void Button3DDoor::AddLamps(Object& parent, const std::vector<int>& doorID, Vec2
 
 void Button3DDoor::Awake() {
     Framework::Events().button3DEvent.Listen(*this, &Button3DDoor::OnButtonPress);
+    // A leaf that slides into a wall goes out of sight there.
+    if (Level* room = object.GetInParents<Level>())
+        for (Object* leaf : {leftDoor.Get(), rightDoor.Get()})
+            if (leaf)
+                for (Renderer* renderer : leaf->GetAllInChildren<Renderer>()) {
+                    ClipArea& clip = renderer->object.GetOrAdd<ClipArea>();
+                    clip.space = room->object;
+                    clip.rect = {{-RoomLayout::HalfWidth, -RoomLayout::Height},
+                                 {RoomLayout::HalfWidth, RoomLayout::Height}};
+                }
 }
 
 void Button3DDoor::OnButtonPress(int id, bool) {
@@ -86,19 +104,10 @@ void Button3DDoor::OnButtonPress(int id, bool) {
 void Button3DDoor::Open() {
     opened = true;
     const auto pace = [this](Tween tween) { tween.SetEase(Ease::Linear).SetDelay(waitBeforeOpeningDoor); };
-    if (leaves.empty()) return pace(Tweens::LocalRotate(transform, {0, 0, rotationAngle}, speed));
-
-    // A leaf folds up as it goes, so that it never sticks out of the room. Folded, it is a short knob at the post, and
-    // a balloon as wide as the opening caught between the knob and the wall beyond: so it stops nothing once in.
-    constexpr float Folded = 0.05f;
-    for (Object* leaf : leaves) {
-        const float side = leaf == leaves.front() ? -1 : 1;
-        pace(Tweens::LocalMoveX(leaf->transform, side * travel * (1 - Folded), speed));
-        pace(Tweens::ScaleX(leaf->transform, Folded, speed).OnComplete(*this, [leaf = Ref<Object>(leaf)] {
-            if (leaf)
-                for (Collider2D* collider : leaf->GetAllInChildren<Collider2D>()) collider->SetEnabled(false);
-        }));
-    }
+    if (rotationAngle != 0) return pace(Tweens::LocalRotate(transform, {0, 0, rotationAngle}, speed));
+    // The leaves stay as solid as they were: where they go is the room's to choose, into a wall or a ledge.
+    if (leftDoor && leftOpenPos) pace(Tweens::Move(leftDoor->transform, leftOpenPos->transform.Position(), speed));
+    if (rightDoor && rightOpenPos) pace(Tweens::Move(rightDoor->transform, rightOpenPos->transform.Position(), speed));
 }
 
 }  // namespace Gonflo

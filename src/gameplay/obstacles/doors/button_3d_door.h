@@ -18,8 +18,10 @@ public:
     float speed = 1;
     bool opened = false;
 
-    /// Two leaves, centred on `root`, that draw back into their ends.
-    static Button3DDoor& BuildSliding(Engine::Object& root, const std::vector<int>& doorID, float width);
+    /// Two leaves that meet at `root` and reach `width` / 2 each way. Opened, each slides, its inner end first, to
+    /// its open place in `root`'s space.
+    static Button3DDoor& BuildSliding(Engine::Object& root, const std::vector<int>& doorID, float width,
+                                      Engine::Vec2 leftOpen, Engine::Vec2 rightOpen);
     /// One leaf along `root`'s x, which swings about `root` to the local angle `rotationAngle`.
     static Button3DDoor& BuildSwinging(Engine::Object& root, const std::vector<int>& doorID, float length,
                                        float rotationAngle);
@@ -34,9 +36,10 @@ private:
 
     /// Those not yet pressed, with their lamps.
     std::multimap<int, Engine::Ref<Engine::ShapeRenderer>> awaited;
-    /// Each has its origin at the middle of the gate. There are none when it swings.
-    std::vector<Engine::Ref<Engine::Object>> leaves;
-    float travel = 0;
+    /// Each has its origin at the middle of the gate, and goes to the place of its mark. There are none when it
+    /// swings.
+    Engine::Ref<Engine::Object> leftDoor, rightDoor;
+    Engine::Ref<Engine::Object> leftOpenPos, rightOpenPos;
     float rotationAngle = 0;
 };
 

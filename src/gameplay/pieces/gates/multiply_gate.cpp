@@ -71,8 +71,6 @@ void MultiplyGate::SplitBalloon(const Balloon& balloon) {
     for (int i = 0; i < count; ++i) {
         Balloon& copy = CopyBeside(balloon, fmt::format("MultiplyGate {}", balloon.balloonValue));
         copy.SetValue(balloon.balloonValue, true);
-        // A copy is a balloon of its own, with its own worth to pay, even where the balloon it copies has paid.
-        if (std::exchange(copy.hasTouchedTheRope, false)) copy.DeselectMaterial();
         affectedBalloons.emplace_back(&copy);
         copies.push_back(&copy);
     }

@@ -45,7 +45,7 @@ SurvivalFinalRewardPopup& SurvivalFinalRewardPopup::Build(Object& root, Survival
     Kit::Button(quit, "Claim", "Quit and claim", Tone::Gold).Placed(MainButton).OnClick(view, [&view] {
         view.GiveUp(true);
     });
-    Kit::Button(quit, "Close", "Keep going").Placed(SecondButton).OnClick(popup, &SurvivalScreen::Hide).WayBack();
+    Kit::Button(quit, "Close", "Keep going").Placed(SecondButton).OnClick(popup, &SurvivalScreen::Hide);
     popup.quitChoices = quit;
     popup.Hide();
     return popup;

@@ -83,6 +83,33 @@ struct RVUpgradeWhenNoCoinsTest {
     REMOTE_RECORD(RVUpgradeWhenNoCoinsTest, isEnabled)
 };
 
+/// A team leaderboard event: when it opens, how long it runs and rests, and the points that each deed brings. The game
+/// runs no such event, so only the hub holds it.
+struct TeamLeaderboardConfig {
+    bool TeamLeaderboard = false;
+    int FeatureStartLevel = 20;
+    bool CollectCoinsWithRV = false;
+    bool CollaborativeEvent = false;
+    float EventDurationDays = 5;
+    float EventCooldownDays = 2;
+    int MemberMinimumPointsPerHour = 0;
+    int MemberMaximumPointsPerHour = 2;
+    int RequiredEventPoints = 1000;
+    int WinLevelPoints = 1;
+    int WinHardLevelPoints = 5;
+    int DailyLoginPoints = 10;
+    int WinEpisodePoints = 10;
+    bool StandaloneEvent = false;
+    int StandaloneEventStartLevel = 20;
+    bool NoInternetPanel = true;
+    bool ChatCoinsNotifications = false;
+
+    REMOTE_RECORD(TeamLeaderboardConfig, TeamLeaderboard, FeatureStartLevel, CollectCoinsWithRV, CollaborativeEvent,
+                  EventDurationDays, EventCooldownDays, MemberMinimumPointsPerHour, MemberMaximumPointsPerHour,
+                  RequiredEventPoints, WinLevelPoints, WinHardLevelPoints, DailyLoginPoints, WinEpisodePoints,
+                  StandaloneEvent, StandaloneEventStartLevel, NoInternetPanel, ChatCoinsNotifications)
+};
+
 /// Divides the shop's prices. The hub does not hold it: ask the publisher.
 struct ABTCoinsPrice {
     bool IsActive = false;

@@ -7,7 +7,6 @@
 #include "engine/ui/layout_check.h"
 #include "engine/ui/ui_tweens.h"
 #include "framework/utility/scene/s_util.h"
-#include "frontend/screens/hud/texts/balloons_below.h"
 #include "frontend/screens/hud/texts/clear_of_the_scene.h"
 #include "gameplay/balloons/modes/in_game_modes_controller.h"
 #include "gameplay/balloons/modes/mode_banner.h"
@@ -29,7 +28,8 @@ constexpr const char* BounceClip = "Bounce";
 /// Over the balloon that earned it, from the middle of the screen.
 constexpr Vec2 OverTheBalloons{0, 40};
 /// Between two rooms, as a share of the screen from its bottom left: just under the top bar, over the banner of the
-/// moves that the next room adds, and narrow enough to pass between the counters on either side.
+/// moves that the next room adds, and narrow enough to pass between the counters on either side. It passes over
+/// whatever the climb brings under it there, as the banner does.
 constexpr Vec2 BetweenRooms{0.5f, 0.822f};
 constexpr float BetweenRoomsWidth = 480;
 constexpr float PlainWidth = 600;
@@ -74,10 +74,11 @@ Label& AddBouncingWord(Object& root, std::string name, float size, float seconds
 
 ChearingText& ChearingText::Build(Object& root) {
     auto& praise = root.Add<ChearingText>();
-    // A word of praise springs up over the room that earned it, clear of the balloons' numbers.
-    auto& over = root.Add<DeclaredOverlap>();
-    over.overTheScene = true;
-    over.clearOfTheScenesTexts = true;
+    // A word of praise springs up over the room that earned it, clear of the balloons' numbers where the room leaves
+    // it a place.
+    praise.over = root.Add<DeclaredOverlap>();
+    praise.over->overTheScene = true;
+    praise.over->clearOfTheScenesTexts = true;
     praise.rest = OverTheBalloons;
     praise.textComboCount = AddWord(root, "Plain", 100, PlainWidth);
     praise.juicyTextComboCountSmall = AddBouncingWord(root, "Small", 92, 0.9f, praise.rest);
@@ -91,19 +92,22 @@ Rect ChearingText::PlaceOverTheBalloons() const {
     return own.LocalToScreen(Rect::Around(middle, {BouncingWidth, 2 * WordHalfHeight}));
 }
 
-std::vector<Rect> ChearingText::Taken(float seconds) const {
-    std::vector<Rect> taken = ClearOfTheScene::Taken(true, false, seconds);
+std::vector<Rect> ChearingText::Taken(float seconds, bool numbers) const {
+    std::vector<Rect> taken = numbers ? ClearOfTheScene::Taken(true, false, seconds) : std::vector<Rect>();
     // Clear of a mode's banner at the foot, and of what the canvases show, as a hint or a button over the room.
     if (const InGameModesController* modes = InGameModesController::Instance())
         if (const ModeBanner* banner = modes->ShownBanner())
             taken.push_back({{-INFINITY, -INFINITY}, {INFINITY, banner->ScreenTop()}});
+    // The scene's numbers also as the layout check sees them, by their letters, which may reach a little past the
+    // boxes that the scene gives them.
     for (const LayoutCheck::Box& box : LayoutCheck::Boxes())
-        if (!box.inScene && !box.object->IsUnder(object)) taken.push_back(box.rect);
+        if (box.inScene ? numbers && box.kind == LayoutCheck::Box::Kind::Text : !box.object->IsUnder(object))
+            taken.push_back(box.rect);
     return taken;
 }
 
-std::optional<Vec2> ChearingText::ClearOfTheNumbers() const {
-    const std::vector<Rect> taken = Taken(LongestShowSeconds);
+std::optional<Vec2> ChearingText::ClearPlace(bool ofTheNumbers) const {
+    const std::vector<Rect> taken = Taken(LongestShowSeconds, ofTheNumbers);
     // The bouncing word floats up as it leaves.
     const Vec2 size{BouncingWidth, 2 * WordHalfHeight + FloatOff};
     const std::optional<float> y =
@@ -116,13 +120,12 @@ void ChearingText::LateUpdate() {
     // A balloon that grows or comes under a word over the balloons, a hint that opens or a mode's banner that comes
     // up at the foot moves the word out of its way.
     if (spot != Spot::OverTheBalloons || !IsShowing()) return;
-    const std::vector<Rect> taken = Taken(0);
+    const std::vector<Rect> taken = Taken(0, true);
     for (const Label* word : {textComboCount, juicyTextComboCountSmall, juicyTextComboCountBig}) {
         if (!word->object.ActiveSelf()) continue;
         const Rect letters = word->rect.LocalToScreen(word->Letters());
         if (std::ranges::any_of(taken, [&](const Rect& number) { return number.Overlaps(letters); })) {
-            // Where the room leaves no place clear, the word goes.
-            if (!MoveTo(spot)) HideWords();
+            MoveTo(spot);
             return;
         }
     }
@@ -133,40 +136,25 @@ bool ChearingText::IsShowing() const {
            juicyTextComboCountBig->object.ActiveSelf();
 }
 
-bool ChearingText::MoveTo(Spot spot) {
+void ChearingText::MoveTo(Spot spot) {
     this->spot = spot;
     const bool between = spot == Spot::BetweenRooms;
     const Vec2 anchor = between ? BetweenRooms : Anchor::Center;
-    const std::optional<Vec2> clear = between ? std::optional(Vec2(0)) : ClearOfTheNumbers();
-    rest = clear.value_or(OverTheBalloons);
+    const std::optional<Vec2> clear = between ? std::optional(Vec2(0)) : ClearPlace(true);
+    over->overAnything = between;
+    // A room that leaves the word no place clear of its numbers has it said over them all the same.
+    over->clearOfTheScenesTexts = clear.has_value();
+    rest = clear ? *clear : ClearPlace(false).value_or(OverTheBalloons);
     for (Label* word : {textComboCount, juicyTextComboCountSmall, juicyTextComboCountBig}) {
         word->rect.SetAnchors(anchor, anchor);
         word->rect.SetAnchoredPosition(rest);
         word->rect.SetWidth(between ? BetweenRoomsWidth : word == textComboCount ? PlainWidth : BouncingWidth);
     }
-    return clear.has_value();
 }
 
 void ChearingText::Show(std::string_view text, float power, Spot spot) {
-    waiting.Stop();
-    if (spot == Spot::BetweenRooms) {
-        waiting = StartRoutine(ShowBetweenRooms(std::string(text), power));
-        return;
-    }
-    // A word of praise over a room that leaves it no place clear of the numbers is left unsaid.
-    if (MoveTo(spot)) ShowNow(text, power);
-}
-
-Routine ChearingText::ShowBetweenRooms(std::string text, float power) {
-    MoveTo(Spot::BetweenRooms);
-    const BalloonsBelow balloons(object, BetweenRooms.y, WordHalfHeight);
-    co_await balloons.Passed();
-    if (balloons.Reached()) co_return;
+    MoveTo(spot);
     ShowNow(text, power);
-    // The balloons rise into the next room at the end of the climb, and it gives way to them.
-    const auto shows = [this] { return IsShowing(); };
-    co_await Until([&shows, &balloons] { return !shows() || balloons.Reached(); });
-    if (shows()) IsJuicy() ? HideWords() : FadePlain(HideSeconds, 0);
 }
 
 void ChearingText::ShowNow(std::string_view text, float power) {
@@ -177,7 +165,6 @@ void ChearingText::ShowNow(std::string_view text, float power) {
 }
 
 void ChearingText::ShowLong(std::string_view text) {
-    waiting.Stop();
     MoveTo(Spot::OverTheBalloons);
     if (IsJuicy()) return ShowJuicy(text, *juicyTextComboCountBig);
     ShowPlain(text, {.scale = 1.75f, .seconds = 2, .fadeDelay = 1, .fadeSeconds = 1});
@@ -208,19 +195,16 @@ void ChearingText::FadePlain(float seconds, float delay) {
 }
 
 void ChearingText::Hide() {
-    waiting.Stop();
     IsJuicy() ? HideWords() : FadePlain(HideSeconds, 0);
 }
 
 void ChearingText::DoFade(float duration, float delay) {
-    waiting.Stop();
     if (IsJuicy()) return HideWords();
     Tweens::Kill(textComboCount->transform);
     Tweens::Scale(textComboCount->transform, 0, duration).SetDelay(delay).Unscaled();
 }
 
 void ChearingText::Disable() {
-    waiting.Stop();
     HideWords();
 }
 

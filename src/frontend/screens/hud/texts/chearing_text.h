@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/core/time/routine.h"
 #include "frontend/forward.h"
+
+namespace Engine {
+class DeclaredOverlap;
+}
 
 namespace Gonflo {
 
@@ -17,15 +20,13 @@ public:
     enum class Spot {
         /// The middle of the room, over the balloon that earned it, or above or below it where numbers lie there.
         OverTheBalloons,
-        /// High on the screen, once the balloons that gathered there have passed below it: as the camera climbs to the
-        /// next room, the room that they leave carries them down.
+        /// High on the screen, as the camera climbs to the next room: a passing word over whatever lies there.
         BetweenRooms,
     };
 
     static ChearingText& Build(Engine::Object& root);
 
-    /// The bouncing style goes by `power`, and says nothing of a small balloon, nor over a room that leaves the word no
-    /// place clear of its numbers.
+    /// The bouncing style goes by `power`, and says nothing of a small balloon.
     void Show(std::string_view text, float power, Spot spot = Spot::OverTheBalloons);
     void ShowLong(std::string_view text);
     /// Fades out.
@@ -51,26 +52,25 @@ private:
     void ShowPlain(std::string_view text, const Swell& swell);
     void ShowJuicy(std::string_view text, Engine::Label& label);
     void FadePlain(float seconds, float delay);
-    /// Whether the spot leaves the word clear.
-    bool MoveTo(Spot spot);
-    /// Where a word over the balloons rests, from the middle of the screen: over them, but clear of the numbers in the
-    /// room and of where the balloons on the move take theirs; none where no place is.
-    std::optional<Engine::Vec2> ClearOfTheNumbers() const;
-    /// What a word over the balloons keeps clear of, on the screen: the numbers in the room, where those of balloons
-    /// on the move will be within `seconds`, a mode's banner, and what the canvases write.
-    std::vector<Engine::Rect> Taken(float seconds) const;
-    /// Leaves a word that waits to show.
+    void MoveTo(Spot spot);
+    /// Where a word over the balloons rests, from the middle of the screen: over them, but clear of a mode's banner
+    /// and of what the canvases write, and with `ofTheNumbers` of the numbers in the room and of where the balloons on
+    /// the move take theirs; none where no place is.
+    std::optional<Engine::Vec2> ClearPlace(bool ofTheNumbers) const;
+    /// What a word over the balloons keeps clear of, on the screen: a mode's banner and what the canvases write, and
+    /// with `numbers` the numbers in the room and where those of balloons on the move will be within `seconds`.
+    std::vector<Engine::Rect> Taken(float seconds, bool numbers) const;
     void HideWords();
     void ShowNow(std::string_view text, float power);
-    Engine::Routine ShowBetweenRooms(std::string text, float power);
 
     Engine::Ref<Engine::Label> textComboCount;
     Engine::Ref<Engine::Label> juicyTextComboCountSmall;
     Engine::Ref<Engine::Label> juicyTextComboCountBig;
+    /// Over the scene, and over its numbers too while the room leaves the word no place clear of them; over anything
+    /// between rooms.
+    Engine::Ref<Engine::DeclaredOverlap> over;
     /// Where the words rest, from their anchor; the bouncing ones float off from it.
     Engine::Vec2 rest;
-    /// A word that waits for the balloons to pass.
-    Engine::RoutineHandle waiting;
     Spot spot = Spot::OverTheBalloons;
 };
 

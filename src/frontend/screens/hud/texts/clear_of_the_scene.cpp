@@ -23,6 +23,21 @@ namespace {
 /// The foot of a room's frame, under its floor, in the room's own space.
 constexpr float RoomFootY = RoomLayout::FloorY - 2 * RoomLayout::WallThickness;
 
+std::vector<Rect> Faces(bool roaming) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return {};
+    std::vector<Rect> shown;
+    for (const LaidOutFace* face : FindAllInScene<LaidOutFace>()) {
+        // A piece that a tip explains is a face to the tip alone.
+        if (!face->IsActiveAndEnabled() || face->object.Get<RectTransform>() || face->onlyFor) continue;
+        if (Veil::OpacityOver(face->object) <= 0) continue;
+        if (!roaming && DeclaredOverlap::MovesAmongTheScene(face->object)) continue;
+        if (const std::optional<Bounds> bounds = LayoutCheck::FaceBounds(*face))
+            shown.push_back(camera->WorldToScreenRect(*bounds));
+    }
+    return shown;
+}
+
 }  // namespace
 
 Bounds AlongItsWay(Bounds bounds, const Balloon& balloon, float seconds) {
@@ -72,17 +87,11 @@ std::vector<Rect> Enemies(float seconds) {
 }
 
 std::vector<Rect> ShownFaces() {
-    const Camera* camera = Camera::Main();
-    if (!camera) return {};
-    std::vector<Rect> shown;
-    for (const LaidOutFace* face : FindAllInScene<LaidOutFace>()) {
-        // A piece that a tip explains is a face to the tip alone.
-        if (!face->IsActiveAndEnabled() || face->object.Get<RectTransform>() || face->onlyFor) continue;
-        if (Veil::OpacityOver(face->object) <= 0) continue;
-        if (const std::optional<Bounds> bounds = LayoutCheck::FaceBounds(*face))
-            shown.push_back(camera->WorldToScreenRect(*bounds));
-    }
-    return shown;
+    return Faces(true);
+}
+
+std::vector<Rect> StillFaces() {
+    return Faces(false);
 }
 
 std::optional<float> RoomOnScreen(float y) {

@@ -28,6 +28,8 @@ std::vector<Engine::Rect> Enemies(float seconds = 0);
 /// Where the pieces that the room holds up to everything over it lie on the screen as they show, in pixels: its
 /// padlocks, its chest and its enemies, each as a whole, and none that a veil keeps hidden.
 std::vector<Engine::Rect> ShownFaces();
+/// The same but for what moves among them, as its enemies.
+std::vector<Engine::Rect> StillFaces();
 
 /// The screen height, in pixels from the bottom, of that height in the room in play, in the room's own space; none
 /// outside a room.

@@ -1,8 +1,8 @@
 #include "frontend/screens/hud/texts/level_label.h"
 
 #include "framework/localization/qz_localization_manager.h"
-#include "frontend/screens/hud/aside_while_travelling.h"
 #include "frontend/screens/hud/hud_layout.h"
+#include "frontend/screens/hud/over_the_travelling_scene.h"
 #include "gameplay/flow/manager/game_manager.h"
 #include "gameplay/flow/room/level.h"
 #include "startup/config/global_variables.h"
@@ -17,7 +17,7 @@ Object& LevelLabel::AddToHud(Object& parent) {
     Object& label =
         Kit::Text(parent, "Level", "", Type::Outlined(58)).Width(300).At(Anchor::Top, 0, HudLayout::TopRowY + 18);
     label.Add<LevelLabel>();
-    AsideWhileTravelling::AddTo(label, AsideWhileTravelling::When::InTheTopBar);
+    OverTheTravellingScene::AddTo(label, OverTheTravellingScene::Kind::GivesWay);
     return label;
 }
 

@@ -4,7 +4,6 @@
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_tweens.h"
 #include "framework/localization/qz_localization_manager.h"
-#include "frontend/screens/hud/texts/balloons_below.h"
 #include "gameplay/timed/time_level_counter.h"
 #include "theme/kit.h"
 
@@ -16,11 +15,9 @@ namespace {
 
 /// Below the praise, and clear of the lock as it breaks.
 constexpr Vec2 InPlay{0, -150};
-/// The banner's middle between two rooms, as a share of the screen from its bottom left: under the top bar, where
-/// the balloons gathered before the room that they leave carries them down.
+/// The banner's middle between two rooms, as a share of the screen from its bottom left: under the top bar and the
+/// word of the cleared room.
 constexpr Vec2 BetweenRooms{0.5f, 0.75f};
-/// It fades this fast when the balloons come back up to it.
-constexpr float GiveWaySeconds = 0.15f;
 constexpr float GrowSeconds = 0.5f;
 constexpr float HoldSeconds = 0.75f;
 constexpr float FadeSeconds = 0.5f;
@@ -37,6 +34,8 @@ MovesAddedPopup& MovesAddedPopup::Build(Object& root) {
     popup.text = ribbon->label;
     popup.canvasGroup = popup.container->Add<CanvasGroup>();
     popup.canvasGroup->interactable = popup.canvasGroup->blocksRaycasts = false;
+    // A passing notice, over whatever lies where it shows for the moment that it lasts.
+    popup.container->Add<DeclaredOverlap>().overAnything = true;
     return popup;
 }
 
@@ -57,28 +56,11 @@ Routine MovesAddedPopup::Show(float speedFactor, bool betweenRooms) {
     canvasGroup->alpha = 1;
     container->transform.SetLocalScale({1, 0, 1});
     Tweens::Kill(*this);
-    const auto show = [this, speedFactor] {
-        return Tweens::Sequence(*this)
-            .Append(Tweens::ScaleY(container->transform, 1, GrowSeconds).SetEase(Ease::OutBack))
-            .AppendInterval(HoldSeconds)
-            .Append(Tweens::Fade(*canvasGroup, 0, FadeSeconds))
-            .SetTimeScale(speedFactor);
-    };
-    if (!betweenRooms) {
-        co_await Finished(show());
-        co_return UI_Close();
-    }
-    const BalloonsBelow balloons(*container, BetweenRooms.y, place.Height() / 2);
-    co_await balloons.Passed();
-    // With no room this time, the moves counter alone tells of them.
-    if (balloons.Reached()) co_return UI_Close();
-    Tween shown = show();
-    // The balloons rise into the next room at the end of the climb, and it gives way to them.
-    co_await Until([&shown, &balloons] { return !shown.IsPlaying() || balloons.Reached(); });
-    if (shown.IsPlaying()) {
-        shown.Kill();
-        co_await Finished(Tweens::Fade(*canvasGroup, 0, GiveWaySeconds));
-    }
+    co_await Finished(Tweens::Sequence(*this)
+                          .Append(Tweens::ScaleY(container->transform, 1, GrowSeconds).SetEase(Ease::OutBack))
+                          .AppendInterval(HoldSeconds)
+                          .Append(Tweens::Fade(*canvasGroup, 0, FadeSeconds))
+                          .SetTimeScale(speedFactor));
     UI_Close();
 }
 

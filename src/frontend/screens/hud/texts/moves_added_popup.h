@@ -11,8 +11,7 @@ struct MovesAddedProperties : Framework::IScreenProperties {
     int movesCount = 0;
     /// Divides every duration of the banner.
     float speedFactor = 1;
-    /// As the camera climbs to the next room: the banner then waits high on the screen for the balloons, which the
-    /// room that they leave carries down, to pass below it.
+    /// As the camera climbs to the next room: the banner then shows high on the screen.
     bool betweenRooms = false;
 };
 
