@@ -4,6 +4,7 @@
 #include "app/command_line.h"
 #include "app/launch.h"
 #include "engine/audio/mixer.h"
+#include "engine/core/log.h"
 #include "engine/platform/window.h"
 
 using namespace Engine;
@@ -32,6 +33,6 @@ int main(int count, char** arguments) try {
     const auto options = commandLine.Parse(count, arguments);
     return !options || Play(*options) ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& failure) {
-    fmt::print(stderr, "gonflo: {}\n", failure.what());
+    Log::ToStandardError(fmt::format("gonflo: {}\n", failure.what()));
     return EXIT_FAILURE;
 }

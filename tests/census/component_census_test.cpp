@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 
@@ -41,9 +44,9 @@ const std::map<std::string, std::string> Unreached = {
     {"Gonflo::Traj_Fling", "a developer's slingshot bench, placed by hand"},
 };
 
-std::string ReadFile(const char* path) {
+std::string ReadFile(const std::string& path) {
     std::ifstream file(path);
-    if (!file) throw std::runtime_error(std::string("cannot read ") + path);
+    if (!file) throw std::runtime_error("cannot read " + path);
     return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
@@ -59,6 +62,34 @@ std::set<std::string> MadeInPlay() {
     for (std::string line; std::getline(lines, line);)
         if (!line.empty()) made.insert(WithoutArguments(line));
     return made;
+}
+
+/// The full names of the play tests, as their program lists them.
+std::set<std::string> PlayTests() {
+    std::unique_ptr<FILE, int (*)(FILE*)> list(popen("'" GONFLO_PLAY_TESTS "' --gtest_list_tests", "r"), pclose);
+    if (!list) throw std::runtime_error("cannot list the play tests");
+    std::set<std::string> tests;
+    std::string suite;
+    char buffer[4096];
+    while (std::fgets(buffer, sizeof buffer, list.get())) {
+        // "Suite." and then "  Test", either of them perhaps followed by "  # " and its parameter.
+        const std::string line(buffer);
+        const std::string name = line.substr(0, line.find_first_of(" \n", line.find_first_not_of(' ')));
+        if (!line.starts_with(' '))
+            suite = name;
+        else
+            tests.insert(suite + name.substr(name.find_first_not_of(' ')));
+    }
+    return tests;
+}
+
+/// The play tests that began since the census log was emptied; none when it was never written.
+std::set<std::string> StartedPlayTests() {
+    std::set<std::string> started;
+    std::ifstream file(GONFLO_PLAY_TESTS_STARTED);
+    for (std::string line; std::getline(file, line);)
+        if (!line.empty()) started.insert(line);
+    return started;
 }
 
 struct Defined {
@@ -92,6 +123,15 @@ std::set<std::string> Reached(const Defined& defined, const std::set<std::string
 }
 
 TEST(ComponentCensus, EveryComponentTypeIsMadeInPlay) {
+    // A play test that failed has still made what it made; one that did not run at all leaves the census unjudged.
+    const std::set<std::string> playTests = PlayTests();
+    ASSERT_FALSE(playTests.empty()) << "no play test is listed";
+    std::vector<std::string> notStarted;
+    std::ranges::set_difference(playTests, StartedPlayTests(), std::back_inserter(notStarted));
+    if (!notStarted.empty())
+        GTEST_SKIP() << notStarted.size() << " play tests did not run, such as " << notStarted.front()
+                     << ": the census is taken when they all have";
+
     const Defined defined = DefinedInSources();
     const std::set<std::string> made = MadeInPlay();
     ASSERT_GT(defined.bases.size(), 100u) << "the scan of the sources found hardly any component";

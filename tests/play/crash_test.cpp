@@ -71,6 +71,7 @@ public:
     using PlayTest::Hold;
     using PlayTest::Kill;
     using PlayTest::LevelScene;
+    using PlayTest::LevelState;
     using PlayTest::Options;
     using PlayTest::Play;
     using PlayTest::Shows;
@@ -218,6 +219,17 @@ void WinTheLevel(Player& game) {
     game.WaitForButton("Next");
 }
 
+/// Plays on until the camera leaves the last room: from there on, the balloons only drain into the chest.
+void PlayToTheEndRoom(Player& game) {
+    const auto inTheEndRoom = [&game] {
+        const Json level = game.LevelState();
+        return level["phase"] == Json("climbing") &&
+               std::ranges::none_of(level["locks"].Items(), [](const Json& lock) { return lock.As<int>() > 0; });
+    };
+    while (!inTheEndRoom())
+        if (game.Do("playfor 0.1")["result"].As<std::string>() != "stuck") throw std::runtime_error("the level ended");
+}
+
 constexpr const char* SurvivalOn = R"({"ABTestList": {"NEW_SURVIVAL": true}})";
 constexpr const char* ChaseOn = R"({"ABTestList": {"CHEST_CHASE_UNLOCK_LEVEL": 4}})";
 constexpr const char* RaceOn = R"({"ABTestList": {"EPISODE_RACE": true}})";
@@ -267,6 +279,22 @@ const Action Actions[] = {
              game.WaitForScreen("LevelWinScreen");
              game.Wait(1);
          },
+     .apart = {std::begin(BestScores), std::end(BestScores)}},
+    // Without the chest popup, the win itself opens or fills the chest, and its coins fly for a while after it.
+    {.name = "WinThatOpensTheEndChest",
+     .options = {.level = 5, .prefs = R"({"ZOOM_CHEST_VALUE": 20})"},
+     .reach =
+         [](Player& game) {
+             game.Tap("Play");
+             game.WaitForScene(Player::LevelScene);
+             PlayToTheEndRoom(game);
+         },
+     .act = [](Player& game) { game.WaitForButton("Next"); },
+     .apart = {std::begin(BestScores), std::end(BestScores)}},
+    {.name = "WinThatFillsTheEndChest",
+     .options = {},
+     .reach = PlayToTheEndRoom,
+     .act = [](Player& game) { game.WaitForButton("Next"); },
      .apart = {std::begin(BestScores), std::end(BestScores)}},
     {.name = "Upgrade",
      .options = {.level = 5, .prefs = R"({"Zendral.Currency.Current": 9000})"},

@@ -6,10 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <csignal>
 
 #include "engine/storage/files.h"
+#include "support/stall_watch.h"
 
 namespace Testing {
 
@@ -53,7 +53,8 @@ Engine::Json DriverProcess::Ask(const std::string& command) {
         line = ReadLine();
     if (hung) {
         Finish();
-        throw std::runtime_error(fmt::format("The driver gave no answer to \"{}\" in {} s", command, answerSeconds));
+        throw std::runtime_error(
+            fmt::format("The driver stood still for {} s without answering \"{}\"", hangSeconds, command));
     }
     if (!line || line->empty())
         throw std::runtime_error(fmt::format("The driver ended with {} at \"{}\"", Finish(), command));
@@ -61,14 +62,16 @@ Engine::Json DriverProcess::Ask(const std::string& command) {
 }
 
 std::optional<std::string> DriverProcess::ReadLine() {
-    using Clock = std::chrono::steady_clock;
-    const auto deadline = Clock::now() + std::chrono::duration<float>(answerSeconds);
+    // How often a driver that is slow to answer is looked at.
+    constexpr int LookMilliseconds = 100;
+    std::optional<StallWatch> watch;
+    if (hangSeconds > 0) watch.emplace(process, hangSeconds);
     while (unread.find('\n') == std::string::npos) {
-        if (answerSeconds > 0) {
-            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (watch) {
             pollfd ready{answers, POLLIN, 0};
-            const int polled = left > 0 ? poll(&ready, 1, int(left)) : 0;
+            const int polled = poll(&ready, 1, LookMilliseconds);
             if (polled < 0 && errno == EINTR) continue;
+            if (polled == 0 && !watch->Stalled()) continue;
             if (polled == 0) {
                 hung = true;
                 kill(process, SIGKILL);
@@ -89,8 +92,8 @@ std::optional<std::string> DriverProcess::ReadLine() {
 int DriverProcess::Finish() {
     if (status) return *status;
     std::fclose(commands);
-    // Its answers end as it does, which must not take longer than an answer.
-    if (answerSeconds > 0)
+    // Its answers end as it does, which it must not stand still before either.
+    if (hangSeconds > 0)
         while (ReadLine()) {
         }
     int outcome = 0;

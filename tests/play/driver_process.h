@@ -21,11 +21,12 @@ public:
     DriverProcess(const DriverProcess&) = delete;
     ~DriverProcess();
 
-    /// The answer to one command. Throws when the driver has gone, or has not answered within the time limit.
+    /// The answer to one command. Throws when the driver has gone, or has hung.
     Engine::Json Ask(const std::string& command);
-    /// From now on a command that is not answered within that many seconds ends the driver, as a hang. For a test
-    /// that guards against one, so that it fails in seconds; none when 0.
-    void LimitAnswerTime(float seconds) { answerSeconds = seconds; }
+    /// From now on a driver that stands still for that many seconds while a command waits for its answer, running
+    /// not at all, is ended as hung: for a test that guards against a hang, so that it fails in seconds. A busy
+    /// machine slows the game, but does not stop it. None when 0.
+    void WatchForHangs(float seconds) { hangSeconds = seconds; }
     /// Ends its input and returns its exit status, or 128 plus the signal that ended it.
     int Finish();
     /// Gives it no chance to save.
@@ -44,7 +45,7 @@ private:
     int answers = -1;
     /// What was read of its answers past the last line taken.
     std::string unread;
-    float answerSeconds = 0;
+    float hangSeconds = 0;
     bool hung = false;
     std::optional<int> status;
 };

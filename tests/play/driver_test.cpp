@@ -1,5 +1,6 @@
 #include <sys/stat.h>
 
+#include <csignal>
 #include <fstream>
 
 #include "play/play_test.h"
@@ -57,6 +58,23 @@ TEST(DriverRuns, EndAtOnceOnAConfigurationThatIsMissingOrNoObject) {
     ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
     EXPECT_NE(DriverProcess({"--data", folder.Path(), "--config", pipe}, "UTC").Finish(), 0);
     EXPECT_NE(DriverProcess({"--data", folder.Path(), "--prefs", pipe}, "UTC").Finish(), 0);
+}
+
+TEST(DriverWatch, EndsAProgramThatStandsStillButNotOneThatWorksSlowly) {
+    const Engine::Files::TemporaryFolder folder;
+    const std::string pipe = folder.Path() + "/pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    // Some seconds of work before the first answer, as on a busy machine; then a wait on a pipe that nobody writes,
+    // as on an odd file.
+    DriverProcess program({"-c",
+                           "read line; i=0; while [ $i -lt 1000000 ]; do i=$((i+1)); done; echo '{}'; "
+                           "read line; read line < " +
+                               pipe},
+                          "UTC", "/bin/sh");
+    program.WatchForHangs(0.5f);
+    EXPECT_EQ(program.Ask("work"), Json::Object());
+    EXPECT_THROW(program.Ask("wait"), std::runtime_error);
+    EXPECT_EQ(program.Finish(), 128 + SIGKILL);
 }
 
 TEST(DriverRuns, EndAtOnceOnAnEmptyDataFolder) {

@@ -38,9 +38,10 @@ void PlayTest::Launch(const Options& options) {
                                        "--clock",  options.clock,
                                        "--size",   options.size};
     if (!options.opener.empty()) arguments.insert(arguments.end(), {"--opener", options.opener});
-    game.emplace(std::move(arguments), options.timeZone, copy ? copy->Driver() : "",
-                 copy ? folder.Path() + "/errors.txt" : "");
-    game->LimitAnswerTime(options.answerSeconds);
+    std::string errors = options.errorOutput;
+    if (errors.empty() && copy) errors = folder.Path() + "/errors.txt";
+    game.emplace(std::move(arguments), options.timeZone, copy ? copy->Driver() : "", errors);
+    game->WatchForHangs(options.hangSeconds);
 }
 
 void PlayTest::Boot(const Options& options) {

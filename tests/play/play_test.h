@@ -47,9 +47,12 @@ protected:
         /// The program that opens the links that the game opens, as the desktop's opener does; none, and a link is
         /// only noted as an event.
         std::string opener;
-        /// The seconds within which the game must answer each command and end once told to; 0 for no limit. A test
-        /// that guards against a hang sets a few, so that it fails in seconds.
-        float answerSeconds = 0;
+        /// The seconds for which the game may stand still, running not at all, while a command waits for its answer
+        /// or the game for its end; 0 for no limit. A test that guards against a hang sets a few, so that it fails
+        /// in seconds, whatever the machine's load.
+        float hangSeconds = 0;
+        /// Where the game's standard error goes, as "/dev/full", in place of the test's own or the copy's file.
+        std::string errorOutput;
     };
 
     void TearDown() override { Quit(); }

@@ -32,18 +32,15 @@ private:
 class SavedFilesTest : public Testing::PlayTest {
 protected:
     static constexpr const char* FullShop = R"({"Zendral.Currency.Current": 999})";
-    /// For a launch that could hang: far more than any command takes, in a build with sanitizers too.
-#ifdef __SANITIZE_ADDRESS__
-    static constexpr float HangSeconds = 30;
-#else
-    static constexpr float HangSeconds = 5;
-#endif
+    /// For a launch that could hang: a game that waits on an odd file does not run at all, and one that a busy
+    /// machine or the sanitizers slow runs on, if slowly. The disk may stall it a while as it syncs.
+    static constexpr float HangSeconds = 10;
 
     /// Boots on the map with coins to spend, able to fill the disk.
-    void BootToSpend() {
+    void BootToSpend(const std::string& errors = {}) {
         std::signal(SIGXFSZ, SIG_IGN);
         const WithoutCensus census;
-        Boot({.level = 4, .prefs = FullShop});
+        Boot({.level = 4, .prefs = FullShop, .errorOutput = errors});
         OpenTheShop();
     }
     void OpenTheShop() {
@@ -56,12 +53,8 @@ protected:
         Wait(1);
         return TakeEvents("analytics", "CloseShopWith").at(0)["properties"]["color"];
     }
-    void FillTheDisk() {
-        LimitFileSize(0);
-    }
-    void MakeRoom() {
-        LimitFileSize(RLIM_INFINITY);
-    }
+    void FillTheDisk() { LimitFileSize(0); }
+    void MakeRoom() { LimitFileSize(RLIM_INFINITY); }
     void SaveLevel12() {
         Boot({.level = 12});
         Quit();
@@ -95,12 +88,8 @@ protected:
         Wait(0.2f);
         return Shows(part);
     }
-    std::string Path(const std::string& name) const {
-        return DataPath() + "/" + name;
-    }
-    static std::optional<std::string> Read(const std::string& path) {
-        return Engine::Files::Read(path);
-    }
+    std::string Path(const std::string& name) const { return DataPath() + "/" + name; }
+    static std::optional<std::string> Read(const std::string& path) { return Engine::Files::Read(path); }
 };
 
 TEST_F(SavedFilesTest, ADamagedStoreIsSetAsideAndThePlayerIsTold) {
@@ -125,7 +114,7 @@ TEST_F(SavedFilesTest, AnOddFileWhereTheGameWritesIsSetAsideWithoutAHangAndPlayG
                 SaveLevel12AndKill();
             Testing::OddFiles::Make(Path(file), kind);
 
-            Boot({.answerSeconds = HangSeconds});
+            Boot({.hangSeconds = HangSeconds});
             EXPECT_FALSE(Told("Progress cannot be saved"));
             EXPECT_EQ(Pref(LevelKey), Json(12));
             WinALevel();
@@ -133,7 +122,7 @@ TEST_F(SavedFilesTest, AnOddFileWhereTheGameWritesIsSetAsideWithoutAHangAndPlayG
             EXPECT_NE(fs::symlink_status(Path(file) + ".unreadable-1").type(), fs::file_type::not_found)
                 << "kept aside";
             Kill();
-            Boot({.answerSeconds = HangSeconds});
+            Boot({.hangSeconds = HangSeconds});
             EXPECT_EQ(Pref(LevelKey), Json(13)) << "saved";
             TakeEvents("log");
         }
@@ -278,11 +267,27 @@ TEST_F(SavedFilesTest, AFileThatIsNoPlainFileIsSetAsideWithoutAHangAndThePlayerI
         }
         if (type == fs::file_type::symlink) fs::create_symlink(target, path);
 
-        Boot({.level = 4, .answerSeconds = HangSeconds});
+        Boot({.level = 4, .hangSeconds = HangSeconds});
         EXPECT_TRUE(Told(told));
         EXPECT_EQ(fs::symlink_status(path + ".unreadable-1").type(), type);
         EXPECT_EQ(fs::symlink_status(path).type(), fs::file_type::regular) << "written anew";
     }
+}
+
+TEST_F(SavedFilesTest, ALinkInThePlaceOfTheAnalyticsLogIsSetAsideAndWhatItLeadsToIsLeftAlone) {
+    const Engine::Files::TemporaryFolder elsewhere;
+    const std::string theirs = elsewhere.Path() + "/notes.txt";
+    ASSERT_FALSE(Engine::Files::Replace(theirs, "theirs\n"));
+    fs::create_directories(DataPath());
+    fs::create_symlink(theirs, Path("analytics.jsonl"));
+
+    Boot();
+    Do("pause");
+    EXPECT_EQ(Read(theirs), "theirs\n");
+    EXPECT_EQ(fs::read_symlink(Path("analytics.jsonl.unreadable-1")), theirs) << "kept aside";
+    EXPECT_EQ(fs::symlink_status(Path("analytics.jsonl")).type(), fs::file_type::regular);
+    EXPECT_NE(Read(Path("analytics.jsonl")).value_or("").find("game_started"), std::string::npos);
+    TakeEvents("log");
 }
 
 TEST_F(SavedFilesTest, AStoreCutShortOrWithoutItsKeyIsSetAsideAndThePlayerIsTold) {
@@ -320,22 +325,36 @@ TEST_F(SavedFilesTest, AStoreCutShortOrWithoutItsKeyIsSetAsideAndThePlayerIsTold
 }
 
 TEST_F(SavedFilesTest, ASkinIsNotSoldWhileTheDiskIsFullAndIsOnceThereIsRoom) {
-    BootToSpend();
-    FillTheDisk();
-    Tap("Unlock");
-    EXPECT_TRUE(Told("Progress cannot be saved"));
-    Wait(3);
-    EXPECT_EQ(Coins(), 999) << "refused";
-    MakeRoom();
-    TakeEvents("log");
+    // The game's complaints about the disk may find no room either.
+    for (const char* errors : {"", "/dev/full"}) {
+        SCOPED_TRACE(errors);
+        Quit();
+        fs::remove_all(DataPath());
+        BootToSpend(errors);
+        FillTheDisk();
+        Tap("Unlock");
+        EXPECT_TRUE(Told("Progress cannot be saved"));
+        Wait(3);
+        EXPECT_EQ(Coins(), 999) << "refused";
+        EXPECT_THAT(TakeEvents("analytics", "shop_payment"), testing::IsEmpty()) << "no payment is reported";
+        MakeRoom();
+        Do("pause");
+        Do("resume");
+        TakeEvents("log");
+        Kill();
+        Boot({.errorOutput = errors});
+        OpenTheShop();
+        EXPECT_TRUE(Shows("Unlock 200")) << "what was refused is not owned once there is room";
 
-    Tap("Unlock");
-    Wait(1);
-    Kill();
-    Boot();
-    OpenTheShop();
-    EXPECT_EQ(Coins(), 999 - 200);
-    EXPECT_TRUE(Shows("Unlock 300")) << "the colour bought is owned";
+        Tap("Unlock");
+        Wait(1);
+        EXPECT_THAT(TakeEvents("analytics", "shop_payment"), testing::SizeIs(1));
+        Kill();
+        Boot();
+        OpenTheShop();
+        EXPECT_EQ(Coins(), 999 - 200);
+        EXPECT_TRUE(Shows("Unlock 300")) << "the colour bought is owned";
+    }
 }
 
 TEST_F(SavedFilesTest, AChoiceThatAFullDiskKeptFromTheShopsFileIsSavedOnceThereIsRoom) {

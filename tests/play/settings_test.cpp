@@ -1,4 +1,7 @@
+#include <chrono>
 #include <filesystem>
+#include <optional>
+#include <thread>
 
 #include "engine/storage/files.h"
 #include "engine/storage/resources.h"
@@ -70,7 +73,9 @@ TEST_F(Settings, ThePrivacyPolicyOfTheInstallOpensFromItsButtonAndFromItsNameBut
 TEST_F(Settings, WhereNothingOpensThePrivacyPolicyTheGameSaysWhereItLies) {
     const Engine::Files::TemporaryFolder folder;
     const std::string standIn = folder.Path() + "/opener";
-    ASSERT_FALSE(Engine::Files::Replace(standIn, "#!/bin/sh\nprintf '%s' \"$1\" > \"$0.asked\"\n"));
+    // It writes what it was given aside and then renames it, so that the page is read whole once it is there.
+    ASSERT_FALSE(Engine::Files::Replace(standIn,
+                                        "#!/bin/sh\nprintf '%s' \"$1\" > \"$0.part\" && mv \"$0.part\" \"$0.asked\"\n"));
     std::filesystem::permissions(standIn, std::filesystem::perms::owner_all);
     for (const std::string& opener : {folder.Path() + "/none", standIn}) {
         const bool opens = opener == standIn;
@@ -86,8 +91,14 @@ TEST_F(Settings, WhereNothingOpensThePrivacyPolicyTheGameSaysWhereItLies) {
         EXPECT_EQ(HasScreen("PageNotOpenedPopup"), !opens) << opener;
         EXPECT_EQ(Shows(page), !opens) << opener;
         if (opens) {
-            WaitUntil("the opener to run", [&] { return Engine::Files::Read(standIn + ".asked").has_value(); });
-            EXPECT_EQ(Engine::Files::Read(standIn + ".asked"), asked[0]["name"].As<std::string>());
+            // The opener runs beside the game, which it need not wait for: the time is that of its start alone, on
+            // the machine's clock, however fast the game's frames pass.
+            std::optional<std::string> given;
+            for (int tries = 0; !given && tries < 400; ++tries) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                given = Engine::Files::Read(standIn + ".asked");
+            }
+            EXPECT_EQ(given, asked[0]["name"].As<std::string>()) << "the opener ran within 20 s";
             continue;
         }
         EXPECT_TRUE(page.ends_with("/share/gonflo/content/legal/privacy.html")) << page;

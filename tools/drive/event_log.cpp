@@ -14,7 +14,7 @@ EventLog::EventLog() {
         sawException |= entry.level == Log::Level::Exception;
         Add("log", entry.message, {{"level", Log::NameOf(entry.level)}});
         // A script that never asks for events should still learn why its run failed.
-        if (entry.level != Log::Level::Warning) fmt::print(stderr, "{}: {}\n", Log::NameOf(entry.level), entry.message);
+        if (entry.level != Log::Level::Warning) Log::LineToStandardError(entry.level, entry.message);
     });
     Use<Mixer>().played.Subscribe(*this, [this](const AudioClip& clip) { Add("sound", clip.name); });
     Haptics::Played().Subscribe(*this, [this](std::string_view name) { Add("haptic", name); });

@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "drive/commands.h"
 #include "drive/driver.h"
+#include "engine/core/log.h"
 #include "engine/platform/platform.h"
 
 using namespace Engine;
@@ -76,6 +77,6 @@ int main(int count, char** arguments) try {
     Serve(driver, answers);
     return driver.events.SawException() || driver.world.HasFailed() ? Failed : EXIT_SUCCESS;
 } catch (const std::exception& failure) {
-    fmt::print(stderr, "gonflo-drive: {}\n", failure.what());
+    Log::ToStandardError(fmt::format("gonflo-drive: {}\n", failure.what()));
     return CouldNotStart;
 }

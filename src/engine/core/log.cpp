@@ -14,8 +14,25 @@ void Write(Level level, std::string message) {
     if (Written().HasListeners()) {
         Written().Raise({level, std::move(message)});
     } else if (level != Level::Info) {
-        fmt::print(stderr, "{}: {}\n", NameOf(level), message);
+        LineToStandardError(level, message);
     }
+}
+
+void ToStandardError(std::string_view text) noexcept {
+    // Unlike a formatted print, a short write is not an error here: the stream is left as it is, for the next line.
+    if (std::fwrite(text.data(), 1, text.size(), stderr) < text.size()) std::clearerr(stderr);
+}
+
+void LineToStandardError(Level level, std::string_view message) noexcept {
+    const std::string_view name = NameOf(level);
+    std::string line;
+    try {
+        line.reserve(name.size() + message.size() + 3);
+        line.append(name).append(": ").append(message).append("\n");
+    } catch (const std::bad_alloc&) {
+        return;
+    }
+    ToStandardError(line);
 }
 
 const char* NameOf(Level level) {

@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <string>
+#include <string_view>
 
 #include "engine/core/event.h"
 
@@ -19,6 +20,11 @@ struct Entry {
 /// Raised for every entry. While nobody listens, warnings and worse go to standard error.
 Event<const Entry&>& Written();
 void Write(Level level, std::string message);
+/// Writes `text` to standard error as it stands. What cannot be written there (a full disk, a closed stream) is
+/// dropped: a log line never stops the game.
+void ToStandardError(std::string_view text) noexcept;
+/// "level: message" and a new line, to standard error, as `ToStandardError` does.
+void LineToStandardError(Level level, std::string_view message) noexcept;
 /// "info", "warning", "error" or "exception".
 const char* NameOf(Level level);
 

@@ -84,15 +84,22 @@ std::error_code OpenRegular(const OpenFile& file) {
 
 constexpr int WriteFlags = O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY;
 
+/// Moves what stands at `path`, and is no regular file of its own, to a free name beside it; `why` says so.
+std::error_code SetAside(const std::string& path, std::string_view why) {
+    const std::string kept = FreeNameBeside(path);
+    if (rename(path.c_str(), kept.c_str()) != 0) return LastError();
+    Log::Warning("{} {}, and is kept as {}", path, why, kept);
+    return {};
+}
+
 /// The file that a replacement is written to first is the game's own, so whatever else stands there is moved aside.
 std::error_code WriteAside(const std::string& aside, std::string_view contents, const std::string& path) {
     for (int attempt = 0;; ++attempt) {
         const OpenFile file(aside, WriteFlags | O_TRUNC | O_NOFOLLOW);
         std::error_code error = OpenRegular(file);
         if (error == NotRegular() && attempt == 0) {
-            const std::string kept = FreeNameBeside(aside);
-            if (rename(aside.c_str(), kept.c_str()) != 0) return LastError();
-            Log::Warning("{} stood where {} is written first, and is kept as {}", aside, path, kept);
+            if (const std::error_code moved = SetAside(aside, fmt::format("stood where {} is written first", path)))
+                return moved;
             continue;
         }
         if (!error) {
@@ -137,9 +144,13 @@ std::error_code Replace(const std::string& path, std::string_view contents) {
 }
 
 std::error_code Append(const std::string& path, std::string_view contents) {
-    const OpenFile file(path, WriteFlags | O_APPEND);
-    const std::error_code error = OpenRegular(file);
-    return error ? error : WriteAll(file, contents);
+    // Not even a link to a regular file: what is added would land in a file elsewhere.
+    for (int attempt = 0;; ++attempt) {
+        const OpenFile file(path, WriteFlags | O_APPEND | O_NOFOLLOW);
+        const std::error_code error = OpenRegular(file);
+        if (error != NotRegular() || attempt > 0) return error ? error : WriteAll(file, contents);
+        if (const std::error_code moved = SetAside(path, "is no regular file to add to")) return moved;
+    }
 }
 
 bool IsOdd(const std::string& path) {

@@ -27,7 +27,8 @@ Reading ReadRegular(const std::string& path, std::size_t mostBytes);
 /// Writes aside and renames. The result is empty on success. Whatever stands in the place that it writes aside to,
 /// and is no regular file, is moved to a free name beside it first, with a warning.
 [[nodiscard]] std::error_code Replace(const std::string& path, std::string_view contents);
-/// Adds to a regular file, or makes it. Anything else is refused without waiting on it.
+/// Adds to a regular file, or makes it. Whatever else stands there (a folder, a pipe, a device, a link, even to a
+/// regular file) is moved to a free name beside it first, with a warning, without waiting on it.
 [[nodiscard]] std::error_code Append(const std::string& path, std::string_view contents);
 
 /// Whether something stands at `path` that is neither a regular file nor a link to one: a folder, a pipe, a device,

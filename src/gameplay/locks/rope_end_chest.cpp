@@ -106,6 +106,7 @@ void RopeEndChest::BreakRope() {
 
     const bool coinsAreFlying = collectibleStar && collectibleStar->Collect(Succeed);
     Prefs::Increment(OpenedCountKey);
+    if (GameManager* game = GameManager::Instance()) game->OnEndChestOpened();
     if (!coinsAreFlying) StartRoutine(SucceedShortly());
 }
 

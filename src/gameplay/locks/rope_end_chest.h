@@ -37,6 +37,8 @@ public:
     void ChestOpened();
     /// Saves the chest as claimed while it still shows what it held, for the claim's payment to be saved with it.
     void SaveClaimed();
+    /// Stores what is left to pay: 0 once opened or claimed.
+    void SaveValue() const;
     void OnLevelCompleted(int level, bool win, int score);
     void BreakRope() override;
 
@@ -45,7 +47,6 @@ private:
     void Start() override;
     void Update() override;
     int GetSavedValue() const;
-    void SaveValue() const;
     void UpdateGauge();
     Engine::Routine SucceedShortly();
 

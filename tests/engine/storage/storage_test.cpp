@@ -7,6 +7,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "engine/platform/display_loss.h"
 #include "engine/storage/data_folder.h"
@@ -15,6 +16,7 @@
 #include "engine/storage/resources.h"
 #include "engine/storage/storage_notices.h"
 #include "support/odd_files.h"
+#include "support/stall_watch.h"
 #include "support/world_test.h"
 
 using namespace Engine;
@@ -22,11 +24,24 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// Ends the test in seconds, with the process, should it hang.
+/// Ends the test in seconds, with the process, should it hang: a wait on an odd file leaves it standing still, where
+/// a busy machine only slows it.
 class HangGuard {
 public:
-    HangGuard() { alarm(10); }
-    ~HangGuard() { alarm(0); }
+    HangGuard()
+        : watcher([watch = Testing::StallWatch(getpid(), HangSeconds, gettid())](std::stop_token stop) mutable {
+              while (!stop.stop_requested()) {
+                  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                  if (!watch.Stalled()) continue;
+                  std::fputs("The test has stood still: it waits on what never comes\n", stderr);
+                  std::abort();
+              }
+          }) {}
+
+private:
+    static constexpr float HangSeconds = 10;
+
+    std::jthread watcher;
 };
 
 /// Launches worlds one after another on the same data folder.
@@ -261,7 +276,10 @@ TEST_F(Storage, AWriteNeverWaitsOnAnOddFile) {
         SCOPED_TRACE(Testing::OddFiles::NameOf(kind));
         fs::remove_all(folder.Path() + "/log.unreadable-1");
         Testing::OddFiles::Make(folder.Path() + "/log", kind);
-        EXPECT_FALSE(DataFolder::Append("log", "line\n")) << "refused";
+        EXPECT_TRUE(DataFolder::Append("log", "line\n"));
+        EXPECT_EQ(DataFolder::Read("log"), "line\n") << "in a new file";
+        EXPECT_TRUE(Names().contains("log.unreadable-1")) << "set aside";
+        fs::remove(folder.Path() + "/log");
 
         fs::remove_all(folder.Path() + "/shop.new.unreadable-1");
         Testing::OddFiles::Make(folder.Path() + "/shop.new", kind);
@@ -269,7 +287,22 @@ TEST_F(Storage, AWriteNeverWaitsOnAnOddFile) {
         EXPECT_EQ(DataFolder::Read("shop"), "saved");
         EXPECT_TRUE(Names().contains("shop.new.unreadable-1")) << "set aside";
     }
-    EXPECT_THAT(complaints, testing::Contains(Log::Level::Warning).Times(3));
+    EXPECT_THAT(complaints, testing::Contains(Log::Level::Warning).Times(6));
+}
+
+TEST_F(Storage, WhatIsAddedToAFileGoesThroughNoLinkAndTheLinkIsSetAside) {
+    Launch();
+    Files::TemporaryFolder elsewhere;
+    const std::string theirs = elsewhere.Path() + "/theirs.txt";
+    ASSERT_FALSE(Files::Replace(theirs, "theirs\n"));
+    fs::create_symlink(theirs, folder.Path() + "/log");
+
+    EXPECT_TRUE(DataFolder::Append("log", "line\n"));
+    EXPECT_EQ(Files::Read(theirs), "theirs\n") << "left alone";
+    EXPECT_EQ(fs::symlink_status(folder.Path() + "/log").type(), fs::file_type::regular);
+    EXPECT_EQ(DataFolder::Read("log"), "line\n");
+    EXPECT_EQ(fs::read_symlink(folder.Path() + "/log.unreadable-1"), theirs) << "set aside";
+    EXPECT_THAT(complaints, testing::ElementsAre(Log::Level::Warning));
 }
 
 TEST_F(Storage, AStoreThatSQLiteWouldReadWronglyOrWaitOnIsSetAside) {

@@ -57,8 +57,11 @@ void ButtonPayment::UpdateVisual(const Page& page, int owned) {
 
 void ButtonPayment::Pay() {
     if (!currentPage || !Shop::GetPreSelectedItem(currentPage->identifier)) return;
-    Track("shop_payment", Json::Object({{"payment_cost", currentPrice}, {"page", currentPage->name}}));
-    Shop::Pay(*currentPage, currentPrice);
+    // A payment that is refused (coins short, or a save that cannot be written) is none to report. The payment moves
+    // the button on to the next price.
+    const Page& page = *currentPage;
+    const double price = currentPrice;
+    if (Shop::Pay(page, price)) Track("shop_payment", Json::Object({{"payment_cost", price}, {"page", page.name}}));
 }
 
 ButtonReward& ButtonReward::Build(Object& root) {

@@ -117,6 +117,9 @@ public:
     void OnLevelEndScreenClosed();
     /// The level-end chest has paid: its reset, the stars and the level's advance are saved with the payment.
     void SaveChestWithLevelEnd();
+    /// The end room's chest has opened and paid its coins, which wins the level unless the chest popup follows: the
+    /// win is saved with them, as a replay would find the same chest shut and pay it again.
+    void OnEndChestOpened();
 
     void FreezeEnemies();
     void UnFreezeEnemies();
@@ -186,9 +189,11 @@ private:
 
     // Winning and losing.
     void DOSuccessLogic();
+    /// Whether the chest popup, rather than the win itself, settles the end room's chest.
+    bool ChestPopupFollows() const;
     void OpenChestPopup();
     void ChestClaimNSpawnNSuccessLogic();
-    /// Once, at the first payment of the level's end: the stars and the win, in one save.
+    /// Once, at the first payment of the level's end: the chest's remainder, the stars and the win, in one save.
     void SaveLevelEnd();
     void SpawnNSuccessLogic();
     void ShowWinScreen();

@@ -122,13 +122,24 @@ void GameManager::DOSuccessLogic() {
         Tweens::MoveY(rig->transform, VictoryRise, ClimbSeconds).Relative().SetEase(Ease::InOutSine);
 
     if (const CanvasMove* counter = CanvasMove::Instance()) {
-        nbStarsToSpawn = counter->NumberOfMove();
+        // Counted already where the chest's opening saved the win.
+        if (!levelEndSaved) nbStarsToSpawn = counter->NumberOfMove();
         if (counter->textNumberOfMove) counter->textNumberOfMove->SetText("0");
     }
-    if (ABTestHandlerSO::Instance().NEW_CHEST_POPUP && GlobalVariables::Instance().IsNormalMode())
+    if (ChestPopupFollows())
         CallAfter(*this, ChestPopupDelay, [this] { OpenChestPopup(); });
     else
         SpawnNSuccessLogic();
+}
+
+bool GameManager::ChestPopupFollows() const {
+    return ABTestHandlerSO::Instance().NEW_CHEST_POPUP && GlobalVariables::Instance().IsNormalMode();
+}
+
+void GameManager::OnEndChestOpened() {
+    if (ChestPopupFollows()) return;
+    if (const CanvasMove* counter = CanvasMove::Instance()) nbStarsToSpawn = counter->NumberOfMove();
+    SaveLevelEnd();
 }
 
 void GameManager::OpenChestPopup() {
@@ -157,6 +168,8 @@ void GameManager::SaveChestWithLevelEnd() {
 
 void GameManager::SaveLevelEnd() {
     if (std::exchange(levelEndSaved, true)) return;
+    // Saved later, a kill in between would replay the level with the chest as it was before it.
+    if (const RopeEndChest* chest = EndChest()) chest->SaveValue();
     if (CurrencyManager* wallet = CurrencyManager::Instance(); wallet && nbStarsToSpawn > 0)
         heldStars = wallet->SaveCoins(nbStarsToSpawn);
     SaveWin();
