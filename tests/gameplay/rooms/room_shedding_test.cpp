@@ -894,6 +894,40 @@ TEST_F(RoomShedding, AClimbLiftsBalloonsOutOfARaisedFloor) {
     }
 }
 
+TEST_F(RoomShedding, AClimbSetsDownABalloonThatItFlungPastAWall) {
+    // The rising floor can drive a small balloon into the end of a plank that hangs down to just above it, which flings
+    // the balloon out sideways; here it is sent past the wall on each side as the floor reaches the room.
+    PrepareRoom(R"({"lock": 30})");
+    for (const float side : {-1.f, 1.f}) {
+        Levels() = {BelowPath, roomPath, AboveRoom};
+        ReloadAt(TestedLevel);
+        StartPlay();
+        Levels() = {roomPath, AboveRoom};
+        dirty = true;
+        Moves().SetNumberOfMove(SpareMoves);
+        float grown = 0;
+        ASSERT_TRUE(Grow({0, BelowHeight}, 1, grown));
+        RunSeconds(BelowRiseSeconds);
+        RopeBase& lock = *Room().FirstLock();
+        lock.UpdateValue(lock.value);
+        lock.nextValue = 1;
+        RunUntil([] { return Game().InTransition(); });
+        ASSERT_EQ(Manager().GetBalloons().size(), 1u);
+        Balloon& flung = *Manager().GetBalloons().front();
+        RunUntil(
+            [&] { return !Game().InTransition() || InRoom(flung.transform.Position2D()).y > RoomLayout::FloorY - 1; });
+        ASSERT_TRUE(Game().InTransition());
+        flung.transform.SetPosition({InWorld({side * (RoomLayout::HalfWidth + 3), RoomLayout::FloorY - 0.5f}), 0});
+        RunUntil([] { return !Game().InTransition(); });
+        const Vec2 at = InRoom(flung.transform.Position2D());
+        EXPECT_LE(std::abs(at.x), RoomLayout::HalfWidth) << side;
+        EXPECT_GE(at.y, RoomLayout::FloorY) << side;
+        Ready();
+        bool pushed = false;
+        EXPECT_FALSE(Watch({0, BelowHeight}, grown, true, pushed)) << side;
+    }
+}
+
 TEST_P(RoomSheddingTest, ShedsEveryBalloon) {
     Fresh();
     EXPECT_THAT(PiecesOverTheWalls(), testing::IsEmpty())

@@ -101,8 +101,9 @@ void BalloonManager::RaiseFloor() {
 
 // A balloon squeezed between the rising floor and a piece that stands on it can be pushed out under the floor, where
 // it could never reach the lock and would lie under the boosters' row for the rest of the level, or be driven into
-// the piece. The floor is there to lift every balloon of the old room, so such a balloon is set down in the room, in
-// the free place nearest to where it was, from the floor up.
+// the piece. One squeezed between the floor and the end of a plank that hangs down can be flung out sideways, past a
+// wall, where nothing would bring it back. The floor is there to lift every balloon of the old room, so such a balloon
+// is set down in the room, in the free place nearest to where it was, from the floor up.
 void BalloonManager::LiftWhatTheFloorLeftBelow() {
     const Level* room = GameManager::Instance()->currentGameLevel;
     if (!room || !room->Floor()) return;
@@ -118,7 +119,8 @@ void BalloonManager::LiftWhatTheFloorLeftBelow() {
                                  .triggers = false,
                                  .ignore = &balloon->object};
         const bool isInAPiece = Physics2D::OverlapCircle(balloon->transform.Position(), radius * scale / 2, pieces);
-        if (at.y >= RoomLayout::FloorY && !isInAPiece) continue;
+        const bool isPastAWall = std::abs(at.x) > RoomLayout::HalfWidth;
+        if (at.y >= RoomLayout::FloorY && !isPastAWall && !isInAPiece) continue;
         // One wider than the room goes in the middle.
         const float most = std::max(RoomLayout::HalfWidth - radius, 0.f), least = -most;
         const float from = std::clamp(at.x, least, most);
