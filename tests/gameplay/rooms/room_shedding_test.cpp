@@ -504,6 +504,15 @@ protected:
         return true;
     }
 
+    /// Starts play in a room below the tested one, which the next climb brings up.
+    void PlayTheRoomBelow() {
+        Levels() = {BelowPath, roomPath, AboveRoom};
+        ReloadAt(TestedLevel);
+        StartPlay();
+        Levels() = {roomPath, AboveRoom};
+        dirty = true;
+        Moves().SetNumberOfMove(SpareMoves);
+    }
     /// Grows balloons of that size across the room below, which pay its lock and wait there, breaks the lock, lets the
     /// climb bring them up, and follows them in the room.
     Outcome TryFromBelow(float diameter) {
@@ -515,12 +524,7 @@ protected:
     }
     /// The climb comes at that span of play after the balloons have gone up to the lock below.
     Outcome TryFromBelowPushing(float diameter, float push, float moment) {
-        Levels() = {BelowPath, roomPath, AboveRoom};
-        ReloadAt(TestedLevel);
-        StartPlay();
-        Levels() = {roomPath, AboveRoom};
-        dirty = true;
-        Moves().SetNumberOfMove(SpareMoves);
+        PlayTheRoomBelow();
         Outcome outcome;
         for (const float x : BelowColumns) {
             float grown = 0;
@@ -899,12 +903,7 @@ TEST_F(RoomShedding, AClimbSetsDownABalloonThatItFlungPastAWall) {
     // the balloon out sideways; here it is sent past the wall on each side as the floor reaches the room.
     PrepareRoom(R"({"lock": 30})");
     for (const float side : {-1.f, 1.f}) {
-        Levels() = {BelowPath, roomPath, AboveRoom};
-        ReloadAt(TestedLevel);
-        StartPlay();
-        Levels() = {roomPath, AboveRoom};
-        dirty = true;
-        Moves().SetNumberOfMove(SpareMoves);
+        PlayTheRoomBelow();
         float grown = 0;
         ASSERT_TRUE(Grow({0, BelowHeight}, 1, grown));
         RunSeconds(BelowRiseSeconds);
