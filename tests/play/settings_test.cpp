@@ -74,8 +74,8 @@ TEST_F(Settings, WhereNothingOpensThePrivacyPolicyTheGameSaysWhereItLies) {
     const Engine::Files::TemporaryFolder folder;
     const std::string standIn = folder.Path() + "/opener";
     // It writes what it was given aside and then renames it, so that the page is read whole once it is there.
-    ASSERT_FALSE(Engine::Files::Replace(standIn,
-                                        "#!/bin/sh\nprintf '%s' \"$1\" > \"$0.part\" && mv \"$0.part\" \"$0.asked\"\n"));
+    ASSERT_FALSE(Engine::Files::Replace(
+        standIn, "#!/bin/sh\nprintf '%s' \"$1\" > \"$0.part\" && mv \"$0.part\" \"$0.asked\"\n"));
     std::filesystem::permissions(standIn, std::filesystem::perms::owner_all);
     for (const std::string& opener : {folder.Path() + "/none", standIn}) {
         const bool opens = opener == standIn;
